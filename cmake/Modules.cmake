@@ -28,6 +28,6 @@ function(test_folder dir)
   string(REPLACE "/" "_" _name "test_${dir}")
   add_executable(${_name} ${_src})
   target_link_libraries(${_name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main project_warnings)
-  gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${_name}."
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()
