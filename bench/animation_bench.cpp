@@ -1,0 +1,94 @@
+// Animator cost per frame: 100 humanoids on the standard rig, each with a three-layer controller
+// (a locomotion blend tree, a masked upper-body layer and an additive breathing layer).
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AvatarMask.h"
+#include "engine/animation/BlendTree.h"
+#include "engine/animation/HumanoidRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Engine;
+
+// Every humanoid bone of the rig keyed at 30 fps with a small swing, so sampling is not trivial.
+std::shared_ptr<AnimationClip> Cycle(const std::string& name, float seconds, float amplitude, float phase) {
+    auto clip = std::make_shared<AnimationClip>(name);
+    clip->SetIsLooping(true);
+    const int frames = static_cast<int>(seconds * 30.0f);
+    for (const auto& bone : HumanoidRig::StandardBones()) {
+        if (bone.humanBone == HumanBodyBones::LastBone) continue;
+        std::vector<QuaternionKey> keys;
+        for (int f = 0; f <= frames; ++f) {
+            const float t = static_cast<float>(f) / 30.0f;
+            const float a = amplitude * std::sin(6.2831853f * t / seconds + phase + static_cast<float>(bone.humanBone));
+            keys.push_back({t, Quaternion::Euler(a, a * 0.5f, 0.0f)});
+        }
+        clip->SetRotationKeys(BoneTarget::Human(bone.humanBone), keys);
+    }
+    clip->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {seconds, {0, 0, 1.4f * seconds}}});
+    return clip;
+}
+
+std::shared_ptr<AnimatorController> ThreeLayers() {
+    auto c = std::make_shared<AnimatorController>("Bench");
+    c->AddParameter("Forward", AnimatorControllerParameterType::Float);
+    auto tree = std::make_shared<BlendTree>();
+    tree->blendParameter = "Forward";
+    tree->AddChild(Cycle("idle", 2.0f, 3.0f, 0.0f), 0.0f);
+    tree->AddChild(Cycle("walk", 1.0f, 20.0f, 1.0f), 0.5f);
+    tree->AddChild(Cycle("run", 0.7f, 35.0f, 2.0f), 1.0f);
+    c->AddLayer("Base Layer").AddState("Locomotion", tree);
+
+    auto& upper = c->AddLayer("Upper");
+    upper.defaultWeight = 0.7f;
+    auto mask = std::make_shared<AvatarMask>();
+    for (auto part : {AvatarMaskBodyPart::LeftLeg, AvatarMaskBodyPart::RightLeg, AvatarMaskBodyPart::Root})
+        mask->SetHumanoidBodyPartActive(part, false);
+    upper.avatarMask = mask;
+    upper.AddState("Aim", Cycle("aim", 1.5f, 10.0f, 0.5f));
+
+    auto& breathe = c->AddLayer("Breathe");
+    breathe.blendingMode = AnimatorLayerBlendingMode::Additive;
+    breathe.defaultWeight = 1.0f;
+    breathe.AddState("Breathe", Cycle("breathe", 3.0f, 2.0f, 0.3f));
+    return c;
+}
+
+void BM_HundredHumanoidsThreeLayers(benchmark::State& state) {
+    Runtime::Reset();
+    auto controller = ThreeLayers();
+    auto avatar = HumanoidRig::StandardAvatar();
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* go = GameObject::Create("Humanoid" + std::to_string(i));
+        HumanoidRig::Build(*go);
+        Animator* a = go->AddComponent<Animator>();
+        a->SetAvatar(avatar);
+        a->SetApplyRootMotion(true);
+        a->SetRuntimeAnimatorController(controller);
+        a->SetFloat("Forward", static_cast<float>(i % 10) / 9.0f);
+        animators.push_back(a);
+    }
+    AnimationSystem& system = AnimationSystem::Get();
+    for (int i = 0; i < 30; ++i) system.Step(1.0f / 60.0f, 1.0f / 60.0f);  // warm up
+    for (auto _ : state) {
+        system.Step(1.0f / 60.0f, 1.0f / 60.0f);
+        benchmark::ClobberMemory();
+    }
+    // Time per iteration is the cost of one frame's animation phase for all 100 (target: 1.5 ms).
+    state.counters["animators"] = static_cast<double>(system.animatorCount());
+    Runtime::Reset();
+}
+BENCHMARK(BM_HundredHumanoidsThreeLayers)->Unit(benchmark::kMillisecond);
+
+}  // namespace

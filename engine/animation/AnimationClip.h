@@ -1,0 +1,119 @@
+#pragma once
+// Keyframed clip: local rotation and position per bone, root motion, curves that write a named
+// component field, and events. Keys are linear between neighbours (fields of bool and int kind
+// step). Validate() refuses unsorted keys and values that are not finite.
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/HumanBodyBones.h"
+#include "engine/animation/Motion.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct FloatKey {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+struct Vector3Key {
+    float time = 0.0f;
+    Vector3 value;
+};
+struct QuaternionKey {
+    float time = 0.0f;
+    Quaternion value;
+};
+
+// The bone a track drives: a humanoid bone id (found through the avatar), or a transform path
+// relative to the animator's object ("mixamorig:Hips/mixamorig:Spine"); a path without '/' is a
+// name looked up anywhere below the animator.
+struct BoneTarget {
+    int humanBone = -1;
+    std::string path;
+
+    static BoneTarget Human(HumanBodyBones bone) { return BoneTarget{static_cast<int>(bone), {}}; }
+    static BoneTarget Path(std::string path) { return BoneTarget{-1, std::move(path)}; }
+    bool operator==(const BoneTarget& o) const { return humanBone == o.humanBone && path == o.path; }
+    std::string ToString() const;
+};
+
+class AnimationClip : public Motion {
+public:
+    AnimationClip() = default;
+    explicit AnimationClip(std::string name) { SetName(std::move(name)); }
+
+    struct RotationTrack {
+        BoneTarget target;
+        int timeline = -1;
+        std::vector<Quaternion> values;
+    };
+    struct PositionTrack {
+        BoneTarget target;
+        int timeline = -1;
+        std::vector<Vector3> values;
+    };
+    struct FieldCurve {
+        std::string path;           // object below the animator ("" for the animator's own object)
+        std::string componentType;  // registered component type name, or "GameObject"
+        std::string propertyName;
+        int timeline = -1;
+        std::vector<float> values;
+    };
+
+    // Length in seconds: the last key or event, unless set longer.
+    float length() const;
+    void SetLength(float seconds) { explicitLength_ = seconds; }
+    float frameRate = 30.0f;
+
+    bool isLooping() const { return looping_; }
+    void SetIsLooping(bool looping) { looping_ = looping; }
+    WrapMode wrapMode = WrapMode::Default;
+    bool legacy = false;
+
+    void SetRotationKeys(const BoneTarget& target, const std::vector<QuaternionKey>& keys);
+    void SetPositionKeys(const BoneTarget& target, const std::vector<Vector3Key>& keys);
+    // Motion of the character's root relative to the clip's start: delta position and rotation
+    // are read from these two curves.
+    void SetRootMotionKeys(const std::vector<Vector3Key>& position, const std::vector<QuaternionKey>& rotation = {});
+    void SetCurve(const std::string& path, const std::string& componentType, const std::string& propertyName,
+                  const std::vector<FloatKey>& keys);
+    void AddEvent(AnimationEvent event);
+    void ClearCurves();
+
+    const std::vector<AnimationEvent>& events() const { return events_; }
+    const std::vector<RotationTrack>& rotationTracks() const { return rotations_; }
+    const std::vector<PositionTrack>& positionTracks() const { return positions_; }
+    const std::vector<FieldCurve>& fieldCurves() const { return fields_; }
+    bool hasRootMotion() const { return rootTimeline_ >= 0 || rootRotationTimeline_ >= 0; }
+    const std::vector<float>& timeline(int index) const { return timelines_[static_cast<std::size_t>(index)]; }
+    int timelineCount() const { return static_cast<int>(timelines_.size()); }
+
+    // Throws AnimationError naming the clip, the track and the key at fault.
+    void Validate() const;
+
+    // Sampling helpers. Time is clamped to the keys.
+    Vector3 SampleRootPosition(float time) const;
+    Quaternion SampleRootRotation(float time) const;
+    // Key index and blend factor of a time on one timeline.
+    static void Locate(const std::vector<float>& times, float time, int& key, float& alpha);
+
+private:
+    int AddTimeline(std::vector<float> times);
+
+    std::vector<std::vector<float>> timelines_;  // shared key-time lists: one search per list
+    std::vector<RotationTrack> rotations_;
+    std::vector<PositionTrack> positions_;
+    std::vector<FieldCurve> fields_;
+    std::vector<AnimationEvent> events_;
+    int rootTimeline_ = -1;
+    std::vector<Vector3> rootPositions_;
+    int rootRotationTimeline_ = -1;
+    std::vector<Quaternion> rootRotations_;
+    float explicitLength_ = 0.0f;
+    bool looping_ = false;
+};
+
+}  // namespace Engine

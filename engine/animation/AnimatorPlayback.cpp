@@ -1,0 +1,688 @@
+#include "engine/animation/AnimatorPlayback.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/BlendTree.h"
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+bool IsLoopingMotion(const RuntimeAnimatorController& rt, const Motion* motion) {
+    if (!motion) return false;
+    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+        const AnimationClip* resolved = rt.ResolveClip(clip);
+        return resolved && resolved->isLooping();
+    }
+    if (auto* tree = dynamic_cast<const BlendTree*>(motion))
+        for (const auto& c : tree->children)
+            if (IsLoopingMotion(rt, c.motion.get())) return true;
+    return false;
+}
+
+// Weights of a tree's children for the current parameters; common trees stay off the heap.
+class ChildWeights {
+public:
+    template <typename Param>
+    ChildWeights(const BlendTree& tree, const Param& param) {
+        const std::size_t n = tree.children.size();
+        float* w = inlineW_.data();
+        float* d = inlineD_.data();
+        if (n > kInline) {
+            heapW_.resize(n);
+            heapD_.resize(n);
+            w = heapW_.data();
+            d = heapD_.data();
+        }
+        for (std::size_t i = 0; i < n; ++i) d[i] = param(tree.children[i].directParameterIndex);
+        tree.ComputeWeights(param(tree.parameterIndex), param(tree.parameterYIndex), std::span<const float>(d, n),
+                            std::span<float>(w, n));
+        weights_ = std::span<const float>(w, n);
+    }
+    float operator[](std::size_t i) const { return weights_[i]; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    std::array<float, kInline> inlineW_{}, inlineD_{};
+    std::vector<float> heapW_, heapD_;
+    std::span<const float> weights_;
+};
+
+}  // namespace
+
+void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controller, Animator* owner) {
+    Unbind();
+    if (!controller) return;
+    const AnimatorController* c = controller->controller();
+    if (!c) return;
+    if (!c->validated()) const_cast<AnimatorController*>(c)->Validate();
+    runtime_ = std::move(controller);
+    controller_ = c;
+    owner_ = owner;
+    layers_.clear();
+    layers_.resize(c->layers().size());
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        const auto& def = c->layers()[l];
+        auto& layer = layers_[l];
+        layer.stateBehaviours.resize(def.states.size());
+        for (std::size_t s = 0; s < def.states.size(); ++s)
+            for (const auto& slot : def.states[s].behaviours) layer.stateBehaviours[s].push_back(slot.Instantiate());
+        layer.machineBehaviours.resize(def.stateMachines.size());
+        for (std::size_t m = 0; m < def.stateMachines.size(); ++m)
+            for (const auto& slot : def.stateMachines[m].behaviours) layer.machineBehaviours[m].push_back(slot.Instantiate());
+    }
+    Reset();
+}
+
+void AnimatorPlayback::Unbind() {
+    runtime_.reset();
+    controller_ = nullptr;
+    layers_.clear();
+    values_.clear();
+    clips_.clear();
+}
+
+void AnimatorPlayback::Reset() {
+    if (!controller_) return;
+    values_.clear();
+    for (const auto& p : controller_->parameters()) {
+        Value v;
+        v.type = p.type;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.defaultBool;
+        values_.push_back(v);
+    }
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        auto& layer = layers_[l];
+        layer.current = Slot{};
+        layer.next = Slot{};
+        layer.inTransition = false;
+        layer.transition = nullptr;
+        layer.pending.reset();
+        layer.weight = l == 0 ? 1.0f : controller_->layers()[l].defaultWeight;
+    }
+    clips_.clear();
+}
+
+// ---- parameters ----
+
+int AnimatorPlayback::ParameterIndex(int nameHash) const {
+    return controller_ ? controller_->FindParameterByHash(nameHash) : -1;
+}
+
+int AnimatorPlayback::ParameterIndex(std::string_view name) const { return ParameterIndex(StringToHash(name)); }
+
+float AnimatorPlayback::GetFloat(int index) const {
+    if (index < 0 || index >= parameterCount()) return 0.0f;
+    const Value& v = values_[static_cast<std::size_t>(index)];
+    return v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+}
+
+int AnimatorPlayback::GetInteger(int index) const {
+    if (index < 0 || index >= parameterCount()) return 0;
+    const Value& v = values_[static_cast<std::size_t>(index)];
+    return v.type == AnimatorControllerParameterType::Float ? static_cast<int>(v.f) : v.i;
+}
+
+bool AnimatorPlayback::GetBool(int index) const {
+    if (index < 0 || index >= parameterCount()) return false;
+    return values_[static_cast<std::size_t>(index)].b;
+}
+
+void AnimatorPlayback::SetFloat(int index, float value) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type == AnimatorControllerParameterType::Float) {
+        v.f = value;
+        v.velocity = 0.0f;
+    } else if (v.type == AnimatorControllerParameterType::Int) {
+        v.i = static_cast<int>(value);
+    }
+}
+
+void AnimatorPlayback::SetFloat(int index, float value, float dampTime, float deltaTime) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type != AnimatorControllerParameterType::Float) return;
+    if (dampTime <= 0.0f) {
+        v.f = value;
+        v.velocity = 0.0f;
+        return;
+    }
+    if (deltaTime <= 0.0f) return;
+    v.f = Mathf::SmoothDamp(v.f, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
+}
+
+void AnimatorPlayback::SetInteger(int index, int value) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type == AnimatorControllerParameterType::Int) v.i = value;
+    else if (v.type == AnimatorControllerParameterType::Float) v.f = static_cast<float>(value);
+}
+
+void AnimatorPlayback::SetBool(int index, bool value) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type == AnimatorControllerParameterType::Bool || v.type == AnimatorControllerParameterType::Trigger) v.b = value;
+}
+
+void AnimatorPlayback::SetTrigger(int index) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type == AnimatorControllerParameterType::Trigger || v.type == AnimatorControllerParameterType::Bool) v.b = true;
+}
+
+void AnimatorPlayback::ResetTrigger(int index) {
+    if (index < 0 || index >= parameterCount()) return;
+    Value& v = values_[static_cast<std::size_t>(index)];
+    if (v.type == AnimatorControllerParameterType::Trigger || v.type == AnimatorControllerParameterType::Bool) v.b = false;
+}
+
+// ---- layers and queries ----
+
+float AnimatorPlayback::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return layers_[static_cast<std::size_t>(layer)].weight;
+}
+
+void AnimatorPlayback::SetLayerWeight(int layer, float weight) {
+    // The first layer always plays fully.
+    if (layer <= 0 || layer >= layerCount() || !std::isfinite(weight)) return;
+    layers_[static_cast<std::size_t>(layer)].weight = Mathf::Clamp01(weight);
+}
+
+int AnimatorPlayback::GetLayerIndex(std::string_view name) const {
+    for (int l = 0; l < layerCount(); ++l)
+        if (Def(l).name == name) return l;
+    return -1;
+}
+
+float AnimatorPlayback::StateSpeed(int layer, int state) const {
+    const AnimatorState& s = StateDef(layer, state);
+    float speed = s.speed;
+    if (s.speedParameterIndex >= 0) speed *= GetFloat(s.speedParameterIndex);
+    return speed;
+}
+
+namespace {
+
+template <typename Param>
+float MotionDuration(const RuntimeAnimatorController& rt, const Motion* motion, const Param& param) {
+    if (!motion) return 0.0f;
+    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+        const AnimationClip* resolved = rt.ResolveClip(clip);
+        return resolved ? resolved->length() : 0.0f;
+    }
+    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    if (!tree) return 0.0f;
+    const ChildWeights w(*tree, param);
+    float total = 0.0f, weightSum = 0.0f;
+    for (std::size_t i = 0; i < tree->children.size(); ++i) {
+        if (w[i] <= 0.0f) continue;
+        const auto& c = tree->children[i];
+        const float scale = c.timeScale != 0.0f ? std::fabs(c.timeScale) : 1.0f;
+        total += w[i] * MotionDuration(rt, c.motion.get(), param) / scale;
+        weightSum += w[i];
+    }
+    return weightSum > 0.0f ? total / weightSum : 0.0f;
+}
+
+}  // namespace
+
+float AnimatorPlayback::StateDuration(int layer, int state) const {
+    return MotionDuration(*runtime_, StateDef(layer, state).motion.get(), [this](int i) { return GetFloat(i); });
+}
+
+bool AnimatorPlayback::StateLoops(int layer, int state) const {
+    return IsLoopingMotion(*runtime_, StateDef(layer, state).motion.get());
+}
+
+AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const Slot& slot) const {
+    AnimatorStateInfo info;
+    if (!controller_ || slot.state < 0) return info;
+    const AnimatorState& s = StateDef(layer, slot.state);
+    info.fullPathHash = s.fullPathHash;
+    info.shortNameHash = s.shortNameHash;
+    info.tagHash = s.tagHash;
+    info.normalizedTime = slot.time;
+    info.length = StateDuration(layer, slot.state);
+    info.speed = s.speed;
+    info.speedMultiplier = s.speedParameterIndex >= 0 ? GetFloat(s.speedParameterIndex) : 1.0f;
+    info.loop = StateLoops(layer, slot.state);
+    return info;
+}
+
+AnimatorStateInfo AnimatorPlayback::GetCurrentStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (l.current.state < 0 && controller_) {
+        // Before the first evaluation the layer reports its default state at time 0.
+        Slot s;
+        s.state = Def(layer).stateMachines[0].defaultStateIndex;
+        return MakeInfo(layer, s);
+    }
+    return MakeInfo(layer, l.current);
+}
+
+AnimatorStateInfo AnimatorPlayback::GetNextStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    return l.inTransition ? MakeInfo(layer, l.next) : AnimatorStateInfo{};
+}
+
+bool AnimatorPlayback::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[static_cast<std::size_t>(layer)].inTransition;
+}
+
+AnimatorTransitionInfo AnimatorPlayback::GetTransitionInfo(int layer) const {
+    AnimatorTransitionInfo info;
+    if (!IsInTransition(layer)) return info;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& from = StateDef(layer, l.current.state);
+    const AnimatorState& to = StateDef(layer, l.next.state);
+    info.fullPathHash = StringToHash(from.fullPath + " -> " + to.fullPath);
+    info.nameHash = StringToHash(from.name + " -> " + to.name);
+    info.userNameHash = l.transition ? StringToHash(l.transition->name) : 0;
+    info.duration = l.duration;
+    info.normalizedTime = l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+    info.anyState = l.anyState;
+    return info;
+}
+
+namespace {
+
+void CollectClips(const RuntimeAnimatorController& rt, const Motion* motion, float weight,
+                  const std::function<float(int)>& param, std::vector<AnimatorClipInfo>& out) {
+    if (!motion || weight <= 0.0f) return;
+    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+        if (const AnimationClip* resolved = rt.ResolveClip(clip)) out.push_back({resolved, weight});
+        return;
+    }
+    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    if (!tree) return;
+    const ChildWeights w(*tree, param);
+    for (std::size_t i = 0; i < tree->children.size(); ++i)
+        CollectClips(rt, tree->children[i].motion.get(), weight * w[i], param, out);
+}
+
+}  // namespace
+
+std::vector<AnimatorClipInfo> AnimatorPlayback::GetCurrentClipInfo(int layer) const {
+    std::vector<AnimatorClipInfo> out;
+    if (layer < 0 || layer >= layerCount()) return out;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    int state = l.current.state >= 0 ? l.current.state : Def(layer).stateMachines[0].defaultStateIndex;
+    const float w = l.inTransition && l.duration > 0.0f ? 1.0f - Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+    CollectClips(*runtime_, StateDef(layer, state).motion.get(), w, [this](int i) { return GetFloat(i); }, out);
+    return out;
+}
+
+std::vector<AnimatorClipInfo> AnimatorPlayback::GetNextClipInfo(int layer) const {
+    std::vector<AnimatorClipInfo> out;
+    if (!IsInTransition(layer)) return out;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    const float w = l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+    CollectClips(*runtime_, StateDef(layer, l.next.state).motion.get(), w, [this](int i) { return GetFloat(i); }, out);
+    return out;
+}
+
+bool AnimatorPlayback::HasState(int layer, int stateHash) const {
+    if (layer < 0 || layer >= layerCount()) return false;
+    return Def(layer).FindStateByHash(stateHash) >= 0;
+}
+
+// ---- Play and CrossFade ----
+
+bool AnimatorPlayback::Play(int stateHash, int layer, float normalizedTime, bool fixedTime) {
+    if (!controller_) return false;
+    for (int l = 0; l < layerCount(); ++l) {
+        if (layer >= 0 && l != layer) continue;
+        const int s = Def(l).FindStateByHash(stateHash);
+        if (s < 0) continue;
+        Pending p;
+        p.kind = Pending::PlayState;
+        p.state = s;
+        p.time = normalizedTime;
+        p.fixedTime = fixedTime;
+        layers_[static_cast<std::size_t>(l)].pending = p;
+        return true;
+    }
+    return false;
+}
+
+bool AnimatorPlayback::CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float timeOffset,
+                                 bool fixedOffset, float transitionTime) {
+    if (!controller_) return false;
+    for (int l = 0; l < layerCount(); ++l) {
+        if (layer >= 0 && l != layer) continue;
+        const int s = Def(l).FindStateByHash(stateHash);
+        if (s < 0) continue;
+        Pending p;
+        p.kind = Pending::CrossFadeState;
+        p.state = s;
+        p.time = timeOffset;
+        p.fixedTime = fixedOffset;
+        p.duration = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
+        p.fixedDuration = fixedDuration;
+        p.transitionTime = Mathf::Clamp01(std::isfinite(transitionTime) ? transitionTime : 0.0f);
+        layers_[static_cast<std::size_t>(l)].pending = p;
+        return true;
+    }
+    return false;
+}
+
+// ---- the state machine ----
+
+bool AnimatorPlayback::ConditionsHold(const AnimatorStateTransition& t) const {
+    for (const auto& c : t.conditions) {
+        const Value& v = values_[static_cast<std::size_t>(c.parameterIndex)];
+        const float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = v.b; break;
+            case AnimatorConditionMode::IfNot: ok = !v.b; break;
+            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(std::lround(c.threshold)); break;
+            case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(std::lround(c.threshold)); break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void AnimatorPlayback::ConsumeTriggers(const AnimatorStateTransition& t) {
+    for (const auto& c : t.conditions) {
+        Value& v = values_[static_cast<std::size_t>(c.parameterIndex)];
+        if (v.type == AnimatorControllerParameterType::Trigger) v.b = false;
+    }
+}
+
+bool AnimatorPlayback::FindTransition(int layer, float fromTime, float toTime, const AnimatorStateTransition*& chosen,
+                                      float& fraction, bool& anyState) const {
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    auto check = [&](const AnimatorStateTransition& t) {
+        if (t.mute) return false;
+        float f = 0.0f;
+        if (t.hasExitTime) {
+            // Exit times below 1 come round once per loop; the others once.
+            if (!(toTime > fromTime)) return false;
+            float threshold = t.exitTime;
+            if (t.exitTime < 1.0f) threshold = std::floor(toTime - t.exitTime) + t.exitTime;
+            if (!(threshold > fromTime && threshold <= toTime)) return false;
+            f = (threshold - fromTime) / (toTime - fromTime);
+        }
+        if (!ConditionsHold(t)) return false;
+        chosen = &t;
+        fraction = f;
+        return true;
+    };
+    for (const auto& t : Def(layer).anyStateTransitions) {
+        if (t.destinationIndex == l.current.state && !t.canTransitionToSelf) continue;
+        if (check(t)) { anyState = true; return true; }
+    }
+    for (const auto& t : StateDef(layer, l.current.state).transitions)
+        if (check(t)) { anyState = false; return true; }
+    return false;
+}
+
+bool AnimatorPlayback::HasBehaviours(int layer, int state) const {
+    if (state < 0) return false;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (!l.stateBehaviours[static_cast<std::size_t>(state)].empty()) return true;
+    for (int m = StateDef(layer, state).machine; m >= 0; m = Def(layer).stateMachines[static_cast<std::size_t>(m)].parent)
+        if (!l.machineBehaviours[static_cast<std::size_t>(m)].empty()) return true;
+    return false;
+}
+
+void AnimatorPlayback::ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn) {
+    if (!owner_ || state < 0) return;
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    for (auto& b : l.stateBehaviours[static_cast<std::size_t>(state)]) fn(*b);
+    // Behaviours on the enclosing machines see the states inside them too.
+    for (int m = StateDef(layer, state).machine; m >= 0; m = Def(layer).stateMachines[static_cast<std::size_t>(m)].parent)
+        for (auto& b : l.machineBehaviours[static_cast<std::size_t>(m)]) fn(*b);
+}
+
+namespace {
+
+std::vector<int> MachineChain(const AnimatorControllerLayer& def, int state) {
+    std::vector<int> chain;
+    if (state < 0) return chain;
+    for (int m = def.states[static_cast<std::size_t>(state)].machine; m > 0;
+         m = def.stateMachines[static_cast<std::size_t>(m)].parent)
+        chain.push_back(m);
+    return chain;
+}
+
+}  // namespace
+
+void AnimatorPlayback::EnterState(int layer, Slot& slot, int state, float time, int fromState) {
+    slot.state = state;
+    slot.time = time;
+    slot.prevTime = time;
+    slot.entered = true;
+    slot.fresh = true;
+    if (!owner_) return;
+    const auto& def = Def(layer);
+    const auto from = MachineChain(def, fromState), to = MachineChain(def, state);
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    for (int m : from)
+        if (std::find(to.begin(), to.end(), m) == to.end())
+            for (auto& b : l.machineBehaviours[static_cast<std::size_t>(m)])
+                b->OnStateMachineExit(*owner_, def.stateMachines[static_cast<std::size_t>(m)].fullPathHash);
+    for (auto it = to.rbegin(); it != to.rend(); ++it)
+        if (std::find(from.begin(), from.end(), *it) == from.end())
+            for (auto& b : l.machineBehaviours[static_cast<std::size_t>(*it)])
+                b->OnStateMachineEnter(*owner_, def.stateMachines[static_cast<std::size_t>(*it)].fullPathHash);
+    const AnimatorStateInfo info = MakeInfo(layer, slot);
+    ForEachBehaviour(layer, state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*owner_, info, layer); });
+}
+
+void AnimatorPlayback::ExitState(int layer, Slot& slot, int /*toState*/) {
+    if (slot.state < 0) return;
+    const AnimatorStateInfo info = MakeInfo(layer, slot);
+    const int state = slot.state;
+    if (owner_) ForEachBehaviour(layer, state, [&](StateMachineBehaviour& b) { b.OnStateExit(*owner_, info, layer); });
+}
+
+void AnimatorPlayback::Advance(int layer, Slot& slot, float deltaTime) {
+    slot.prevTime = slot.time;
+    if (slot.state < 0) return;
+    float duration = StateDuration(layer, slot.state);
+    if (duration <= 0.0f) duration = 1.0f;  // empty states and single-pose clips still run their time
+    slot.time += deltaTime * StateSpeed(layer, slot.state) / duration;
+}
+
+void AnimatorPlayback::StartTransition(int layer, int destination, float durationSeconds, float offset,
+                                       float remaining, const AnimatorStateTransition* transition, bool anyState) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    const int from = l.current.state;
+    EnterState(layer, l.next, destination, offset, from);
+    l.transition = transition;
+    l.anyState = anyState;
+    l.duration = durationSeconds;
+    l.elapsed = 0.0f;
+    l.inTransition = true;
+    if (remaining > 0.0f) {
+        const float prev = l.next.time;
+        Advance(layer, l.next, remaining);
+        l.next.prevTime = prev;
+        l.elapsed = remaining;
+    }
+    if (l.elapsed >= l.duration) CompleteTransition(layer);
+}
+
+void AnimatorPlayback::CompleteTransition(int layer) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    ExitState(layer, l.current, l.next.state);
+    l.current = l.next;
+    l.next = Slot{};
+    l.inTransition = false;
+    l.transition = nullptr;
+    l.elapsed = l.duration = 0.0f;
+}
+
+void AnimatorPlayback::ApplyPending(int layer) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (!l.pending) return;
+    const Pending p = *l.pending;
+    l.pending.reset();
+    float duration = StateDuration(layer, p.state);
+    if (duration <= 0.0f) duration = 1.0f;
+    float start = p.time;
+    if (p.kind == Pending::PlayState) {
+        if (start == kNoTime) {
+            // Already playing: carry on; otherwise from the start.
+            if (l.current.state == p.state && !l.inTransition) return;
+            start = 0.0f;
+        } else if (p.fixedTime) {
+            start /= duration;
+        }
+        if (l.inTransition) {
+            ExitState(layer, l.next, p.state);
+            l.next = Slot{};
+            l.inTransition = false;
+            l.transition = nullptr;
+        }
+        const int from = l.current.state;
+        ExitState(layer, l.current, p.state);
+        EnterState(layer, l.current, p.state, start, from);
+        return;
+    }
+    if (start == kNoTime) start = 0.0f;
+    else if (p.fixedTime) start /= duration;
+    if (l.inTransition) CompleteTransition(layer);
+    float seconds = p.duration;
+    if (!p.fixedDuration) {
+        float sourceDuration = l.current.state >= 0 ? StateDuration(layer, l.current.state) : 0.0f;
+        seconds = p.duration * (sourceDuration > 0.0f ? sourceDuration : 1.0f);
+    }
+    StartTransition(layer, p.state, seconds, start, p.transitionTime * seconds, nullptr, false);
+}
+
+void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (l.current.state < 0) EnterState(layer, l.current, Def(layer).stateMachines[0].defaultStateIndex,
+                                        StateDef(layer, Def(layer).stateMachines[0].defaultStateIndex).cycleOffset, -1);
+    ApplyPending(layer);
+
+    if (!l.inTransition) {
+        Advance(layer, l.current, deltaTime);
+        const AnimatorStateTransition* t = nullptr;
+        float fraction = 0.0f;
+        bool anyState = false;
+        if (FindTransition(layer, l.current.prevTime, l.current.time, t, fraction, anyState)) {
+            ConsumeTriggers(*t);
+            float seconds = t->duration;
+            if (!t->hasFixedDuration) {
+                const float d = StateDuration(layer, l.current.state);
+                seconds = t->duration * (d > 0.0f ? d : 1.0f);
+            }
+            const float remaining = std::max(0.0f, (1.0f - fraction) * deltaTime);
+            StartTransition(layer, t->destinationIndex, seconds, t->offset, remaining, t, anyState);
+        }
+    } else {
+        Advance(layer, l.current, deltaTime);
+        Advance(layer, l.next, deltaTime);
+        l.elapsed += deltaTime;
+        if (l.elapsed >= l.duration) CompleteTransition(layer);
+    }
+
+    if (owner_) {
+        if (!l.current.entered && l.current.state >= 0 && HasBehaviours(layer, l.current.state)) {
+            const AnimatorStateInfo info = MakeInfo(layer, l.current);
+            ForEachBehaviour(layer, l.current.state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*owner_, info, layer); });
+        }
+        if (l.inTransition && !l.next.entered && HasBehaviours(layer, l.next.state)) {
+            const AnimatorStateInfo info = MakeInfo(layer, l.next);
+            ForEachBehaviour(layer, l.next.state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*owner_, info, layer); });
+        }
+    }
+    l.current.entered = false;
+    l.next.entered = false;
+}
+
+void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
+                                  bool eventsAllowed) {
+    if (!motion || weight <= 0.0f) return;
+    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+        const AnimationClip* resolved = runtime_->ResolveClip(clip);
+        if (!resolved) return;
+        const float len = resolved->length();
+        ClipPlay play;
+        play.clip = resolved;
+        play.layer = layer;
+        play.weight = weight;
+        play.prevTime = slot.prevTime * len;
+        play.time = slot.time * len;
+        play.startInclusive = slot.fresh;
+        play.looping = resolved->isLooping();
+        play.heaviestOfState = eventsAllowed;
+        clips_.push_back(play);
+        return;
+    }
+    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    if (!tree) return;
+    const ChildWeights w(*tree, [this](int i) { return GetFloat(i); });
+    for (std::size_t i = 0; i < tree->children.size(); ++i)
+        EmitMotion(layer, tree->children[i].motion.get(), weight * w[i], slot, stateDuration, eventsAllowed);
+}
+
+void AnimatorPlayback::EmitClips(int layer) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    auto emitSlot = [&](Slot& slot, float weight) {
+        if (slot.state < 0 || weight <= 0.0f) return;
+        const std::size_t first = clips_.size();
+        EmitMotion(layer, StateDef(layer, slot.state).motion.get(), weight, slot, 0.0f, false);
+        // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
+        std::size_t best = clips_.size();
+        for (std::size_t i = first; i < clips_.size(); ++i)
+            if (best == clips_.size() || clips_[i].weight > clips_[best].weight) best = i;
+        if (best < clips_.size()) clips_[best].heaviestOfState = true;
+        slot.fresh = false;
+    };
+    if (l.inTransition) {
+        const float t = l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+        emitSlot(l.current, 1.0f - t);
+        emitSlot(l.next, t);
+        if (t >= 1.0f) l.current.fresh = false;
+    } else {
+        emitSlot(l.current, 1.0f);
+    }
+}
+
+void AnimatorPlayback::Update(float deltaTime) {
+    clips_.clear();
+    if (!controller_) return;
+    if (!std::isfinite(deltaTime)) deltaTime = 0.0f;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        if (!controller_) return;  // a behaviour unbound us
+        UpdateLayer(layer, deltaTime);
+        EmitClips(layer);
+    }
+}
+
+void AnimatorPlayback::CallStateMove(int layer) {
+    if (!owner_ || layer < 0 || layer >= layerCount()) return;
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (!HasBehaviours(layer, l.current.state)) return;
+    const AnimatorStateInfo info = MakeInfo(layer, l.current);
+    ForEachBehaviour(layer, l.current.state, [&](StateMachineBehaviour& b) { b.OnStateMove(*owner_, info, layer); });
+}
+
+void AnimatorPlayback::CallStateIK(int layer) {
+    if (!owner_ || layer < 0 || layer >= layerCount()) return;
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (!HasBehaviours(layer, l.current.state)) return;
+    const AnimatorStateInfo info = MakeInfo(layer, l.current);
+    ForEachBehaviour(layer, l.current.state, [&](StateMachineBehaviour& b) { b.OnStateIK(*owner_, info, layer); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#pragma once
+// The state-machine side of an animator: parameter values, the state and transition of each
+// layer, state behaviours, and the list of clips to sample with their weights and time spans.
+// It knows nothing of objects or transforms, so it is tested and measured on its own.
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateInfo.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AnimationClip;
+class Animator;
+class Motion;
+
+// One clip sampled this evaluation: its weight inside its layer and the span of its own time
+// (unwrapped seconds, prevTime → time) covered since the previous evaluation.
+struct ClipPlay {
+    const AnimationClip* clip = nullptr;
+    int layer = 0;
+    float weight = 0.0f;
+    float prevTime = 0.0f;
+    float time = 0.0f;
+    bool startInclusive = false;  // first evaluation of the state: an event at its start time fires
+    bool looping = false;
+    bool heaviestOfState = false; // fires events (only the heaviest clip of a blend tree does)
+};
+
+class AnimatorPlayback {
+public:
+    AnimatorPlayback() = default;
+    AnimatorPlayback(const AnimatorPlayback&) = delete;
+    AnimatorPlayback& operator=(const AnimatorPlayback&) = delete;
+
+    // Validates the controller (throws AnimationError) and starts every layer over at its default
+    // state; parameters take their defaults. `owner` is handed to state behaviours.
+    void Bind(std::shared_ptr<RuntimeAnimatorController> controller, Animator* owner);
+    void Unbind();
+    bool bound() const { return controller_ != nullptr; }
+    const RuntimeAnimatorController* runtimeController() const { return runtime_.get(); }
+    const AnimatorController* controller() const { return controller_; }
+    // Back to the default states and parameter defaults, keeping the controller.
+    void Reset();
+
+    // Parameters. Index from ParameterIndex (-1 when missing); wrong kinds are ignored.
+    int ParameterIndex(int nameHash) const;
+    int ParameterIndex(std::string_view name) const;
+    int parameterCount() const { return static_cast<int>(values_.size()); }
+    float GetFloat(int index) const;
+    int GetInteger(int index) const;
+    bool GetBool(int index) const;
+    void SetFloat(int index, float value);
+    // Smooth-damp towards value (critically damped spring, damp time ≈ time to close most of the gap).
+    void SetFloat(int index, float value, float dampTime, float deltaTime);
+    void SetInteger(int index, int value);
+    void SetBool(int index, bool value);
+    void SetTrigger(int index);
+    void ResetTrigger(int index);
+
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+    int GetLayerIndex(std::string_view name) const;
+
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    AnimatorStateInfo GetNextStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    AnimatorTransitionInfo GetTransitionInfo(int layer) const;
+    std::vector<AnimatorClipInfo> GetCurrentClipInfo(int layer) const;
+    std::vector<AnimatorClipInfo> GetNextClipInfo(int layer) const;
+    bool HasState(int layer, int stateHash) const;
+
+    static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
+    // Queued; applied at the start of the next Update. layer -1: the first layer holding the state.
+    // Returns false when no layer has the state.
+    bool Play(int stateHash, int layer, float normalizedTime, bool fixedTime);
+    bool CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float timeOffset, bool fixedOffset,
+                   float transitionTime);
+
+    // Advances every layer by deltaTime (already scaled by the animator's speed) and fills clips().
+    void Update(float deltaTime);
+    const std::vector<ClipPlay>& clips() const { return clips_; }
+
+    // Each animator owns copies of the controller's state behaviours.
+    template <typename T>
+    T* GetBehaviour() const {
+        for (const auto& layer : layers_)
+            for (const auto* lists : {&layer.stateBehaviours, &layer.machineBehaviours})
+                for (const auto& list : *lists)
+                    for (const auto& b : list)
+                        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    StateMachineBehaviour* FindBehaviour(const std::function<bool(StateMachineBehaviour&)>& match) const {
+        for (const auto& layer : layers_) {
+            for (const auto& list : layer.stateBehaviours)
+                for (const auto& b : list)
+                    if (match(*b)) return b.get();
+            for (const auto& list : layer.machineBehaviours)
+                for (const auto& b : list)
+                    if (match(*b)) return b.get();
+        }
+        return nullptr;
+    }
+    // Behaviours of the states playing on a layer (for the move and IK calls).
+    void CallStateMove(int layer);
+    void CallStateIK(int layer);
+
+private:
+    struct Value {
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+        float velocity = 0.0f;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    };
+    struct Slot {
+        int state = -1;
+        float time = 0.0f;      // normalised
+        float prevTime = 0.0f;
+        bool entered = false;   // entered during this update: no update call yet
+        bool fresh = true;      // not yet evaluated once (events at its start fire)
+    };
+    struct Pending {
+        enum Kind { PlayState, CrossFadeState } kind = PlayState;
+        int state = -1;
+        float time = kNoTime;
+        bool fixedTime = false;
+        float duration = 0.0f;
+        bool fixedDuration = false;
+        float transitionTime = 0.0f;
+    };
+    struct Layer {
+        Slot current, next;
+        bool inTransition = false;
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        const AnimatorStateTransition* transition = nullptr;
+        bool anyState = false;
+        float weight = 1.0f;
+        std::optional<Pending> pending;
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
+    };
+
+    const AnimatorControllerLayer& Def(int layer) const { return controller_->layers()[static_cast<std::size_t>(layer)]; }
+    const AnimatorState& StateDef(int layer, int state) const { return Def(layer).states[static_cast<std::size_t>(state)]; }
+    float StateSpeed(int layer, int state) const;
+    float StateDuration(int layer, int state) const;
+    bool StateLoops(int layer, int state) const;
+    AnimatorStateInfo MakeInfo(int layer, const Slot& slot) const;
+    bool ConditionsHold(const AnimatorStateTransition& t) const;
+    void ConsumeTriggers(const AnimatorStateTransition& t);
+    bool FindTransition(int layer, float fromTime, float toTime, const AnimatorStateTransition*& chosen, float& fraction,
+                        bool& anyState) const;
+    void EnterState(int layer, Slot& slot, int state, float time, int fromState);
+    void ExitState(int layer, Slot& slot, int toState);
+    void StartTransition(int layer, int destination, float durationSeconds, float offset, float remaining,
+                         const AnimatorStateTransition* transition, bool anyState);
+    void CompleteTransition(int layer);
+    void ApplyPending(int layer);
+    void Advance(int layer, Slot& slot, float deltaTime);
+    void UpdateLayer(int layer, float deltaTime);
+    void EmitClips(int layer);
+    void EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
+                    bool eventsAllowed);
+    bool HasBehaviours(int layer, int state) const;
+    void ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn);
+
+    std::shared_ptr<RuntimeAnimatorController> runtime_;
+    const AnimatorController* controller_ = nullptr;
+    Animator* owner_ = nullptr;
+    std::vector<Value> values_;
+    std::vector<Layer> layers_;
+    std::vector<ClipPlay> clips_;
+    std::vector<float> scratch_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,437 @@
+#include "engine/animation/PoseEvaluator.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Avatar.h"
+#include "engine/animation/AvatarMask.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+Transform* FindByName(Transform& t, const std::string& name) {
+    for (Transform* child : t.children()) {
+        if (child->gameObject()->name() == name) return child;
+    }
+    for (Transform* child : t.children())
+        if (Transform* found = FindByName(*child, name)) return found;
+    return nullptr;
+}
+
+Transform* FindPath(Transform& root, const std::string& path) {
+    if (path.empty()) return &root;
+    if (path.find('/') != std::string::npos) return root.Find(path);
+    return FindByName(root, path);
+}
+
+inline float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+inline Quaternion NormalizeOr(const Quaternion& q, const Quaternion& fallback) {
+    const float len2 = Dot(q, q);
+    if (len2 < 1e-12f) return fallback;
+    const float inv = 1.0f / std::sqrt(len2);
+    return Quaternion(q.x * inv, q.y * inv, q.z * inv, q.w * inv);
+}
+
+inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
+    const float s = Dot(a, b) < 0.0f ? -t : t;
+    const float r = 1.0f - t;
+    return NormalizeOr(Quaternion(a.x * r + b.x * s, a.y * r + b.y * s, a.z * r + b.z * s, a.w * r + b.w * s), a);
+}
+
+// Adds w·q to acc, on the same hemisphere as ref.
+inline void Accumulate(Quaternion& acc, const Quaternion& q, float w, const Quaternion& ref) {
+    const float s = Dot(q, ref) < 0.0f ? -w : w;
+    acc.x += q.x * s;
+    acc.y += q.y * s;
+    acc.z += q.z * s;
+    acc.w += q.w * s;
+}
+
+// Clip time of an unwrapped playback time.
+inline float LocalTime(float t, float length, bool looping) {
+    if (length <= 0.0f) return 0.0f;
+    if (looping) {
+        float r = std::fmod(t, length);
+        if (r < 0.0f) r += length;
+        // The end of a cycle samples the last key, not the first.
+        if (r == 0.0f && t > 0.0f) r = length;
+        return r;
+    }
+    return std::clamp(t, 0.0f, length);
+}
+
+struct Delta {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+};
+
+Delta Between(const AnimationClip& clip, float a, float b) {
+    const Quaternion ra = clip.SampleRootRotation(a);
+    const Quaternion inv = Quaternion::Inverse(ra);
+    return Delta{inv * (clip.SampleRootPosition(b) - clip.SampleRootPosition(a)), inv * clip.SampleRootRotation(b)};
+}
+
+Delta Then(const Delta& first, const Delta& second) {
+    return Delta{first.position + first.rotation * second.position, first.rotation * second.rotation};
+}
+
+Delta Inverse(const Delta& d) {
+    const Quaternion inv = Quaternion::Inverse(d.rotation);
+    return Delta{inv * -d.position, inv};
+}
+
+Delta Span(const AnimationClip& clip, float from, float to, bool looping) {
+    const float len = clip.length();
+    if (to < from) return Inverse(Span(clip, to, from, looping));
+    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
+    const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+    const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
+    if (c0 == c1) return Between(clip, f0, f1);
+    Delta d = Between(clip, f0, len);
+    const Delta cycle = Between(clip, 0.0f, len);
+    const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
+    for (int i = 0; i < whole; ++i) d = Then(d, cycle);
+    return Then(d, Between(clip, 0.0f, f1));
+}
+
+}  // namespace
+
+void PoseEvaluator::Clear() {
+    bones_.clear();
+    fields_.clear();
+    clips_.clear();
+    human_.fill(-1);
+    allowed_.clear();
+    rootAllowed_.clear();
+    additive_.clear();
+    events_.clear();
+    hasRootMotion_ = false;
+}
+
+int PoseEvaluator::BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path) {
+    std::string name = path;
+    if (humanBone >= 0) {
+        if (human_[static_cast<std::size_t>(humanBone)] >= 0) return human_[static_cast<std::size_t>(humanBone)];
+        if (!avatar || !avatar->isHuman()) return -1;
+        name = avatar->GetHumanBoneName(humanBone);
+        if (name.empty()) return -1;
+    }
+    Transform* t = FindPath(root, name);
+    if (!t) return -1;
+    for (std::size_t i = 0; i < bones_.size(); ++i)
+        if (bones_[i].transform.Get() == t) {
+            if (humanBone >= 0) {
+                bones_[i].humanBone = humanBone;
+                human_[static_cast<std::size_t>(humanBone)] = static_cast<int>(i);
+            }
+            return static_cast<int>(i);
+        }
+    Bone b;
+    b.transform = t;
+    b.defaultRotation = t->localRotation();
+    b.defaultPosition = t->localPosition();
+    b.humanBone = humanBone;
+    b.name = t->gameObject()->name();
+    bones_.push_back(std::move(b));
+    const int index = static_cast<int>(bones_.size()) - 1;
+    if (humanBone >= 0) human_[static_cast<std::size_t>(humanBone)] = index;
+    return index;
+}
+
+void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip) {
+    if (clips_.count(&clip)) return;
+    ClipBinding binding;
+    for (const auto& t : clip.rotationTracks()) {
+        const int b = BoneFor(root, avatar, t.target.humanBone, t.target.path);
+        if (b >= 0) bones_[static_cast<std::size_t>(b)].rotation = true;
+        binding.rotation.push_back(b);
+    }
+    for (const auto& t : clip.positionTracks()) {
+        const int b = BoneFor(root, avatar, t.target.humanBone, t.target.path);
+        if (b >= 0) bones_[static_cast<std::size_t>(b)].position = true;
+        binding.position.push_back(b);
+    }
+    for (const auto& c : clip.fieldCurves()) {
+        int index = -1;
+        Transform* t = FindPath(root, c.path);
+        if (t) {
+            Field f;
+            if (c.componentType == "GameObject") {
+                if (c.propertyName == "m_IsActive") f.object = t->gameObject();
+            } else if (const AnimatedProperty::Entry* entry = AnimatedProperty::Find(c.componentType, c.propertyName)) {
+                if (Component* comp = entry->find(*t->gameObject())) {
+                    f.component = comp;
+                    f.entry = entry;
+                }
+            }
+            if (f.object.isAssigned() || f.component.isAssigned()) {
+                for (std::size_t i = 0; i < fields_.size() && index < 0; ++i)
+                    if (fields_[i].object == f.object && fields_[i].component == f.component && fields_[i].entry == f.entry)
+                        index = static_cast<int>(i);
+                if (index < 0) {
+                    fields_.push_back(std::move(f));
+                    index = static_cast<int>(fields_.size()) - 1;
+                }
+            }
+        }
+        binding.field.push_back(index);
+    }
+    clips_.emplace(&clip, std::move(binding));
+}
+
+void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
+                         const AnimatorController* def) {
+    Clear();
+    // Humanoid bones first, so IK and bone lookups work even when no clip moves them.
+    // They are all written every frame (in their default pose when no clip moves them), so what IK did
+    // to them last frame does not feed into this one.
+    if (avatar && avatar->isHuman())
+        for (int b = 0; b < kHumanBoneCount; ++b)
+            if (const int i = BoneFor(root, avatar, b, {}); i >= 0) bones_[static_cast<std::size_t>(i)].rotation = true;
+    for (const AnimationClip* clip : clips) BindClip(root, avatar, *clip);
+    const std::size_t layers = def ? def->layers().size() : 1;
+    allowed_.assign(layers, std::vector<std::uint8_t>(bones_.size(), 1));
+    rootAllowed_.assign(layers, 1);
+    additive_.assign(layers, 0);
+    for (std::size_t l = 0; l < layers && def; ++l) {
+        const auto& layer = def->layers()[l];
+        additive_[l] = layer.blendingMode == AnimatorLayerBlendingMode::Additive;
+        const AvatarMask* mask = layer.avatarMask.get();
+        if (!mask) continue;
+        rootAllowed_[l] = mask->AllowsRoot();
+        for (std::size_t b = 0; b < bones_.size(); ++b) {
+            bool ok = mask->AllowsTransform(bones_[b].name);
+            if (bones_[b].humanBone >= 0) ok = ok && mask->AllowsHumanBone(bones_[b].humanBone);
+            allowed_[l][b] = ok;
+        }
+    }
+    const std::size_t n = bones_.size();
+    rot_.assign(n, Quaternion::identity);
+    accRot_.assign(n, Quaternion::identity);
+    pos_.assign(n, Vector3::zero);
+    accPos_.assign(n, Vector3::zero);
+    rotW_.assign(n, 0.0f);
+    posW_.assign(n, 0.0f);
+    fieldValue_.assign(fields_.size(), 0.0f);
+    fieldAcc_.assign(fields_.size(), 0.0f);
+    fieldW_.assign(fields_.size(), 0.0f);
+}
+
+Transform* PoseEvaluator::HumanBone(int bone) const {
+    if (bone < 0 || bone >= kHumanBoneCount) return nullptr;
+    const int i = human_[static_cast<std::size_t>(bone)];
+    return i >= 0 ? bones_[static_cast<std::size_t>(i)].transform.Get() : nullptr;
+}
+
+void PoseEvaluator::AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation,
+                                  float& total) const {
+    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping);
+    position += d.position * weight;
+    Accumulate(rotation, d.rotation, weight, Quaternion::identity);
+    total += weight;
+}
+
+void PoseEvaluator::CollectEvents(const ClipPlay& play) {
+    const auto& events = play.clip->events();
+    if (events.empty()) return;
+    const float len = play.clip->length();
+    float from = play.prevTime, to = play.time;
+    if (to < from) return;  // playing backwards raises no events
+    auto fire = [&](const AnimationEvent& e) {
+        AnimationEvent copy = e;
+        copy.clip = play.clip;
+        copy.animatorClipWeight = play.weight;
+        events_.push_back(std::move(copy));
+    };
+    auto inSpan = [&](float t) { return (t > from || (play.startInclusive && t >= from)) && t <= to; };
+    if (!play.looping || len <= 0.0f) {
+        for (const auto& e : events)
+            if (inSpan(std::min(e.time, len))) fire(e);
+        return;
+    }
+    // Each cycle passed raises its events once, even when a long frame skips over several.
+    const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+    const double last = std::min(c1, c0 + 100.0);
+    for (double c = c0; c <= last; c += 1.0)
+        for (const auto& e : events) {
+            if (e.time >= len && c != c0) continue;  // an event at the very end is the next cycle's start
+            if (inSpan(static_cast<float>(c) * len + e.time)) fire(e);
+        }
+}
+
+void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
+                             bool collectEvents) {
+    events_.clear();
+    const std::size_t n = bones_.size();
+    for (std::size_t b = 0; b < n; ++b) {
+        rot_[b] = bones_[b].defaultRotation;
+        pos_[b] = bones_[b].defaultPosition;
+    }
+    std::fill(fieldValue_.begin(), fieldValue_.end(), 0.0f);
+    for (auto& f : fields_) f.written = false;
+    Vector3 rootPos = Vector3::zero;
+    Quaternion rootRot = Quaternion::identity;
+    hasRootMotion_ = false;
+
+    const int layers = static_cast<int>(layerWeights.size());
+    std::size_t p = 0;
+    for (int layer = 0; layer < layers; ++layer) {
+        const std::size_t first = p;
+        while (p < plays.size() && plays[p].layer == layer) ++p;
+        const float layerWeight = layerWeights[static_cast<std::size_t>(layer)];
+        if (first == p || layerWeight <= 0.0f) continue;
+        const bool additive = static_cast<std::size_t>(layer) < additive_.size() && additive_[static_cast<std::size_t>(layer)];
+        const std::vector<std::uint8_t>* allowed =
+            static_cast<std::size_t>(layer) < allowed_.size() ? &allowed_[static_cast<std::size_t>(layer)] : nullptr;
+
+        std::fill(rotW_.begin(), rotW_.end(), 0.0f);
+        std::fill(posW_.begin(), posW_.end(), 0.0f);
+        std::fill(fieldAcc_.begin(), fieldAcc_.end(), 0.0f);
+        std::fill(fieldW_.begin(), fieldW_.end(), 0.0f);
+        for (std::size_t b = 0; b < n; ++b) {
+            accRot_[b] = Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
+            accPos_[b] = Vector3::zero;
+        }
+        Vector3 layerRootPos = Vector3::zero;
+        Quaternion layerRootRot(0.0f, 0.0f, 0.0f, 0.0f);
+        float layerRootW = 0.0f;
+
+        for (std::size_t i = first; i < p; ++i) {
+            const ClipPlay& play = plays[i];
+            const AnimationClip& clip = *play.clip;
+            auto found = clips_.find(&clip);
+            if (found == clips_.end()) continue;  // a clip swapped in after binding waits for the rebind
+            const ClipBinding& binding = found->second;
+            const float w = play.weight;
+            const float t = LocalTime(play.time, clip.length(), play.looping);
+            const int timelines = clip.timelineCount();
+            keys_.resize(static_cast<std::size_t>(timelines));
+            alphas_.resize(static_cast<std::size_t>(timelines));
+            for (int k = 0; k < timelines; ++k)
+                AnimationClip::Locate(clip.timeline(k), t, keys_[static_cast<std::size_t>(k)], alphas_[static_cast<std::size_t>(k)]);
+
+            const auto& rotations = clip.rotationTracks();
+            for (std::size_t r = 0; r < rotations.size(); ++r) {
+                const int b = binding.rotation[r];
+                if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
+                const auto& track = rotations[r];
+                if (track.values.empty()) continue;
+                const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(track.timeline)]);
+                const float a = alphas_[static_cast<std::size_t>(track.timeline)];
+                Quaternion q = a > 0.0f ? Nlerp(track.values[k], track.values[k + 1], a) : track.values[k];
+                if (additive) q = Quaternion::Inverse(track.values[0]) * q;
+                Accumulate(accRot_[static_cast<std::size_t>(b)], q, w,
+                           additive ? Quaternion::identity : rot_[static_cast<std::size_t>(b)]);
+                rotW_[static_cast<std::size_t>(b)] += w;
+            }
+            const auto& positions = clip.positionTracks();
+            for (std::size_t r = 0; r < positions.size(); ++r) {
+                const int b = binding.position[r];
+                if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
+                const auto& track = positions[r];
+                if (track.values.empty()) continue;
+                const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(track.timeline)]);
+                const float a = alphas_[static_cast<std::size_t>(track.timeline)];
+                Vector3 v = a > 0.0f ? Vector3::LerpUnclamped(track.values[k], track.values[k + 1], a) : track.values[k];
+                if (additive) v = v - track.values[0];
+                accPos_[static_cast<std::size_t>(b)] += v * w;
+                posW_[static_cast<std::size_t>(b)] += w;
+            }
+            const auto& curves = clip.fieldCurves();
+            for (std::size_t c = 0; c < curves.size(); ++c) {
+                const int f = binding.field[c];
+                if (f < 0 || curves[c].values.empty()) continue;
+                const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(curves[c].timeline)]);
+                const float a = alphas_[static_cast<std::size_t>(curves[c].timeline)];
+                const float v = a > 0.0f ? curves[c].values[k] + (curves[c].values[k + 1] - curves[c].values[k]) * a
+                                         : curves[c].values[k];
+                fieldAcc_[static_cast<std::size_t>(f)] += v * w;
+                fieldW_[static_cast<std::size_t>(f)] += w;
+            }
+            if (clip.hasRootMotion() && (static_cast<std::size_t>(layer) >= rootAllowed_.size() ||
+                                         rootAllowed_[static_cast<std::size_t>(layer)]))
+                AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
+            if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
+        }
+
+        // Blend the layer over what the layers below made; bones the layer's clips leave out keep it.
+        for (std::size_t b = 0; b < n; ++b) {
+            if (rotW_[b] > 0.0f) {
+                const float cover = std::min(rotW_[b], 1.0f);
+                if (additive) {
+                    Quaternion acc = accRot_[b];
+                    Accumulate(acc, Quaternion::identity, 1.0f - cover, Quaternion::identity);
+                    const Quaternion delta = NormalizeOr(acc, Quaternion::identity);
+                    rot_[b] = rot_[b] * Nlerp(Quaternion::identity, delta, layerWeight);
+                } else {
+                    Quaternion acc = accRot_[b];
+                    Accumulate(acc, rot_[b], 1.0f - cover, rot_[b]);
+                    rot_[b] = Nlerp(rot_[b], NormalizeOr(acc, rot_[b]), layerWeight);
+                }
+            }
+            if (posW_[b] > 0.0f) {
+                const float cover = std::min(posW_[b], 1.0f);
+                if (additive) {
+                    pos_[b] += accPos_[b] * layerWeight;
+                } else {
+                    const Vector3 layerPos = accPos_[b] + pos_[b] * (1.0f - cover);
+                    pos_[b] = Vector3::LerpUnclamped(pos_[b], layerPos, layerWeight);
+                }
+            }
+        }
+        for (std::size_t f = 0; f < fields_.size(); ++f) {
+            if (fieldW_[f] <= 0.0f) continue;
+            const float cover = std::min(fieldW_[f], 1.0f);
+            const float below = fields_[f].written ? fieldValue_[f] : fieldAcc_[f] / fieldW_[f];
+            const float layerValue = fieldAcc_[f] + below * (1.0f - cover);
+            fieldValue_[f] = fields_[f].written ? below + (layerValue - below) * layerWeight : layerValue;
+            fields_[f].written = true;
+        }
+        if (layerRootW > 0.0f) {
+            const float cover = std::min(layerRootW, 1.0f);
+            const Vector3 lp = layerRootPos + rootPos * (1.0f - cover);
+            Accumulate(layerRootRot, rootRot, 1.0f - cover, rootRot);
+            const Quaternion lr = NormalizeOr(layerRootRot, rootRot);
+            const float wgt = hasRootMotion_ ? layerWeight : 1.0f;
+            rootPos = Vector3::LerpUnclamped(rootPos, lp, wgt);
+            rootRot = Nlerp(rootRot, lr, wgt);
+            hasRootMotion_ = true;
+        }
+    }
+
+    for (std::size_t b = 0; b < n; ++b) {
+        const Bone& bone = bones_[b];
+        if (!bone.rotation && !bone.position) continue;
+        Transform* t = bone.transform.Get();
+        if (!t) continue;
+        if (bone.rotation && bone.position) t->SetLocalPositionAndRotation(pos_[b], rot_[b]);
+        else if (bone.rotation) t->SetLocalRotation(rot_[b]);
+        else t->SetLocalPosition(pos_[b]);
+    }
+    rootDeltaPosition_ = rootPos;
+    rootDeltaRotation_ = rootRot;
+}
+
+void PoseEvaluator::ApplyFields() {
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        Field& field = fields_[f];
+        if (!field.written) continue;
+        if (field.object.isAssigned()) {
+            if (GameObject* go = field.object.Get()) {
+                const bool active = fieldValue_[f] > 0.5f;
+                if (go->activeSelf() != active) go->SetActive(active);
+            }
+        } else if (Component* c = field.component.Get()) {
+            field.entry->set(*c, fieldValue_[f]);
+        }
+    }
+}
+
+}  // namespace Engine

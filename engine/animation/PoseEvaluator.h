@@ -1,0 +1,99 @@
+#pragma once
+// The pose side of an animator: finds the bones and fields the clips drive, samples and blends the
+// clips of every layer into them, and measures root motion and the events passed.
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimatorPlayback.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+#include <span>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class AnimationClip;
+class Avatar;
+class Component;
+class GameObject;
+class AnimatorController;
+class Transform;
+
+class PoseEvaluator {
+public:
+    // `layers` gives the blending and masks of each layer (null: one plain layer).
+    void Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
+              const AnimatorController* layers);
+    void Clear();
+
+    Transform* HumanBone(int bone) const;
+    int boundCount() const { return static_cast<int>(bones_.size()); }
+
+    // Samples and blends the playback's clips, writes the bones and remembers field values.
+    void Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, bool collectEvents);
+    // Writes the sampled field values (after the pose, since a field may switch objects off).
+    void ApplyFields();
+
+    // Root motion of the last evaluation in the root's own frame.
+    bool hasRootMotion() const { return hasRootMotion_; }
+    const Vector3& rootDeltaPosition() const { return rootDeltaPosition_; }
+    const Quaternion& rootDeltaRotation() const { return rootDeltaRotation_; }
+
+    std::vector<AnimationEvent>& events() { return events_; }
+
+private:
+    struct Bone {
+        Ref<Transform> transform;
+        Quaternion defaultRotation;
+        Vector3 defaultPosition;
+        bool rotation = false;
+        bool position = false;
+        int humanBone = -1;
+        std::string name;
+    };
+    struct Field {
+        Ref<Component> component;
+        Ref<GameObject> object;  // for the active flag of an object
+        const AnimatedProperty::Entry* entry = nullptr;
+        float value = 0.0f;
+        bool written = false;
+    };
+    struct ClipBinding {
+        std::vector<int> rotation;  // bone index per rotation track, -1 when not found
+        std::vector<int> position;
+        std::vector<int> field;
+    };
+
+    int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
+    void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
+    void AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation, float& total) const;
+    void CollectEvents(const ClipPlay& play);
+
+    std::vector<Bone> bones_;
+    std::vector<Field> fields_;
+    std::unordered_map<const AnimationClip*, ClipBinding> clips_;
+    std::array<int, 55> human_{};
+    std::vector<std::vector<std::uint8_t>> allowed_;  // per layer, per bone
+    std::vector<std::uint8_t> rootAllowed_;
+    std::vector<std::uint8_t> additive_;
+
+    // Scratch, kept to avoid allocations per frame.
+    std::vector<Quaternion> rot_, accRot_;
+    std::vector<Vector3> pos_, accPos_;
+    std::vector<float> rotW_, posW_;
+    std::vector<float> fieldValue_, fieldAcc_, fieldW_;
+    std::vector<int> keys_;
+    std::vector<float> alphas_;
+
+    bool hasRootMotion_ = false;
+    Vector3 rootDeltaPosition_;
+    Quaternion rootDeltaRotation_;
+    std::vector<AnimationEvent> events_;
+};
+
+}  // namespace Engine
