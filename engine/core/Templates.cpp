@@ -1,0 +1,88 @@
+#include "engine/core/Templates.h"
+
+#include "engine/core/RuntimeState.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+struct TemplateRegistry {
+    std::map<std::string, Templates::Builder, std::less<>> builders;
+    std::map<std::string, ObjectId, std::less<>> built;
+};
+
+TemplateRegistry& Reg() {
+    static TemplateRegistry r;
+    return r;
+}
+
+struct HolderScope {
+    HolderScope() { Detail::State().buildStack.push_back(Detail::State().holderScene); }
+    ~HolderScope() { Detail::State().buildStack.pop_back(); }
+};
+
+}  // namespace
+
+namespace Detail {
+void ResetTemplates() { Reg().built.clear(); }
+}  // namespace Detail
+
+void Templates::Register(std::string name, Builder builder) {
+    auto& reg = Reg();
+    if (auto it = reg.built.find(name); it != reg.built.end()) {
+        if (Object* old = Object::Resolve(it->second)) Detail::CoreAccess::DestroyObjectNow(old);
+        reg.built.erase(it);
+    }
+    reg.builders[std::move(name)] = std::move(builder);
+}
+
+bool Templates::Has(std::string_view name) { return Reg().builders.find(name) != Reg().builders.end(); }
+
+GameObject* Templates::TryGet(std::string_view name) {
+    auto& reg = Reg();
+    if (auto it = reg.built.find(name); it != reg.built.end()) {
+        if (auto* go = static_cast<GameObject*>(Object::Resolve(it->second))) return go;
+        reg.built.erase(it);
+    }
+    auto b = reg.builders.find(name);
+    if (b == reg.builders.end()) return nullptr;
+    const Builder builder = b->second;  // the builder may register more templates
+    GameObject* root = nullptr;
+    {
+        HolderScope scope;
+        root = GameObject::Create(std::string(name));
+        try {
+            if (builder) builder(*root);
+        } catch (...) {
+            Detail::CoreAccess::DestroyGameObjectNow(root);
+            throw;
+        }
+    }
+    reg.built[std::string(name)] = root->id();
+    return root;
+}
+
+GameObject* Templates::Get(std::string_view name) {
+    if (GameObject* go = TryGet(name)) return go;
+    throw Error(fmt::format("Unknown object template '{}'", name));
+}
+
+std::vector<std::string> Templates::names() {
+    std::vector<std::string> out;
+    for (auto& [name, builder] : Reg().builders) out.push_back(name);
+    return out;
+}
+
+GameObject* Templates::CreateDetached(std::string name) {
+    HolderScope scope;
+    return GameObject::Create(std::move(name));
+}
+
+bool Templates::IsTemplateObject(const GameObject* go) {
+    return go && Detail::CoreAccess::sceneOf(go) == Detail::State().holderScene;
+}
+
+}  // namespace Engine
