@@ -55,7 +55,10 @@ private:
 };
 
 // Bits of EngineLoopMask: which per-frame calls a behaviour class overrides.
-enum LoopCall : std::uint32_t { LoopUpdate = 1u, LoopFixedUpdate = 2u, LoopLateUpdate = 4u, LoopAll = 7u };
+// LoopAnimatorMove: the class takes root motion itself, so the animator leaves the body alone.
+enum LoopCall : std::uint32_t {
+    LoopUpdate = 1u, LoopFixedUpdate = 2u, LoopLateUpdate = 4u, LoopAnimatorMove = 8u, LoopAll = 15u
+};
 
 class Component : public Object {
 public:
@@ -193,6 +196,8 @@ public:                                                                         
                     mask |= ::Engine::LoopFixedUpdate;                                                   \
                 if (!std::is_same_v<decltype(&S::LateUpdate), void (Base::*)()>)                         \
                     mask |= ::Engine::LoopLateUpdate;                                                    \
+                if (!std::is_same_v<decltype(&S::OnAnimatorMove), void (Base::*)()>)                     \
+                    mask |= ::Engine::LoopAnimatorMove;                                                  \
                 return mask;                                                                             \
             } else {                                                                                     \
                 return 0u;                                                                               \

@@ -248,7 +248,14 @@ class NoUpdate : public Behaviour {
 TEST_F(LifecycleTest, LoopMaskFollowsOverrides) {
     EXPECT_EQ(CreateWith<NoUpdate>("n")->EngineLoopMask(), 0u);
     EXPECT_EQ(CreateWith<Counter>("c")->EngineLoopMask(), static_cast<std::uint32_t>(LoopUpdate | LoopLateUpdate));
-    EXPECT_EQ(CreateWith<Recorder>("r")->EngineLoopMask(), static_cast<std::uint32_t>(LoopAll));
+    EXPECT_EQ(CreateWith<Recorder>("r")->EngineLoopMask(),
+              static_cast<std::uint32_t>(LoopUpdate | LoopFixedUpdate | LoopLateUpdate));
+    class TakesRootMotion : public Behaviour {
+        ENGINE_COMPONENT(TakesRootMotion)
+    public:
+        void OnAnimatorMove() override {}
+    };
+    EXPECT_EQ(CreateWith<TakesRootMotion>("m")->EngineLoopMask(), static_cast<std::uint32_t>(LoopAnimatorMove));
 }
 
 TEST_F(LifecycleTest, SelfDisableInUpdateSkipsLateUpdate) {
