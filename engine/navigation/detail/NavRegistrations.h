@@ -1,0 +1,8 @@
+#pragma once
+// The registered areas and agent types, applied to each new navigation world.
+namespace Engine {
+class NavMeshWorld;
+namespace NavDetail {
+void ApplyRegistrations(NavMeshWorld& world);
+}
+}  // namespace Engine
