@@ -1,0 +1,17 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/internal/GlBackend.h"
+#include "engine/render/internal/RenderSystem.h"
+
+namespace Engine {
+
+void Graphics::Blit(const Texture& source, RenderTexture& destination, const Material* material) {
+    auto* system = RenderInternal::RenderSystem::Find();
+    if (!system || !system->backend()) return;
+    auto* backend = system->backend();
+    const RenderInternal::Target target = backend->TextureTarget(destination);
+    backend->Blit(source, target, material);
+}
+
+}  // namespace Engine

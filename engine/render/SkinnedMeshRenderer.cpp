@@ -1,0 +1,23 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/internal/DrawList.h"
+#include "engine/render/internal/MeshDraws.h"
+
+namespace Engine {
+
+Bounds SkinnedMeshRenderer::localBounds() const {
+    if (boundsOverride_) return *boundsOverride_;
+    return mesh_ ? mesh_->bounds() : Bounds(Vector3::zero, Vector3::zero);
+}
+
+std::uint64_t SkinnedMeshRenderer::geometryStamp() const {
+    return RenderInternal::MeshStamp(mesh_.get()) ^ (boundsVersion_ * 0x9E3779B97F4A7C15ull);
+}
+
+void SkinnedMeshRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+    if (!mesh_) return;
+    RenderInternal::CollectMeshDraws(out, view, *this, *mesh_, sharedMaterials(), DefaultMaterial());
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/DrawList.h"
+#include "engine/render/internal/GeometryBuilders.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+const std::shared_ptr<Material>& SpriteMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>("Sprites/Default");
+        m->SetName("Sprites-Default");
+        return m;
+    }();
+    return material;
+}
+
+}  // namespace
+
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    ++geometry_;
+}
+
+std::shared_ptr<Material> SpriteRenderer::DefaultMaterial() const { return SpriteMaterial(); }
+
+Bounds SpriteRenderer::localBounds() const {
+    return sprite_ ? sprite_->bounds() : Bounds(Vector3::zero, Vector3::zero);
+}
+
+void SpriteRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+    if (!sprite_) return;
+    const Bounds b = sprite_->bounds();
+    const Vector3 lo = b.min(), hi = b.max();
+    Vector4 uv = sprite_->uvRect();
+    if (flipX_) std::swap(uv.x, uv.z);
+    if (flipY_) std::swap(uv.y, uv.w);
+    const Matrix4x4& m = localToWorld();
+    RenderInternal::QuadCorners quad{{m.MultiplyPoint3x4(Vector3(lo.x, lo.y, 0)), m.MultiplyPoint3x4(Vector3(hi.x, lo.y, 0)),
+                                      m.MultiplyPoint3x4(Vector3(hi.x, hi.y, 0)), m.MultiplyPoint3x4(Vector3(lo.x, hi.y, 0))},
+                                     uv, Color32(color_)};
+    const std::uint32_t firstVertex = out.BeginDynamic();
+    const std::uint32_t firstIndex = out.indexMark();
+    RenderInternal::AppendQuad(quad, out.vertices(), out.indices());
+    // The sprite's texture replaces the material's main texture, as Unity's sprite renderer does.
+    if (auto* item = out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0),
+                                    Vector3::Distance(view.position, bounds().center()), sortingOrder()))
+        item->mainTexture = sprite_->texture().get();
+}
+
+}  // namespace Engine

@@ -1,0 +1,332 @@
+#include "engine/render/internal/BuiltinShaders.h"
+
+#include <string_view>
+
+namespace Engine::RenderInternal {
+namespace {
+
+// Valid GLSL 3.30 core and, with the first line swapped for "#version 300 es", GLSL ES 3.00.
+constexpr std::string_view kVersion = "#version 330 core\n";
+
+constexpr std::string_view kCommon = R"(precision highp float;
+precision highp int;
+uniform mat4 u_ViewProj;
+uniform mat4 u_View;
+uniform vec4 u_CameraPos;
+uniform vec4 u_CameraForward;
+uniform vec4 u_Time;
+uniform vec4 u_ScreenParams;
+uniform vec4 u_Ambient;
+uniform int u_DirLightCount;
+uniform vec4 u_DirLightDir[2];
+uniform vec4 u_DirLightColor[2];
+uniform int u_PointLightCount;
+uniform vec4 u_PointLightPos[8];
+uniform vec4 u_PointLightColor[8];
+uniform vec4 u_FogParams;
+uniform vec4 u_FogColor;
+)";
+
+constexpr std::string_view kVertexPrelude = R"(in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;
+in mat4 a_Model;
+
+// Object normals to world space for translation-rotation-scale matrices: (R S)^-T n = R S (n / s^2).
+vec3 ObjectToWorldNormal(vec3 n) {
+    mat3 m = mat3(a_Model);
+    vec3 s = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    return normalize(m * (n / max(s, vec3(1e-12))));
+}
+
+// The light counts are compiled in (DIR_LIGHT_COUNT, POINT_LIGHT_COUNT) so the loops unroll.
+vec3 ShadeVertex(vec3 worldPos, vec3 n) {
+    vec3 c = u_Ambient.rgb;
+    for (int i = 0; i < DIR_LIGHT_COUNT; ++i)
+        c += u_DirLightColor[i].rgb * max(dot(n, u_DirLightDir[i].xyz), 0.0);
+    for (int i = 0; i < POINT_LIGHT_COUNT; ++i) {
+        vec3 d = u_PointLightPos[i].xyz - worldPos;
+        float d2 = dot(d, d);
+        float r2 = d2 * u_PointLightPos[i].w;
+        float atten = clamp(1.0 - r2, 0.0, 1.0) / (1.0 + 25.0 * r2);
+        c += u_PointLightColor[i].rgb * atten * max(dot(n, d * inversesqrt(max(d2, 1e-8))), 0.0);
+    }
+    return c;
+}
+
+// 1 = no fog, 0 = all fog; distance is the view depth, as Unity's forward path.
+float FogFactor(vec3 worldPos) {
+    if (u_FogParams.x < 0.5) return 1.0;
+    float z = dot(worldPos - u_CameraPos.xyz, u_CameraForward.xyz);
+    if (u_FogParams.x < 1.5) return clamp((u_FogParams.z - z) / max(u_FogParams.z - u_FogParams.y, 1e-5), 0.0, 1.0);
+    float k = u_FogParams.w * max(z, 0.0);
+    if (u_FogParams.x < 2.5) return clamp(exp(-k), 0.0, 1.0);
+    return clamp(exp(-k * k), 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentPrelude = R"(layout(location = 0) out vec4 o_Color;
+vec3 ApplyFog(vec3 color, float fog) {
+#ifdef BLEND_ADDITIVE
+    return color * fog;
+#else
+    return mix(u_FogColor.rgb, color, fog);
+#endif
+}
+)";
+
+constexpr std::string_view kStandardVertex = R"(uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Light;
+out float v_Fog;
+out vec3 v_WorldPos;
+void main() {
+    vec4 wp = a_Model * vec4(a_Position, 1.0);
+    v_WorldPos = wp.xyz;
+    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Color = a_Color * _Color;
+#ifdef LIT
+    v_Light = ShadeVertex(wp.xyz, ObjectToWorldNormal(a_Normal));
+#else
+    v_Light = vec3(1.0);
+#endif
+    // Lit colour in one varying: the standard fragment stage then needs no v_Light.
+    v_Color.rgb *= v_Light;
+#ifdef FOG
+    v_Fog = FogFactor(wp.xyz);
+#else
+    v_Fog = 1.0;
+#endif
+    gl_Position = u_ViewProj * wp;
+}
+)";
+
+constexpr std::string_view kBlitVertex = R"(out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Light;
+out float v_Fog;
+out vec3 v_WorldPos;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_Uv = p;
+    v_Color = vec4(1.0);
+    v_Light = vec3(1.0);
+    v_Fog = 1.0;
+    v_WorldPos = vec3(0.0);
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentInputs = R"(in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Light;
+in float v_Fog;
+in vec3 v_WorldPos;
+)";
+
+constexpr std::string_view kStandardFragment = R"(uniform sampler2D _MainTex;
+uniform float _Cutoff;
+void main() {
+#ifdef NO_MAIN_TEXTURE
+    vec4 c = v_Color;
+#else
+    vec4 c = texture(_MainTex, v_Uv) * v_Color;
+#endif
+#ifdef _ALPHATEST_ON
+    if (c.a < _Cutoff) discard;
+#endif
+    c.rgb = ApplyFog(c.rgb, v_Fog);
+    o_Color = c;
+}
+)";
+
+constexpr std::string_view kBlobShadowFragment = R"(uniform sampler2D _MainTex;
+void main() {
+    float a = texture(_MainTex, v_Uv).a * v_Color.a * v_Fog;
+    o_Color = vec4(v_Color.rgb, a);
+}
+)";
+
+constexpr std::string_view kMaskFragment = R"(uniform sampler2D _MainTex;
+uniform float _Cutoff;
+void main() {
+    if (texture(_MainTex, v_Uv).a * v_Color.a < _Cutoff) discard;
+    o_Color = vec4(0.0);
+}
+)";
+
+constexpr std::string_view kErrorFragment = R"(void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
+)";
+
+ShaderProperty Prop(const char* name, ShaderPropertyType type, Vector4 value = Vector4(0, 0, 0, 0),
+                    const char* texture = "") {
+    return ShaderProperty{name, type, value, texture};
+}
+
+std::vector<ShaderProperty> BaseProps(Vector4 color = Vector4(1, 1, 1, 1)) {
+    return {Prop("_Color", ShaderPropertyType::Color, color),
+            Prop("_MainTex", ShaderPropertyType::Texture, Vector4(0, 0, 0, 0), "white"),
+            Prop("_Cutoff", ShaderPropertyType::Float, Vector4(0.5f, 0, 0, 0))};
+}
+
+ShaderDesc Opaque(const char* name, bool lit) {
+    ShaderDesc d;
+    d.name = name;
+    d.properties = BaseProps();
+    d.lit = lit;
+    if (lit) {
+        d.properties.push_back(Prop("_Glossiness", ShaderPropertyType::Float, Vector4(0.5f, 0, 0, 0)));
+        d.properties.push_back(Prop("_Metallic", ShaderPropertyType::Float));
+        d.properties.push_back(Prop("_EmissionColor", ShaderPropertyType::Color, Vector4(0, 0, 0, 1)));
+        d.properties.push_back(Prop("_BumpMap", ShaderPropertyType::Texture, Vector4(0, 0, 0, 0), "bump"));
+    }
+    return d;
+}
+
+ShaderDesc Blended(const char* name, bool lit, BlendMode blend, bool fog = true) {
+    ShaderDesc d = Opaque(name, lit);
+    d.blend = blend;
+    d.renderQueue = RenderQueue::Transparent;
+    d.zWrite = false;
+    d.fog = fog;
+    return d;
+}
+
+}  // namespace
+
+std::vector<ShaderDesc> BuiltinShaderDescs() {
+    std::vector<ShaderDesc> list;
+    list.push_back(Opaque("Standard", true));
+    list.push_back(Opaque("Diffuse", true));
+    list.push_back(Opaque("Legacy Shaders/Diffuse", true));
+    list.push_back(Opaque("VertexLit", true));
+    list.push_back(Opaque("Legacy Shaders/VertexLit", true));
+    list.push_back(Opaque("Mobile/Diffuse", true));
+    list.push_back(Opaque("Unlit/Color", false));
+    list.push_back(Opaque("Unlit/Texture", false));
+    {
+        ShaderDesc cutout = Opaque("Unlit/Transparent Cutout", false);
+        cutout.renderQueue = RenderQueue::AlphaTest;
+        list.push_back(cutout);
+    }
+    list.push_back(Blended("Unlit/Transparent", false, BlendMode::AlphaBlend));
+    list.push_back(Blended("Transparent/Diffuse", true, BlendMode::AlphaBlend));
+    list.push_back(Blended("Legacy Shaders/Transparent/Diffuse", true, BlendMode::AlphaBlend));
+    {
+        ShaderDesc sprites = Blended("Sprites/Default", false, BlendMode::AlphaBlend, false);
+        sprites.cull = CullMode::Off;
+        list.push_back(sprites);
+        sprites.name = "UI/Default";
+        sprites.zTest = false;
+        list.push_back(sprites);
+        ShaderDesc mask = sprites;
+        mask.name = "Hidden/UIMask";
+        mask.fragment = std::string(kMaskFragment);
+        list.push_back(mask);
+        sprites.zTest = true;
+        sprites.name = "Hidden/Text";
+        list.push_back(sprites);
+    }
+    for (const char* name : {"Particles/Standard Unlit", "Legacy Shaders/Particles/Alpha Blended", "Particles/Alpha Blended"}) {
+        ShaderDesc p = Blended(name, false, BlendMode::AlphaBlend);
+        p.cull = CullMode::Off;
+        list.push_back(p);
+    }
+    for (const char* name : {"Particles/Additive", "Legacy Shaders/Particles/Additive", "Mobile/Particles/Additive"}) {
+        ShaderDesc p = Blended(name, false, BlendMode::Additive);
+        p.cull = CullMode::Off;
+        list.push_back(p);
+    }
+    {
+        ShaderDesc shadow = Blended("Hidden/BlobShadow", false, BlendMode::AlphaBlend);
+        shadow.properties[0].value = Vector4(0, 0, 0, 0.6f);
+        shadow.fragment = std::string(kBlobShadowFragment);
+        shadow.renderQueue = RenderQueue::GeometryLast;
+        shadow.blobShadow = true;
+        shadow.cull = CullMode::Off;
+        list.push_back(shadow);
+    }
+    {
+        ShaderDesc error = Opaque("Hidden/InternalErrorShader", false);
+        error.fragment = std::string(kErrorFragment);
+        error.fog = false;
+        list.push_back(error);
+    }
+    return list;
+}
+
+namespace {
+
+std::string Defines(const ShaderDesc& desc, const std::vector<std::string>& keywords, StageKind stage,
+                    const VariantOptions& options) {
+    std::string out;
+    out += "#define DIR_LIGHT_COUNT " + std::to_string(options.dirLights) + "\n";
+    out += "#define POINT_LIGHT_COUNT " + std::to_string(options.pointLights) + "\n";
+    if (options.noMainTexture) out += "#define NO_MAIN_TEXTURE 1\n";
+    if (desc.lit && stage == StageKind::Mesh) out += "#define LIT 1\n";
+    if (desc.fog && stage == StageKind::Mesh) out += "#define FOG 1\n";
+    if (desc.blend == BlendMode::Additive) out += "#define BLEND_ADDITIVE 1\n";
+    if (stage == StageKind::Blit) out += "#define BLIT 1\n";
+    for (const auto& keyword : keywords) out += "#define " + keyword + " 1\n";
+    return out;
+}
+
+}  // namespace
+
+std::string BuildVertexSource(const ShaderDesc& desc, const std::vector<std::string>& keywords, StageKind stage,
+                              const VariantOptions& options) {
+    std::string s(kVersion);
+    s += Defines(desc, keywords, stage, options);
+    s += kCommon;
+    s += kVertexPrelude;
+    if (stage == StageKind::Blit) {
+        s += kBlitVertex;
+    } else {
+        s += desc.vertex.empty() ? std::string(kStandardVertex) : desc.vertex;
+    }
+    return s;
+}
+
+std::string BuildFragmentSource(const ShaderDesc& desc, const std::vector<std::string>& keywords, StageKind stage,
+                                const VariantOptions& options) {
+    std::string s(kVersion);
+    s += Defines(desc, keywords, stage, options);
+    s += kCommon;
+    s += kFragmentPrelude;
+    s += kFragmentInputs;
+    s += desc.fragment.empty() ? std::string(kStandardFragment) : desc.fragment;
+    return s;
+}
+
+const char* const kSkyVertex = R"(#version 330 core
+precision highp float;
+uniform mat4 u_InvViewProj;
+uniform vec4 u_CameraPos;
+out vec3 v_Ray;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = u_InvViewProj * vec4(p, 1.0, 1.0);
+    v_Ray = far.xyz / far.w - u_CameraPos.xyz;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+precision highp float;
+uniform vec4 u_SkyColor;
+uniform vec4 u_EquatorColor;
+uniform vec4 u_GroundColor;
+in vec3 v_Ray;
+layout(location = 0) out vec4 o_Color;
+void main() {
+    vec3 d = normalize(v_Ray);
+    vec3 c = d.y >= 0.0 ? mix(u_EquatorColor.rgb, u_SkyColor.rgb, sqrt(d.y))
+                        : mix(u_EquatorColor.rgb, u_GroundColor.rgb, sqrt(-d.y));
+    o_Color = vec4(c, 1.0);
+}
+)";
+
+}  // namespace Engine::RenderInternal

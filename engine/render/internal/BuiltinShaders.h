@@ -1,0 +1,32 @@
+#pragma once
+// GLSL of the built-in shaders and the prelude every program starts with.
+#include "engine/render/Shader.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine::RenderInternal {
+
+enum class StageKind { Mesh, Blit };
+
+std::vector<ShaderDesc> BuiltinShaderDescs();
+
+// What the renderer compiles into a program besides the material's keywords.
+struct VariantOptions {
+    int dirLights = 0;            // 0..2
+    int pointLights = 0;          // 0..8
+    bool noMainTexture = false;   // the standard fragment stage skips sampling an unset _MainTex
+};
+
+// Full vertex and fragment sources of one program variant: prelude, defines, then the shader's bodies (or the
+// standard ones).
+std::string BuildVertexSource(const ShaderDesc& desc, const std::vector<std::string>& keywords, StageKind stage,
+                              const VariantOptions& options = {});
+std::string BuildFragmentSource(const ShaderDesc& desc, const std::vector<std::string>& keywords, StageKind stage,
+                                const VariantOptions& options = {});
+
+// Internal passes.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+}  // namespace Engine::RenderInternal

@@ -1,0 +1,380 @@
+// The drawing path through an offscreen window: batching, culling, sorting, image effects, overlays,
+// screenshots, quality levels, window events and the fallbacks for bad input.
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GeneratedTextures.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/RenderHooks.h"
+#include "tests/engine/render/RenderFixture.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+using Testing::ColorNear;
+using Testing::LogCapture;
+using Testing::RenderTest;
+using Testing::TestWorld;
+
+constexpr Color32 kBlack(0, 0, 0, 255);
+
+// Camera at the origin looking down +Z with a black background and no fog.
+Camera* MakeCamera(float depth = 0) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black);
+    camera->SetDepth(depth);
+    return camera;
+}
+
+MeshRenderer* UnlitBox(const Vector3& position, const Color& color, float size = 1.0f) {
+    GameObject* go = CreatePrimitive(PrimitiveType::Cube);
+    go->transform()->SetPosition(position);
+    go->transform()->SetLocalScale(Vector3::one * size);
+    auto* r = go->GetComponent<MeshRenderer>();
+    auto m = Material::Create("Unlit/Color");
+    m->SetColor(color);
+    r->SetSharedMaterial(m);
+    return r;
+}
+
+Color32 Pixel(const Image& image, int x, int yFromBottom) { return image.At(x, image.height - 1 - yFromBottom); }
+
+class RenderPathTest : public RenderTest {};
+
+TEST_F(RenderPathTest, RepeatedMeshAndMaterialDrawAsOneInstancedCall) {
+    MakeCamera();
+    auto shared = Material::Create("Unlit/Color");
+    shared->SetColor(Color::white);
+    std::vector<MeshRenderer*> boxes;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+            auto* r = UnlitBox(Vector3(static_cast<float>(x) - 4.5f, static_cast<float>(y) - 4.5f, 20), Color::white, 0.5f);
+            r->SetSharedMaterial(shared);
+            boxes.push_back(r);
+        }
+    Image frame = CaptureFrame();
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 100);
+    EXPECT_EQ(Window::drawCallsLastFrame(), 1);
+    const Vector3 s = Camera::allCameras()[0]->WorldToScreenPoint(Vector3(0.5f, 0.5f, 20));
+    EXPECT_TRUE(ColorNear(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), Color32(255, 255, 255, 255)));
+
+    // Per-renderer materials cannot share a call.
+    for (auto* r : boxes) r->material();
+    frame = CaptureFrame();
+    EXPECT_EQ(Window::drawCallsLastFrame(), 100);
+}
+
+class VisibilityCounter : public Behaviour {
+    ENGINE_COMPONENT(VisibilityCounter)
+public:
+    int visible = 0;
+    int invisible = 0;
+    void OnBecameVisible() override { ++visible; }
+    void OnBecameInvisible() override { ++invisible; }
+};
+
+TEST_F(RenderPathTest, CullingByFrustumMaskLayerDistanceAndDrawDistance) {
+    auto* camera = MakeCamera();
+    std::array<float, 32> distances{};
+    distances[8] = 15.0f;
+    camera->SetLayerCullDistances(distances);
+    camera->SetCullingMask(~(1 << 9));
+    auto* seen = UnlitBox(Vector3(0, 0, 10), Color::red);
+    auto* counter = seen->gameObject()->AddComponent<VisibilityCounter>();
+    UnlitBox(Vector3(0, 0, -10), Color::red);                                 // behind
+    UnlitBox(Vector3(1, 0, 10), Color::red)->gameObject()->SetLayer(9);      // masked out
+    UnlitBox(Vector3(2, 0, 20), Color::red)->gameObject()->SetLayer(8);      // past its layer's distance
+    UnlitBox(Vector3(-2, 0, 12), Color::red)->gameObject()->SetLayer(8);     // within it
+    Step(1);
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 2);
+    EXPECT_EQ(counter->visible, 1);
+
+    seen->transform()->SetPosition(Vector3(0, 0, -10));
+    Step(1);
+    EXPECT_EQ(counter->invisible, 1);
+    EXPECT_FALSE(seen->isVisible());
+
+    QualityLevel level = QualitySettings::current();
+    level.drawDistance = 8.0f;
+    QualitySettings::SetLevel(QualitySettings::GetQualityLevel(), level);
+    Step(1);
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 0) << "both boxes left are beyond the quality level's draw distance";
+}
+
+TEST_F(RenderPathTest, TransparentObjectsDrawBackToFront) {
+    MakeCamera();
+    auto quad = [](float z, const Color& color) {
+        GameObject* go = CreatePrimitive(PrimitiveType::Quad);
+        go->transform()->SetPosition(Vector3(0, 0, z));
+        go->transform()->SetLocalScale(Vector3(4, 4, 1));
+        auto m = Material::Create("Unlit/Transparent");
+        m->SetColor(color);
+        go->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
+    };
+    quad(4, Color(1, 0, 0, 0.5f));  // nearer, made first
+    quad(5, Color(0, 0, 1, 0.5f));
+    const Image frame = CaptureFrame();
+    // Blue over black, then red over that: (0.5, 0, 0.25). The other order would give (0.25, 0, 0.5).
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(128, 0, 64, 255), 3));
+}
+
+TEST_F(RenderPathTest, CamerasDrawInDepthOrderAndDepthOnlyClearsKeepThePicture) {
+    auto* overlay = MakeCamera(1);
+    overlay->SetClearFlags(CameraClearFlags::Depth);
+    overlay->SetCullingMask(1 << 10);
+    auto* base = MakeCamera(0);
+    base->SetBackgroundColor(Color::red);
+    base->SetCullingMask(~(1 << 10));
+    UnlitBox(Vector3(0, 0, 5), Color::blue)->gameObject()->SetLayer(10);
+    const Image frame = CaptureFrame();
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 3, 3), Color32(255, 0, 0, 255)));
+}
+
+class InvertEffect : public Behaviour, public IImageEffect {
+    ENGINE_COMPONENT(InvertEffect)
+public:
+    std::shared_ptr<Material> material;
+    int frames = 0;
+    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+        ++frames;
+        Graphics::Blit(source, destination, material.get());
+    }
+};
+
+TEST_F(RenderPathTest, FullScreenEffectDrawsTheCameraPictureThroughAMaterial) {
+    ShaderDesc desc;
+    desc.name = "Test/Invert";
+    desc.lit = false;
+    desc.fog = false;
+    desc.fragment = "uniform sampler2D _MainTex;\nvoid main() { o_Color = vec4(1.0 - texture(_MainTex, v_Uv).rgb, 1.0); }\n";
+    auto* camera = MakeCamera();
+    camera->SetBackgroundColor(Color(1, 0.5f, 0));
+    UnlitBox(Vector3(0, 0, 5), Color::blue);
+    auto* effect = camera->gameObject()->AddComponent<InvertEffect>();
+    effect->material = Material::Create(Shader::Register(desc));
+    Image frame = CaptureFrame();
+    EXPECT_EQ(effect->frames, 1);
+    EXPECT_TRUE(ColorNear(Pixel(frame, 2, 2), Color32(0, 127, 255, 255), 2));
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(255, 255, 0, 255), 2));
+
+    effect->SetEnabled(false);
+    frame = CaptureFrame();
+    EXPECT_TRUE(ColorNear(Pixel(frame, 2, 2), Color32(255, 128, 0, 255), 2));
+}
+
+TEST_F(RenderPathTest, OverlaysDrawInScreenPixelsInsideTheirClipRectangle) {
+    MakeCamera();
+    const int id = RenderHooks::AddOverlay([](ScreenBatch& batch) {
+        const Color32 white(255, 255, 255, 255);
+        const ScreenVertex quad[4] = {{{10, 10}, {0, 0}, white}, {{30, 10}, {1, 0}, white},
+                                      {{30, 30}, {1, 1}, white}, {{10, 30}, {0, 1}, white}};
+        batch.SetClipRect(Rect(0, 0, 25, static_cast<float>(batch.height())));
+        batch.DrawQuads(quad, nullptr);
+        batch.SetClipRect(std::nullopt);
+    });
+    const Image frame = CaptureFrame();
+    EXPECT_TRUE(ColorNear(Pixel(frame, 20, 20), Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 28, 20), kBlack)) << "outside the clip rectangle";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 5, 5), kBlack));
+    RenderHooks::RemoveOverlay(id);
+}
+
+TEST_F(RenderPathTest, NestedOverlayMasksIntersect) {
+    MakeCamera();
+    auto rect = [](float x0, float y0, float x1, float y1, Color32 c) {
+        return std::vector<ScreenVertex>{{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+    };
+    const std::vector<std::uint32_t> quad{0, 3, 2, 0, 2, 1};
+    int depthInside = -1;
+    const int id = RenderHooks::AddOverlay([&](ScreenBatch& batch) {
+        const Color32 white(255, 255, 255, 255), red(255, 0, 0, 255);
+        batch.PushMask(rect(0, 0, 100, 240, white), quad, nullptr);
+        batch.PushMask(rect(0, 0, 320, 50, white), quad, nullptr);
+        depthInside = batch.maskDepth();
+        batch.DrawQuads(rect(0, 0, 320, 240, white), nullptr);
+        batch.PopMask();
+        batch.DrawQuads(rect(0, 100, 320, 140, red), nullptr);  // only the outer mask now
+        batch.PopMask();
+    });
+    const Image frame = CaptureFrame();
+    RenderHooks::RemoveOverlay(id);
+    EXPECT_EQ(depthInside, 2);
+    EXPECT_TRUE(ColorNear(Pixel(frame, 50, 25), Color32(255, 255, 255, 255))) << "inside both masks";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 150, 25), kBlack)) << "outside the first";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 50, 75), kBlack)) << "outside the second";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 50, 120), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 150, 120), kBlack));
+}
+
+TEST_F(RenderPathTest, ScreenshotsWithASizeFactorAndRenderScale) {
+    MakeCamera();
+    UnlitBox(Vector3(0, 0, 5), Color::green);
+    const Image big = CaptureFrame(3);
+    EXPECT_EQ(big.width, kWidth * 3);
+    EXPECT_EQ(big.height, kHeight * 3);
+    EXPECT_TRUE(ColorNear(Pixel(big, big.width / 2, big.height / 2), Color32(0, 255, 0, 255)));
+
+    QualityLevel level = QualitySettings::current();
+    level.renderScale = 0.5f;
+    QualitySettings::SetLevel(QualitySettings::GetQualityLevel(), level);
+    Step(1);
+    EXPECT_EQ(Screen::width(), kWidth / 2);
+    EXPECT_EQ(Screen::height(), kHeight / 2);
+    const Image half = CaptureFrame();
+    EXPECT_EQ(half.width, kWidth / 2);
+    EXPECT_TRUE(ColorNear(Pixel(half, half.width / 2, half.height / 2), Color32(0, 255, 0, 255)));
+    EXPECT_EQ(Window::width(), kWidth) << "the window keeps its size";
+
+    // The game asking for 80 % of the screen gets a back buffer of that size, shown over the whole window.
+    Screen::SetResolution(256, 192, false);
+    const Image asked = CaptureFrame();
+    EXPECT_EQ(asked.width, 256);
+    EXPECT_EQ(asked.height, 192);
+    EXPECT_EQ(Screen::width(), 256);
+    EXPECT_FLOAT_EQ(Window::screenPixelsPerWindowPixelX(), 0.8f);
+}
+
+TEST_F(RenderPathTest, BlobShadowsFollowTheQualityLevel) {
+    auto* camera = MakeCamera();
+    camera->SetBackgroundColor(Color::white);
+    GameObject* shadow = CreatePrimitive(PrimitiveType::Quad);
+    shadow->transform()->SetPosition(Vector3(0, 0, 5));
+    shadow->transform()->SetLocalScale(Vector3(3, 3, 1));
+    auto m = Material::Create("Hidden/BlobShadow");
+    m->SetMainTexture(GeneratedTextures::SoftCircle(32));
+    shadow->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
+    Image frame = CaptureFrame();
+    EXPECT_LT(Pixel(frame, kWidth / 2, kHeight / 2).r, 140);
+    QualityLevel level = QualitySettings::current();
+    level.shadows = ShadowQuality::Disable;
+    QualitySettings::SetLevel(QualitySettings::GetQualityLevel(), level);
+    frame = CaptureFrame();
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(255, 255, 255, 255)));
+}
+
+TEST_F(RenderPathTest, AShaderThatFailsToCompileFallsBackToTheDefaultShader) {
+    LogCapture log;
+    RenderSettings::SetAmbientLight(Color::white);
+    ShaderDesc desc;
+    desc.name = "Test/Broken";
+    desc.fragment = "void main() { o_Color = this_is_not_glsl; }\n";
+    auto broken = Shader::Register(desc);
+    MakeCamera();
+    auto* box = UnlitBox(Vector3(0, 0, 5), Color::green);
+    box->sharedMaterial()->SetShader(broken);
+    Image frame = CaptureFrame();
+    Step(2);
+    EXPECT_EQ(log.Count("\"Test/Broken\" failed to compile", LogLevel::Error), 1) << "reported once, not every frame";
+    EXPECT_FALSE(broken->isSupported());
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(0, 255, 0, 255)))
+        << "drawn with the standard shader and the material's colour";
+
+    // With a window, asking is enough to find out (effects disable themselves on it).
+    desc.name = "Test/AlsoBroken";
+    auto other = Shader::Register(desc);
+    EXPECT_FALSE(other->isSupported());
+    EXPECT_TRUE(Shader::Find("Standard")->isSupported());
+}
+
+TEST_F(RenderPathTest, AMissingTextureDrawsMagenta) {
+    LogCapture log;
+    MakeCamera();
+    auto* box = UnlitBox(Vector3(0, 0, 5), Color::white);
+    box->sharedMaterial()->SetShader(Shader::Find("Unlit/Texture"));
+    box->sharedMaterial()->SetMainTexture(GeneratedTextures::Get("Textures/NoSuchThing"));
+    EXPECT_TRUE(log.Contains("Textures/NoSuchThing", LogLevel::Error));
+    const Image frame = CaptureFrame();
+    EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2, kHeight / 2), Color32(255, 0, 255, 255)));
+}
+
+TEST_F(RenderPathTest, AZeroSizeRenderTextureBecomesOneTexel) {
+    LogCapture log;
+    auto texture = std::make_shared<RenderTexture>(0, -5);
+    EXPECT_TRUE(log.Contains("invalid size", LogLevel::Error));
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_EQ(texture->height(), 1);
+    texture->SetSize(0, 10);
+    EXPECT_EQ(texture->height(), 1) << "a bad resize is refused";
+    auto* camera = MakeCamera();
+    camera->SetBackgroundColor(Color::yellow);
+    camera->SetTargetTexture(texture);
+    Step(1);
+    const auto pixels = texture->ReadPixels();
+    ASSERT_EQ(pixels.size(), 1u);
+    EXPECT_TRUE(ColorNear(pixels[0], Color32(Color::yellow)));
+}
+
+TEST_F(RenderPathTest, ClosingTheWindowQuitsAndListenersSeeEveryEvent) {
+    std::vector<std::uint32_t> types;
+    const int id = RenderHooks::AddEventListener([&](const void* e) { types.push_back(static_cast<const SDL_Event*>(e)->type); });
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_PushEvent(&user);
+    Step(1);
+    EXPECT_NE(std::find(types.begin(), types.end(), static_cast<std::uint32_t>(SDL_USEREVENT)), types.end());
+    EXPECT_FALSE(Application::isQuitting());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Step(1);
+    EXPECT_TRUE(Application::isQuitting());
+    RenderHooks::RemoveEventListener(id);
+}
+
+TEST_F(RenderPathTest, ScreenFollowsTheWindowSize) {
+    auto* window = static_cast<SDL_Window*>(RenderHooks::NativeWindow());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 200, 100);
+    Step(1);
+    EXPECT_EQ(Window::width(), 200);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 100);
+    MakeCamera();
+    const Image frame = CaptureFrame();
+    EXPECT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.height, 100);
+}
+
+class NoWindowTest : public TestWorld {};
+
+TEST_F(NoWindowTest, AZeroSizeWindowOpensAtTheDefaultSize) {
+    LogCapture log;
+    WindowSettings settings;
+    settings.width = 0;
+    settings.height = 0;
+    settings.hidden = true;
+    ASSERT_TRUE(Window::Open(settings));
+    EXPECT_TRUE(log.Contains("0 x 0 is invalid", LogLevel::Error));
+    EXPECT_EQ(Window::width(), 1280);
+    EXPECT_EQ(Window::height(), 720);
+    EXPECT_EQ(Screen::width(), 1280);
+}
+
+TEST_F(NoWindowTest, AScreenshotWithoutAWindowFailsWithAnError) {
+    LogCapture log;
+    int calls = 0;
+    bool result = true;
+    ScreenCapture::CaptureScreenshot("/tmp/never-written.png", 1, [&](bool ok, const std::string&) {
+        ++calls;
+        result = ok;
+    });
+    Step(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(log.Contains("there is no window", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace Engine
