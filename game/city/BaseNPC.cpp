@@ -1,0 +1,40 @@
+#include "game/city/BaseNPC.h"
+
+#include "engine/core/Error.h"
+
+#include <string>
+
+namespace Game::Enemy {
+
+namespace {
+const char* KindName(BaseNPC::NPCControllerType type) {
+    switch (type) {
+        case BaseNPC::NPCControllerType::None: return "None";
+        case BaseNPC::NPCControllerType::Simple: return "Simple";
+        case BaseNPC::NPCControllerType::Smart: return "Smart";
+        case BaseNPC::NPCControllerType::Pedestrian: return "Pedestrian";
+    }
+    return "?";
+}
+}  // namespace
+
+BaseControllerNPC* BaseNPC::ChangeController(NPCControllerType newControllerType, BaseControllerNPC*& controller) {
+    if (newControllerType != currentControllerType_) {
+        BaseControllerNPC* linked = nullptr;
+        for (const auto& link : Controllers) {
+            if (link.ControllerType == newControllerType && link.Controller.Get()) linked = link.Controller.Get();
+        }
+        if (!linked) {
+            throw Engine::Error(std::string("Controller type '") + KindName(newControllerType) + "' for NPC '" +
+                                name() + "' not assigned!");
+        }
+        if (BaseControllerNPC* current = currentNpcController_.Get()) current->DeInit();
+        linked->Init(this);
+        currentNpcController_ = linked;
+        currentControllerType_ = newControllerType;
+    }
+    controller = currentNpcController_.Get();
+    return controller;
+}
+
+}  // namespace Game::Enemy

@@ -1,0 +1,19 @@
+#pragma once
+// The combat controller of humanoid NPCs. Only what the foundation uses exists so far; completed with the city
+// subsystem.
+#include "game/city/BaseControllerNPC.h"
+
+namespace Game::Enemy {
+
+class SmartHumanoidController : public BaseControllerNPC {
+    ENGINE_COMPONENT(SmartHumanoidController)
+public:
+    // Accept every target that is not friendly, not only hostile ones.
+    bool IsFCKingManiac = false;
+
+    // Arms the return to the quiet controller (once per initialised controller).
+    void InitBackToDummyLogic() { backToDummyArmed = true; }
+    bool backToDummyArmed = false;
+};
+
+}  // namespace Game::Enemy
