@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -81,6 +83,27 @@ int main(int argc, char** argv) {
                            mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
             };
         }
+        // A headless screenshot still needs a GL context: draw offscreen.
+        const bool wantWindow = !options.headless || !options.screenshot.empty();
+        if (wantWindow) {
+            if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            Engine::WindowSettings window;
+            window.hidden = options.headless;
+            if (!Engine::Window::Open(window)) {
+                Engine::Log::Error("superhero: no window could be opened");
+                return 1;
+            }
+        }
+        bool screenshotOk = true;
+        if (!options.screenshot.empty()) {
+            Engine::ScreenCapture::CaptureScreenshot(options.screenshot, 1,
+                                                     [&screenshotOk](bool ok, const std::string& path) {
+                                                         screenshotOk = ok;
+                                                         fmt::print("superhero: screenshot {} {}\n", path,
+                                                                    ok ? "written" : "failed");
+                                                         Engine::Application::Quit();
+                                                     });
+        }
         Engine::SceneManager::LoadSceneImmediate(options.scene);
 
         const double seconds = options.headless && options.seconds <= 0 ? 10.0 : options.seconds;
@@ -97,6 +120,8 @@ int main(int argc, char** argv) {
             fmt::print("superhero: {} frames, {:.2f} s of game time, active scene \"{}\"\n", frames,
                        Engine::Time::timeAsDouble(), Engine::SceneManager::GetActiveScene().name());
         Engine::Prefs::Save();
+        Engine::Window::Close();
+        if (!screenshotOk) return 1;
     } catch (const std::exception& e) {
         Engine::Log::Error("superhero: {}", e.what());
         return 1;
