@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "engine/services/Services.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,7 @@ struct Options {
     unsigned seed = 1;
     std::string logLevel = "info";
     std::string screenshot;
+    std::vector<std::string> services;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")
         ->capture_default_str();
     cli.add_option("--screenshot", options.screenshot, "Write the first rendered frame to this PNG file");
+    cli.add_option("--service", options.services, "Service setting section.key=value (over services.json)");
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
         Engine::Application::SetPersistentDataPath(dataDir.string());
         Engine::Prefs::Use(Engine::PreferenceStore::Open(dataDir / Engine::PreferenceStore::kFileName));
+        Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services));
         Engine::Resources::SetDirectory(ExecutableDir(argv[0]).parent_path() / "resources");
         Engine::Random::InitState(options.seed);
         Content::RegisterAll();

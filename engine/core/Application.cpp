@@ -26,6 +26,7 @@ struct AppState {
     bool focused = true;
     bool paused = false;
     Event<const std::string&> urlOpened;
+    std::function<bool(const std::string&)> openUrlHandler;
 };
 
 AppState& A() {
@@ -102,8 +103,12 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::OpenURL(const std::string& url) {
+    if (A().openUrlHandler && !A().openUrlHandler(url)) return;
     Log::Info("OpenURL {}", url);
     A().urlOpened.Invoke(url);
+}
+void Application::SetOpenURLHandler(std::function<bool(const std::string&)> handler) {
+    A().openUrlHandler = std::move(handler);
 }
 Event<const std::string&>& Application::urlOpened() { return A().urlOpened; }
 

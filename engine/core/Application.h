@@ -2,6 +2,7 @@
 // Application: process-wide facts and switches, and the pause / focus / quit calls to every behaviour.
 #include "engine/core/Event.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -54,6 +55,9 @@ public:
 
     // Opens a URL; what it does is up to the services layer (no-op here, logged).
     static void OpenURL(const std::string& url);
+    // The services layer's opener: it answers whether the URL was opened (refused ones are neither logged as
+    // opened nor announced). Kept across runtime resets; an empty handler restores the plain log.
+    static void SetOpenURLHandler(std::function<bool(const std::string&)> handler);
     static Event<const std::string&>& urlOpened();
 };
 
