@@ -1,0 +1,36 @@
+// "Starter": the start component, the services that live across scenes, and the first-run benchmark, which
+// stays off until the start component finds that no benchmark has run.
+#include "content/scenes/StartupScenes.h"
+
+#include "game/ads/Q7AdManager.h"
+#include "game/foundation/GameStart.h"
+#include "game/foundation/LoadSceneController.h"
+#include "game/foundation/MainThreadExecuter.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/interface/PerformanceScene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Content {
+
+void BuildStarterScene() {
+    // Live across scenes (each survives on its own).
+    Engine::GameObject::Create("AdManager")->AddComponent<Q7AdManager>();
+    Engine::GameObject::Create("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
+    Engine::GameObject::Create("MainThreadExecuter")->AddComponent<Game::GlobalComponent::MainThreadExecuter>();
+
+    auto* root = Engine::GameObject::Create("GameStart");
+    auto* benchmark = Engine::GameObject::Create("Benchmark", root->transform());
+    benchmark->SetActive(false);
+    auto* menuLoader = benchmark->AddComponent<LoadSceneController>();
+    menuLoader->SceneToLoad = Constants::Scenes::MainMenu;
+    menuLoader->Delay = 0.5f;
+    benchmark->AddComponent<Game::GlobalComponent::PerformanceScene>()->MainMenuLoader = menuLoader;
+
+    auto* start = root->AddComponent<GameStart>();
+    start->sceneName = "MainMenu";
+    start->timeToFillBar = 3.0f;
+    start->performanceObject = benchmark;
+}
+
+}  // namespace Content

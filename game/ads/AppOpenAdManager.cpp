@@ -1,0 +1,38 @@
+#include "game/ads/AppOpenAdManager.h"
+
+#include "game/ads/GameUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+AppOpenAdManager* g_manager = nullptr;
+}
+
+AppOpenAdManager& AppOpenAdManager::Instance() {
+    if (!g_manager) {
+        g_manager = new AppOpenAdManager();
+        static bool subscribed = false;
+        if (!subscribed) {
+            subscribed = true;
+            // Created on first use in every run of the game; tests reset the runtime between runs.
+            Engine::Runtime::resetting().Add([] {
+                delete g_manager;
+                g_manager = nullptr;
+            });
+        }
+    }
+    return *g_manager;
+}
+
+bool AppOpenAdManager::Exists() { return g_manager != nullptr; }
+
+void AppOpenAdManager::ShowAppOpenAd() {
+    if (GameUtils::DisableAppOpen || GameUtils::DisableAllADS) return;
+    if (!ready) {
+        Engine::Log::Error("App open ad is not ready yet.");
+        return;
+    }
+    ready = false;
+    ++shown;
+}

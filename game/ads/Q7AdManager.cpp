@@ -1,0 +1,43 @@
+#include "game/ads/Q7AdManager.h"
+
+#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/GameUtils.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace {
+Engine::Ref<Q7AdManager> g_instance;
+}
+
+Q7AdManager* Q7AdManager::Instance() { return g_instance.Get(); }
+
+void Q7AdManager::Awake() {
+    if (g_instance.Get()) return;
+    g_instance = this;
+    DontDestroyOnLoad(transform()->root()->gameObject());
+}
+
+void Q7AdManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Q7AdManager::ShowSmallBanner() {
+    if (GameUtils::DisableAllADS) return;
+    ++smallBannerRequests;
+    Engine::Log::Info("Q7AdManager: small banners requested");
+}
+
+void Q7AdManager::ShowBigBanner() {
+    if (GameUtils::DisableAllADS) return;
+    ++bigBannerRequests;
+    Engine::Log::Info("Q7AdManager: big banner requested");
+}
+
+void Q7AdManager::LoadApOpen() {
+    if (GameUtils::DisableAllADS) return;
+    Engine::Log::Info("LoadApOpen");
+    AppOpenAdManager::Instance().LoadAd();
+}

@@ -1,0 +1,10 @@
+#include "game/foundation/ExtensionMethods.h"
+
+void ExtensionMethods::DestroyChildrens(Engine::Transform* transform) {
+    if (!transform) return;
+    while (transform->childCount() > 0) {
+        Engine::Transform* child = transform->GetChild(0);
+        child->SetParent(nullptr, true);
+        Engine::Destroy(child->gameObject());
+    }
+}

@@ -1,0 +1,6 @@
+#include "game/foundation/FileDataLoad.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+void FileDataLoad::Start() { Engine::Log::Info("file{}", Engine::Resources::LoadText("binary.fun")); }

@@ -1,0 +1,9 @@
+#pragma once
+// Loads the resource "binary.fun" and writes its text to the engine log; a missing resource raises at start.
+#include "engine/core/Behaviour.h"
+
+class FileDataLoad : public Engine::Behaviour {
+    ENGINE_COMPONENT(FileDataLoad)
+public:
+    void Start() override;
+};

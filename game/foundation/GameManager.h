@@ -1,0 +1,20 @@
+#pragma once
+// A second holder of the game's debug switch and game kind; nothing reads its instance.
+#include "game/camera/ControlsType.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <vector>
+
+class GameManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(GameManager)
+public:
+    // Nothing sets it, so the debug lines it gates (the pool report, the level-up line) stay silent.
+    static inline bool ShowDebugs = false;
+    bool IsTransformersGame = false;
+    std::vector<ControlsType> TransformationTypes;
+
+    // The registered manager; when none is, the first one in the scene (then kept).
+    static GameManager* Instance();
+    void Awake() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The gameplay scene's debug and game-kind switches.
+#include "game/camera/ControlsType.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <vector>
+
+class GamePlayManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(GamePlayManager)
+public:
+    bool isShowDebugs = false;
+    // Copied from isShowDebugs when the manager is created; gates debug lines and checks.
+    static inline bool ShowDebugs = false;
+    // The game has robot-car transformers.
+    bool IsTransformersGame = false;
+    std::vector<ControlsType> TransformationTypes;
+
+    static GamePlayManager* Instance();
+    void Awake() override;
+};

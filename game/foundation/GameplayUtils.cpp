@@ -1,0 +1,63 @@
+#include "game/foundation/GameplayUtils.h"
+
+#include "game/interface/SoundManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/ScreenCapture.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "engine/core/Runtime.h"
+
+namespace {
+// The remembered scale belongs to the running game: a runtime reset (tests) starts again unpaused.
+void ForgetPauseOnReset() {
+    static bool subscribed = false;
+    if (subscribed) return;
+    subscribed = true;
+    Engine::Runtime::resetting().Add([] {
+        GameplayUtils::unpausedState = true;
+        GameplayUtils::_currentTimeScale = 1.0f;
+    });
+}
+}  // namespace
+
+bool GameplayUtils::OnPause() { return Engine::Time::timeScale() == 0.0f; }
+
+void GameplayUtils::PauseGame() {
+    ForgetPauseOnReset();
+    unpausedState = false;
+    float scale = Engine::Time::timeScale();
+    if (scale > 0.0f) _currentTimeScale = scale;
+    Engine::Time::SetTimeScale(0.0f);
+    Game::Managers::SoundManager::instance().SetGameSoundMuted(true);
+    // The collection of unreachable memory that followed here has nothing to do in this build.
+}
+
+void GameplayUtils::ResumeGame() {
+    Game::Managers::SoundManager::instance().SetGameSoundMuted(false);
+    Engine::Time::SetTimeScale(_currentTimeScale);
+    unpausedState = true;
+}
+
+std::string GameplayUtils::ScreenshotPath(int superSize, int screenWidth, int screenHeight, const std::tm& t) {
+    int factor = superSize < 2 ? 1 : superSize;
+    // A 24-hour clock: two shots twelve hours apart must not share a name.
+    return fmt::format("{}/screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", Engine::Application::persistentDataPath(),
+                       screenWidth * factor, screenHeight * factor, t.tm_year % 100, t.tm_mon + 1, t.tm_mday,
+                       t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+void GameplayUtils::PerformScreenshot(int superSize) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string path = ScreenshotPath(superSize, Engine::Screen::width(), Engine::Screen::height(), local);
+    Engine::ScreenCapture::CaptureScreenshot(path, superSize < 2 ? 1 : superSize);
+    Engine::Log::Info("Screenshot saved to location: {}", path);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// A component without behaviour of its own.
+#include "engine/core/Behaviour.h"
+
+class NewBehaviourScript : public Engine::Behaviour {
+    ENGINE_COMPONENT(NewBehaviourScript)
+public:
+    void Start() override {}
+    void Update() override {}
+};

@@ -1,0 +1,19 @@
+#include "game/foundation/SearchProcessing.h"
+
+void SearchProcessing::Init() {
+    isInit = true;
+    if (process) process->Initialize();
+    updateProcess_ = Game::GlobalComponent::SlowUpdateProc(
+        [this] {
+            if (process) process->Processing();
+        },
+        0.3f);
+}
+
+void SearchProcessing::FixedUpdate() {
+    if (isInit) updateProcess_.ProceedOnFixedUpdate();
+}
+
+void SearchProcessing::OnDestroy() {
+    if (isInit && process) process->Release();
+}

@@ -1,0 +1,23 @@
+#include "game/foundation/Starter.h"
+
+#include "game/ads/Q7AdManager.h"
+#include "game/foundation/SceneLoader.h"
+
+void Starter::DeclareMessages(Engine::MessageTable& table) {
+    table.Add("LoadScene", &Starter::LoadScene);
+    table.Add("ShowSmallBanner", &Starter::ShowSmallBanner);
+    table.Add("ShowAppOpenAdd", &Starter::ShowAppOpenAdd);
+}
+
+void Starter::Start() {
+    Invoke("LoadScene", 1.0f);
+    Invoke("ShowSmallBanner", 5.0f);
+    Invoke("ShowAppOpenAdd", 8.0f);
+}
+
+void Starter::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneName); }
+
+void Starter::ShowSmallBanner() {
+    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
+}
+

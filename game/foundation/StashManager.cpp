@@ -1,0 +1,97 @@
+#include "game/foundation/StashManager.h"
+
+#include "game/city/PseudoDynamicObject.h"
+#include "game/city/TrafficLight.h"
+#include "game/combat/EffectArea.h"
+#include "game/foundation/ObjectRespawner.h"
+#include "game/foundation/SectorManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Game::GlobalComponent {
+
+namespace {
+Engine::Ref<StashManager> g_instance;
+}
+
+StashManager* StashManager::Instance() {
+    if (!g_instance.Get()) g_instance = Engine::FindObjectOfType<StashManager>(true);
+    return g_instance.Get();
+}
+
+void StashManager::Awake() {
+    if (!g_instance.Get()) g_instance = this;
+}
+
+void StashManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void StashManager::Start() {
+    SectorManager& sectors = SectorManager::Instance();
+    std::vector<int> activeList = sectors.GetAllActiveSectors();
+    std::set<int> active(activeList.begin(), activeList.end());
+    for (const auto& ref : ObjectsToManage) {
+        Engine::GameObject* go = ref.Get();
+        if (!go) continue;
+        int sector = sectors.GetSector(go->transform()->position());
+        objectsMap_[sector].push_back(ref);
+        go->SetActive(active.count(sector) != 0);
+    }
+    sectors.AddOnActivateListener([self = Engine::Ref<StashManager>(this)](const std::vector<int>& list) {
+        if (StashManager* stash = self.Get()) stash->SectorsToUnstash(list);
+    });
+    sectors.AddOnDeactivateListener([self = Engine::Ref<StashManager>(this)](const std::vector<int>& list) {
+        if (StashManager* stash = self.Get()) stash->SectorsToStash(list);
+    });
+    ObjectsToManage.clear();
+    ObjectsToManage.shrink_to_fit();
+}
+
+void StashManager::ToggleSectorsObjects(const std::vector<int>& sectors, bool on) {
+    for (int sector : sectors) {
+        auto found = objectsMap_.find(sector);
+        if (found == objectsMap_.end()) continue;
+        for (const auto& ref : found->second) {
+            if (Engine::GameObject* go = ref.Get()) go->SetActive(on);
+        }
+    }
+}
+
+void StashManager::UpdateObjects() {
+    std::vector<Engine::GameObject*> collected;
+    int pseudoDynamicCount = 0;
+    if (Engine::GameObject* root = RootCity.Get()) {
+        for (auto* prop : root->GetComponentsInChildren<PseudoDynamicObject>(true)) {
+            collected.push_back(prop->gameObject());
+            ++pseudoDynamicCount;
+        }
+    }
+    for (auto* respawner : Engine::FindObjectsOfType<ObjectRespawner>(true)) collected.push_back(respawner->gameObject());
+    for (auto* light : Engine::FindObjectsOfType<TrafficLight>(true)) collected.push_back(light->gameObject());
+    for (auto* area : Engine::FindObjectsOfType<EffectArea>(true)) collected.push_back(area->gameObject());
+
+    std::vector<Engine::Ref<Engine::GameObject>> managed;
+    for (const auto& ref : ObjectsToManage) {
+        Engine::GameObject* go = ref.Get();
+        if (!go) continue;
+        managed.push_back(ref);
+        auto it = std::find(collected.begin(), collected.end(), go);
+        if (it != collected.end()) collected.erase(it);
+    }
+    int added = static_cast<int>(collected.size());
+    for (Engine::GameObject* go : collected) managed.emplace_back(go);
+    ObjectsToManage = std::move(managed);
+    Engine::Log::Info("Added {}/{} Managing objects found. \nManaging objects: {}", added, pseudoDynamicCount,
+                      ObjectsToManage.size());
+}
+
+void StashHelper::UpdateObjects() {
+    if (auto* stash = GetComponent<StashManager>()) stash->UpdateObjects();
+}
+
+}  // namespace Game::GlobalComponent

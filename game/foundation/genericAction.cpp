@@ -1,0 +1,15 @@
+#include "game/foundation/genericAction.h"
+
+void genericAction::OnEnable() {
+    if (!delay) {
+        eventOnEnable.Invoke();
+        return;
+    }
+    StartRoutine(FireLater());
+}
+
+Engine::Routine genericAction::FireLater() {
+    if (unscaled) co_await Engine::WaitRealSeconds(delayTime);
+    else co_await Engine::WaitSeconds(delayTime);
+    eventOnEnable.Invoke();
+}

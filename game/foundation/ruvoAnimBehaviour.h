@@ -1,0 +1,5 @@
+#pragma once
+// An animator state behaviour with nothing to do.
+#include "engine/animation/StateMachineBehaviour.h"
+
+class ruvoAnimBehaviour : public Engine::StateMachineBehaviour {};

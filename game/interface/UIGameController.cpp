@@ -1,0 +1,26 @@
+#include "game/interface/UIGameController.h"
+
+#include "game/foundation/GameplayUtils.h"
+
+#include "engine/core/Ref.h"
+
+namespace Game::UI {
+
+namespace {
+Engine::Ref<UIGameController> g_instance;
+}
+
+UIGameController* UIGameController::Instance() { return g_instance.Get(); }
+
+void UIGameController::Awake() { g_instance = this; }
+
+void UIGameController::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void UIGameController::Pause(bool) {
+    if (!OnPausePanelOpen.empty()) OnPausePanelOpen.Invoke();
+    GameplayUtils::PauseGame();
+}
+
+}  // namespace Game::UI

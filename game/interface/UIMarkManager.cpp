@@ -1,0 +1,33 @@
+#include "game/interface/UIMarkManager.h"
+
+#include "engine/core/Ref.h"
+
+#include <algorithm>
+
+namespace {
+Engine::Ref<UIMarkManager> g_instance;
+}
+
+UIMarkManager* UIMarkManager::Instance() { return g_instance.Get(); }
+
+void UIMarkManager::Awake() {
+    if (!g_instance.Get()) g_instance = this;
+}
+
+void UIMarkManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+std::shared_ptr<Game::GlobalComponent::MarkContainer> UIMarkManager::AddDinamicMark(Engine::Transform* target,
+                                                                                    const std::string&) {
+    auto mark = std::make_shared<Game::GlobalComponent::MarkContainer>();
+    mark->target = target;
+    marks_.push_back(mark);
+    return mark;
+}
+
+void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<Game::GlobalComponent::MarkContainer>& mark) {
+    if (!mark) return;
+    auto it = std::find(marks_.begin(), marks_.end(), mark);
+    if (it != marks_.end()) marks_.erase(it);
+}

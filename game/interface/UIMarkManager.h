@@ -1,0 +1,31 @@
+#pragma once
+// The screen-mark manager. Only the dynamic marks the foundation's searches use exist so far; completed with
+// the interface subsystem.
+#include "game/interface/MarkContainer.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class UIMarkManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(UIMarkManager)
+public:
+    static UIMarkManager* Instance();
+    static bool InstanceExist() { return Instance() != nullptr; }
+
+    // Adds a dynamic mark of that kind following target (which may be none and set later).
+    std::shared_ptr<Game::GlobalComponent::MarkContainer> AddDinamicMark(Engine::Transform* target,
+                                                                         const std::string& markType);
+    // Frees the mark; a missing container or one this manager does not hold is ignored.
+    void RemoveDinamicMarks(const std::shared_ptr<Game::GlobalComponent::MarkContainer>& mark);
+
+    const std::vector<std::shared_ptr<Game::GlobalComponent::MarkContainer>>& dinamicMarks() const { return marks_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<std::shared_ptr<Game::GlobalComponent::MarkContainer>> marks_;
+};

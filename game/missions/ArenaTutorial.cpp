@@ -1,0 +1,5 @@
+#include "game/missions/ArenaTutorial.h"
+
+#include "game/foundation/AppPreferences.h"
+
+void ArenaTutorial::ClearAll() { AppPreferences::DeleteKey(PrefKey); }
