@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ScreenCapture.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        // Before the first frame, so its window events are read too.
+        Engine::Input::Initialize();
         bool screenshotOk = true;
         if (!options.screenshot.empty()) {
             Engine::ScreenCapture::CaptureScreenshot(options.screenshot, 1,

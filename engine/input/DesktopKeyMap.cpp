@@ -1,0 +1,108 @@
+#include "engine/input/DesktopKeyMap.h"
+
+#include "engine/core/Screen.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "engine/input/internal/InputSystem.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct MapState {
+    DesktopKeyMapSettings settings = DesktopKeyMap::Defaults();
+    bool enabled = true;
+};
+
+MapState& M() {
+    static MapState state;
+    return state;
+}
+
+bool IsMouse(KeyCode k) { return k >= KeyCode::Mouse0 && k <= KeyCode::Mouse6; }
+
+}  // namespace
+
+DesktopKeyMapSettings DesktopKeyMap::Defaults() {
+    using K = KeyCode;
+    DesktopKeyMapSettings s;
+    s.axes = {
+        {"Horizontal", {K::A, K::LeftArrow}, {K::D, K::RightArrow}},
+        {"Vertical", {K::S, K::DownArrow}, {K::W, K::UpArrow}},
+    };
+    s.buttons = {
+        {{"Jump"}, {K::Space}},
+        {{"Fire"}, {K::Mouse0, K::LeftControl}},
+        {{"Aim"}, {K::Mouse1}},
+        {{"Sprint"}, {K::LeftShift}},
+        {{"ShootRope"}, {K::E}},
+        {{"GetIn", "GetOut"}, {K::F}},
+        {{"Fly"}, {K::Q}},
+        {{"Crouch"}, {K::C}},
+        {{"Walk"}, {K::Z}},
+        {{"Reset"}, {K::R}},
+        {{"Action"}, {K::X}},
+        {{"Jab"}, {K::Alpha1}},
+        {{"Cross"}, {K::Alpha2}},
+        {{"superPower1"}, {K::Alpha3}},
+        {{"superPower2"}, {K::Alpha4}},
+        {{"superPower3"}, {K::Alpha5}},
+        {{"superPower4"}, {K::Alpha6}},
+    };
+    return s;
+}
+
+const DesktopKeyMapSettings& DesktopKeyMap::settings() { return M().settings; }
+void DesktopKeyMap::SetSettings(DesktopKeyMapSettings settings) { M().settings = std::move(settings); }
+bool DesktopKeyMap::enabled() { return M().enabled; }
+void DesktopKeyMap::SetEnabled(bool enabled) { M().enabled = enabled; }
+
+namespace InputInternal {
+
+void RunDesktopKeyMap(InputSystem& system) {
+    const MapState& map = M();
+    const DesktopKeyMapSettings& s = map.settings;
+    system.keyMapAxes.resize(s.axes.size(), 0.0f);
+    system.keyMapButtons.resize(s.buttons.size(), false);
+    if (!map.enabled) return;
+    const bool locked = system.lockState == CursorLockMode::Locked;
+    const auto heldKey = [&](KeyCode k) { return (!IsMouse(k) || locked) && system.held(static_cast<int>(k)); };
+
+    for (std::size_t i = 0; i < s.axes.size(); ++i) {
+        const KeyAxisBinding& b = s.axes[i];
+        float v = 0.0f;
+        if (std::any_of(b.positive.begin(), b.positive.end(), heldKey)) v += 1.0f;
+        if (std::any_of(b.negative.begin(), b.negative.end(), heldKey)) v -= 1.0f;
+        float& last = system.keyMapAxes[i];
+        if (v != 0.0f || last != 0.0f) CrossPlatformInputManager::SetAxis(b.axis, v);
+        last = v;
+    }
+
+    if (s.mouseLook) {
+        float x = 0.0f, y = 0.0f;
+        if (!s.look.onlyWhileLocked || locked) {
+            const float side = static_cast<float>(std::max({Screen::width(), Screen::height(), 1}));
+            const Vector2 d = system.mouseDelta();
+            x = d.x / side * s.look.sensitivity;
+            y = d.y / side * s.look.sensitivity;
+        }
+        if (x != 0.0f || system.keyMapLookX != 0.0f) CrossPlatformInputManager::SetAxis(s.look.horizontalAxis, x);
+        if (y != 0.0f || system.keyMapLookY != 0.0f) CrossPlatformInputManager::SetAxis(s.look.verticalAxis, y);
+        system.keyMapLookX = x;
+        system.keyMapLookY = y;
+    }
+
+    for (std::size_t i = 0; i < s.buttons.size(); ++i) {
+        const KeyButtonBinding& b = s.buttons[i];
+        const bool held = std::any_of(b.keys.begin(), b.keys.end(), heldKey);
+        if (held == system.keyMapButtons[i]) continue;
+        system.keyMapButtons[i] = held;
+        for (const std::string& name : b.buttons) {
+            if (held) CrossPlatformInputManager::SetButtonDown(name);
+            else CrossPlatformInputManager::SetButtonUp(name);
+        }
+    }
+}
+
+}  // namespace InputInternal
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop key map: keyboard and mouse write the same virtual axes and buttons that the touch widgets write
+// (CrossPlatformInputManager), so the game reads one path whatever the device.
+//
+// Every frame, after the devices are read:
+// - an axis binding writes (positive keys held) − (negative keys held) to its axis, when that is not 0 or was
+//   not 0 the frame before (an idle keyboard never overwrites what a widget wrote);
+// - mouse look writes the mouse motion as a share of the longer screen side × sensitivity, as the look pad
+//   does for a finger, under the same rule; by default only while the cursor is locked;
+// - a button binding presses its buttons when the first of its keys goes down and releases them when the last
+//   is let go. Mouse buttons count only while the cursor is locked (otherwise the mouse is the pointer).
+#include "engine/input/KeyCode.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct KeyAxisBinding {
+    std::string axis;
+    std::vector<KeyCode> negative;
+    std::vector<KeyCode> positive;
+};
+
+struct KeyButtonBinding {
+    std::vector<std::string> buttons;
+    std::vector<KeyCode> keys;
+};
+
+struct MouseLookBinding {
+    std::string horizontalAxis = "Horizontal_R";
+    std::string verticalAxis = "Vertical_R";
+    float sensitivity = 1.0f;
+    bool onlyWhileLocked = true;
+};
+
+struct DesktopKeyMapSettings {
+    std::vector<KeyAxisBinding> axes;
+    std::vector<KeyButtonBinding> buttons;
+    bool mouseLook = true;
+    MouseLookBinding look;
+};
+
+class DesktopKeyMap {
+public:
+    // WASD and arrows → "Horizontal", "Vertical"; mouse look → "Horizontal_R", "Vertical_R"; space "Jump",
+    // left mouse / left ctrl "Fire", right mouse "Aim", left shift "Sprint", E "ShootRope", F "GetIn" and
+    // "GetOut", Q "Fly", C "Crouch", Z "Walk", R "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4.
+    static DesktopKeyMapSettings Defaults();
+    static const DesktopKeyMapSettings& settings();
+    static void SetSettings(DesktopKeyMapSettings settings);
+    // On by default.
+    static bool enabled();
+    static void SetEnabled(bool enabled);
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// Debug and cheat panels, drawn over the game in the window (immediate mode): code registers a panel with a
+// draw callback and draws its contents with DebugUI calls; a key (` by default) shows and hides them all.
+// While a panel has the mouse or keyboard, the game does not get those presses. Without a window nothing is
+// drawn and the callbacks are not called. Panels are cleared when the runtime resets.
+//
+//     int id = DebugPanels::Add("Cheats", [this] {
+//         if (DebugUI::Button("Add 1000 money")) AddMoney(1000);
+//         DebugUI::Checkbox("God mode", godMode);
+//         DebugUI::SliderFloat("Time scale", timeScale, 0.0f, 4.0f);
+//     });
+//     ...
+//     DebugPanels::Remove(id);
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class DebugPanels {
+public:
+    // A window titled `title`; draw fills it each frame while panels are shown. Returns its id.
+    static int Add(std::string title, std::function<void()> draw);
+    static void Remove(int id);
+    static int panelCount();
+
+    static bool visible();
+    static void SetVisible(bool visible);
+    static KeyCode toggleKey();
+    static void SetToggleKey(KeyCode key);
+
+    // A window exists and the panels can be drawn.
+    static bool isAvailable();
+    // Frames in which the panels were drawn (since the last reset).
+    static int framesDrawn();
+    // The panels have the mouse / keyboard right now.
+    static bool wantsPointer();
+    static bool wantsKeyboard();
+};
+
+// Contents of a panel; only meaningful inside a panel's draw callback (elsewhere they do nothing and answer
+// false).
+namespace DebugUI {
+void Text(std::string_view text);
+void TextColored(float r, float g, float b, std::string_view text);
+// True in the frame it was clicked.
+bool Button(std::string_view label);
+bool Checkbox(std::string_view label, bool& value);
+bool SliderFloat(std::string_view label, float& value, float min, float max);
+bool SliderInt(std::string_view label, int& value, int min, int max);
+bool InputInt(std::string_view label, int& value);
+void SameLine();
+void Separator();
+bool CollapsingHeader(std::string_view label);
+void PlotLines(std::string_view label, std::span<const float> values);
+// Window coordinates (pixels from the top-left corner) of the centre of the last item drawn.
+Vector2 LastItemCenter();
+}  // namespace DebugUI
+
+}  // namespace Engine

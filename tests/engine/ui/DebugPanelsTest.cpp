@@ -1,0 +1,141 @@
+// Debug panels: drawn only with a window and while shown, toggled by their key, clicked with the mouse (which
+// the game then does not get), and harmless without a window.
+#include "engine/input/Input.h"
+#include "engine/input/InputSimulation.h"
+#include "engine/render/Window.h"
+#include "engine/ui/DebugPanels.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using Testing::TestWorld;
+
+class DebugPanelsTest : public TestWorld {
+protected:
+    void OpenWindow() {
+        WindowSettings settings;
+        settings.title = "debug panels";
+        settings.width = 320;
+        settings.height = 240;
+        settings.hidden = true;
+        ASSERT_TRUE(Window::Open(settings));
+    }
+};
+
+TEST_F(DebugPanelsTest, WithoutAWindowNothingIsDrawnAndCallsOutsideAPanelAreHarmless) {
+    int calls = 0;
+    const int id = DebugPanels::Add("Cheats", [&] { ++calls; });
+    DebugPanels::SetVisible(true);
+    Step(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(DebugPanels::isAvailable());
+    EXPECT_EQ(DebugPanels::framesDrawn(), 0);
+    bool flag = false;
+    float f = 0;
+    EXPECT_FALSE(DebugUI::Button("x"));
+    EXPECT_FALSE(DebugUI::Checkbox("x", flag));
+    EXPECT_FALSE(DebugUI::SliderFloat("x", f, 0, 1));
+    DebugUI::Text("nothing");
+    EXPECT_EQ(DebugPanels::panelCount(), 1);
+    DebugPanels::Remove(id);
+    DebugPanels::Remove(id);
+    EXPECT_EQ(DebugPanels::panelCount(), 0);
+}
+
+TEST_F(DebugPanelsTest, ShownPanelsAreDrawnEachFrameAndTheKeyTogglesThem) {
+    OpenWindow();
+    int calls = 0;
+    DebugPanels::Add("Stats", [&] {
+        ++calls;
+        DebugUI::Text("frame");
+        DebugUI::Separator();
+        const float samples[] = {1, 3, 2};
+        DebugUI::PlotLines("ms", samples);
+    });
+    Step(2);
+    EXPECT_EQ(calls, 0) << "hidden by default";
+    InputSimulation::PressKey(DebugPanels::toggleKey());
+    Step();
+    InputSimulation::ReleaseKey(DebugPanels::toggleKey());
+    Step(2);
+    EXPECT_TRUE(DebugPanels::visible());
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(DebugPanels::framesDrawn(), 3);
+    InputSimulation::PressKey(DebugPanels::toggleKey());
+    Step(2);
+    EXPECT_FALSE(DebugPanels::visible());
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(DebugPanelsTest, APanelButtonIsClickedWithTheMouseAndTheGameDoesNotSeeThatClick) {
+    OpenWindow();
+    Vector2 buttonCentre;
+    int clicks = 0;
+    bool god = false;
+    DebugPanels::Add("Cheats", [&] {
+        if (DebugUI::Button("Add money")) ++clicks;
+        buttonCentre = DebugUI::LastItemCenter();
+        DebugUI::Checkbox("God mode", god);
+    });
+    DebugPanels::SetVisible(true);
+    Step(2);
+    ASSERT_GT(buttonCentre.x, 0.0f);
+    // Window coordinates (top-left origin) to screen pixels (bottom-left origin).
+    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(Window::width());
+    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(Window::height());
+    const Vector2 at(buttonCentre.x * sx, static_cast<float>(Screen::height()) - buttonCentre.y * sy);
+    InputSimulation::MoveMouse(at);
+    Step(2);
+    EXPECT_TRUE(DebugPanels::wantsPointer());
+    InputSimulation::PressMouseButton(0);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "the panel has the mouse";
+    EXPECT_EQ(Input::touchCount(), 0);
+    InputSimulation::ReleaseMouseButton(0);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+
+    // Away from the panels the mouse is the game's again.
+    InputSimulation::MoveMouse(Vector2(static_cast<float>(Screen::width()) - 5, 5));
+    Step(2);
+    EXPECT_FALSE(DebugPanels::wantsPointer());
+    InputSimulation::PressMouseButton(0);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(DebugPanelsTest, AThrowingPanelIsLoggedAndTheOthersStillDraw) {
+    OpenWindow();
+    int good = 0;
+    DebugPanels::Add("Bad", [] {
+        DebugUI::CollapsingHeader("open");
+        throw Error("broken panel");
+    });
+    DebugPanels::Add("Good", [&] { ++good; });
+    DebugPanels::SetVisible(true);
+    Testing::LogCapture log;
+    Step(2);
+    EXPECT_EQ(good, 2);
+    EXPECT_TRUE(log.Contains("broken panel", LogLevel::Error));
+}
+
+TEST_F(DebugPanelsTest, AResetWithPanelsShownAndAnotherWindowAfterwards) {
+    OpenWindow();
+    DebugPanels::Add("One", [] { DebugUI::Text("1"); });
+    DebugPanels::SetVisible(true);
+    Step(2);
+    Runtime::Reset();
+    EXPECT_EQ(DebugPanels::panelCount(), 0);
+    OpenWindow();
+    int calls = 0;
+    DebugPanels::Add("Two", [&] { ++calls; });
+    DebugPanels::SetVisible(true);
+    Step(2);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace Engine
