@@ -1,11 +1,16 @@
-// "MainMenu": a placeholder until the menus exist. Its loader already holds "GamePlay" at 90 %, waiting for
-// the menu's play button (its StartLoading).
+// "MainMenu": a placeholder until the menus exist. Its loader holds "GamePlay" at 90 % until the Play
+// button (or Return) calls StartLoading.
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/ADV_Async_Load.h"
 #include "game/foundation/UIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Content {
 
@@ -15,6 +20,22 @@ void BuildMainMenuScene() {
     menu->AddComponent<UIManager>()->panelMenu = panel;
     auto* loader = Engine::GameObject::Create("GamePlayLoader", menu->transform())->AddComponent<ADV_Async_Load>();
     loader->SceneIndex = "GamePlay";
+
+    auto* camera = Engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    auto* view = camera->AddComponent<Engine::Camera>();
+    view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    view->SetBackgroundColor({0.12f, 0.14f, 0.2f, 1.0f});
+
+    using Engine::UI::DefaultControls;
+    const auto& sprites = DefaultControls::StandardResources();
+    auto* canvas = DefaultControls::CreateCanvas("MenuCanvas");
+    DefaultControls::CreateEventSystem();
+    auto* play = DefaultControls::CreateButton(sprites, canvas->transform(), "Play");
+    auto* rect = play->GetComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({360.0f, 120.0f});
+    if (auto* label = play->GetComponentInChildren<Engine::UI::Text>()) label->SetFontSize(48);
+    play->GetComponent<Engine::UI::Button>()->onClick().AddBinding(loader, "StartLoading");
 }
 
 }  // namespace Content
