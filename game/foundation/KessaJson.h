@@ -56,6 +56,8 @@ public:
     // A float is rounded to 7 significant digits first (except its extremes, infinities and NaN).
     static void WriteSingle(std::string& out, float value);
     static void WriteBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+    // Appends one code point (already checked by the reader) as UTF-8.
+    static void AppendUtf8(std::string& out, std::uint32_t cp);
 
     // The float rounding step of WriteSingle on its own: the double the text of `value` stands for.
     static double SingleToDecimalDouble(float value);

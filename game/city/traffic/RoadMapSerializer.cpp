@@ -299,24 +299,6 @@ private:
         ++p_;
     }
 
-    static void AppendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::uint32_t ReadHex4(std::size_t escapeAt) {
         if (t_.size() - p_ < 4) Fail(escapeAt, "unterminated \\u escape");
         std::uint32_t value = 0;
@@ -369,7 +351,7 @@ private:
                         else p_ = save;
                     }
                     if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate
-                    AppendUtf8(out, cp);
+                    KessaJson::AppendUtf8(out, cp);
                     break;
                 }
                 default: Fail(escapeAt, "invalid escape in a string");
