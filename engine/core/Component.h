@@ -101,6 +101,8 @@ public:
     // enable calls have run.
     bool isEngineActive() const { return active_; }
     bool hasAwoken() const { return awoken_; }
+    // Cheaper than a dynamic_cast on hot paths (reparenting, activation).
+    bool isBehaviour() const { return isBehaviour_; }
 
     // Provided by ENGINE_COMPONENT.
     virtual std::unique_ptr<Component> EngineClone() const;

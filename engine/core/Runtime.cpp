@@ -78,7 +78,7 @@ namespace {
 void CollectLive(GameObject* go, std::vector<ObjectId>& out) {
     if (!go->activeInHierarchy()) return;
     for (Component* c : go->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->isActiveAndEnabled()) out.push_back(b->id());
+        if (auto* b = c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; b && b->isActiveAndEnabled()) out.push_back(b->id());
     }
     for (Transform* t : go->transform()->children()) CollectLive(t->gameObject(), out);
 }

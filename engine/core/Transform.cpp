@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -183,24 +184,45 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 namespace {
 
+// A copy of a short list without touching the heap: reparenting pooled objects happens thousands of times
+// a frame, and the calls below may change the lists they walk.
+template <typename T, std::size_t N = 16>
+class Snapshot {
+public:
+    explicit Snapshot(const std::vector<T>& list) : size_(list.size()) {
+        if (size_ <= N) {
+            std::copy(list.begin(), list.end(), small_.begin());
+        } else {
+            large_ = list;
+        }
+    }
+    const T* begin() const { return size_ <= N ? small_.data() : large_.data(); }
+    const T* end() const { return begin() + size_; }
+
+private:
+    std::size_t size_;
+    std::array<T, N> small_{};
+    std::vector<T> large_;
+};
+
 void NotifyParentChanged(Transform* t) {
     GameObject* go = t->gameObject();
-    const std::vector<Component*> comps = go->components();
+    const Snapshot<Component*> comps(go->components());
     for (Component* c : comps) {
         GuardedCall(c, "OnEngineParentChanged", [&] { CoreAccess::CallParentChanged(c); });
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->isActiveAndEnabled()) {
+        if (auto* b = c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; b && b->isActiveAndEnabled()) {
             GuardedCall(c, "OnTransformParentChanged", [&] { b->OnTransformParentChanged(); });
         }
     }
-    const std::vector<Transform*> children = t->children();
+    const Snapshot<Transform*> children(t->children());
     for (Transform* child : children) NotifyParentChanged(child);
 }
 
 void NotifyChildrenChanged(Transform* t) {
     if (!t) return;
-    const std::vector<Component*> comps = t->gameObject()->components();
+    const Snapshot<Component*> comps(t->gameObject()->components());
     for (Component* c : comps) {
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->isActiveAndEnabled()) {
+        if (auto* b = c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr; b && b->isActiveAndEnabled()) {
             GuardedCall(c, "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
         }
     }
