@@ -1,5 +1,5 @@
-// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh, 1,000 rays across the city, and a
-// step with 20 wheel cars driving on its roads.
+// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh, 1,000 rays across the city (as one mesh
+// and as a box per building), and a step with 20 wheel cars driving on its roads.
 #include "engine/core/Core.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -114,10 +114,8 @@ void BM_StepCity300Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepCity300Bodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_RaycastsAcrossCity(benchmark::State& state) {
-    FreshRuntime();
-    BuildCity();
-    PlayerLoop::Frame(0.02);
+// 1,000 rays from street to roof height, mostly downward, up to 300 m long.
+void CityRays(benchmark::State& state) {
     Rng rng(13);
     struct Probe {
         Vector3 origin, direction;
@@ -137,9 +135,44 @@ void BM_RaycastsAcrossCity(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
     state.counters["rays"] = 1000;
+    state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BM_RaycastsAcrossCity(benchmark::State& state) {
+    FreshRuntime();
+    BuildCity();
+    PlayerLoop::Frame(0.02);
+    CityRays(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_RaycastsAcrossCity)->Unit(benchmark::kMillisecond);
+
+// The same city built the way the game builds it: a static box collider per building (about 21,000 boxes) on
+// a ground slab, and the same 1,000 rays.
+void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
+    FreshRuntime();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    ground->AddComponent<BoxCollider>()->SetSize(Vector3(kCitySize, 1.0f, kCitySize));
+    const float h = kCitySize * 0.5f;
+    Rng heights(7);
+    for (int i = 0; i < kBlocks; ++i) {
+        for (int j = 0; j < kBlocks; ++j) {
+            if (i % kRoadEvery == 0 || j % kRoadEvery == 0) continue;
+            const float y = heights.Range(4.0f, 40.0f);
+            GameObject* building = GameObject::Create("Building");
+            building->transform()->SetPosition(Vector3(-h + kPitch * (static_cast<float>(i) + 0.5f), y * 0.5f,
+                                                       -h + kPitch * (static_cast<float>(j) + 0.5f)));
+            building->transform()->SetLocalScale(Vector3(kPitch - 2.0f, y, kPitch - 2.0f));
+            building->AddComponent<BoxCollider>();
+        }
+    }
+    // A few steps first: Bullet files still objects into its tree of fixed ones over its first steps.
+    for (int frame = 0; frame < 10; ++frame) PlayerLoop::Frame(0.02);
+    CityRays(state);
+    Runtime::Reset();
+}
+BENCHMARK(BM_RaycastsAcrossBoxCity)->Unit(benchmark::kMillisecond);
 
 struct Car {
     RigidBody* body;

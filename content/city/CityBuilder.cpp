@@ -25,8 +25,6 @@
 #include "engine/render/RenderSettings.h"
 #include "game/city/traffic/TrafficManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -161,51 +159,13 @@ private:
         object->SetIsStatic(true);
         object->transform()->SetPositionAndRotation(box.center, Engine::Quaternion::Euler(box.pitch, box.yaw, 0.0f));
         object->transform()->SetLocalScale(box.size);
-        if (box.solid && options_.colliders) {
-            if (box.pitch == 0.0f && box.yaw == 0.0f) SplitCollider(box, layer, parent);
-            else AddCollider(object);
-        }
+        if (box.solid && options_.colliders) AddCollider(object);
         if (box.visible) Draw(object, Engine::PrimitiveType::Cube, SurfaceColor(box.surface, box.tint));
     }
 
     void AddCollider(GameObject* object) {
         object->AddComponent<Engine::BoxCollider>();
         ++out_.colliders;
-    }
-
-    // The physics queries lose long, thin boxes (rays pass through parts of a 60 x 1 x 0.3 box), so colliders
-    // are pieces whose long sides are at most kMaxAspect times the shortest one. Neighbouring pieces overlap a
-    // little, so that no seam shows the rounded edges of the shapes.
-    void SplitCollider(const CityBox& box, int layer, GameObject* parent) {
-        constexpr float kMaxAspect = 40.0f, kMaxPiece = 250.0f, kOverlap = 0.1f;
-        const float shortest = std::min(box.size.x, std::min(box.size.y, box.size.z));
-        const float piece = std::min(kMaxPiece, kMaxAspect * shortest);
-        const int n[3] = {std::max(1, static_cast<int>(std::ceil(box.size.x / piece))),
-                          std::max(1, static_cast<int>(std::ceil(box.size.y / piece))),
-                          std::max(1, static_cast<int>(std::ceil(box.size.z / piece)))};
-        const Vector3 lo = box.center - box.size * 0.5f;
-        // Extent of piece i of n along one axis.
-        auto span = [&](int axis, int i, float& from, float& to) {
-            const float start = lo[axis], step = box.size[axis] / static_cast<float>(n[axis]);
-            from = start + step * static_cast<float>(i) - (i > 0 ? kOverlap : 0.0f);
-            to = start + step * static_cast<float>(i + 1) + (i + 1 < n[axis] ? kOverlap : 0.0f);
-        };
-        for (int ix = 0; ix < n[0]; ++ix) {
-            for (int iy = 0; iy < n[1]; ++iy) {
-                for (int iz = 0; iz < n[2]; ++iz) {
-                    Vector3 from, to;
-                    span(0, ix, from.x, to.x);
-                    span(1, iy, from.y, to.y);
-                    span(2, iz, from.z, to.z);
-                    GameObject* object = GameObject::Create("Collider", parent->transform());
-                    object->SetLayer(layer);
-                    object->SetIsStatic(true);
-                    object->transform()->SetPosition((from + to) * 0.5f);
-                    object->transform()->SetLocalScale(to - from);
-                    AddCollider(object);
-                }
-            }
-        }
     }
 
     static const char* SurfaceName(Surface surface) {

@@ -1,14 +1,21 @@
 // Ray, sweep and overlap queries against the world, with layer masks, trigger choice and the child collider
 // of a compound resolved for every hit.
+//
+// Rays and sphere casts walk the broadphase themselves and answer each collider on its own: boxes, spheres
+// and capsules exactly (PrimitiveCasts), static meshes through their grid, anything else (convex hulls)
+// through Bullet's test of that one shape.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/MeshCache.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/PrimitiveCasts.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Engine::detail {
 namespace {
@@ -56,49 +63,206 @@ int TriangleOf(const btCollisionObject* obj, int index) {
     return obj->getUserIndex() == kBodyObject ? -1 : index;
 }
 
-struct RayCallback final : btCollisionWorld::RayResultCallback {
-    const QueryFilter& filter;
-    btVector3 from, to;
-    bool all;
-    RawHit best;
-    std::vector<RawHit>* out;
+bool LeafPasses(const ColliderRecord& r, const QueryFilter& f) {
+    return &r != f.ignoreCollider && (!r.trigger || f.hitTriggers) && ((1 << r.layer) & f.layerMask) != 0;
+}
 
-    RayCallback(const btVector3& f, const btVector3& t, const QueryFilter& q, bool collectAll, std::vector<RawHit>* o)
-        : filter(q), from(f), to(t), all(collectAll), out(o) {
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest | btTriangleRaycastCallback::kF_FilterBackfaces;
+// Calls leaf(record, object, shape, pose) for every collider of a Bullet object that the filter lets through:
+// a static collider or trigger, a body's only collider, or each child of a body's compound. Static meshes
+// answered by their own grid are left out when asked.
+template <typename Leaf>
+void ForEachLeaf(btCollisionObject* obj, const QueryFilter& f, bool skipGridMeshes, Leaf&& leaf) {
+    if (!ObjectPasses(obj, f)) return;
+    const int kind = obj->getUserIndex();
+    if (kind == kStaticObject || kind == kTriggerObject) {
+        auto* r = static_cast<ColliderRecord*>(obj->getUserPointer());
+        if ((skipGridMeshes && r->gridMesh) || !LeafPasses(*r, f)) return;
+        leaf(*r, *obj, *obj->getCollisionShape(), obj->getWorldTransform());
+        return;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        // Static triangle meshes are walked on their own grid.
-        if (obj->getUserIndex() == kStaticObject || obj->getUserIndex() == kTriggerObject) {
-            if (static_cast<const ColliderRecord*>(obj->getUserPointer())->gridMesh) return false;
-        }
-        return ObjectPasses(obj, filter);
+    if (kind != kBodyObject) return;
+    auto* b = static_cast<BodyRecord*>(obj->getUserPointer());
+    const btCollisionShape* shape = obj->getCollisionShape();
+    if (b->children.empty()) return;
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        if (LeafPasses(*b->children[0], f)) leaf(*b->children[0], *obj, *shape, obj->getWorldTransform());
+        return;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* rec = Resolve(r.m_collisionObject, index, filter);
-        if (!rec) return m_closestHitFraction;
-        RawHit hit;
-        hit.record = rec;
-        hit.fraction = r.m_hitFraction;
-        hit.point = from.lerp(to, r.m_hitFraction);
-        hit.normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.normal.safeNormalize();
-        hit.triangle = TriangleOf(r.m_collisionObject, index);
-        if (all) {
-            out->push_back(hit);
-            return m_closestHitFraction;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    const int n = std::min(compound->getNumChildShapes(), static_cast<int>(b->children.size()));
+    for (int i = 0; i < n; ++i) {
+        ColliderRecord& r = *b->children[static_cast<std::size_t>(i)];
+        if (!LeafPasses(r, f)) continue;
+        leaf(r, *obj, *compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i));
+    }
+}
+
+// Every object in the broadphase whose bounds the segment crosses (grown by `grow` for a sweep).
+template <typename Visit>
+struct ObjectsAlong final : btBroadphaseRayCallback {
+    Visit& visit;
+    ObjectsAlong(const btVector3& from, const btVector3& to, Visit& v) : visit(v) {
+        btVector3 dir = to - from;
+        const btScalar length = dir.length();
+        if (length > 0) dir /= length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
         }
-        if (!best.record || hit.fraction < best.fraction) {
-            best = hit;
-            m_closestHitFraction = hit.fraction;
-            m_collisionObject = r.m_collisionObject;
-        }
-        return m_closestHitFraction;
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
     }
 };
+
+template <typename Visit>
+void ForEachObjectAlong(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
+                        btScalar grow, Visit&& visit) {
+    ObjectsAlong<std::remove_reference_t<Visit>> cb(from, to, visit);
+    const btVector3 g(grow, grow, grow);
+    broadphase.rayTest(from, to, cb, -g, g);
+}
+
+// The same, for queries that want only the nearest hit: in a crowded world a long segment is walked in
+// stretches of growing length from its start, and the walk ends once the nearest hit so far (`best`, a
+// fraction of the whole segment that visit lowers) lies within the stretches already walked. The broadphase
+// visits in no particular order and cannot be cut short by itself, so a long ray through a city of boxes
+// would otherwise test everything along it; in a sparse world one walk costs less than several.
+template <typename Visit>
+void ForEachObjectNearFirst(btBroadphaseInterface& broadphase, int objects, const btVector3& from,
+                            const btVector3& to, btScalar grow, const btScalar& best, Visit&& visit) {
+    constexpr int kCrowded = 64;
+    constexpr btScalar kFirstStretch = 8;  // m; each next one is four times as long
+    const btScalar length = (to - from).length();
+    if (objects < kCrowded || length <= kFirstStretch) {
+        ForEachObjectAlong(broadphase, from, to, grow, visit);
+        return;
+    }
+    btScalar start = 0;
+    for (btScalar reach = kFirstStretch;; reach *= 4) {
+        const btScalar end = reach >= length ? btScalar(1) : reach / length;
+        ForEachObjectAlong(broadphase, from.lerp(to, start), from.lerp(to, end), grow, visit);
+        if (end >= 1 || best <= end) return;
+        start = end;
+    }
+}
+
+// Whether the segment (grown by `grow`) can touch the shape's bounds at all: spares Bullet's narrow phase.
+bool CrossesBounds(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to,
+                   btScalar grow) {
+    btVector3 lo, hi, normal;
+    shape.getAabb(pose, lo, hi);
+    const btVector3 g(grow, grow, grow);
+    btScalar param = 1;
+    return btRayAabb(from, to, lo - g, hi + g, param, normal);
+}
+
+struct LeafHit {
+    btScalar fraction = 0;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+    int triangle = -1;
+};
+
+// A ray against one collider's shape at pose, no farther than maxFraction; a ray starting inside a shape
+// does not hit it.
+bool RayLeaf(btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+             const btVector3& to, btScalar maxFraction, LeafHit& out) {
+    if (IsPrimitive(shape)) {
+        CastHit h;
+        if (CastPrimitive(shape, pose, from, to, 0, maxFraction, h) != CastResult::Hit) return false;
+        out.fraction = h.fraction;
+        out.point = from.lerp(to, h.fraction);
+        out.normal = h.normal;
+        out.triangle = -1;
+        return true;
+    }
+    if (!CrossesBounds(shape, pose, from, to, 0)) return false;
+    struct Closest final : btCollisionWorld::RayResultCallback {
+        const btTransform& pose;
+        LeafHit& hit;
+        bool found = false;
+        Closest(const btTransform& p, LeafHit& h) : pose(p), hit(h) {}
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            if (found && r.m_hitFraction >= hit.fraction) return m_closestHitFraction;
+            found = true;
+            hit.fraction = r.m_hitFraction;
+            hit.normal = normalInWorldSpace ? r.m_hitNormalLocal : pose.getBasis() * r.m_hitNormalLocal;
+            hit.normal.safeNormalize();
+            hit.triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            m_closestHitFraction = r.m_hitFraction;
+            return m_closestHitFraction;
+        }
+    } cb(pose, out);
+    cb.m_closestHitFraction = maxFraction;
+    cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest | btTriangleRaycastCallback::kF_FilterBackfaces;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &obj, &shape, pose, cb);
+    if (!cb.found) return false;
+    out.point = from.lerp(to, out.fraction);
+    if (obj.getUserIndex() == kBodyObject) out.triangle = -1;
+    return true;
+}
+
+// A sphere swept from `from` to `to` against one collider's shape at pose, no farther than maxFraction.
+// Shapes it already touches at the start are not hits.
+bool SphereLeaf(const btSphereShape& sphere, btCollisionObject& obj, const btCollisionShape& shape,
+                const btTransform& pose, const btVector3& from, const btVector3& to, btScalar maxFraction,
+                LeafHit& out) {
+    const btScalar radius = sphere.getRadius();
+    if (IsPrimitive(shape)) {
+        CastHit h;
+        if (CastPrimitive(shape, pose, from, to, radius, maxFraction, h) != CastResult::Hit) return false;
+        if (h.fraction <= 0) return false;
+        out.fraction = h.fraction;
+        out.normal = h.normal;
+        out.point = from.lerp(to, h.fraction) - h.normal * radius;
+        out.triangle = -1;
+        return true;
+    }
+    if (!CrossesBounds(shape, pose, from, to, radius)) return false;
+    struct Closest final : btCollisionWorld::ConvexResultCallback {
+        const btTransform& pose;
+        LeafHit& hit;
+        bool found = false;
+        Closest(const btTransform& p, LeafHit& h) : pose(p), hit(h) {}
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitFraction <= 0 || (found && r.m_hitFraction >= hit.fraction)) return m_closestHitFraction;
+            found = true;
+            hit.fraction = r.m_hitFraction;
+            hit.point = r.m_hitPointLocal;
+            hit.normal = normalInWorldSpace ? r.m_hitNormalLocal : pose.getBasis() * r.m_hitNormalLocal;
+            hit.normal.safeNormalize();
+            hit.triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            m_closestHitFraction = r.m_hitFraction;
+            return m_closestHitFraction;
+        }
+    } cb(pose, out);
+    cb.m_closestHitFraction = maxFraction;
+    btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &obj, &shape, pose, cb, 0);
+    if (!cb.found) return false;
+    if (obj.getUserIndex() == kBodyObject) out.triangle = -1;
+    return true;
+}
+
+RawHit ToRaw(ColliderRecord& r, const LeafHit& h) {
+    RawHit raw;
+    raw.record = &r;
+    raw.fraction = h.fraction;
+    raw.point = h.point;
+    raw.normal = h.normal;
+    raw.triangle = h.triangle;
+    return raw;
+}
+
+// Equal distances go to the collider that entered the world first, whatever order the broadphase visits in.
+bool Nearer(const LeafHit& h, const ColliderRecord& r, const RawHit& best) {
+    return !best.record || h.fraction < best.fraction ||
+           (h.fraction == best.fraction && r.order < best.record->order);
+}
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
@@ -228,22 +392,25 @@ void PhysicsWorld::RayGridMeshes(const btVector3& from, const btVector3& to, con
 bool PhysicsWorld::RayFirst(const btVector3& from, const btVector3& to, const QueryFilter& filter, RawHit& hit) {
     Flush();
     float best = 1.0f;
-    RawHit meshHit;
-    RayGridMeshes(from, to, filter, best, meshHit, nullptr);
-    // Bullet only has to look as far as the nearest mesh hit.
-    const btVector3 end = from.lerp(to, best);
+    RawHit nearest;
+    RayGridMeshes(from, to, filter, best, nearest, nullptr);
+    // Other colliders only have to be looked for as far as the nearest mesh hit.
     if (best > 0.0f) {
-        RayCallback cb(from, end, filter, false, nullptr);
-        world_->rayTest(from, end, cb);
-        if (cb.best.record) {
-            hit = cb.best;
-            hit.fraction *= best;
-            hit.distance = (to - from).length() * hit.fraction;
-            return true;
-        }
+        const float reach = best;
+        btScalar walked = 1;  // nearest hit as a fraction of the stretch walked, from 0 to reach
+        auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape,
+                        const btTransform& pose) {
+            LeafHit h;
+            if (!RayLeaf(obj, shape, pose, from, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
+            if (!Nearer(h, r, nearest)) return;
+            nearest = ToRaw(r, h);
+            walked = h.fraction / reach;
+        };
+        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from, from.lerp(to, reach), 0, walked,
+                               [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
     }
-    if (!meshHit.record) return false;
-    hit = meshHit;
+    if (!nearest.record) return false;
+    hit = nearest;
     hit.distance = (to - from).length() * hit.fraction;
     return true;
 }
@@ -255,22 +422,58 @@ void PhysicsWorld::RayAll(const btVector3& from, const btVector3& to, const Quer
     float unused = 1.0f;
     RawHit none;
     RayGridMeshes(from, to, filter, unused, none, &out);
-    RayCallback cb(from, to, filter, true, &out);
-    world_->rayTest(from, to, cb);
+    auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose) {
+        LeafHit h;
+        if (RayLeaf(obj, shape, pose, from, to, 1.0f, h)) out.push_back(ToRaw(r, h));
+    };
+    ForEachObjectAlong(*broadphase_, from, to, 0,
+                       [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
     const float length = (to - from).length();
     for (std::size_t i = start; i < out.size(); ++i) out[i].distance = length * out[i].fraction;
     KeepNearestPerCollider(out, start);
 }
 
+void PhysicsWorld::SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
+                               const QueryFilter& filter, RawHit* first, std::vector<RawHit>* all) {
+    RawHit nearest;
+    auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose) {
+        LeafHit h;
+        if (!SphereLeaf(sphere, obj, shape, pose, from, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
+        if (all)
+            all->push_back(ToRaw(r, h));
+        else if (Nearer(h, r, nearest))
+            nearest = ToRaw(r, h);
+    };
+    auto visit = [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, false, leaf); };
+    if (all) {
+        ForEachObjectAlong(*broadphase_, from, to, sphere.getRadius(), visit);
+    } else {
+        btScalar walked = 1;
+        auto nearestFirst = [&](btCollisionObject* obj) {
+            visit(obj);
+            if (nearest.record) walked = nearest.fraction;
+        };
+        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from, to, sphere.getRadius(), walked,
+                               nearestFirst);
+    }
+    if (first) *first = nearest;
+}
+
 bool PhysicsWorld::SweepFirst(const btConvexShape& shape, const btTransform& from, const btVector3& to,
                               const QueryFilter& filter, RawHit& hit) {
     Flush();
-    SweepCallback cb(filter, false, nullptr);
-    btTransform end = from;
-    end.setOrigin(to);
-    world_->convexSweepTest(&shape, from, end, cb);
-    if (!cb.best.record) return false;
-    hit = cb.best;
+    RawHit best;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        SweepSphere(static_cast<const btSphereShape&>(shape), from.getOrigin(), to, filter, &best, nullptr);
+    } else {
+        SweepCallback cb(filter, false, nullptr);
+        btTransform end = from;
+        end.setOrigin(to);
+        world_->convexSweepTest(&shape, from, end, cb);
+        best = cb.best;
+    }
+    if (!best.record) return false;
+    hit = best;
     hit.distance = (to - from.getOrigin()).length() * hit.fraction;
     return true;
 }
@@ -279,10 +482,14 @@ void PhysicsWorld::SweepAll(const btConvexShape& shape, const btTransform& from,
                             const QueryFilter& filter, std::vector<RawHit>& out) {
     Flush();
     const std::size_t start = out.size();
-    SweepCallback cb(filter, true, &out);
-    btTransform end = from;
-    end.setOrigin(to);
-    world_->convexSweepTest(&shape, from, end, cb);
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        SweepSphere(static_cast<const btSphereShape&>(shape), from.getOrigin(), to, filter, nullptr, &out);
+    } else {
+        SweepCallback cb(filter, true, &out);
+        btTransform end = from;
+        end.setOrigin(to);
+        world_->convexSweepTest(&shape, from, end, cb);
+    }
     const btVector3 travel = to - from.getOrigin();
     const float length = travel.length();
     for (std::size_t i = start; i < out.size(); ++i) out[i].distance = length * out[i].fraction;
@@ -323,22 +530,14 @@ bool PhysicsWorld::RayOne(const ColliderRecord& record, const btVector3& from, c
         hit.distance = (to - from).length() * hit.fraction;
         return true;
     }
-    struct One final : btCollisionWorld::ClosestRayResultCallback {
-        using ClosestRayResultCallback::ClosestRayResultCallback;
-    } cb(from, to);
-    cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest | btTriangleRaycastCallback::kF_FilterBackfaces;
+    const btTransform pose = ColliderWorld(record);
     btCollisionObject probe;
     probe.setCollisionShape(record.shape.get());
-    const btTransform pose = ColliderWorld(record);
     probe.setWorldTransform(pose);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), &probe, record.shape.get(), pose,
-                                    cb);
-    if (!cb.hasHit()) return false;
-    hit.record = const_cast<ColliderRecord*>(&record);
-    hit.fraction = cb.m_closestHitFraction;
-    hit.point = cb.m_hitPointWorld;
-    hit.normal = cb.m_hitNormalWorld.safeNormalize();
+    LeafHit h;
+    if (!RayLeaf(probe, *record.shape, pose, from, to, 1.0f, h)) return false;
+    hit = ToRaw(const_cast<ColliderRecord&>(record), h);
+    hit.triangle = -1;
     hit.distance = (to - from).length() * hit.fraction;
     return true;
 }

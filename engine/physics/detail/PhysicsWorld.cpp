@@ -32,6 +32,7 @@ std::atomic<std::uint32_t> g_nextSerial{1};
 PhysicsWorld* g_current = nullptr;
 
 constexpr float kMinExtent = 1e-6f;
+constexpr std::size_t kRebuildBroadphaseAfter = 256;
 
 Vector3 Abs(const Vector3& v) { return Vector3(std::abs(v.x), std::abs(v.y), std::abs(v.z)); }
 
@@ -383,6 +384,23 @@ void PhysicsWorld::FlushColliders() {
         BuildShape(*r);
         PlaceCollider(*r);
     }
+    // Objects enter the broadphase tree one by one, and a city of them inserted in a row leaves it badly
+    // shaped: rays walk several times the nodes they need. Rebuild it after a large batch, and once more
+    // when Bullet has moved the still ones into its tree of fixed objects (again one by one, over its first
+    // two steps).
+    if (work.size() >= kRebuildBroadphaseAfter) {
+        RebuildBroadphase();
+        rebuildBroadphaseIn_ = 3;
+    }
+}
+
+void PhysicsWorld::RebuildBroadphase() {
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    // Top down to groups of 16 (Bullet's default of 128 spends 100 ms on a 20,000-box city for no faster rays).
+    for (btDbvt& set : broadphase.m_sets) set.optimizeTopDown(16);
+    // Bullet's own tidying of the fixed tree takes leaves out and puts them back one at a time, which
+    // undoes the rebuild: it has nothing left to do.
+    broadphase.m_fixedleft = 0;
 }
 
 void PhysicsWorld::ResolveAttachment(ColliderRecord& r) {
@@ -865,6 +883,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     StepWheels(dt);
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     world_->stepSimulation(dt, 0, dt);
+    if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;
     AfterJoints(dt);
     WriteBack();

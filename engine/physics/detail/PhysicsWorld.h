@@ -255,6 +255,7 @@ private:
 
     void BuildWorld();
     void FlushColliders();
+    void RebuildBroadphase();
     void FlushBodies();
     void FlushJoints();
     void ResolveAttachment(ColliderRecord& record);
@@ -276,6 +277,9 @@ private:
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
                        RawHit& hit, std::vector<RawHit>* all);
+    // A sphere moving from `from` to `to`: the nearest hit into first, or every hit (one per shape) into all.
+    void SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                     RawHit* first, std::vector<RawHit>* all);
     void StepWheels(float dt);
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);
@@ -319,6 +323,7 @@ private:
     std::map<PairKey, PairState> pairs_;
     std::vector<PairState> endedPairs_;  // pairs whose collider left the world: exit at the next dispatch
     int stepCount_ = 0;
+    int rebuildBroadphaseIn_ = 0;  // steps until the broadphase tree is rebuilt (0: not planned)
     float stepDt_ = 0.02f;
     bool stepping_ = false;
 };

@@ -405,6 +405,41 @@ TEST_F(QueryTest, MeshGridRaysAgreeWithBulletsTree) {
     EXPECT_GT(hits, 100);
 }
 
+// A city block's worth of static boxes arriving at once (the broadphase tree is rebuilt after such a batch,
+// and again once Bullet has filed them as fixed): rays find every box at once and after the first steps, and
+// a ball dropped on one lands on it.
+TEST_F(QueryTest, ManyStaticCollidersAddedAtOnceStayFoundAndSolid) {
+    struct Placed {
+        BoxCollider* box;
+        Vector3 top;
+    };
+    std::vector<Placed> placed;
+    for (int i = 0; i < 30; ++i) {
+        for (int j = 0; j < 30; ++j) {
+            const float height = 1.0f + static_cast<float>((i + j) % 5);
+            const Vector3 at(100.0f + 3.0f * static_cast<float>(i), height * 0.5f, 100.0f + 3.0f * static_cast<float>(j));
+            placed.push_back({StaticBox("Block", at, Vector3(2, height, 2)), at + Vector3(0.3f, height * 0.5f, -0.4f)});
+        }
+    }
+    auto allFound = [&](const char* when) {
+        int wrong = 0;
+        for (const Placed& p : placed) {
+            RaycastHit hit;
+            const bool found = Physics::Raycast(p.top + Vector3(0, 10, 0), Vector3::down, hit, 50.0f);
+            wrong += found && hit.collider() == p.box && std::abs(hit.point().y - p.top.y) < 1e-4f ? 0 : 1;
+        }
+        EXPECT_EQ(wrong, 0) << when;
+    };
+    allFound("at once");
+    RigidBody* ball = Ball("Ball", Vector3(130, 10, 130), 0.4f);
+    Step(5);
+    allFound("after the first steps");
+    RunFor(3.0);
+    // The box at (130, 130) is 1 + (10 + 10) % 5 = 1 m tall.
+    EXPECT_NEAR(ball->position().y, 1.4f, 0.05f);
+    EXPECT_NEAR(ball->position().x, 130.0f, 0.05f);
+}
+
 TEST_F(QueryTest, BadInputIsRefusedWithAnErrorAndFindsNothing) {
     LogCapture log;
     const float nan = std::numeric_limits<float>::quiet_NaN();

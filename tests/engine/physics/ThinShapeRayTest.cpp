@@ -1,0 +1,475 @@
+// Rays and sphere casts against long, thin and large primitives (beams, quays, slabs, rails, poles): every
+// query form must find what an independent reference finds, with the right point, normal, distance, collider
+// and body, also for turned and scaled shapes and for one child of a body's compound. Rays that start inside a
+// shape do not report it.
+#include "tests/engine/physics/PhysicsTestWorld.h"
+
+#include "engine/math/Random.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace Engine::Testing {
+namespace {
+
+using QTI = QueryTriggerInteraction;
+
+// Doubles for the reference, so that its own rounding stays far below the tolerances.
+struct D3 {
+    double x = 0, y = 0, z = 0;
+    D3() = default;
+    D3(double a, double b, double c) : x(a), y(b), z(c) {}
+    explicit D3(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+    D3 operator+(const D3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    D3 operator-(const D3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    D3 operator*(double s) const { return {x * s, y * s, z * s}; }
+    double operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
+    double Dot(const D3& o) const { return x * o.x + y * o.y + z * o.z; }
+    double Length() const { return std::sqrt(Dot(*this)); }
+    Vector3 F() const { return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)); }
+};
+
+enum class Kind { Box, Capsule, Sphere };
+// Where the collider lives: a static object, a kinematic body's only collider, or one child of a body's compound.
+enum class Holder { Static, Body, Compound };
+
+struct ShapeCase {
+    const char* name;
+    Kind kind;
+    Vector3 size;      // box: size; capsule: (radius, height, axis); sphere: (radius, -, -)
+    Vector3 position;
+    Vector3 euler;
+    bool scaled;      // box: a unit collider on an object scaled to the size (as the city builds them)
+    Vector3 center;   // the collider's own centre (local)
+    Holder holder;
+};
+
+// The shape as the reference sees it, in world space: a box (centre, axes, half extents) or the points within
+// `radius` of a segment (capsules; spheres have a zero segment).
+struct Solid {
+    Kind kind = Kind::Box;
+    D3 c;
+    std::array<D3, 3> axis;
+    D3 half;
+    double radius = 0;
+    double segment = 0;  // capsule: half length of the core segment along axis[1]
+
+    D3 Local(const D3& p) const {
+        const D3 d = p - c;
+        return {d.Dot(axis[0]), d.Dot(axis[1]), d.Dot(axis[2])};
+    }
+    // Distance from p to the solid (0 inside).
+    double Distance(const D3& p) const {
+        const D3 q = Local(p);
+        if (kind == Kind::Box) {
+            const D3 out(std::max(std::abs(q.x) - half.x, 0.0), std::max(std::abs(q.y) - half.y, 0.0),
+                         std::max(std::abs(q.z) - half.z, 0.0));
+            return out.Length();
+        }
+        const double s = std::clamp(q.y, -segment, segment);
+        return std::max(D3(q.x, q.y - s, q.z).Length() - radius, 0.0);
+    }
+    // The point of the solid nearest to p (outside it).
+    D3 Closest(const D3& p) const {
+        const D3 q = Local(p);
+        if (kind == Kind::Box) {
+            return c + axis[0] * std::clamp(q.x, -half.x, half.x) + axis[1] * std::clamp(q.y, -half.y, half.y) +
+                   axis[2] * std::clamp(q.z, -half.z, half.z);
+        }
+        const D3 core = c + axis[1] * std::clamp(q.y, -segment, segment);
+        const D3 away = p - core;
+        return core + away * (radius / away.Length());
+    }
+    // Outward normal at a surface point.
+    D3 Normal(const D3& p) const {
+        const D3 q = Local(p);
+        if (kind == Kind::Box) {
+            int best = 0;
+            double gap = -1e30;
+            for (int i = 0; i < 3; ++i) {
+                const double g = std::abs(q[i]) - half[i];
+                if (g > gap) {
+                    gap = g;
+                    best = i;
+                }
+            }
+            return axis[static_cast<std::size_t>(best)] * (q[best] < 0 ? -1.0 : 1.0);
+        }
+        const double s = std::clamp(q.y, -segment, segment);
+        const D3 n = p - (c + axis[1] * s);
+        return n * (1.0 / n.Length());
+    }
+    // Whether a surface point lies within `band` of an edge of a box (where the normal is ambiguous).
+    bool NearEdge(const D3& p, double band) const {
+        if (kind != Kind::Box) return false;
+        const D3 q = Local(p);
+        int onFaces = 0;
+        for (int i = 0; i < 3; ++i) onFaces += std::abs(q[i]) > half[i] - band ? 1 : 0;
+        return onFaces >= 2;
+    }
+    double BoundingRadius() const { return kind == Kind::Box ? half.Length() : segment + radius; }
+    // A random point well inside.
+    D3 Inside(Rng& rng) const {
+        if (kind == Kind::Box) {
+            return c + axis[0] * (half.x * rng.Range(-0.9f, 0.9f)) + axis[1] * (half.y * rng.Range(-0.9f, 0.9f)) +
+                   axis[2] * (half.z * rng.Range(-0.9f, 0.9f));
+        }
+        const double r = radius * 0.6;
+        return c + axis[1] * (segment * rng.Range(-1.0f, 1.0f)) + axis[0] * (r * rng.Range(-1.0f, 1.0f)) +
+               axis[2] * (r * rng.Range(-1.0f, 1.0f));
+    }
+};
+
+// What the reference finds for a centre moving from o along unit d up to length: the first t where it comes
+// within `inflate` of the solid. The distance along a line to a convex solid is convex, so its minimum is found
+// by ternary search and the way in by bisection before it.
+struct Truth {
+    bool hit = false;
+    bool inside = false;   // starts inside (or touching)
+    double t = 0;
+    double closest = 0;    // least distance to the solid along the way, minus inflate
+};
+
+Truth Reference(const Solid& s, const D3& o, const D3& d, double length, double inflate) {
+    Truth r;
+    auto f = [&](double t) { return s.Distance(o + d * t) - inflate; };
+    if (f(0) <= 0) {
+        r.inside = true;
+        return r;
+    }
+    double lo = 0, hi = length, tMin = -1;
+    for (int i = 0; i < 200 && tMin < 0; ++i) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        const double f1 = f(m1), f2 = f(m2);
+        if (f1 <= 0)
+            tMin = m1;  // inside: the way in lies before
+        else if (f2 <= 0)
+            tMin = m2;
+        else if (f1 <= f2)
+            hi = m2;
+        else
+            lo = m1;
+    }
+    if (tMin < 0) tMin = (lo + hi) / 2;
+    r.closest = f(tMin);
+    if (r.closest > 0) return r;
+    lo = 0;
+    hi = tMin;
+    for (int i = 0; i < 100; ++i) {
+        const double m = (lo + hi) / 2;
+        (f(m) > 0 ? lo : hi) = m;
+    }
+    r.hit = true;
+    r.t = hi;
+    return r;
+}
+
+std::string Show(const D3& v) {
+    std::ostringstream s;
+    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return s.str();
+}
+
+class ThinShapeRays : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {
+public:
+    struct Tally {
+        int rays = 0, hits = 0, wrong = 0, grazing = 0;
+        std::string examples;
+        void Fail(const std::string& what) {
+            if (++wrong <= 6) examples += "  " + what + "\n";
+        }
+    };
+
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Build(GetParam());
+    }
+
+    void Build(const ShapeCase& c) {
+        const Quaternion rotation = Quaternion::Euler(c.euler);
+        GameObject* shapeObject = nullptr;
+        if (c.holder == Holder::Static) {
+            shapeObject = CreateObject(c.name);
+            shapeObject->transform()->SetPositionAndRotation(c.position, rotation);
+        } else {
+            GameObject* holder = CreateObject("Holder");
+            holder->transform()->SetPositionAndRotation(c.position, rotation);
+            body = holder->AddComponent<RigidBody>();
+            body->SetIsKinematic(true);
+            if (c.holder == Holder::Body) {
+                shapeObject = holder;
+            } else {
+                shapeObject = CreateObject(c.name, holder);
+                // A second child far below keeps the body a compound without getting in the way.
+                GameObject* ballast = CreateObject("Ballast", holder);
+                ballast->transform()->SetLocalPosition(Vector3(0, -3000, 0));
+                ballast->AddComponent<SphereCollider>();
+            }
+        }
+        Transform& t = *shapeObject->transform();
+        solid.kind = c.kind;
+        for (int i = 0; i < 3; ++i) {
+            Vector3 e;
+            e[i] = 1.0f;
+            solid.axis[static_cast<std::size_t>(i)] = D3(t.rotation() * e);
+        }
+        switch (c.kind) {
+            case Kind::Box: {
+                auto* box = shapeObject->AddComponent<BoxCollider>();
+                if (c.scaled) {
+                    t.SetLocalScale(c.size);
+                } else {
+                    box->SetSize(c.size);
+                    box->SetCenter(c.center);
+                }
+                solid.half = D3(c.size) * 0.5;
+                collider = box;
+                break;
+            }
+            case Kind::Capsule: {
+                auto* capsule = shapeObject->AddComponent<CapsuleCollider>();
+                capsule->SetRadius(c.size.x);
+                capsule->SetHeight(c.size.y);
+                const int axis = static_cast<int>(c.size.z);
+                capsule->SetDirection(axis);
+                capsule->SetCenter(c.center);
+                solid.radius = c.size.x;
+                solid.segment = std::max(0.0, c.size.y * 0.5 - c.size.x);
+                // The reference's core runs along its second axis.
+                std::swap(solid.axis[1], solid.axis[static_cast<std::size_t>(axis)]);
+                collider = capsule;
+                break;
+            }
+            case Kind::Sphere: {
+                auto* sphere = shapeObject->AddComponent<SphereCollider>();
+                sphere->SetRadius(c.size.x);
+                sphere->SetCenter(c.center);
+                solid.radius = c.size.x;
+                collider = sphere;
+                break;
+            }
+        }
+        solid.c = D3(t.TransformPoint(c.center));
+    }
+
+    // One ray through every form of ray query, each checked against the reference.
+    void CheckRay(const D3& o, const D3& d, double length, Tally& tally) {
+        const Truth truth = Reference(solid, o, d, length, 0.0);
+        ++tally.rays;
+        if (!truth.hit && !truth.inside && truth.closest < 1e-3) {
+            ++tally.grazing;  // either answer is fine
+            return;
+        }
+        tally.hits += truth.hit ? 1 : 0;
+        const Vector3 origin = o.F(), dir = d.F();
+        const auto len = static_cast<float>(length);
+        const std::string where = "ray " + Show(o) + " -> " + Show(d) + (truth.inside ? " (from inside)" : "");
+        const D3 point = o + d * truth.t;
+        const bool nearEdge = truth.hit && solid.NearEdge(point, 2e-3);
+        const double tolerance = 2e-3 + 2e-6 * length;
+
+        auto checkHit = [&](const char* query, bool found, const RaycastHit& hit, bool full) {
+            if (found != truth.hit) {
+                tally.Fail(std::string(query) + (found ? " hit, expected none: " : " missed: ") + where);
+                return;
+            }
+            if (!found) return;
+            if (hit.collider() != collider) return tally.Fail(std::string(query) + " wrong collider: " + where);
+            if (std::abs(hit.distance() - truth.t) > tolerance)
+                return tally.Fail(std::string(query) + " distance " + std::to_string(hit.distance()) + ", expected " +
+                                  std::to_string(truth.t) + ": " + where);
+            if (!full) return;
+            if (hit.rigidbody() != body) return tally.Fail(std::string(query) + " wrong body: " + where);
+            if ((D3(hit.point()) - point).Length() > tolerance)
+                return tally.Fail(std::string(query) + " point " + hit.point().ToString() + ", expected " + Show(point) +
+                                  ": " + where);
+            if (!nearEdge && D3(hit.normal()).Dot(solid.Normal(point)) < 0.999)
+                return tally.Fail(std::string(query) + " normal " + hit.normal().ToString() + ", expected " +
+                                  Show(solid.Normal(point)) + ": " + where);
+        };
+
+        RaycastHit hit;
+        checkHit("Raycast", Physics::Raycast(origin, dir, hit, len, Physics::AllLayers, QTI::Ignore), hit, true);
+        const bool any = Physics::Raycast(origin, dir, len, Physics::AllLayers, QTI::Ignore);
+        if (any != truth.hit) tally.Fail(std::string("Raycast without hit info disagrees: ") + where);
+        const std::vector<RaycastHit> all = Physics::RaycastAll(origin, dir, len, Physics::AllLayers, QTI::Ignore);
+        checkHit("RaycastAll", !all.empty(), all.empty() ? RaycastHit() : all.front(), true);
+        if (all.size() > 1) tally.Fail("RaycastAll reported " + std::to_string(all.size()) + " hits: " + where);
+        std::array<RaycastHit, 4> buffer;
+        const int n = Physics::RaycastNonAlloc(origin, dir, buffer, len, Physics::AllLayers, QTI::Ignore);
+        checkHit("RaycastNonAlloc", n > 0, buffer[0], true);
+        RaycastHit line;
+        checkHit("Linecast", Physics::Linecast(origin, (o + d * length).F(), line, Physics::AllLayers, QTI::Ignore),
+                 line, false);
+        RaycastHit own;
+        checkHit("Collider.Raycast", collider->Raycast(Ray(origin, dir), own, len), own, true);
+    }
+
+    // A sphere cast and its All form; shapes the sphere starts in are not hits of the first (the All form
+    // reports them at distance 0).
+    void CheckSphereCast(const D3& o, const D3& d, double length, float radius, Tally& tally) {
+        const Truth truth = Reference(solid, o, d, length, radius);
+        ++tally.rays;
+        if (!truth.hit && !truth.inside && truth.closest < 1e-3) {
+            ++tally.grazing;
+            return;
+        }
+        tally.hits += truth.hit ? 1 : 0;
+        const std::string where = "sphere " + Show(o) + " -> " + Show(d) + " r " + std::to_string(radius);
+        const double tolerance = 2e-3 + 2e-6 * length;
+        RaycastHit hit;
+        const bool found = Physics::SphereCast(o.F(), radius, d.F(), hit, static_cast<float>(length),
+                                               Physics::AllLayers, QTI::Ignore);
+        if (found != truth.hit) {
+            tally.Fail(std::string(found ? "SphereCast hit, expected none: " : "SphereCast missed: ") + where);
+        } else if (found) {
+            const D3 centre = o + d * truth.t;
+            const D3 contact = solid.Closest(centre);
+            const D3 normal = (centre - contact) * (1.0 / (centre - contact).Length());
+            if (hit.collider() != collider) tally.Fail("SphereCast wrong collider: " + where);
+            else if (hit.rigidbody() != body) tally.Fail("SphereCast wrong body: " + where);
+            else if (std::abs(hit.distance() - truth.t) > tolerance)
+                tally.Fail("SphereCast distance " + std::to_string(hit.distance()) + ", expected " +
+                           std::to_string(truth.t) + ": " + where);
+            else if ((D3(hit.point()) - contact).Length() > tolerance)
+                tally.Fail("SphereCast point " + hit.point().ToString() + ", expected " + Show(contact) + ": " + where);
+            else if (D3(hit.normal()).Dot(normal) < 0.999)
+                tally.Fail("SphereCast normal " + hit.normal().ToString() + ", expected " + Show(normal) + ": " + where);
+        }
+        const std::vector<RaycastHit> all =
+            Physics::SphereCastAll(o.F(), radius, d.F(), static_cast<float>(length), Physics::AllLayers, QTI::Ignore);
+        const bool expectAll = truth.hit || truth.inside;
+        if (all.empty() == expectAll)
+            tally.Fail(std::string(all.empty() ? "SphereCastAll missed: " : "SphereCastAll hit, expected none: ") +
+                       where);
+    }
+
+    Solid solid;
+    Collider* collider = nullptr;
+    RigidBody* body = nullptr;
+};
+
+void Report(const char* set, const ThinShapeRays::Tally& tally) {
+    EXPECT_EQ(tally.wrong, 0) << set << ": " << tally.wrong << " wrong answers over " << tally.rays << " rays ("
+                              << tally.hits << " expected hits), for example:\n"
+                              << tally.examples;
+    // Rays that only graze the shape are not judged; they must stay rare.
+    EXPECT_LE(tally.grazing, tally.rays / 50) << set;
+}
+
+// Straight down over a grid spread along the shape's two most level axes: the beams, quays and slabs seen
+// from above, end to end and edge to edge.
+TEST_P(ThinShapeRays, DownwardGridOverTheShapeFindsItsTop) {
+    const double r = solid.BoundingRadius();
+    auto extent = [&](int k) {
+        if (solid.kind == Kind::Box) return solid.half[k];
+        return k == 1 ? solid.segment + solid.radius : solid.radius;
+    };
+    std::array<int, 3> axes{0, 1, 2};
+    std::sort(axes.begin(), axes.end(), [&](int a, int b) {
+        return std::abs(solid.axis[static_cast<std::size_t>(a)].y) < std::abs(solid.axis[static_cast<std::size_t>(b)].y);
+    });
+    const D3 u = solid.axis[static_cast<std::size_t>(axes[0])], v = solid.axis[static_cast<std::size_t>(axes[1])];
+    const double eu = extent(axes[0]), ev = extent(axes[1]);
+    Tally tally;
+    const int nu = 41, nv = 27;
+    for (int i = 0; i < nu; ++i) {
+        for (int k = 0; k < nv; ++k) {
+            const D3 p = solid.c + u * (eu * (-0.99 + 1.98 * i / (nu - 1))) + v * (ev * (-0.99 + 1.98 * k / (nv - 1)));
+            CheckRay(D3(p.x, solid.c.y + r + 5, p.z), D3(0, -1, 0), 2 * r + 10, tally);
+        }
+    }
+    Report("downward", tally);
+    EXPECT_GT(tally.hits, tally.rays / 2);
+}
+
+// From all around, at points in and near the shape: sides, ends, edges and corners from every side.
+TEST_P(ThinShapeRays, RaysFromEverySideAgreeWithTheReference) {
+    Rng rng(31);
+    const double r = solid.BoundingRadius();
+    Tally tally;
+    for (int i = 0; i < 600; ++i) {
+        D3 from(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f));
+        if (from.Length() < 1e-3) continue;
+        from = solid.c + from * ((r + 3) / from.Length());
+        // Aim at a point inside (a sure hit) or near the surface (either way).
+        D3 target = solid.Inside(rng);
+        if (i % 2) target = target + D3(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f));
+        D3 d = target - from;
+        d = d * (1.0 / d.Length());
+        CheckRay(from, d, 2 * r + 6, tally);
+    }
+    Report("all around", tally);
+    EXPECT_GT(tally.hits, tally.rays / 5);
+}
+
+// A ray that starts inside never reports the shape it starts in, whichever way it goes.
+TEST_P(ThinShapeRays, RaysFromInsideDoNotReportTheShape) {
+    Rng rng(47);
+    const double r = solid.BoundingRadius();
+    Tally tally;
+    for (int i = 0; i < 150; ++i) {
+        D3 d(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f));
+        if (d.Length() < 1e-3) continue;
+        d = d * (1.0 / d.Length());
+        CheckRay(solid.Inside(rng), d, 2 * r + 6, tally);
+    }
+    Report("from inside", tally);
+}
+
+// Small spheres swept down over the shape and in from the sides.
+TEST_P(ThinShapeRays, SphereCastsAgreeWithTheReference) {
+    Rng rng(59);
+    const double r = solid.BoundingRadius();
+    Tally tally;
+    for (int i = 0; i < 300; ++i) {
+        const float radius = i % 3 == 0 ? 0.05f : i % 3 == 1 ? 0.2f : 0.5f;
+        D3 from, d;
+        if (i % 2 == 0) {
+            const D3 p = solid.Inside(rng);
+            from = D3(p.x, solid.c.y + r + 3, p.z);
+            d = D3(0, -1, 0);
+        } else {
+            from = D3(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f));
+            if (from.Length() < 1e-3) continue;
+            from = solid.c + from * ((r + 3) / from.Length());
+            d = solid.Inside(rng) - from;
+            d = d * (1.0 / d.Length());
+        }
+        CheckSphereCast(from, d, 2 * r + 6, radius, tally);
+    }
+    Report("sphere casts", tally);
+    EXPECT_GT(tally.hits, 100);
+}
+
+constexpr Holder kStatic = Holder::Static, kBody = Holder::Body, kCompound = Holder::Compound;
+const ShapeCase kCases[] = {
+    // name, kind, size, position, euler, scaled, centre, holder
+    {"Beam", Kind::Box, {60, 1, 0.3f}, {0, 0.5f, 0}, {0, 0, 0}, false, {}, kStatic},
+    {"Quay", Kind::Box, {443, 1.15f, 29}, {-120, 0.575f, 310}, {0, 0, 0}, false, {}, kStatic},
+    {"Slab", Kind::Box, {200, 0.15f, 200}, {0, -0.075f, 0}, {0, 0, 0}, false, {}, kStatic},
+    {"BeamTurned", Kind::Box, {60, 1, 0.3f}, {12, 3, -7}, {0, 30, 0}, false, {}, kStatic},
+    {"SlabTilted", Kind::Box, {200, 0.15f, 200}, {0, 10, 0}, {8, 45, 0}, false, {}, kStatic},
+    {"RailTwisted", Kind::Box, {120, 0.2f, 0.4f}, {40, 2, 40}, {3, 70, 10}, false, {}, kStatic},
+    {"ScaledBeam", Kind::Box, {60, 1, 0.3f}, {5, 1, 5}, {0, 15, 0}, true, {}, kStatic},
+    {"ScaledQuayFarOut", Kind::Box, {443, 1.15f, 29}, {800, 0.575f, -650}, {0, 0, 0}, true, {}, kStatic},
+    {"PlankOffCentre", Kind::Box, {40, 0.1f, 1}, {0, 2, 0}, {0, -20, 0}, false, {5, 0.2f, -1}, kStatic},
+    {"BeamOnBody", Kind::Box, {60, 1, 0.3f}, {0, 4, 0}, {0, 10, 0}, false, {}, kBody},
+    {"SlabInCompound", Kind::Box, {200, 0.15f, 200}, {3, 1, 3}, {0, 5, 0}, false, {}, kCompound},
+    {"RailInCompound", Kind::Box, {120, 0.2f, 0.4f}, {0, 2, 0}, {0, 30, 2}, false, {0, 1, 0}, kCompound},
+    {"Pole", Kind::Capsule, {0.15f, 40, 1}, {0, 20, 0}, {0, 0, 0}, false, {}, kStatic},
+    {"PipeLying", Kind::Capsule, {0.2f, 80, 0}, {3, 0.2f, -4}, {0, 25, 0}, false, {}, kStatic},
+    {"PipeTiltedOnBody", Kind::Capsule, {0.2f, 80, 2}, {0, 3, 0}, {10, 40, 0}, false, {}, kBody},
+    {"Boulder", Kind::Sphere, {0.4f, 0, 0}, {2, 0.4f, 2}, {0, 0, 0}, false, {}, kStatic},
+    {"Dome", Kind::Sphere, {300, 0, 0}, {0, -250, 0}, {0, 0, 0}, false, {0, 0, 10}, kCompound},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThinShapeRays, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Engine::Testing
