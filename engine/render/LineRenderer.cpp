@@ -33,7 +33,7 @@ void SetTwoColors(Gradient& gradient, const Color& start, const Color& end) {
 
 }  // namespace RenderInternal
 
-LineRenderer::LineRenderer() : widthCurve_(AnimationCurve::Constant(0.0f, 1.0f, 1.0f)) {
+LineRenderer::LineRenderer() {
     positions_ = {Vector3::zero, Vector3(0, 0, 1)};
 }
 
@@ -64,23 +64,6 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     positions_.assign(positions.begin(), positions.end());
     ++geometry_;
 }
-
-float LineRenderer::startWidth() const { return widthCurve_.Evaluate(0.0f) * widthMultiplier_; }
-float LineRenderer::endWidth() const { return widthCurve_.Evaluate(1.0f) * widthMultiplier_; }
-void LineRenderer::SetStartWidth(float width) {
-    const float end = endWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, width, end);
-    ++geometry_;
-}
-void LineRenderer::SetEndWidth(float width) {
-    const float start = startWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, start, width);
-    ++geometry_;
-}
-Color LineRenderer::startColor() const { return colorGradient_.Evaluate(0.0f); }
-Color LineRenderer::endColor() const { return colorGradient_.Evaluate(1.0f); }
-void LineRenderer::SetStartColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, color, endColor()); }
-void LineRenderer::SetEndColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, startColor(), color); }
 
 Bounds LineRenderer::localBounds() const {
     if (positions_.empty()) return Bounds(Vector3::zero, Vector3::zero);

@@ -11,36 +11,16 @@
 #include <algorithm>
 
 namespace Engine {
-TrailRenderer::TrailRenderer() : widthCurve_(AnimationCurve::Constant(0.0f, 1.0f, 1.0f)) {}
+TrailRenderer::TrailRenderer() = default;
 
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
-    : Renderer(other),
+    : StripRenderer(other),
       time_(other.time_),
       minVertexDistance_(other.minVertexDistance_),
       emitting_(other.emitting_),
-      autodestruct_(other.autodestruct_),
-      widthMultiplier_(other.widthMultiplier_),
-      widthCurve_(other.widthCurve_),
-      colorGradient_(other.colorGradient_),
-      textureMode_(other.textureMode_),
-      alignment_(other.alignment_) {}
+      autodestruct_(other.autodestruct_) {}
 
 std::shared_ptr<Material> TrailRenderer::DefaultMaterial() const { return RenderInternal::DefaultLineMaterial(); }
-
-float TrailRenderer::startWidth() const { return widthCurve_.Evaluate(0.0f) * widthMultiplier_; }
-float TrailRenderer::endWidth() const { return widthCurve_.Evaluate(1.0f) * widthMultiplier_; }
-void TrailRenderer::SetStartWidth(float width) {
-    const float end = endWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, width, end);
-}
-void TrailRenderer::SetEndWidth(float width) {
-    const float start = startWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, start, width);
-}
-Color TrailRenderer::startColor() const { return colorGradient_.Evaluate(0.0f); }
-Color TrailRenderer::endColor() const { return colorGradient_.Evaluate(1.0f); }
-void TrailRenderer::SetStartColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, color, endColor()); }
-void TrailRenderer::SetEndColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, startColor(), color); }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return Vector3::zero;

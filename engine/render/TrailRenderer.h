@@ -1,16 +1,13 @@
 #pragma once
 // Leaves a strip behind its moving object: a point is added once the object has moved minVertexDistance, and
 // points older than `time` seconds (game time) fall off the end. While emitting is off no points are added.
-#include "engine/math/AnimationCurve.h"
-#include "engine/math/Gradient.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/StripRenderer.h"
 
 #include <deque>
 
 namespace Engine {
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public StripRenderer {
     ENGINE_COMPONENT(TrailRenderer)
 public:
     TrailRenderer();
@@ -26,24 +23,6 @@ public:
     bool autodestruct() const { return autodestruct_; }
     void SetAutodestruct(bool on) { autodestruct_ = on; }
 
-    float startWidth() const;
-    void SetStartWidth(float width);
-    float endWidth() const;
-    void SetEndWidth(float width);
-    float widthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
-    const AnimationCurve& widthCurve() const { return widthCurve_; }
-    void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
-    Color startColor() const;
-    void SetStartColor(const Color& color);
-    Color endColor() const;
-    void SetEndColor(const Color& color);
-    const Gradient& colorGradient() const { return colorGradient_; }
-    void SetColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
-    LineTextureMode textureMode() const { return textureMode_; }
-    void SetTextureMode(LineTextureMode mode) { textureMode_ = mode; }
-    LineAlignment alignment() const { return alignment_; }
-    void SetAlignment(LineAlignment alignment) { alignment_ = alignment; }
 
     // Recorded points, oldest first (the live head point at the object is not among them).
     int positionCount() const { return static_cast<int>(points_.size()); }
@@ -72,11 +51,6 @@ private:
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;
     bool autodestruct_ = false;
-    float widthMultiplier_ = 1.0f;
-    AnimationCurve widthCurve_;
-    Gradient colorGradient_;
-    LineTextureMode textureMode_ = LineTextureMode::Stretch;
-    LineAlignment alignment_ = LineAlignment::View;
     std::deque<Point> points_;
     Vector3 head_;
     float now_ = 0.0f;
