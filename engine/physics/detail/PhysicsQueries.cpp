@@ -1,8 +1,8 @@
 // Ray, sweep and overlap queries against the world, with layer masks, trigger choice and the child collider
 // of a compound resolved for every hit.
 //
-// Rays and sphere casts walk the broadphase themselves and answer each collider on its own: boxes, spheres
-// and capsules exactly (PrimitiveCasts), static meshes through their grid, anything else (convex hulls)
+// Rays, sphere casts and capsule casts walk the broadphase themselves and answer each collider on its own:
+// boxes, spheres and capsules exactly (PrimitiveCasts), static meshes through their grid, anything else (convex hulls)
 // through Bullet's test of that one shape.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -206,23 +206,40 @@ bool RayLeaf(btCollisionObject& obj, const btCollisionShape& shape, const btTran
     return true;
 }
 
-// A sphere swept from `from` to `to` against one collider's shape at pose, no farther than maxFraction.
-// Shapes it already touches at the start are not hits.
-bool SphereLeaf(const btSphereShape& sphere, btCollisionObject& obj, const btCollisionShape& shape,
-                const btTransform& pose, const btVector3& from, const btVector3& to, btScalar maxFraction,
-                LeafHit& out) {
-    const btScalar radius = sphere.getRadius();
+// A sphere or capsule swept from `from` (its pose) to `to` against one collider's shape at pose, no farther
+// than maxFraction. Shapes it already touches at the start are not hits.
+bool RoundLeaf(const btConvexShape& mover, const btTransform& start, btCollisionObject& obj,
+               const btCollisionShape& shape, const btTransform& pose, const btVector3& to, btScalar maxFraction,
+               LeafHit& out) {
+    const btVector3& from = start.getOrigin();
+    const bool capsule = mover.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+    btScalar radius = 0, halfHeight = 0;
+    if (capsule) {
+        const auto& c = static_cast<const btCapsuleShape&>(mover);
+        radius = c.getRadius();
+        halfHeight = c.getHalfHeight();
+    } else {
+        radius = static_cast<const btSphereShape&>(mover).getRadius();
+    }
     if (IsPrimitive(shape)) {
         CastHit h;
-        if (CastPrimitive(shape, pose, from, to, radius, maxFraction, h) != CastResult::Hit) return false;
+        if (capsule) {
+            const auto& c = static_cast<const btCapsuleShape&>(mover);
+            const btVector3 halfAxis = start.getBasis().getColumn(c.getUpAxis()) * halfHeight;
+            if (CastSegmentPrimitive(shape, pose, from, to, halfAxis, radius, maxFraction, h) != CastResult::Hit)
+                return false;
+            out.point = h.point;
+        } else {
+            if (CastPrimitive(shape, pose, from, to, radius, maxFraction, h) != CastResult::Hit) return false;
+            out.point = from.lerp(to, h.fraction) - h.normal * radius;
+        }
         if (h.fraction <= 0) return false;
         out.fraction = h.fraction;
         out.normal = h.normal;
-        out.point = from.lerp(to, h.fraction) - h.normal * radius;
         out.triangle = -1;
         return true;
     }
-    if (!CrossesBounds(shape, pose, from, to, radius)) return false;
+    if (!CrossesBounds(shape, pose, from, to, radius + halfHeight)) return false;
     struct Closest final : btCollisionWorld::ConvexResultCallback {
         const btTransform& pose;
         LeafHit& hit;
@@ -241,11 +258,17 @@ bool SphereLeaf(const btSphereShape& sphere, btCollisionObject& obj, const btCol
         }
     } cb(pose, out);
     cb.m_closestHitFraction = maxFraction;
-    btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), &obj, &shape, pose, cb, 0);
+    btTransform end = start;
+    end.setOrigin(to);
+    btCollisionWorld::objectQuerySingle(&mover, start, end, &obj, &shape, pose, cb, 0);
     if (!cb.found) return false;
     if (obj.getUserIndex() == kBodyObject) out.triangle = -1;
     return true;
+}
+
+// Spheres and capsules are swept exactly against the primitives; other shapes go through Bullet whole.
+bool IsRound(const btConvexShape& shape) {
+    return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
 RawHit ToRaw(ColliderRecord& r, const LeafHit& h) {
@@ -433,12 +456,19 @@ void PhysicsWorld::RayAll(const btVector3& from, const btVector3& to, const Quer
     KeepNearestPerCollider(out, start);
 }
 
-void PhysicsWorld::SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
-                               const QueryFilter& filter, RawHit* first, std::vector<RawHit>* all) {
+void PhysicsWorld::SweepRound(const btConvexShape& shape, const btTransform& from, const btVector3& to,
+                              const QueryFilter& filter, RawHit* first, std::vector<RawHit>* all) {
+    btScalar reach = 0;  // how far the shape reaches from its centre
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& c = static_cast<const btCapsuleShape&>(shape);
+        reach = c.getRadius() + c.getHalfHeight();
+    } else {
+        reach = static_cast<const btSphereShape&>(shape).getRadius();
+    }
     RawHit nearest;
-    auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose) {
+    auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& target, const btTransform& pose) {
         LeafHit h;
-        if (!SphereLeaf(sphere, obj, shape, pose, from, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
+        if (!RoundLeaf(shape, from, obj, target, pose, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
         if (all)
             all->push_back(ToRaw(r, h));
         else if (Nearer(h, r, nearest))
@@ -446,14 +476,14 @@ void PhysicsWorld::SweepSphere(const btSphereShape& sphere, const btVector3& fro
     };
     auto visit = [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, false, leaf); };
     if (all) {
-        ForEachObjectAlong(*broadphase_, from, to, sphere.getRadius(), visit);
+        ForEachObjectAlong(*broadphase_, from.getOrigin(), to, reach, visit);
     } else {
         btScalar walked = 1;
         auto nearestFirst = [&](btCollisionObject* obj) {
             visit(obj);
             if (nearest.record) walked = nearest.fraction;
         };
-        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from, to, sphere.getRadius(), walked,
+        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from.getOrigin(), to, reach, walked,
                                nearestFirst);
     }
     if (first) *first = nearest;
@@ -463,8 +493,8 @@ bool PhysicsWorld::SweepFirst(const btConvexShape& shape, const btTransform& fro
                               const QueryFilter& filter, RawHit& hit) {
     Flush();
     RawHit best;
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        SweepSphere(static_cast<const btSphereShape&>(shape), from.getOrigin(), to, filter, &best, nullptr);
+    if (IsRound(shape)) {
+        SweepRound(shape, from, to, filter, &best, nullptr);
     } else {
         SweepCallback cb(filter, false, nullptr);
         btTransform end = from;
@@ -482,8 +512,8 @@ void PhysicsWorld::SweepAll(const btConvexShape& shape, const btTransform& from,
                             const QueryFilter& filter, std::vector<RawHit>& out) {
     Flush();
     const std::size_t start = out.size();
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        SweepSphere(static_cast<const btSphereShape&>(shape), from.getOrigin(), to, filter, nullptr, &out);
+    if (IsRound(shape)) {
+        SweepRound(shape, from, to, filter, nullptr, &out);
     } else {
         SweepCallback cb(filter, true, &out);
         btTransform end = from;

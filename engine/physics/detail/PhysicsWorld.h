@@ -277,9 +277,10 @@ private:
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
                        RawHit& hit, std::vector<RawHit>* all);
-    // A sphere moving from `from` to `to`: the nearest hit into first, or every hit (one per shape) into all.
-    void SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to, const QueryFilter& filter,
-                     RawHit* first, std::vector<RawHit>* all);
+    // A sphere or capsule moving from `from` to `to` without turning: the nearest hit into first, or every hit
+    // (one per shape) into all.
+    void SweepRound(const btConvexShape& shape, const btTransform& from, const btVector3& to, const QueryFilter& filter,
+                    RawHit* first, std::vector<RawHit>* all);
     void StepWheels(float dt);
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);

@@ -143,6 +143,115 @@ CastResult RoundedBoxEntry(const V& o, const V& d, const V& h, double r, Nearest
     return best.found ? CastResult::Hit : CastResult::Miss;
 }
 
+V Cross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+// Entry into the zonotope c + sum_k s_k g_k, |s_k| <= 1: the intersection of one slab per pair of generators.
+// Pairs that are (all but) parallel add no face.
+CastResult ZonotopeEntry(const V& o, const V& d, const V& c, const V* g, int count, Nearest& best) {
+    double enter = -std::numeric_limits<double>::infinity();
+    double exit = std::numeric_limits<double>::infinity();
+    V normal;
+    bool faced = false;
+    const V m = o - c;
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            V n = Cross(g[i], g[j]);
+            const double len = std::sqrt(Dot(n, n));
+            if (len <= 1e-9 * std::sqrt(Dot(g[i], g[i]) * Dot(g[j], g[j])) || len == 0) continue;
+            n = n * (1.0 / len);
+            double w = 0;
+            for (int k = 0; k < count; ++k) w += std::abs(Dot(g[k], n));
+            const double po = Dot(m, n), pd = Dot(d, n);
+            if (pd == 0) {
+                if (po < -w || po > w) return CastResult::Miss;
+                continue;
+            }
+            double tNear = (-w - po) / pd, tFar = (w - po) / pd;
+            double s = -1;
+            if (tNear > tFar) {
+                std::swap(tNear, tFar);
+                s = 1;
+            }
+            if (tNear > enter) {
+                enter = tNear;
+                normal = n * s;
+                faced = true;
+            }
+            exit = std::min(exit, tFar);
+        }
+    }
+    if (enter > exit || exit < 0) return CastResult::Miss;
+    if (!faced || enter < 0) return CastResult::Inside;
+    best.Offer(enter, normal);
+    return CastResult::Hit;
+}
+
+// Entry into the points within r of the segment c +- a (any direction).
+CastResult LineCapsuleEntry(const V& o, const V& d, const V& c, const V& a, double r, Nearest& best) {
+    const double la = std::sqrt(Dot(a, a));
+    const V m = o - c;
+    if (la < 1e-12) {
+        if (Dot(m, m) < r * r) return CastResult::Inside;
+        BallEntry(o, d, c, r, best);
+        return CastResult::Miss;
+    }
+    const V e = a * (1.0 / la);
+    const double along = Dot(m, e);
+    const V off = m - e * std::clamp(along, -la, la);
+    if (Dot(off, off) < r * r) return CastResult::Inside;
+    const V mp = m - e * along, dp = d - e * Dot(d, e);
+    const double qa = Dot(dp, dp), qb = Dot(mp, dp), qk = Dot(mp, mp) - r * r;
+    if (qk >= 0 && qb < 0 && qa > 0) {
+        const double disc = qb * qb - qa * qk;
+        if (disc >= 0) {
+            const double t = qk / (-qb + std::sqrt(disc));
+            const double s = along + Dot(d, e) * t;
+            if (s >= -la && s <= la) best.Offer(t, (mp + dp * t) * (1.0 / r));
+        }
+    }
+    BallEntry(o, d, c + a, r, best);
+    BallEntry(o, d, c - a, r, best);
+    return CastResult::Miss;
+}
+
+// The parallelogram c + s g1 + u g2 (|s|, |u| <= 1) grown by r: the plate thickened along its normal and a
+// capsule along each edge.
+CastResult RoundedPlateEntry(const V& o, const V& d, const V& c, const V& g1, const V& g2, double r, Nearest& best) {
+    V n = Cross(g1, g2);
+    const double len = std::sqrt(Dot(n, n));
+    if (len > 1e-9 * std::sqrt(Dot(g1, g1) * Dot(g2, g2)) && len > 0) {
+        const V g[3] = {g1, g2, n * (r / len)};
+        if (ZonotopeEntry(o, d, c, g, 3, best) == CastResult::Inside) return CastResult::Inside;
+    }
+    if (LineCapsuleEntry(o, d, c + g1, g2, r, best) == CastResult::Inside) return CastResult::Inside;
+    if (LineCapsuleEntry(o, d, c - g1, g2, r, best) == CastResult::Inside) return CastResult::Inside;
+    if (LineCapsuleEntry(o, d, c + g2, g1, r, best) == CastResult::Inside) return CastResult::Inside;
+    if (LineCapsuleEntry(o, d, c - g2, g1, r, best) == CastResult::Inside) return CastResult::Inside;
+    return CastResult::Miss;
+}
+
+// A box swept along +-u and grown by r: the box grown along each axis swept along u (zonotopes), and the
+// plate each edge sweeps, rounded.
+CastResult SweptRoundedBoxEntry(const V& o, const V& d, const V& h, const V& u, double r, Nearest& best) {
+    for (int i = 0; i < 3; ++i) {
+        V grown = h;
+        grown[i] += r;
+        const V g[4] = {Axis(0, grown[0]), Axis(1, grown[1]), Axis(2, grown[2]), u};
+        if (ZonotopeEntry(o, d, V{}, g, 4, best) == CastResult::Inside) return CastResult::Inside;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+        for (int corner = 0; corner < 4; ++corner) {
+            V centre;
+            centre[b] = (corner & 1) ? h[b] : -h[b];
+            centre[c] = (corner & 2) ? h[c] : -h[c];
+            if (RoundedPlateEntry(o, d, centre, Axis(axis, h[axis]), u, r, best) == CastResult::Inside)
+                return CastResult::Inside;
+        }
+    }
+    return CastResult::Miss;
+}
+
 }  // namespace
 
 bool IsPrimitive(const btCollisionShape& shape) {
@@ -208,6 +317,91 @@ CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose,
     hit.fraction = static_cast<btScalar>(best.t);
     const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
     hit.normal = (basis * n).normalized();
+    return CastResult::Hit;
+}
+
+CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                                const btVector3& to, const btVector3& halfAxis, btScalar radius, btScalar maxFraction,
+                                CastHit& hit) {
+    const btMatrix3x3& basis = pose.getBasis();
+    const btVector3& origin = pose.getOrigin();
+    V o, d, u;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double b = basis[j][i];
+            o[i] += b * (static_cast<double>(from[j]) - static_cast<double>(origin[j]));
+            d[i] += b * (static_cast<double>(to[j]) - static_cast<double>(from[j]));
+            u[i] += b * static_cast<double>(halfAxis[j]);
+        }
+    }
+    const double grow = std::max<double>(0.0, radius);
+    Nearest best{static_cast<double>(maxFraction), {}};
+    // The touched point on the shape once the core stands at c: the shape's point nearest to the core (the
+    // distance to a convex shape is convex along the core, so a ternary search finds its least).
+    V contact;
+    auto touch = [&](const V& c, auto&& nearest) {
+        auto gap = [&](double k) {
+            const V p = c + u * k;
+            const V q = p - nearest(p);
+            return Dot(q, q);
+        };
+        double lo = -1, hi = 1;
+        for (int i = 0; i < 60; ++i) {
+            const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+            if (gap(m1) <= gap(m2))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        return nearest(c + u * ((lo + hi) / 2));
+    };
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            const V h{half.x(), half.y(), half.z()};
+            if (SweptRoundedBoxEntry(o, d, h, u, grow, best) == CastResult::Inside) return CastResult::Inside;
+            if (!best.found) return CastResult::Miss;
+            contact = touch(o + d * best.t, [&](const V& p) {
+                V q;
+                for (int i = 0; i < 3; ++i) q[i] = std::clamp(p[i], -h[i], h[i]);
+                return q;
+            });
+            break;
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const double r = static_cast<const btSphereShape&>(shape).getRadius();
+            if (LineCapsuleEntry(o, d, V{}, u, r + grow, best) == CastResult::Inside) return CastResult::Inside;
+            if (!best.found) return CastResult::Miss;
+            contact = best.n * r;
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const int axis = capsule.getUpAxis();
+            const double half = capsule.getHalfHeight();
+            const double r = capsule.getRadius();
+            if (RoundedPlateEntry(o, d, V{}, Axis(axis, half), u, r + grow, best) == CastResult::Inside)
+                return CastResult::Inside;
+            if (!best.found) return CastResult::Miss;
+            const V n = best.n;
+            contact = touch(o + d * best.t, [&](const V& p) {
+                V core;
+                core[axis] = std::clamp(p[axis], -half, half);
+                const V away = p - core;
+                const double la = std::sqrt(Dot(away, away));
+                return la > r ? core + away * (r / la) : core + n * r;
+            });
+            break;
+        }
+        default:
+            return CastResult::Miss;
+    }
+    hit.fraction = static_cast<btScalar>(best.t);
+    const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
+    hit.normal = (basis * n).normalized();
+    const btVector3 p(static_cast<btScalar>(contact.x), static_cast<btScalar>(contact.y),
+                      static_cast<btScalar>(contact.z));
+    hit.point = pose * p;
     return CastResult::Hit;
 }
 

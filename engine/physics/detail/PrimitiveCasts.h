@@ -20,6 +20,7 @@ enum class CastResult {
 struct CastHit {
     btScalar fraction = 0;
     btVector3 normal{0, 0, 0};  // the shape's outward normal where it is first touched (world, unit)
+    btVector3 point{0, 0, 0};   // segment casts only: where the shape is first touched (world)
 };
 
 // Whether CastPrimitive answers this shape (boxes, spheres and capsules, on any axis).
@@ -29,5 +30,13 @@ bool IsPrimitive(const btCollisionShape& shape);
 // no farther than maxFraction of the way.
 CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                          const btVector3& to, btScalar radius, btScalar maxFraction, CastHit& hit);
+
+// A capsule (the points within `radius` of the segment centre +- halfAxis, world) moving without turning from
+// `from` to `to` against a primitive at pose. The swept segment against the shape grown by the radius is a
+// point against the Minkowski sum of the shape and the segment, grown by the radius: for a box a union of
+// slab polytopes and capsules, for a sphere a capsule, for a capsule a rounded parallelogram.
+CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                                const btVector3& to, const btVector3& halfAxis, btScalar radius, btScalar maxFraction,
+                                CastHit& hit);
 
 }  // namespace Engine::detail

@@ -102,6 +102,40 @@ TEST_F(CharacterControllerTest, FallsWithSimpleMoveAndLands) {
     EXPECT_NEAR(cc->transform()->position().x, 2.0f, 0.1f);
 }
 
+// Characters dropped in long strides onto thin slabs and narrow beams land on top, all along them, and never
+// pass through.
+TEST_F(CharacterControllerTest, LandsOnThinSlabsAndBeamsInsteadOfFallingThrough) {
+    struct Case {
+        const char* name;
+        Vector3 size;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"Beam", Vector3(60, 1, 0.3f), 0},
+        {"BeamTurned", Vector3(60, 1, 0.3f), 30},
+        {"Slab", Vector3(200, 0.15f, 200), 0},
+        {"Plank", Vector3(40, 0.1f, 1), -20},
+    };
+    float z = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 centre(0, 5, z);
+        z += 400;  // each shape far from the others
+        BoxCollider* shape = StaticBox(c.name, centre, c.size);
+        const Quaternion turn = Quaternion::Euler(0, c.yaw, 0);
+        shape->transform()->SetRotation(turn);
+        Step();
+        const float top = 5 + c.size.y * 0.5f;
+        for (int i = 0; i < 25; ++i) {
+            const float along = c.size.x * 0.5f * (-0.95f + 1.9f * static_cast<float>(i) / 24);
+            CharacterController* cc = Walker(centre + turn * Vector3(along, 0, 0) + Vector3(0, 8, 0));
+            for (int k = 0; k < 6; ++k) cc->Move(Vector3(0, -2.5f, 0));
+            const float y = cc->transform()->position().y;
+            EXPECT_NEAR(y, top + 1.0f, 0.05f) << "dropped " << along << " m along it";
+        }
+    }
+}
+
 TEST_F(CharacterControllerTest, IsSeenByQueriesAndIgnoresItsObjectRotation) {
     CharacterController* cc = Walker(Vector3::zero);
     cc->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
