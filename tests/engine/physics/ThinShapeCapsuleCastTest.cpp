@@ -2,86 +2,16 @@
 // must find what an independent reference finds, with the right distance, normal, collider and body, and a
 // point on the shape where the capsule touches it; for capsules upright, lying and turned every way, also for
 // turned and scaled shapes and for one child of a body's compound.
-#include "tests/engine/physics/PhysicsTestWorld.h"
-
-#include "engine/math/Random.h"
+#include "tests/engine/physics/ThinShapeWorld.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 namespace Engine::Testing {
 namespace {
 
 using QTI = QueryTriggerInteraction;
-
-// Doubles for the reference, so that its own rounding stays far below the tolerances.
-struct D3 {
-    double x = 0, y = 0, z = 0;
-    D3() = default;
-    D3(double a, double b, double c) : x(a), y(b), z(c) {}
-    explicit D3(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
-    D3 operator+(const D3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    D3 operator-(const D3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    D3 operator*(double s) const { return {x * s, y * s, z * s}; }
-    double operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
-    double Dot(const D3& o) const { return x * o.x + y * o.y + z * o.z; }
-    double Length() const { return std::sqrt(Dot(*this)); }
-    Vector3 F() const { return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)); }
-};
-
-enum class Kind { Box, Capsule, Sphere };
-enum class Holder { Static, Body, Compound };
-
-struct ShapeCase {
-    const char* name;
-    Kind kind;
-    Vector3 size;  // box: size; capsule: (radius, height, axis); sphere: (radius, -, -)
-    Vector3 position;
-    Vector3 euler;
-    bool scaled;     // box: a unit collider on an object scaled to the size
-    Vector3 center;  // the collider's own centre (local)
-    Holder holder;
-};
-
-// The shape in world space: a box, or the points within `radius` of a segment along axis[1].
-struct Solid {
-    Kind kind = Kind::Box;
-    D3 c;
-    std::array<D3, 3> axis;
-    D3 half;
-    double radius = 0;
-    double segment = 0;
-
-    D3 Local(const D3& p) const {
-        const D3 d = p - c;
-        return {d.Dot(axis[0]), d.Dot(axis[1]), d.Dot(axis[2])};
-    }
-    D3 Closest(const D3& p) const {
-        const D3 q = Local(p);
-        if (kind == Kind::Box) {
-            return c + axis[0] * std::clamp(q.x, -half.x, half.x) + axis[1] * std::clamp(q.y, -half.y, half.y) +
-                   axis[2] * std::clamp(q.z, -half.z, half.z);
-        }
-        const D3 core = c + axis[1] * std::clamp(q.y, -segment, segment);
-        const D3 away = p - core;
-        const double l = away.Length();
-        return l <= radius ? p : core + away * (radius / l);
-    }
-    double Distance(const D3& p) const { return (p - Closest(p)).Length(); }
-    double BoundingRadius() const { return kind == Kind::Box ? half.Length() : segment + radius; }
-    D3 Inside(Rng& rng) const {
-        if (kind == Kind::Box) {
-            return c + axis[0] * (half.x * rng.Range(-0.9f, 0.9f)) + axis[1] * (half.y * rng.Range(-0.9f, 0.9f)) +
-                   axis[2] * (half.z * rng.Range(-0.9f, 0.9f));
-        }
-        const double r = radius * 0.6;
-        return c + axis[1] * (segment * rng.Range(-1.0f, 1.0f)) + axis[0] * (r * rng.Range(-1.0f, 1.0f)) +
-               axis[2] * (r * rng.Range(-1.0f, 1.0f));
-    }
-};
 
 // Ternary search of a convex function on [lo, hi]: where it is least.
 template <typename F>
@@ -147,13 +77,7 @@ Truth Reference(const Solid& s, const Segment& seg, const D3& d, double length, 
     return r;
 }
 
-std::string Show(const D3& v) {
-    std::ostringstream s;
-    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return s.str();
-}
-
-class ThinShapeCapsuleCasts : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {
+class ThinShapeCapsuleCasts : public ThinShapeTest {
 public:
     struct Tally {
         int casts = 0, hits = 0, wrong = 0, grazing = 0;
@@ -164,75 +88,6 @@ public:
     };
 
 protected:
-    void SetUp() override {
-        PhysicsTest::SetUp();
-        Build(GetParam());
-    }
-
-    void Build(const ShapeCase& c) {
-        const Quaternion rotation = Quaternion::Euler(c.euler);
-        GameObject* shapeObject = nullptr;
-        if (c.holder == Holder::Static) {
-            shapeObject = CreateObject(c.name);
-            shapeObject->transform()->SetPositionAndRotation(c.position, rotation);
-        } else {
-            GameObject* holder = CreateObject("Holder");
-            holder->transform()->SetPositionAndRotation(c.position, rotation);
-            body = holder->AddComponent<RigidBody>();
-            body->SetIsKinematic(true);
-            if (c.holder == Holder::Body) {
-                shapeObject = holder;
-            } else {
-                shapeObject = CreateObject(c.name, holder);
-                GameObject* ballast = CreateObject("Ballast", holder);
-                ballast->transform()->SetLocalPosition(Vector3(0, -3000, 0));
-                ballast->AddComponent<SphereCollider>();
-            }
-        }
-        Transform& t = *shapeObject->transform();
-        solid.kind = c.kind;
-        for (int i = 0; i < 3; ++i) {
-            Vector3 e;
-            e[i] = 1.0f;
-            solid.axis[static_cast<std::size_t>(i)] = D3(t.rotation() * e);
-        }
-        switch (c.kind) {
-            case Kind::Box: {
-                auto* box = shapeObject->AddComponent<BoxCollider>();
-                if (c.scaled) {
-                    t.SetLocalScale(c.size);
-                } else {
-                    box->SetSize(c.size);
-                    box->SetCenter(c.center);
-                }
-                solid.half = D3(c.size) * 0.5;
-                collider = box;
-                break;
-            }
-            case Kind::Capsule: {
-                auto* capsule = shapeObject->AddComponent<CapsuleCollider>();
-                capsule->SetRadius(c.size.x);
-                capsule->SetHeight(c.size.y);
-                const int axis = static_cast<int>(c.size.z);
-                capsule->SetDirection(axis);
-                capsule->SetCenter(c.center);
-                solid.radius = c.size.x;
-                solid.segment = std::max(0.0, c.size.y * 0.5 - c.size.x);
-                std::swap(solid.axis[1], solid.axis[static_cast<std::size_t>(axis)]);
-                collider = capsule;
-                break;
-            }
-            case Kind::Sphere: {
-                auto* sphere = shapeObject->AddComponent<SphereCollider>();
-                sphere->SetRadius(c.size.x);
-                sphere->SetCenter(c.center);
-                solid.radius = c.size.x;
-                collider = sphere;
-                break;
-            }
-        }
-        solid.c = D3(t.TransformPoint(c.center));
-    }
 
     // One capsule (core centre o +- a, radius) moving along unit d, through every form of capsule cast.
     void CheckCast(const D3& o, const D3& a, double radius, const D3& d, double length, Tally& tally) {
@@ -306,10 +161,6 @@ protected:
             }
         }
     }
-
-    Solid solid;
-    Collider* collider = nullptr;
-    RigidBody* body = nullptr;
 };
 
 void Report(const char* set, const ThinShapeCapsuleCasts::Tally& tally) {
