@@ -47,9 +47,14 @@ void StatBar::Awake() {
 }
 
 void StatBar::OnEnable() {
-    if (!delayedBlink) return;
-    if (Engine::UI::Image* image = blinkingImage.Get()) Blink(image->color());
+    if (delayedBlink) StartRoutine(PlayHeldBlink());
+}
+
+Engine::Routine StatBar::PlayHeldBlink() {
+    co_await Engine::EndOfFrame();
+    if (!delayedBlink) co_return;
     delayedBlink = false;
+    if (Engine::UI::Image* image = blinkingImage.Get()) Blink(image->color());
 }
 
 void StatBar::UpdateDisplayValue() {
