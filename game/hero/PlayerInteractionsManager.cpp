@@ -1,8 +1,10 @@
 #include "game/hero/PlayerInteractionsManager.h"
 
+#include "game/city/MetroManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/quests/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"
@@ -35,6 +37,18 @@ void PlayerInteractionsManager::OnDestroy() {
 Player* PlayerInteractionsManager::Player() const {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
+}
+
+bool PlayerInteractionsManager::IsPlayerInMetro() const {
+    const MetroManager* metro = MetroManager::Instance();
+    return metro && metro->InMetro;
+}
+
+bool PlayerInteractionsManager::InteractionsAllowed() const {
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    if (GameEventManager::HasInstance() && GameEventManager::Instance().MassacreTaskActive) return false;
+    const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+    return !(players && players->WeaponIsRecharging());
 }
 
 Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {

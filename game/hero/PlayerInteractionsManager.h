@@ -32,6 +32,10 @@ public:
 
     // The current hero (the player manager's).
     ::Player* Player() const;
+    // A metro manager exists and the hero rides the metro.
+    bool IsPlayerInMetro() const;
+    // False while a massacre task runs or the hero's gun reloads.
+    bool InteractionsAllowed() const;
     // The driven vehicle's position, else the hero's ragdoll hips, else the hero's position (the origin
     // without a hero).
     Engine::Vector3 GetPlayerPosition() const;

@@ -1,6 +1,8 @@
 #include "game/hero/PlayerManager.h"
 
 #include "game/city/RagdollStatus.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -32,6 +34,14 @@ Engine::GameObject* PlayerManager::PlayerRagdoll() {
         playerRagdollInstance = copy;
     }
     return playerRagdollInstance.Get();
+}
+
+bool PlayerManager::PlayerIsDefault() const { return Player.Get() == DefaulPlayer.Get(); }
+
+bool PlayerManager::WeaponIsRecharging() const {
+    const ::WeaponController* weapons = WeaponController.Get();
+    const auto* gun = weapons ? dynamic_cast<const Weapons::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
+    return gun && gun->IsRecharging;
 }
 
 HitEntity* PlayerManager::PlayerAsTarget() {

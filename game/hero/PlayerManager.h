@@ -13,20 +13,28 @@ class Player;
 
 namespace Game::Character::CharacterController {
 
+class AnimationController;
+
 class PlayerManager : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerManager)
 public:
-    // The current hero.
+    // The current hero, his weapon controller and animation controller.
     Engine::Ref<::Player> Player;
-    // The default hero's weapon controller.
-    Engine::Ref<WeaponController> defaultWeaponController;
+    Engine::Ref<::WeaponController> WeaponController;
+    Engine::Ref<Game::Character::CharacterController::AnimationController> AnimationController;
+    // The default hero and his weapon controller.
+    Engine::Ref<::Player> DefaulPlayer;
+    Engine::Ref<::WeaponController> defaultWeaponController;
     // The ragdoll the current hero uses.
     Engine::Ref<Engine::GameObject> playerRagdollInstance;
 
     // The registered manager, else the first one found in the scene (then kept); null when none.
     static PlayerManager* Instance();
 
-    WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
+    ::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
+    bool PlayerIsDefault() const;
+    // The current hero's gun is reloading.
+    bool WeaponIsRecharging() const;
     // The hero's ragdoll; made from his Ragdoll template on first use, inactive.
     Engine::GameObject* PlayerRagdoll();
     // What enemies attack: his driver status in a vehicle, his ragdoll's status while he lies in it, else him.
