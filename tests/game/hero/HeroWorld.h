@@ -74,8 +74,8 @@ class HeroWorld : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Engine::LayerMask::SetLayerName(8, "Character");
-        Engine::LayerMask::SetLayerName(9, "BigDynamic");
+        Engine::LayerMask::SetLayerName(11, "Character");
+        Engine::LayerMask::SetLayerName(14, "BigDynamic");
         Human::chatacterLayerNumber = -1;
         Human::bigDynamicLayerNumber = -1;
 
