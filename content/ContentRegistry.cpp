@@ -1,10 +1,13 @@
 #include "content/ContentRegistry.h"
 
+#include "content/ProjectSettings.h"
 #include "content/scenes/StartupScenes.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // Every time: a test that cleared the engine's registrations gets them back.
+    ProjectSettings::Apply();
     static bool registered = false;
     if (registered) return;
     registered = true;
