@@ -4,6 +4,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/QualitySettings.h"
 
@@ -150,7 +151,11 @@ void ApplyNavigation() {
         settings.agentSlope = row.slopeDegrees;
         settings.overrideVoxelSize = row.voxelSize > 0.0f;
         if (settings.overrideVoxelSize) settings.voxelSize = row.voxelSize;
-        // Registering a type again throws its mesh away: only when something changed.
+        // Registering a type again throws the running system's mesh away: only when something changed.
+        if (!Engine::NavigationSystem::Find()) {
+            Engine::NavMesh::RegisterAgentType(settings, row.name);
+            continue;
+        }
         const Engine::NavMeshBuildSettings now = Engine::NavMesh::GetSettingsByID(row.id);
         const bool same = now.agentTypeID == row.id && now.agentRadius == settings.agentRadius &&
                           now.agentHeight == settings.agentHeight && now.agentClimb == settings.agentClimb &&

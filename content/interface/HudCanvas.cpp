@@ -4,6 +4,7 @@
 #include "content/interface/SafeAreaFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
@@ -29,11 +30,11 @@ struct AnchorLayout {
 constexpr float M = HudCanvas::Margin;
 
 constexpr AnchorLayout kLayout[] = {
-    {HudAnchor::Stats, "StatsAnchor", {0, 1}, {0, 1}, {0, 1}, {420, 170}, {M, -M}},
+    {HudAnchor::Stats, "StatsAnchor", {0, 1}, {0, 1}, {0, 1}, {340, 170}, {M, -M}},
     {HudAnchor::MiniMap, "MiniMapAnchor", {1, 1}, {1, 1}, {1, 1}, {240, 240}, {-M, -M}},
-    {HudAnchor::Messages, "MessagesAnchor", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 200}, {0, -M}},
+    {HudAnchor::Messages, "MessagesAnchor", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {480, 200}, {0, -M}},
     {HudAnchor::Crosshair, "CrosshairAnchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0}},
-    {HudAnchor::Controls, "ControlsAnchor", {0, 0}, {1, 0}, {0.5f, 0}, {-2 * M, 300}, {0, M}},
+    {HudAnchor::Controls, "ControlsAnchor", {0, 0}, {1, 0}, {0.5f, 0}, {-2 * M, 260}, {0, M}},
     {HudAnchor::Panels, "PanelsAnchor", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
 };
 
@@ -80,6 +81,7 @@ Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::strin
                                      int fontSize) {
     RectTransform* rect = RectTransform::Create(name, parent);
     auto* label = rect->gameObject()->AddComponent<Engine::UI::Text>();
+    label->SetFont(Engine::Font::Default());
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
