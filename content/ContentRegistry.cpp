@@ -2,6 +2,7 @@
 
 #include "content/ProjectSettings.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterStartupScenes();
+    Vehicles::SedanModel::RegisterTemplate();
 }
 
 }  // namespace Content

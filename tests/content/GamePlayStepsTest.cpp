@@ -1,7 +1,7 @@
 // "GamePlay" from its step list: the scene it builds, the same scene without one step, wrong step names, and
 // an asynchronous load whose scene stays out of sight (its lighting too) until it is activated.
 #include "content/ContentRegistry.h"
-#include "content/interface/HudCanvas.h"
+#include "content/templates/interface/HudCanvas.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "tests/support/TestWorld.h"

@@ -2,7 +2,7 @@
 // reference window and on a wide phone with a notch; its text reads on a 1280 x 720 window (drawn, and the
 // frame kept as hud.png in the test's working directory).
 #include "content/ContentRegistry.h"
-#include "content/interface/HudCanvas.h"
+#include "content/templates/interface/HudCanvas.h"
 
 #include "tests/support/TestWorld.h"
 

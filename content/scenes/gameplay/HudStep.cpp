@@ -1,5 +1,5 @@
 // The "GamePlay" canvas with its safe-area root and the anchors the HUD's panels hang from.
-#include "content/interface/HudCanvas.h"
+#include "content/templates/interface/HudCanvas.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 namespace Content {

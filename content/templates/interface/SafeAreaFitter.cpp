@@ -1,4 +1,4 @@
-#include "content/interface/SafeAreaFitter.h"
+#include "content/templates/interface/SafeAreaFitter.h"
 
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
-#include "content/interface/HudCanvas.h"
+#include "content/templates/interface/HudCanvas.h"
 
 #include "content/ProjectSettings.h"
-#include "content/interface/SafeAreaFitter.h"
+#include "content/templates/interface/SafeAreaFitter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
