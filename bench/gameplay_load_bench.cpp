@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,10 +37,14 @@ bool Held() {
 
 // paced: frames take at least 1/30 s of wall time, as in a window, and Play is pressed once the load holds (the
 // player looked at the menu meanwhile); otherwise frames run as fast as they can and Play is pressed at once,
-// so the whole load follows the press.
-void BM_PlayToGamePlay(benchmark::State& state, bool paced) {
+// so the whole load follows the press. window: every frame is drawn.
+void BM_PlayToGamePlay(benchmark::State& state, bool paced, bool window) {
     Engine::Prefs::UseInMemory();
     Content::RegisterAll();
+    if (window && !Engine::Window::Open({"load bench", 1280, 720, false, false, true, false})) {
+        state.SkipWithError("no window (SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
     constexpr double kFrame = 1.0 / 30.0;
     double longest = 0, whole = 0;
     int frames = 0;
@@ -82,8 +87,11 @@ void BM_PlayToGamePlay(benchmark::State& state, bool paced) {
     state.counters["whole_ms"] = whole;
     state.counters["frames"] = frames;
     Engine::Runtime::Reset();
+    if (window) Engine::Window::Close();
 }
-BENCHMARK_CAPTURE(BM_PlayToGamePlay, Headless, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_PlayToGamePlay, Paced30fpsPlayWhenHeld, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PlayToGamePlay, Headless, false, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PlayToGamePlay, Paced30fpsPlayWhenHeld, true, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Drawn at 1280 x 720 (SDL_VIDEODRIVER=offscreen): the first frames of the city upload its meshes.
+BENCHMARK_CAPTURE(BM_PlayToGamePlay, Window, false, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
