@@ -115,6 +115,12 @@ const Row& Find(const char* kind, std::string_view name, std::span<const Row> ro
     Unknown(kind, name, rows);
 }
 
+int MaskOf(std::initializer_list<std::string_view> names, int (*lookup)(std::string_view)) {
+    int mask = 0;
+    for (std::string_view name : names) mask |= 1 << lookup(name);
+    return mask;
+}
+
 void ApplyLayers() {
     std::array<std::string, 32> names{};
     for (const LayerRow& row : kLayers) names[static_cast<std::size_t>(row.number)] = row.name;
@@ -197,21 +203,13 @@ std::span<const QualityRow> ProjectSettings::QualityLevels() { return kQualityLe
 
 int ProjectSettings::Layer(std::string_view name) { return Find("layer", name, Layers()).number; }
 
-int ProjectSettings::LayerMaskOf(std::initializer_list<std::string_view> names) {
-    int mask = 0;
-    for (std::string_view name : names) mask |= 1 << Layer(name);
-    return mask;
-}
+int ProjectSettings::LayerMaskOf(std::initializer_list<std::string_view> names) { return MaskOf(names, &Layer); }
 
 std::string ProjectSettings::Tag(std::string_view name) { return Find("tag", name, Tags()).name; }
 
 int ProjectSettings::Area(std::string_view name) { return Find("navigation area", name, Areas()).index; }
 
-int ProjectSettings::AreaMaskOf(std::initializer_list<std::string_view> names) {
-    int mask = 0;
-    for (std::string_view name : names) mask |= 1 << Area(name);
-    return mask;
-}
+int ProjectSettings::AreaMaskOf(std::initializer_list<std::string_view> names) { return MaskOf(names, &Area); }
 
 int ProjectSettings::AgentType(std::string_view name) { return Find("navigation agent type", name, AgentTypes()).id; }
 

@@ -50,40 +50,43 @@ float Envelope::At(float t, float length) const {
     return level;
 }
 
-Biquad Biquad::LowPass(int rate, float cutoff, float q) {
-    const double w = kTwoPi * std::clamp(cutoff, 1.0f, 0.49f * static_cast<float>(rate)) / rate;
-    const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w), a0 = 1.0 + alpha;
+namespace {
+// The cookbook forms share their denominator: numerator (b0, b1, b2) over 1 + alpha, with
+// a1 = -2 cos w and a2 = 1 - alpha, where w is the frequency in radians per sample.
+struct CookbookTerms {
+    double cosW, alpha;
+};
+
+CookbookTerms Terms(int rate, float frequency, float q) {
+    const double w = kTwoPi * std::clamp(frequency, 1.0f, 0.49f * static_cast<float>(rate)) / rate;
+    return {std::cos(w), std::sin(w) / (2.0 * q)};
+}
+
+Biquad Make(const CookbookTerms& t, double b0, double b1, double b2) {
+    const double a0 = 1.0 + t.alpha;
     Biquad f;
-    f.b0 = static_cast<float>((1.0 - c) / 2.0 / a0);
-    f.b1 = static_cast<float>((1.0 - c) / a0);
-    f.b2 = f.b0;
-    f.a1 = static_cast<float>(-2.0 * c / a0);
-    f.a2 = static_cast<float>((1.0 - alpha) / a0);
+    f.b0 = static_cast<float>(b0 / a0);
+    f.b1 = static_cast<float>(b1 / a0);
+    f.b2 = static_cast<float>(b2 / a0);
+    f.a1 = static_cast<float>(-2.0 * t.cosW / a0);
+    f.a2 = static_cast<float>((1.0 - t.alpha) / a0);
     return f;
+}
+}  // namespace
+
+Biquad Biquad::LowPass(int rate, float cutoff, float q) {
+    const CookbookTerms t = Terms(rate, cutoff, q);
+    return Make(t, (1.0 - t.cosW) / 2.0, 1.0 - t.cosW, (1.0 - t.cosW) / 2.0);
 }
 
 Biquad Biquad::HighPass(int rate, float cutoff, float q) {
-    const double w = kTwoPi * std::clamp(cutoff, 1.0f, 0.49f * static_cast<float>(rate)) / rate;
-    const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w), a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0 = static_cast<float>((1.0 + c) / 2.0 / a0);
-    f.b1 = static_cast<float>(-(1.0 + c) / a0);
-    f.b2 = f.b0;
-    f.a1 = static_cast<float>(-2.0 * c / a0);
-    f.a2 = static_cast<float>((1.0 - alpha) / a0);
-    return f;
+    const CookbookTerms t = Terms(rate, cutoff, q);
+    return Make(t, (1.0 + t.cosW) / 2.0, -(1.0 + t.cosW), (1.0 + t.cosW) / 2.0);
 }
 
 Biquad Biquad::BandPass(int rate, float centre, float q) {
-    const double w = kTwoPi * std::clamp(centre, 1.0f, 0.49f * static_cast<float>(rate)) / rate;
-    const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w), a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0 = static_cast<float>(alpha / a0);
-    f.b1 = 0.0f;
-    f.b2 = static_cast<float>(-alpha / a0);
-    f.a1 = static_cast<float>(-2.0 * c / a0);
-    f.a2 = static_cast<float>((1.0 - alpha) / a0);
-    return f;
+    const CookbookTerms t = Terms(rate, centre, q);
+    return Make(t, t.alpha, 0.0, -t.alpha);
 }
 
 float Biquad::Process(float x) {

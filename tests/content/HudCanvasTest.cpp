@@ -4,14 +4,12 @@
 #include "content/ContentRegistry.h"
 #include "content/templates/interface/HudCanvas.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 using Content::HudAnchor;
 using Content::HudCanvas;
@@ -102,11 +99,7 @@ TEST_F(Hud, OnAWidePhoneWithANotchTheAnchorsScaleAndStayInsideTheSafeArea) {
 }
 
 TEST_F(Hud, TextReadsOnA1280x720Window) {
-    Engine::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen (or a display) and Mesa's llvmpipe";
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     Engine::GameObject* camera = CreateObject("Main Camera");
     auto* view = camera->AddComponent<Engine::Camera>();
     view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
@@ -116,12 +109,8 @@ TEST_F(Hud, TextReadsOnA1280x720Window) {
     HudCanvas::AddText(hud->Anchor(HudAnchor::Crosshair)->transform(), "Crosshair", "+", HudCanvas::TitleFontSize);
     HudCanvas::AddText(hud->Anchor(HudAnchor::Controls)->transform(), "Hint", "Tap to jump", HudCanvas::SmallFontSize);
 
-    const std::string path = (std::filesystem::current_path() / "hud.png").string();
-    bool written = false;
-    Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
-    Step();
-    ASSERT_TRUE(written);
-    const auto image = Engine::Image::LoadPng(path);
+    std::string path;
+    const auto image = DrawnFrames::Capture("hud.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
 
     // Rows and columns of bright text pixels in a screen region (image rows run top down).

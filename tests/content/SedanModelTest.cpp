@@ -5,6 +5,7 @@
 #include "content/ProjectSettings.h"
 #include "content/templates/vehicles/SedanModel.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/content/ModelRays.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,15 +16,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using Content::ProjectSettings;
@@ -205,11 +202,7 @@ TEST_F(Sedan, TheTemplateCopiesIntoAScene) {
 }
 
 TEST_F(Sedan, DrawnFromTheFrontCornerItShowsPaintGlassAndWheels) {
-    Engine::WindowSettings settings;
-    settings.width = 640;
-    settings.height = 360;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen (or a display) and Mesa's llvmpipe";
+    ASSERT_TRUE(DrawnFrames::OpenWindow(640, 360));
     GameObject* camera = CreateObject("Main Camera");
     camera->transform()->SetPosition({2.9f, 1.5f, 3.6f});
     camera->transform()->LookAt({0, 0.6f, 0});
@@ -220,12 +213,8 @@ TEST_F(Sedan, DrawnFromTheFrontCornerItShowsPaintGlassAndWheels) {
     sun->transform()->SetRotation(Engine::Quaternion::Euler(50, -30, 0));
     sun->AddComponent<Engine::Light>()->SetType(Engine::LightType::Directional);
 
-    const std::string path = (std::filesystem::current_path() / "sedan.png").string();
-    bool written = false;
-    Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
-    Step();
-    ASSERT_TRUE(written);
-    const auto image = Engine::Image::LoadPng(path);
+    std::string path;
+    const auto image = DrawnFrames::Capture("sedan.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     int paint = 0, dark = 0, glass = 0;
     for (const auto& p : image->pixels) {
