@@ -2,6 +2,7 @@
 
 #include "content/ProjectSettings.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
@@ -14,6 +15,7 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Hero::RegisterHeroAssets();
 }
 
 }  // namespace Content

@@ -19,6 +19,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"city", &BuildCityStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"hero", &BuildHeroStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -49,6 +49,7 @@ bool BuildManagersStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
+bool BuildHeroStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 
 }  // namespace Content
