@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/figures/HumanoidFigure.h"
 #include "content/scenes/StartupScenes.h"
 
 namespace Content {
@@ -9,6 +10,7 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterStartupScenes();
+    Figures::HumanoidFigure::RegisterTemplates();
 }
 
 }  // namespace Content
