@@ -37,7 +37,7 @@ struct Arm {
 };
 
 struct Body {
-    float hipsY = 0.945f, hipsZ = 0.0f, hipsPitch = 0.0f;
+    float hipsY = 0.963f, hipsZ = 0.0f, hipsPitch = 0.0f;
     bool freeLegs = false;  // legs given by angle instead of by ankle position
     std::array<Vector3, 2> ankle{};
     std::array<float, 2> footPitch{};
@@ -310,7 +310,7 @@ Clip Idle() {
         const float breath = std::sin(kTau * p.time / c.length);
         const float sway = std::sin(kTau * p.time / c.length + 1.0f);
         Body& b = p.body;
-        b.hipsY = 0.943f + 0.004f * breath;
+        b.hipsY = 0.963f + 0.002f * breath;
         for (Side side : {Side::Left, Side::Right})
             b.ankle[static_cast<std::size_t>(side)] = {SideX(side), LegPose::AnkleHeight(), 0.02f};
         b.chestPitch = -1.5f * breath;
@@ -324,7 +324,7 @@ Clip Idle() {
 
 Clip JumpStart() {
     return Controlled("JumpStart", 0.3f, 0.0f,
-                      {{0.0f, {0.943f, 0.0f, 0.0f}, {2.0f, 0.0f, 0}, {3.0f, 82.0f, 12.0f}, 0.0f},
+                      {{0.0f, {0.963f, 0.0f, 0.0f}, {2.0f, 0.0f, 0}, {3.0f, 82.0f, 12.0f}, 0.0f},
                        {0.12f, {0.80f, -0.02f, 0.0f}, {28.0f, -20.0f, 0}, {-40.0f, 75.0f, 25.0f}, 0.0f},
                        {0.3f, {0.985f, 0.03f, 0.0f}, {5.0f, -5.0f, 0}, {70.0f, 55.0f, 30.0f}, 40.0f}});
 }
@@ -333,7 +333,7 @@ Clip Land() {
     Clip c = Controlled("Land", 0.5f, 0.02f,
                         {{0.0f, {0.93f, 0.0f, 0.0f}, {6.0f, -4.0f, 0}, {25.0f, 60.0f, 25.0f}, 0.0f},
                          {0.1f, {0.74f, -0.03f, 0.0f}, {26.0f, -22.0f, 0}, {30.0f, 65.0f, 40.0f}, 0.0f},
-                         {0.5f, {0.943f, 0.0f, 0.0f}, {0.0f, 0.0f, 0}, {3.0f, 82.0f, 12.0f}, 0.0f}});
+                         {0.5f, {0.963f, 0.0f, 0.0f}, {0.0f, 0.0f, 0}, {3.0f, 82.0f, 12.0f}, 0.0f}});
     c.events = {{0.02f, "LeftFootStepEvent"}, {0.04f, "RightFootStepEvent"}};
     return c;
 }

@@ -65,9 +65,9 @@ const std::vector<Segment>& Segments() {
             Shape("Body_Spine", "Spine", P::Cube, {0, 0.06f, 0}, {0.29f, 0.14f, 0.18f}, S::Top),
             Shape("Body_Spine1", "Spine1", P::Cube, {0, 0.07f, 0}, {0.31f, 0.16f, 0.19f}, S::Top),
             Shape("Body_Spine2", "Spine2", P::Cube, {0, 0.07f, 0}, {0.37f, 0.17f, 0.21f}, S::Top),
-            Limb("Body_Neck", "Neck", "Head", 0.09f, S::Skin),
+            Limb("Body_Neck", "Neck", "Head", 0.11f, S::Skin),
             Shape("Body_Head", "Head", P::Sphere, {0, 0.10f, 0.01f}, {0.20f, 0.23f, 0.22f}, S::Skin),
-            Shape("Body_Hair", "Head", P::Sphere, {0, 0.145f, -0.02f}, {0.215f, 0.17f, 0.225f}, S::Hair),
+            Shape("Body_Hair", "Head", P::Sphere, {0, 0.135f, -0.02f}, {0.214f, 0.19f, 0.228f}, S::Hair),
             Shape("Body_Nose", "Head", P::Cube, {0, 0.085f, 0.115f}, {0.03f, 0.045f, 0.04f}, S::Skin),
         };
         for (const char* side : {"Left", "Right"}) {
