@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 
 namespace Content {
@@ -11,6 +12,7 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Figures::HumanoidFigure::RegisterTemplates();
+    Figures::HumanoidRagdoll::RegisterTemplates();
 }
 
 }  // namespace Content
