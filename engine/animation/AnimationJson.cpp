@@ -274,6 +274,7 @@ struct ControllerReader {
                 state.speedParameter = r.String(sj, "speedParameter", sw);
                 state.cycleOffset = r.Number(sj, "cycleOffset", 0.0f, sw);
                 state.mirror = r.Bool(sj, "mirror", false, sw);
+                state.iKOnFeet = r.Bool(sj, "footIK", false, sw);
                 state.behaviours = Behaviours(sj, sw);
                 const Json& transitions = r.Array(sj, "transitions", sw);
                 for (std::size_t ti = 0; ti < transitions.size(); ++ti) {

@@ -89,7 +89,7 @@ TEST_F(Json, LayersMachinesTreesAndBehavioursLoad) {
                            {"motion": "fwd", "position": [0, 1]}]}},
             "transitions": [{"toMachine": "Vehicle", "duration": 0,
                              "conditions": [{"parameter": "GetIn", "mode": "if"}, {"parameter": "Kind", "mode": "equals", "threshold": 2}]}]},
-           {"name": "Sit", "machine": "Vehicle", "motion": "sit"}
+           {"name": "Sit", "machine": "Vehicle", "motion": "sit", "footIK": true}
          ]},
         {"name": "Arms", "weight": 0.5, "blending": "additive", "ikPass": true,
          "mask": {"bodyParts": {"LeftLeg": false}, "transforms": ["Marker"]},
@@ -110,6 +110,8 @@ TEST_F(Json, LayersMachinesTreesAndBehavioursLoad) {
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Vehicle.Sit"));
     EXPECT_NEAR(Marker(a)->localPosition().y, 2.0f, 1e-4f);
     EXPECT_EQ(Counter::enters, 1);  // machine behaviours see the states inside
+    EXPECT_TRUE(c->layers()[0].states[1].iKOnFeet);
+    EXPECT_FALSE(c->layers()[0].states[0].iKOnFeet);
 }
 
 TEST_F(Json, BadInputFailsAtLoadWithAClearMessage) {
