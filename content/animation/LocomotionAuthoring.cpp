@@ -61,6 +61,14 @@ struct Clip {
     std::vector<Pose> poses;
 };
 
+Clip NewClip(std::string name, bool loop, float length) {
+    Clip c;
+    c.name = std::move(name);
+    c.loop = loop;
+    c.length = length;
+    return c;
+}
+
 std::string Num(float v, int decimals) {
     std::string s = fmt::format("{:.{}f}", v, decimals);
     if (s.find('.') != std::string::npos) {
@@ -196,10 +204,7 @@ float HipsTop(const Gait& g) {
 }
 
 Clip Cycle(const Gait& g) {
-    Clip c;
-    c.name = g.name;
-    c.loop = true;
-    c.length = g.period;
+    Clip c = NewClip(g.name, true, g.period);
     c.speed = g.speed;
     c.events = {{0.0f, "LeftFootStepEvent"}, {g.period * 0.5f, "RightFootStepEvent"}};
     const float top = HipsTop(g);
@@ -272,9 +277,7 @@ Clip Controlled(const char* name, float length, float footZ, const std::vector<C
     }
     const Engine::KeyPoseCurve hipsCurve(hips, false, length), torsoCurve(torso, false, length),
         armsCurve(arms, false, length), toeCurve(toe, false, length);
-    Clip c;
-    c.name = name;
-    c.length = length;
+    Clip c = NewClip(name, false, length);
     const int steps = static_cast<int>(std::lround(length * 30.0f));
     for (int k = 0; k <= steps; ++k) {
         Pose p;
@@ -300,10 +303,7 @@ Clip Controlled(const char* name, float length, float footZ, const std::vector<C
 }
 
 Clip Idle() {
-    Clip c;
-    c.name = "Idle";
-    c.loop = true;
-    c.length = 2.5f;
+    Clip c = NewClip("Idle", true, 2.5f);
     for (int k = 0; k <= 25; ++k) {
         Pose p;
         p.time = 0.1f * static_cast<float>(k);
@@ -354,10 +354,7 @@ Pose Airborne(float time, std::array<LegAngles, 2> legs, std::array<Arm, 2> arms
 }
 
 Clip Air() {
-    Clip c;
-    c.name = "Air";
-    c.loop = true;
-    c.length = 0.8f;
+    Clip c = NewClip("Air", true, 0.8f);
     const LegAngles up{-50.0f, 80.0f, 25.0f}, down{15.0f, 55.0f, 30.0f};
     const Arm ahead{25.0f, 40.0f, 35.0f}, behind{-10.0f, 45.0f, 30.0f};
     c.poses = {Airborne(0.0f, {up, down}, {ahead, behind}, 8.0f, -8.0f),
@@ -367,10 +364,7 @@ Clip Air() {
 }
 
 Clip Fall() {
-    Clip c;
-    c.name = "Fall";
-    c.loop = true;
-    c.length = 0.6f;
+    Clip c = NewClip("Fall", true, 0.6f);
     const std::array<LegAngles, 4> legs = {LegAngles{-35.0f, 60.0f, 20.0f}, LegAngles{-10.0f, 30.0f, 10.0f},
                                            LegAngles{5.0f, 20.0f, 15.0f}, LegAngles{-20.0f, 45.0f, 20.0f}};
     const std::array<Arm, 4> arms = {Arm{10.0f, -25.0f, 30.0f}, Arm{40.0f, -5.0f, 15.0f}, Arm{15.0f, -35.0f, 40.0f},

@@ -135,11 +135,15 @@ void HumanoidFigure::Build(GameObject& root, const FigureLook& look) {
     animator->SetRuntimeAnimatorController(Animation::HumanoidClips::Locomotion());
 }
 
+void HumanoidFigure::RegisterPerLook(const std::array<const char*, 4>& names, LookBuilder build) {
+    const std::array<FigureLook, 4> looks = {FigureLooks::Pedestrian(0), FigureLooks::Police(), FigureLooks::Gang(0),
+                                             FigureLooks::Hero()};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Engine::Templates::Register(names[i], [build, look = looks[i]](GameObject& root) { build(root, look); });
+}
+
 void HumanoidFigure::RegisterTemplates() {
-    Engine::Templates::Register(kPedestrianTemplate, [](GameObject& root) { Build(root, FigureLooks::Pedestrian(0)); });
-    Engine::Templates::Register(kPoliceTemplate, [](GameObject& root) { Build(root, FigureLooks::Police()); });
-    Engine::Templates::Register(kGangTemplate, [](GameObject& root) { Build(root, FigureLooks::Gang(0)); });
-    Engine::Templates::Register(kHeroTemplate, [](GameObject& root) { Build(root, FigureLooks::Hero()); });
+    RegisterPerLook({kPedestrianTemplate, kPoliceTemplate, kGangTemplate, kHeroTemplate}, &Build);
 }
 
 }  // namespace Content::Figures

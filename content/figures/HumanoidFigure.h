@@ -5,6 +5,8 @@
 // shared humanoid locomotion. Hero, NPC and ragdoll templates start from it.
 #include "content/figures/FigureLook.h"
 
+#include <array>
+
 namespace Engine {
 class GameObject;
 }
@@ -29,6 +31,10 @@ public:
     static void BuildBody(Engine::GameObject& root, const FigureLook& look);
 
     static void RegisterTemplates();
+    // One template per stock look (pedestrian, police, gang member, hero), named in that order, each made by
+    // `build` in that look: what the figure and its ragdoll both register.
+    using LookBuilder = void (*)(Engine::GameObject& root, const FigureLook& look);
+    static void RegisterPerLook(const std::array<const char*, 4>& names, LookBuilder build);
 };
 
 }  // namespace Content::Figures

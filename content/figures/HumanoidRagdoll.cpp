@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -136,10 +135,7 @@ void HumanoidRagdoll::Build(GameObject& root, const FigureLook& look) {
 }
 
 void HumanoidRagdoll::RegisterTemplates() {
-    Engine::Templates::Register(kPedestrianTemplate, [](GameObject& root) { Build(root, FigureLooks::Pedestrian(0)); });
-    Engine::Templates::Register(kPoliceTemplate, [](GameObject& root) { Build(root, FigureLooks::Police()); });
-    Engine::Templates::Register(kGangTemplate, [](GameObject& root) { Build(root, FigureLooks::Gang(0)); });
-    Engine::Templates::Register(kHeroTemplate, [](GameObject& root) { Build(root, FigureLooks::Hero()); });
+    HumanoidFigure::RegisterPerLook({kPedestrianTemplate, kPoliceTemplate, kGangTemplate, kHeroTemplate}, &Build);
 }
 
 }  // namespace Content::Figures
