@@ -1,5 +1,6 @@
 #include "content/figures/HumanoidFigure.h"
 
+#include "content/ProjectSettings.h"
 #include "content/animation/HumanoidClips.h"
 #include "content/figures/FigureOutfit.h"
 #include "engine/animation/Animator.h"
@@ -108,7 +109,7 @@ void HumanoidFigure::BuildBody(GameObject& root, const FigureLook& look) {
     for (const Segment& s : Segments()) {
         Transform* bone = bones.at(std::string(Engine::HumanoidRig::kPrefix) + s.bone);
         GameObject* go = GameObject::Create(s.name, bone);
-        go->SetTag(kSegmentTag);
+        go->SetTag(ProjectSettings::Tag(kSegmentTag));
         go->SetLayer(root.layer());
         Quaternion rotation = Quaternion::identity;
         if (s.shape == PrimitiveType::Capsule) rotation = Quaternion::FromToRotation(Vector3::up, s.along);

@@ -18,7 +18,7 @@ public:
     // The hero's cape hangs from this bone, a child of "mixamorig:Spine2" at the upper back.
     static constexpr const char* kCapeBone = "CapeAttach";
     // Segment shapes carry this tag: they ride on their bones and are no body parts of a ragdoll blend.
-    static constexpr const char* kSegmentTag = "Untweakable";
+    static constexpr const char* kSegmentTag = "Untweakable";  // a tag of the project settings
 
     static constexpr const char* kPedestrianTemplate = "Figure_Pedestrian";
     static constexpr const char* kPoliceTemplate = "Figure_Police";

@@ -1,5 +1,6 @@
 #include "content/figures/HumanoidRagdoll.h"
 
+#include "content/ProjectSettings.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/RagdollSelfCollision.h"
 #include "engine/animation/Animator.h"
@@ -98,7 +99,7 @@ const std::vector<HumanoidRagdoll::Body>& HumanoidRagdoll::Bodies() {
 }
 
 void HumanoidRagdoll::Build(GameObject& root, const FigureLook& look) {
-    root.SetLayer(kBoneLayer);  // bones and shapes take the root's layer
+    root.SetLayer(ProjectSettings::Layer(kBoneLayer));  // bones and shapes take the root's layer
     HumanoidFigure::BuildBody(root, look);
     std::unordered_map<std::string, GameObject*> bones;
     const std::string prefix = Engine::HumanoidRig::kPrefix;

@@ -2,8 +2,8 @@
 // The ragdoll of the humanoid figure: the same rig and dressing (so a body swapped for it looks the same,
 // and a pose copies over bone by bone by name), with eleven rigid bodies — hips, chest, head, upper and
 // lower arms, upper and lower legs — held together by character joints with human limits, 70 kg in all.
-// Every object of it is on the ragdoll-bone layer. The root keeps an Animator (disabled) on the standard
-// avatar for the get-up blend.
+// Every object of it is on the "Ragdoll" layer (12, the game's default for ragdoll bones). The root keeps an
+// Animator (disabled) on the standard avatar for the get-up blend.
 #include "content/figures/FigureLook.h"
 
 #include <string>
@@ -17,8 +17,7 @@ namespace Content::Figures {
 
 class HumanoidRagdoll {
 public:
-    // The layer ragdoll bones are on (the game's default for them).
-    static constexpr int kBoneLayer = 12;
+    static constexpr const char* kBoneLayer = "Ragdoll";
     static constexpr float kTotalMass = 70.0f;
 
     static constexpr const char* kPedestrianTemplate = "Ragdoll_Pedestrian";

@@ -1,6 +1,7 @@
 // The humanoid ragdoll: built on the figure's rig (so poses copy over by bone name), eleven bodies on the
 // ragdoll-bone layer with the bones the game looks up, and dropped onto the terrain it comes to rest within
 // 3 s without any joint leaving its limits.
+#include "content/ProjectSettings.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
@@ -8,7 +9,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -35,14 +35,14 @@ class Ragdoll : public Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        Content::ProjectSettings::Apply();
         HumanoidFigure::RegisterTemplates();
         HumanoidRagdoll::RegisterTemplates();
-        if (LayerMask::TryNameToLayer("Terrain") < 0) LayerMask::SetLayerName(8, "Terrain");
     }
 
     GameObject* Terrain() {
         GameObject* ground = CreateObject("Terrain");
-        ground->SetLayer(LayerMask::NameToLayer("Terrain"));
+        ground->SetLayer(Content::ProjectSettings::Layer("Terrain"));
         ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
         ground->AddComponent<BoxCollider>()->SetSize(Vector3(40, 1, 40));
         return ground;
@@ -77,8 +77,9 @@ TEST_F(Ragdoll, HasElevenBodiesOnTheFiguresRigOnTheBoneLayer) {
         EXPECT_EQ(j->connectedBody(), parent) << j->gameObject()->name() << " hangs on the nearest body above it";
         EXPECT_LE(j->lowTwistLimit().limit, j->highTwistLimit().limit) << j->gameObject()->name();
     }
+    EXPECT_EQ(Content::ProjectSettings::Layer(HumanoidRagdoll::kBoneLayer), 12);  // the game's default for ragdoll bones
     for (Transform* t : doll->GetComponentsInChildren<Transform>(true))
-        EXPECT_EQ(t->gameObject()->layer(), HumanoidRagdoll::kBoneLayer) << t->gameObject()->name();
+        EXPECT_EQ(t->gameObject()->layer(), 12) << t->gameObject()->name();
     EXPECT_TRUE(doll->transform()->Find("mixamorig:Hips/mixamorig:Spine"));
     Animator* animator = doll->GetComponent<Animator>();
     ASSERT_TRUE(animator);
