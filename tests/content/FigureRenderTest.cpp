@@ -3,6 +3,8 @@
 // The frames are kept as figure-idle.png, figure-walk.png and figure-run.png beside the test.
 #include "content/figures/HumanoidFigure.h"
 
+#include "DrawnFrames.h"
+
 #include "tests/support/TestWorld.h"
 
 #include "engine/animation/Animator.h"
@@ -16,13 +18,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -50,12 +49,7 @@ class FigureRender : public Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.hidden = true;
-        opened_ = Window::Open(settings);
-        if (!opened_) GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen (or a display)";
+        ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
         camera_ = CreateObject("Main Camera")->AddComponent<Camera>();
         camera_->gameObject()->SetTag("MainCamera");
         camera_->SetOrthographic(true);
@@ -87,12 +81,9 @@ protected:
         a->SetFloat("Forward", forward);
         a->Play("Grounded", 0, normalizedTime);
         a->Update(0.0f);
-        const std::string path = (std::filesystem::current_path() / file).string();
-        bool written = false;
-        ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
-        Step(1);
-        EXPECT_TRUE(written) << path;
-        return Image::LoadPng(path);
+        auto frame = DrawnFrames::Capture(file, [this] { Step(1); });
+        EXPECT_TRUE(frame) << file;
+        return frame;
     }
 
     Transform* Part(const char* bone, const char* segment) const {
@@ -155,7 +146,6 @@ protected:
         EXPECT_TRUE(DrawnNear(image, Vector3(0, 1.95f, 0.0f), kSky, 0));
     }
 
-    bool opened_ = false;
     Camera* camera_ = nullptr;
     GameObject* figure_ = nullptr;
     FigureLook look_ = FigureLooks::Hero();
