@@ -23,7 +23,7 @@
 //   "bones"      raw tracks, linear between keys: [{"bone": "Head" | "path": "mixamorig:Hips/Cape",
 //                "rotation": [[t, x, y, z, w] …] | "euler": [[t, x, y, z] …], "position": [[t, x, y, z] …]}]
 //   "curves"     component fields: [{"path": "", "component": "Door", "property": "open", "keys": [[t, v] …]}]
-// A controller's states may ask for "footIK": true (the state's feet kept where its clips put them).
+// A controller's states may set "footIK": true (AnimatorState::iKOnFeet).
 // Times are seconds from 0, increasing within each list. Unknown fields of a clip or a pose are errors (a
 // misspelt "tangents" would otherwise change nothing).
 #include <functional>

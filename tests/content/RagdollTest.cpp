@@ -12,7 +12,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,17 @@ TEST_F(Ragdoll, HasElevenBodiesOnTheFiguresRigOnTheBoneLayer) {
     ASSERT_TRUE(animator);
     EXPECT_FALSE(animator->enabled());
     EXPECT_TRUE(animator->isHuman());
+
+    // Its own parts pass through each other, also after a trip through a pool; another body's parts do not.
+    GameObject* other = Instantiate(Templates::Get(HumanoidRagdoll::kPedestrianTemplate));
+    auto parts = doll->GetComponentsInChildren<Collider>(true);
+    ASSERT_GE(parts.size(), 11u);
+    doll->SetActive(false);
+    doll->SetActive(true);
+    Step(1);
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        EXPECT_TRUE(Physics::GetIgnoreCollision(parts[0], parts[i])) << parts[i]->gameObject()->name();
+    EXPECT_FALSE(Physics::GetIgnoreCollision(parts[0], other->GetComponentInChildren<Collider>()));
 
     // A pose copies over bone by bone: every bone of the figure is at the same path in the ragdoll.
     GameObject* figure = Instantiate(Templates::Get(HumanoidFigure::kPedestrianTemplate));
