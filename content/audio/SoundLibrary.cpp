@@ -61,6 +61,19 @@ void FootstepWater(Signal& out, unsigned seed) {
     }
 }
 
+// A swimming stroke: a wide wash of water rising and falling, with a few bubbles behind it.
+void SwimSplash(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(400.0f, 2600.0f, 1.2f).Shape({.attack = 0.06f, .decay = 0.25f, .exponential = true}));
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 500.0f)).Shape(Envelope::Hit(0.05f, 0.2f)), 0.8f);
+    for (int k = 0; k < 9; ++k) {
+        const float f = rng.Range(300.0f, 800.0f);
+        Signal bubble = Signal::Sine(R, 0.05, f, f * rng.Range(1.5f, 2.2f)).Shape(Envelope::Hit(0.002f, 0.015f));
+        out.Mix(bubble, rng.Range(0.1f, 0.3f), rng.Range(0.12f, 0.45f));
+    }
+}
+
 void Punch(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
     const double n = Length(out);
@@ -121,6 +134,7 @@ constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
     {"FootstepWater", 0.35, false, 103, &FootstepWater},
+    {"SwimSplash", 0.6, false, 104, &SwimSplash},
     {"Punch", 0.25, false, 201, &Punch},
     {"Gunshot", 0.6, false, 301, &Gunshot},
     {"Explosion", 2.0, false, 401, &Explosion},

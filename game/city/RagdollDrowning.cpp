@@ -11,14 +11,18 @@
 
 void RagdollDrowning::Init(Engine::Transform* hipsTransform, float waterHight) {
     hips = hipsTransform;
-    hipsBody = hipsTransform ? hipsTransform->GetComponent<Engine::RigidBody>() : nullptr;
+    // The bone's own body, or the one it rides on.
+    hipsBody = hipsTransform ? hipsTransform->GetComponentInParent<Engine::RigidBody>(true) : nullptr;
     waterHeight = waterHight;
     sinkStartTime = Engine::Time::time();
+    // A body already under water goes on sinking from where it is.
+    const float below = hipsTransform ? waterHight - hipsTransform->position().y : 0.0f;
+    startDepth = std::clamp(below, 0.0f, MaxDepth);
 }
 
 float RagdollDrowning::TargetHeight() const {
     const float elapsed = Engine::Time::time() - sinkStartTime;
-    const float depth = std::min(MaxDepth, SinkSpeed * elapsed);
+    const float depth = std::min(MaxDepth, startDepth + SinkSpeed * elapsed);
     const float bob = BobAmplitude * std::sin(2.0f * Engine::Mathf::PI * BobFrequency * elapsed);
     return waterHeight - depth + bob;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Added to the hips of a drowning ragdoll: holds the hips just under the water surface at first, then lets
-// them sink slowly to the bottom depth, bobbing a little. Completed with the city subsystem.
+// Added to the hips of a drowning ragdoll: the water carries the hips' body, which sinks slowly from where it
+// went under to the bottom depth, bobbing a little. Completed with the city subsystem.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -22,8 +22,10 @@ public:
     Engine::Ref<Engine::RigidBody> hipsBody;
     float waterHeight = 0.0f;
     float sinkStartTime = 0.0f;
+    // How far under the surface the hips were at the start.
+    float startDepth = 0.0f;
 
-    // Starts holding the hips at the water height.
+    // Starts carrying the body of the hips (or the body they ride on) under the surface at that height.
     void Init(Engine::Transform* hipsTransform, float waterHight);
     // Where the hips are pulled now.
     float TargetHeight() const;

@@ -387,7 +387,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& forceVector,
     if (!ragdoll) return;
     Engine::Transform* spine = ragdoll->transform()->Find("mixamorig:Spine");
     if (!spine) spine = ragdoll->transform()->Find(kSpinePath);
-    if (Engine::RigidBody* body = spine ? spine->GetComponent<Engine::RigidBody>() : nullptr) {
+    // The spine's own body, or the one it rides on (a rig whose spine bone has no body of its own).
+    if (Engine::RigidBody* body = spine ? spine->GetComponentInParent<Engine::RigidBody>(true) : nullptr) {
         body->AddForce(forceVector, Engine::ForceMode::Impulse);
     }
 }

@@ -218,6 +218,17 @@ TEST_F(HumanTest, TheForceFormPushesTheSpineAndTransformersStayUpright) {
     Engine::RigidBody* spine = human->GetRagdollHips()->GetComponent<Engine::RigidBody>();
     EXPECT_GT(spine->velocity().y, 1.0f) << "an impulse of 20 on 10 kg";
 
+    // A rig whose spine rides on the hips' body: the hips take the push.
+    Engine::Templates::Register("SpinelessRagdoll", [](GameObject& root) {
+        Engine::Transform* hipsBone = BuildRig(root, true);
+        Engine::DestroyImmediate(hipsBone->Find("mixamorig:Spine")->GetComponent<Engine::RigidBody>());
+    });
+    Human* stiff = MakeHuman("Stiff");
+    stiff->Ragdoll = Engine::Templates::Get("SpinelessRagdoll");
+    stiff->RToRagdoll_Explosion(true, {0, 20, 0}, false);
+    Step();
+    EXPECT_GT(stiff->GetCurrentRagdoll()->transform()->Find("mixamorig:Hips")->GetComponent<Engine::RigidBody>()->velocity().y, 1.0f);
+
     Human* brave = MakeHuman("Brave");
     brave->invincibleToExplosion = true;
     brave->RToRagdoll_Explosion(true, {0, 20, 0}, false);
@@ -282,6 +293,10 @@ TEST_F(HumanTest, ADrowningRagdollSinksFromTheWaterHeight) {
     ASSERT_NE(human->ragdollDrowning.Get(), nullptr);
     EXPECT_EQ(human->ragdollDrowning->transform(), human->GetRagdollHips());
     EXPECT_FLOAT_EQ(human->ragdollDrowning->waterHeight, 0.5f);
+    // The spine is 1.3 m under the surface: the sinking goes on from that depth.
+    EXPECT_NEAR(human->ragdollDrowning->startDepth, 0.5f - (-2 + 1.2f), 1e-4f);
+    EXPECT_NEAR(human->ragdollDrowning->TargetHeight(), -0.8f, 1e-3f);
+    EXPECT_EQ(human->ragdollDrowning->hipsBody.Get(), human->GetRagdollHips()->GetComponent<Engine::RigidBody>());
     GameObject* sinking = human->ragdollDrowning->gameObject();
     human->ClearCurrentRagdoll();
     Step();
