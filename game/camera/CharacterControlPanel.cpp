@@ -1,0 +1,24 @@
+#include "game/camera/CharacterControlPanel.h"
+
+#include "game/camera/JoyPad.h"
+#include "game/camera/Joystick.h"
+#include "game/camera/TouchPad.h"
+
+void CharacterWidgets::Open(JoyPad* aim, TouchPad* rotate, Joystick* move) {
+    if (aim) aim->SetEnabled(false);
+    if (rotate) rotate->SetEnabled(true);
+    if (move) move->SetEnabled(true);
+}
+
+void CharacterWidgets::Close(JoyPad* aim, TouchPad* rotate, Joystick* move) {
+    if (aim) aim->SetEnabled(false);
+    if (rotate) rotate->SetEnabled(false);
+    if (move) move->SetEnabled(false);
+}
+
+void CharacterControlPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
+void CharacterControlPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
+void CharacterFlyControlPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
+void CharacterFlyControlPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
+void SubCharacterPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
+void SubCharacterPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
