@@ -47,6 +47,10 @@ std::vector<KessaObject> Range(float v, float lo, float hi) { return {KessaObjec
 
 class ConfigTest : public Engine::Testing::TestWorld {
 protected:
+    void TearDown() override {
+        Engine::Resources::ClearRegisteredText();
+        TestWorld::TearDown();
+    }
     // A store made as a scene makes it, with the override text registered as its resource.
     template <typename T>
     T* Make(const std::string& overrideText = {}) {
