@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 namespace Game::Character {
 
 namespace {
@@ -77,6 +79,12 @@ void CameraCollision::ProcessCollision(const Engine::Vector3& cameraTarget, cons
 
 void CameraCollision::SetCollisionConfig(const std::string& name) {
     if (Config::CollisionConfig* c = config.Get()) c->SetCameraMode(name);
+}
+
+float CameraCollision::StepDistance(float current, float allowed) const {
+    const float k = allowed >= current ? GetReturnSpeed() : GetClipSpeed();
+    const float next = current * (1.0f - k) + allowed * k;
+    return std::min(next, allowed);
 }
 
 float CameraCollision::GetRaycastTolerance() const { return Value("RaycastTolerance"); }

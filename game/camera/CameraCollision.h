@@ -57,6 +57,13 @@ public:
     float GetReturnTargetSpeed() const;
     float GetHeadOffset() const;
 
+    // The modes' camera distance after one step toward the allowed one: a share of the gap ("ReturnSpeed"
+    // when it grows, "ClipSpeed" when it shrinks), but never beyond the allowed distance. The allowed
+    // distance keeps the tolerance clear of the obstacle, which absorbs the one frame between the physics
+    // step's test and the camera's placement; a pull-in by a share of the gap would let a camera turned
+    // toward a wall stand inside it.
+    float StepDistance(float current, float allowed) const;
+
     // With the tags of the current set.
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
     // "Simple", "Spherical" or "Volumetric"; null for any other name.

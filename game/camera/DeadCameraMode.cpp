@@ -50,8 +50,7 @@ void DeadCameraMode::UpdateCollision() {
     float fraction = 1.0f;
     float allowed = config->GetFloat("Distance");
     service->ProcessCollision(cameraTarget, GetTargetHeadPos(), cameraTransform()->forward(), allowed, fraction, allowed);
-    const float k = targetDistance > allowed ? service->GetClipSpeed() : service->GetReturnSpeed();
-    targetDistance = Engine::Mathf::Lerp(targetDistance, allowed, k);
+    targetDistance = service->StepDistance(targetDistance, allowed);
 }
 
 void DeadCameraMode::UpdateDir() {

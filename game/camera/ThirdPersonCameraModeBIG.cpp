@@ -109,10 +109,7 @@ void ThirdPersonCameraModeBIG::UpdateCollision() {
         collisionDistance = distance;
     }
     if (distance > 0.0f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / distance);
-    const float returnSpeed = service ? service->GetReturnSpeed() : 1.0f;
-    const float clipSpeed = service ? service->GetClipSpeed() : 1.0f;
-    const float k = collisionDistance >= targetDistance ? returnSpeed : clipSpeed;
-    targetDistance = targetDistance * (1.0f - k) + collisionDistance * k;
+    targetDistance = service ? service->StepDistance(targetDistance, collisionDistance) : collisionDistance;
     const float smoothing = collisionTargetDist >= currCollisionTargetDist ? (service ? service->GetReturnTargetSpeed() : 0.0f)
                                                                            : (service ? service->GetTargetClipSpeed() : 0.0f);
     currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
