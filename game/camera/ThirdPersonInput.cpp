@@ -1,13 +1,14 @@
 #include "game/camera/ThirdPersonInput.h"
 
-#include "engine/input/Cursor.h"
+#include "game/camera/CursorLock.h"
+
 #include "engine/math/Mathf.h"
 
 namespace Game::Character::Input {
 
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
     Engine::Vector2 rotate(Controls::GetAxis(HorizontalR), Controls::GetAxis(VerticalR));
-    if (rotate.sqrMagnitude() < Engine::Mathf::Epsilon && Engine::Cursor::lockState() == Engine::CursorLockMode::Locked)
+    if (rotate.sqrMagnitude() < Engine::Mathf::Epsilon && CursorLock::IsLocked())
         rotate = Engine::Vector2(Controls::GetAxis(MouseX), Controls::GetAxis(MouseY));
     SetInput(inputs, InputType::Rotate, rotate);
     SetInput(inputs, InputType::Reset, Controls::GetButton(ResetButton));

@@ -25,6 +25,8 @@ public:
     void Pause(bool fromRewardButton = false);
 
     void Awake() override;
+    // Hands its control panels to the controls.
+    void Start() override;
     void OnDestroy() override;
 };
 

@@ -3,7 +3,10 @@
 // swing back after the look input rests, and the auto-aim pull.
 #include "tests/game/camera/CameraRigFixture.h"
 
+#include "game/camera/CursorLock.h"
 #include "game/combat/TargetManager.h"
+
+#include "engine/input/InputSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,29 @@ TEST_F(ThirdPersonCameraTest, AutoAimPullsForAtMostItsDurationPerPress) {
     const float hidden = Yaw();
     Step(5);
     EXPECT_NEAR(Yaw(), hidden, 1e-3f) << "an inactive target is not pulled to";
+}
+
+TEST_F(ThirdPersonCameraTest, OnTheDesktopTheLockedMouseTurnsTheCameraAndTheKeysMove) {
+    using Engine::InputSimulation;
+    using Engine::KeyCode;
+    rig->AddComponent<CursorLock>();
+    RunFor(1.1);
+    InputSimulation::PressKey(KeyCode::Tab);
+    Step();
+    InputSimulation::ReleaseKey(KeyCode::Tab);
+    ASSERT_TRUE(CursorLock::IsLocked());
+    const float before = Yaw();
+    InputSimulation::MoveMouseBy({40, 0});
+    Step();
+    EXPECT_GT(Yaw() - before, 5.0f) << "the mouse moved right: the camera turns right";
+    InputSimulation::PressKey(KeyCode::W);
+    Step(3);
+    EXPECT_GT(input->GetInput<Engine::Vector2>(Game::Character::Input::InputType::Move, {}).y, 0.5f);
+    InputSimulation::ReleaseKey(KeyCode::W);
+    InputSimulation::PressKey(KeyCode::Escape);
+    Step();
+    InputSimulation::ReleaseKey(KeyCode::Escape);
+    EXPECT_FALSE(CursorLock::IsLocked()) << "Escape frees the mouse for the panels";
 }
 
 class OtherModesTest : public CameraRigFixture {};
