@@ -15,10 +15,3 @@ void CharacterWidgets::Close(JoyPad* aim, TouchPad* rotate, Joystick* move) {
     if (rotate) rotate->SetEnabled(false);
     if (move) move->SetEnabled(false);
 }
-
-void CharacterControlPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
-void CharacterControlPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
-void CharacterFlyControlPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
-void CharacterFlyControlPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
-void SubCharacterPanel::OnOpen() { CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick); }
-void SubCharacterPanel::OnClose() { CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick); }
