@@ -1,10 +1,5 @@
 #include "game/camera/MechControlPanel.h"
 
-#include "game/camera/CharacterControlPanel.h"
-#include "game/camera/JoyPad.h"
-#include "game/camera/Joystick.h"
-#include "game/camera/TouchPad.h"
-
 #include "engine/core/Error.h"
 
 namespace {
@@ -24,12 +19,12 @@ void MechControlPanel::OnDestroy() {
 }
 
 void MechControlPanel::OnOpen() {
-    CharacterWidgets::Open(AimJoystick, RotatePad, MoveJoystick);
+    CharacterPanelOf::OnOpen();
     ScheduleGetOutButton(GetInAnimationLength);
 }
 
 void MechControlPanel::OnClose() {
-    CharacterWidgets::Close(AimJoystick, RotatePad, MoveJoystick);
+    CharacterPanelOf::OnClose();
     HideGetOutButton(GetOutButton);
     SetShown(RotateLeft, false);
     SetShown(RotateRight, false);

@@ -1,24 +1,17 @@
 #pragma once
 // The mech's control panel: the character widgets, the reload indicator, the side-rotation buttons of a
 // big-foot mech, and the get-out button shown once the get-in animation has played.
-#include "game/camera/ControlPanel.h"
+#include "game/camera/CharacterControlPanel.h"
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
-class JoyPad;
-class TouchPad;
-class Joystick;
-
-class MechControlPanel : public ControlPanel {
+class MechControlPanel : public CharacterPanelOf<ControlPanel> {
     ENGINE_COMPONENT(MechControlPanel)
 public:
     // Raises "MechControlPanel is not initialized" before the panel exists.
     static MechControlPanel* Instance();
 
-    Engine::Ref<JoyPad> AimJoystick;
-    Engine::Ref<TouchPad> RotatePad;
-    Engine::Ref<Joystick> MoveJoystick;
     Engine::Ref<Engine::UI::Image> ReloadIndicator;
     Engine::Ref<Engine::GameObject> GetOutButton;
     Engine::Ref<Engine::GameObject> RotateRight;
