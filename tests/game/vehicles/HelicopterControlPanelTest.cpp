@@ -18,6 +18,8 @@ TEST_F(HelicopterControlPanelTest, WidgetsAndTheDelayedGetOutButton) {
     auto* aim = CreateObject("Aim", go)->AddComponent<JoyPad>();
     auto* rotate = CreateObject("Rotate", go)->AddComponent<TouchPad>();
     auto* move = CreateObject("Move", go)->AddComponent<Joystick>();
+    for (auto* names : {&aim->HorizontalAxisName, &rotate->HorizontalAxisName}) *names = "Horizontal_R";
+    for (auto* names : {&aim->VerticalAxisName, &rotate->VerticalAxisName}) *names = "Vertical_R";
     panel->AimJoystick = aim;
     panel->RotatePad = rotate;
     panel->MoveJoystick = move;
