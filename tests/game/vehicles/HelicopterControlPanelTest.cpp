@@ -20,6 +20,7 @@ TEST_F(HelicopterControlPanelTest, WidgetsAndTheDelayedGetOutButton) {
     auto* move = CreateObject("Move", go)->AddComponent<Joystick>();
     for (auto* names : {&aim->HorizontalAxisName, &rotate->HorizontalAxisName}) *names = "Horizontal_R";
     for (auto* names : {&aim->VerticalAxisName, &rotate->VerticalAxisName}) *names = "Vertical_R";
+    aim->SetEnabled(false);  // authored off, as on every character panel
     panel->AimJoystick = aim;
     panel->RotatePad = rotate;
     panel->MoveJoystick = move;
