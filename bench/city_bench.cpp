@@ -1,5 +1,6 @@
 // The city: generating it, its road maps, placing it in a scene (colliders and renderers), its navigation mesh,
-// all of it together on 8 threads (target: 2 s), and the memory of the loaded gameplay scene (target: 300 MB).
+// all of it together on 8 threads (target: 2 s), and the memory of the loaded gameplay scene (target: 300 MB, of
+// which the navigation mesh at most 40 MB).
 #include "content/ContentRegistry.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
