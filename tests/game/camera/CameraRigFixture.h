@@ -2,6 +2,8 @@
 // A camera rig as the scene builds it: "GameCamera" holding the input hub, the modes (each beside its
 // parameter store) and the rig object with the collision service and the camera manager, whose game camera
 // is its child "MainCamera"; and a hero standing at the origin facing +z.
+#include "tests/game/camera/BuiltInConfigs.h"
+
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CollisionConfig.h"
@@ -27,10 +29,15 @@ using Game::Character::CameraManager;
 
 class CameraRigFixture : public Engine::Testing::TestWorld {
 protected:
+    void TearDown() override {
+        Engine::Resources::ClearRegisteredText();
+        TestWorld::TearDown();
+    }
     using CPIM = Engine::CrossPlatformInputManager;
 
     // Builds the rig; `extra` may add modes under the root before the manager wakes.
     void BuildRig(const std::function<void(Engine::Transform* root)>& extra = {}) {
+        UseBuiltInCameraConfigs();
         hero = CreateObject("Hero")->transform();
         root = CreateObject("GameCamera");
         root->SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/foundation/KessaSerializier.h"
 
 #include "engine/core/Resources.h"
+#include "tests/game/camera/BuiltInConfigs.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
         Engine::GameObject* go = CreateObject("Store");
         go->SetActive(false);
         T* store = go->AddComponent<T>();
-        Engine::Resources::UnregisterText(store->ResourceName());
+        UseBuiltInCameraConfigs();
         if (!overrideText.empty()) Engine::Resources::RegisterText(store->ResourceName(), overrideText);
         go->SetActive(true);
         return store;
