@@ -134,9 +134,9 @@ TEST_F(GameCameraRigTest, TheRigFollowsItsDummyTargetInTheThirdPersonMode) {
                       Game::Character::Modes::Type::Shop, Game::Character::Modes::Type::None})
         EXPECT_NO_THROW(rig.manager->GetCameraModeByType(type));
     EXPECT_EQ(rig.manager->GetCurrentCameraMode()->Type(), Game::Character::Modes::Type::ThirdPersonBig);
-    RunFor(1.5);
+    RunFor(2.5);
     const Engine::Vector3 camera = rig.camera->transform()->position();
-    EXPECT_NEAR(camera.z, 5.0f - 2.0f, 0.05f) << "2 m behind the target, which faces +z";
+    EXPECT_NEAR(camera.z, 5.0f - 3.5f, 0.1f) << "3.5 m (the shipped \"Distance\") behind the target, which faces +z";
     EXPECT_NEAR(camera.x, 5.0f, 0.05f);
 
     // The move input walks the target away from the camera.

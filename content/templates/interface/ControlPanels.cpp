@@ -43,38 +43,39 @@ using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::EventSystems::EventTriggerType;
 
-const Color kPad{1, 1, 1, 0.22f};
-const Color kKnob{1, 1, 1, 0.55f};
-const Color kButton{0.12f, 0.14f, 0.18f, 0.55f};
-const Color kLabel{1, 1, 1, 0.9f};
+const Color kPad{1, 1, 1, 0.3f};
+const Color kKnob{1, 1, 1, 0.7f};
+const Color kButton{0.1f, 0.12f, 0.16f, 0.6f};
+const Color kLabel{1, 1, 1, 0.95f};
 
 const std::shared_ptr<Engine::Sprite>& Disc() {
     static const std::shared_ptr<Engine::Sprite> disc = Engine::Sprite::Create(Engine::GeneratedTextures::SoftCircle(128, 0.92f));
     return disc;
 }
 
-// The panels' "Open" animator: a bool "Open" fades the panel's canvas group in (0.2 s) and out.
+// The panels' "Open" animator: a panel shows as it is switched on; "Open" false fades its canvas group out
+// (0.2 s) and true fades it back in.
 std::shared_ptr<Engine::RuntimeAnimatorController> PanelController() {
     static const std::shared_ptr<Engine::AnimatorController> controller = [] {
         Engine::AnimatedProperty::Add(
             "CanvasGroup", "alpha", [](Engine::GameObject& go) -> Engine::Component* { return go.GetComponent<Engine::CanvasGroup>(); },
             [](Engine::Component& c, float v) { static_cast<Engine::CanvasGroup&>(c).SetAlpha(v); });
-        auto fade = [](const char* name, float from, float to) {
+        auto hold = [](const char* name, float alpha) {
             auto clip = std::make_shared<Engine::AnimationClip>(name);
-            clip->SetCurve("", "CanvasGroup", "alpha", {{0.0f, from}, {0.2f, to}});
+            clip->SetCurve("", "CanvasGroup", "alpha", {{0.0f, alpha}, {0.2f, alpha}});
             return clip;
         };
         auto c = std::make_shared<Engine::AnimatorController>("ControlPanel");
-        c->AddParameter("Open", Engine::AnimatorControllerParameterType::Bool);
+        c->AddParameter({"Open", Engine::AnimatorControllerParameterType::Bool, 0.0f, 0, true});
         auto& layer = c->AddLayer("Base Layer");
-        layer.AddState("Closed", fade("PanelClose", 1.0f, 0.0f))
-            .AddTransition("Opened")
-            .AddCondition(Engine::AnimatorConditionMode::If, "Open");
-        layer.AddState("Opened", fade("PanelOpen", 0.0f, 1.0f))
+        layer.AddState("Opened", hold("PanelOpen", 1.0f))
             .AddTransition("Closed")
-            .AddCondition(Engine::AnimatorConditionMode::IfNot, "Open");
-        for (auto& state : layer.states)
-            for (auto& t : state.transitions) t.duration = 0.0f;
+            .AddCondition(Engine::AnimatorConditionMode::IfNot, "Open")
+            .duration = 0.2f;
+        layer.AddState("Closed", hold("PanelClosed", 0.0f))
+            .AddTransition("Opened")
+            .AddCondition(Engine::AnimatorConditionMode::If, "Open")
+            .duration = 0.2f;
         return c;
     }();
     return controller;
