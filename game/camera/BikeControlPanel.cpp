@@ -3,15 +3,8 @@
 #include "game/camera/ControlButtonManager.h"
 #include "game/camera/Joystick.h"
 
-void BikeControlPanel::OnOpen() {
-    SetVehicleWidgetsEnabled(Joysticks, ButtonManager.Get(), true);
-    ScheduleGetOutButton(GetInAnimationLength);
-}
-
-void BikeControlPanel::OnClose() {
-    SetVehicleWidgetsEnabled(Joysticks, ButtonManager.Get(), false);
-    HideGetOutButton(GetOutButton);
-}
+void BikeControlPanel::OnOpen() { OpenStickPanel(Joysticks, ButtonManager.Get(), GetInAnimationLength); }
+void BikeControlPanel::OnClose() { CloseStickPanel(Joysticks, ButtonManager.Get(), GetOutButton); }
 
 void BikeControlPanel::DefferedGetOutButtonActivate() { SetShown(GetOutButton, true); }
 

@@ -8,12 +8,25 @@ Engine::Animator* ControlPanel::GetPanelAnimator() {
     return panelAnimator.Get();
 }
 
-void ControlPanel::SetVehicleWidgetsEnabled(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons,
-                                            bool on) {
+namespace {
+void SetStickWidgetsEnabled(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons, bool on) {
     for (const Engine::Ref<Joystick>& w : sticks) {
         if (Joystick* stick = w.Get()) stick->SetEnabled(on);
     }
     if (buttons) buttons->SetEnabled(on);
+}
+}  // namespace
+
+void ControlPanel::OpenStickPanel(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons,
+                                  float getInAnimation) {
+    SetStickWidgetsEnabled(sticks, buttons, true);
+    ScheduleGetOutButton(getInAnimation);
+}
+
+void ControlPanel::CloseStickPanel(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons,
+                                   const Engine::Ref<Engine::GameObject>& getOutButton) {
+    SetStickWidgetsEnabled(sticks, buttons, false);
+    HideGetOutButton(getOutButton);
 }
 
 void ControlPanel::HideGetOutButton(const Engine::Ref<Engine::GameObject>& button) {

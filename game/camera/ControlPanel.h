@@ -27,9 +27,11 @@ public:
     Engine::Animator* GetPanelAnimator();
 
 protected:
-    // The sticks and the button axis of a vehicle panel on or off.
-    static void SetVehicleWidgetsEnabled(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons,
-                                         bool on);
+    // A stick panel (bike, tank): its sticks and button axis on, the get-out button after the get-in
+    // animation; closing: all off and the button hidden.
+    void OpenStickPanel(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons, float getInAnimation);
+    void CloseStickPanel(std::span<const Engine::Ref<Joystick>> sticks, ControlButtonManager* buttons,
+                         const Engine::Ref<Engine::GameObject>& getOutButton);
     static void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown);
     // The panel's get-out button appears after the get-in animation (the named call
     // "DefferedGetOutButtonActivate" of the panel); hiding it also drops a show still pending, so a panel

@@ -15,15 +15,8 @@ void TankControlPanel::OnDestroy() {
     if (g_tankPanel == this) g_tankPanel = nullptr;
 }
 
-void TankControlPanel::OnOpen() {
-    SetVehicleWidgetsEnabled(Joysticks, ButtonManager.Get(), true);
-    ScheduleGetOutButton(GetInAnimationLength);
-}
-
-void TankControlPanel::OnClose() {
-    SetVehicleWidgetsEnabled(Joysticks, ButtonManager.Get(), false);
-    HideGetOutButton(GetOutButton);
-}
+void TankControlPanel::OnOpen() { OpenStickPanel(Joysticks, ButtonManager.Get(), GetInAnimationLength); }
+void TankControlPanel::OnClose() { CloseStickPanel(Joysticks, ButtonManager.Get(), GetOutButton); }
 
 void TankControlPanel::DefferedGetOutButtonActivate() { SetShown(GetOutButton, true); }
 
