@@ -67,7 +67,7 @@ TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
     const auto image = DrawnFrames::Capture("gameplay_camera.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
-    // The stand-in's red marker in the middle of the view, below the centre.
+    // The stand-in (the hero figure in its red shirt) in the middle of the view, below the centre.
     const auto redShare = [&](int x0, int x1, int y0, int y1) {
         long red = 0, all = 0;
         for (int y = y0; y < y1; ++y)

@@ -11,11 +11,14 @@ public:
     float speed = 5.0f;        // metres per second
     float sprintFactor = 2.5f;
 
-    // "DummyTarget" at position: the marker (a capsule 2 m tall, tagged "Player" so the camera looks past it)
-    // with a walker.
+    // "DummyTarget" at position with a walker, showing the hero's figure (a red capsule 2 m tall where the
+    // figure templates are not registered). Tagged "Player" so the camera looks past it.
     static Engine::GameObject* Create(const Engine::Vector3& position);
 
     void Update() override;
+
+private:
+    void Animate(float forward);
 };
 
 }  // namespace Content
