@@ -84,12 +84,15 @@ void BM_ThirdPersonCameraInTheCity(benchmark::State& state) {
     Rig r = BuildCityAndRig();
     const Engine::Vector3 home = r.hero->position();
     int i = 0;
+    long blocked = 0;
     for (auto _ : state) {
         CameraFrame(r, i);
+        if (r.mode->collisionDistance < r.mode->Configuration()->GetFloat("Distance") - 1e-3f) ++blocked;
         if (++i % 1000 == 0) r.hero->SetPosition(home);  // back to the start of the walk (100 m)
     }
-    benchmark::DoNotOptimize(r.mode->targetDistance);
     state.counters["rays"] = 10;
+    // The share of frames in which something stood between the hero and the camera.
+    state.counters["blocked"] = i > 0 ? static_cast<double>(blocked) / i : 0.0;
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ThirdPersonCameraInTheCity)->Unit(benchmark::kMicrosecond);
