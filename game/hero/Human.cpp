@@ -1,5 +1,6 @@
 #include "game/hero/Human.h"
 
+#include "game/camera/CameraManager.h"
 #include "game/city/EntityManager.h"
 #include "game/city/RagdollDrowning.h"
 #include "game/economy/PickUpManager.h"
@@ -447,6 +448,18 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, b
         if (Engine::Transform* spine = ragdoll->transform()->Find(kSpinePath)) {
             ragdollDrowning = spine->gameObject()->AddComponent<RagdollDrowning>();
             ragdollDrowning->Init(spine, waterHeight);
+        }
+    }
+
+    // The camera follows the hero into his ragdoll: the dead view for good, the ragdoll view for a while.
+    if (IsTheHeroBody()) {
+        if (auto* camera = Game::Character::CameraManager::Instance()) {
+            camera->SetCameraTarget(ragdoll->transform()->Find(kSpinePath));
+            if (!canWakeUp) {
+                camera->SetMode(Game::Character::Modes::Type::Dead);
+            } else if (Game::Character::Modes::CameraMode* mode = camera->GetCurrentCameraMode()) {
+                mode->SetCameraConfigMode("Ragdoll");
+            }
         }
     }
 

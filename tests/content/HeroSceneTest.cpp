@@ -6,8 +6,15 @@
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroAssets.h"
 
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
+
+#include "game/camera/CameraManager.h"
+#include "game/camera/Config.h"
 #include "game/city/RagdollDrowning.h"
 #include "game/hero/Human.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
 #include "game/hero/RagdollWakeUper.h"
 
 #include "tests/content/DrawnFrames.h"
@@ -18,6 +25,7 @@
 #include "engine/core/Templates.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 
 #include <gtest/gtest.h>
@@ -116,12 +124,45 @@ TEST_F(HeroScene, TheKnockedDownPedestrianLiesAsARagdoll) {
     human->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
     human->OnHit(HitEntity::DamageType::Explosion, nullptr, 5, at, {-1, 0.4f, 0}, 0);
     human->ReplaceOnRagdoll(true, false);
+    // The game camera looks at the fallen body.
+    Game::Character::CameraManager::Instance()->SetCameraTarget(human->GetRagdollHips());
     RunFor(1.5);
-    GameObject* camera = GameObject::Find("Main Camera");
-    camera->transform()->SetPosition(at + Vector3(2.5f, 1.8f, 2.5f));
-    camera->transform()->LookAt(human->GetRagdollHips()->position());
     std::string path;
     const auto image = DrawnFrames::Capture("knockdown.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     EXPECT_LT(human->GetRagdollHips()->position().y, at.y + 0.6f) << path << ": lying, not standing";
+}
+
+TEST_F(HeroScene, TheCameraFollowsTheHeroIntoHisRagdoll) {
+    // A hero on the figure's rig, owned by the player manager.
+    const Vector3 at = GameObject::Find("City/SpawnPoints/PlayerStart")->transform()->position();
+    GameObject* go = CreateObject("Hero");
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    GameObject* model = GameObject::Create("Model", go->transform());
+    Content::Figures::HumanoidFigure::Build(*model, Content::Figures::FigureLooks::Hero());
+    go->AddComponent<Engine::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
+    auto* hero = go->AddComponent<Player>();
+    hero->rootModel = model;
+    hero->Ragdoll = Engine::Templates::Get(Content::Figures::HumanoidRagdoll::kHeroTemplate);
+    hero->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
+    go->SetActive(true);
+    hero->Initialization(true);
+    CreateWith<Game::Character::CharacterController::PlayerManager>("Players")->Player = hero;
+    auto* camera = Game::Character::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    Game::Character::Modes::CameraMode* onFoot = camera->GetCurrentCameraMode();
+    ASSERT_NE(onFoot, nullptr);
+
+    hero->ReplaceOnRagdoll(true, false);
+    Engine::Transform* hips = hero->GetRagdollHips();
+    EXPECT_EQ(camera->CameraTarget.Get(), hips);
+    EXPECT_EQ(camera->GetCurrentCameraMode(), onFoot) << "the same mode";
+    EXPECT_EQ(onFoot->Configuration()->GetCurrentMode(), "Ragdoll");
+
+    hero->ClearCurrentRagdoll();
+    go->SetActive(true);
+    hero->ReplaceOnRagdoll(false, false);  // for good
+    EXPECT_EQ(camera->CameraTarget.Get(), hero->GetRagdollHips());
+    EXPECT_EQ(camera->GetCurrentCameraMode()->Type(), Game::Character::Modes::Type::Dead);
 }
