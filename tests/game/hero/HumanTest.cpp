@@ -328,7 +328,7 @@ TEST_F(HumanTest, DrowningAndSwimming) {
     EXPECT_TRUE(human->Dead);
 }
 
-TEST_F(HumanTest, FootstepsFollowTheInputAndSplashInWater) {
+TEST_F(HumanTest, FootstepsFollowTheInputOnGroundAndInWater) {
     Human* human = MakeHuman();
     auto* sensor = human->gameObject()->AddComponent<SurfaceSensor>();
     auto* controller = human->gameObject()->AddComponent<AnimationController>();
@@ -361,6 +361,18 @@ TEST_F(HumanTest, FootstepsFollowTheInputAndSplashInWater) {
     EXPECT_EQ(human->footstepIndex, 1) << "the next clip once the first is through";
     EXPECT_EQ(human->SplashIndex, 0) << "one splash clip wraps at once";
     EXPECT_FLOAT_EQ(human->timeToClipEnd, 0.1f);
+
+    // Off the ground but in water the strokes go on.
+    sensor->SetAboveGround(false);
+    sensor->waterTriggersCount = 1;
+    sensor->WaterSensor::CheckSurface();
+    human->IsInWater = true;
+    for (int i = 0; i < 5; ++i) human->Footsteps();
+    EXPECT_EQ(human->footstepIndex, 0) << "wrapped past the second clip";
+    sensor->waterTriggersCount = 0;
+    sensor->WaterSensor::CheckSurface();
+    for (int i = 0; i < 5; ++i) human->Footsteps();
+    EXPECT_EQ(human->footstepIndex, 0) << "nothing under the feet: no steps";
 }
 
 TEST_F(HumanTest, TheAttackDecisionFollowsTheWeaponInHand) {
