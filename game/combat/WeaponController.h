@@ -41,6 +41,10 @@ public:
     // Hooks of the humanoid's aim input.
     void Aim() {}
     void Hold() {}
+    // Set-up of the hero's holder, his stats, and the current weapon shown again.
+    void Initialization() {}
+    void UpdatePlayerStats() {}
+    void ShowWeapon() {}
     // Record what the next animation-timed trigger attacks (only while a weapon is in hand).
     void Attack();
     void Attack(HitEntity* victim);

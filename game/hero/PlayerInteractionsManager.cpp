@@ -1,6 +1,9 @@
 #include "game/hero/PlayerInteractionsManager.h"
 
+#include "game/camera/CameraManager.h"
 #include "game/city/MetroManager.h"
+#include "game/city/RoadSideMainManager2.h"
+#include "game/foundation/GameFlowManagerExp.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerManager.h"
@@ -71,5 +74,29 @@ void PlayerInteractionsManager::DieInCar() {
     if (auto* deaths = Game::Character::CharacterController::PlayerDieManager::Instance()) {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
+    }
+}
+
+void PlayerInteractionsManager::InteractionWithVehicle() {
+    Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get();
+    if (!vehicle) return;
+    vehicle->gameObject()->SetTag("Untagged");
+    if (GameFlowManagerExp* flow = GameFlowManagerExp::instance()) {
+        if (RoadSideMainManager2* roadside = flow->roadSideManager.Get()) roadside->removeThisVehicle(vehicle->gameObject());
+    }
+}
+
+void PlayerInteractionsManager::RemoveObstacles() { vehiclesWithObstacles.clear(); }
+
+void PlayerInteractionsManager::InstantExitVehicle() {
+    ::Player* hero = Player();
+    if (!hero || !hero->transform()->parent()) return;
+    hero->transform()->SetParent(nullptr, true);
+    hero->ResetRotation();
+    inVehicle = false;
+    sitInVehicle = false;
+    if (auto* cameras = Game::Character::CameraManager::Instance()) {
+        cameras->SetCameraTarget(hero->transform());
+        cameras->ResetCameraMode();
     }
 }

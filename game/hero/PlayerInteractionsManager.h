@@ -43,6 +43,15 @@ public:
     void AddObstacle(Game::Vehicle::DrivableVehicle* vehicle);
     // The hero died at the wheel.
     void DieInCar();
+    // The hero takes the vehicle on offer: it stops being a roadside car (its tag is cleared and the roadside
+    // manager lets it go); seating him comes with the hero's vehicle work.
+    void InteractionWithVehicle();
+    // Takes the hero out of the vehicle he is parented to at once (nothing when he has no parent): he stands
+    // beside it, on foot. The exit animation, the radio and the vehicle's own get-out come with the hero's
+    // vehicle work.
+    void InstantExitVehicle();
+    // The vehicles made navigation obstacles for a walk to a door stop being obstacles.
+    void RemoveObstacles();
 
     void Awake() override;
     void OnDestroy() override;
