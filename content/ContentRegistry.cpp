@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
@@ -20,6 +21,7 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::HeroTemplate::Register();
 }
 
 }  // namespace Content

@@ -5,7 +5,6 @@
 #include "game/ads/AnalyticsCont.h"
 #include "game/ads/HelpfullAdsManager.h"
 #include "game/camera/CameraManager.h"
-#include "game/camera/Controls.h"
 #include "game/camera/InputManager.h"
 #include "game/city/EntityManager.h"
 #include "game/city/ObjectBreaker.h"
@@ -283,7 +282,7 @@ void Player::Resurrect() {
     }
     if (MiniMap* map = MiniMap::Instance()) map->Target = self;
     ResetMoveState();
-    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    ShowFootOrFlyPanel(0);
     if (controller) {
         if (SurfaceSensor* sensor = controller->SurfaceSensor()) sensor->Reset();
         controller->ResetCollisionNormal();

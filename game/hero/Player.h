@@ -226,6 +226,8 @@ private:
     bool SwimCheck() const;
     void PlayWaterSplash();
     void ClearAttackState();
+    // The character panel's foot (0) or flying (1) sub-panel.
+    static void ShowFootOrFlyPanel(int subPanel);
     Game::Character::Modes::CameraMode* CurrentCameraMode() const;
 
     // The camera's landing dip, and the shake that loops while he sprints.

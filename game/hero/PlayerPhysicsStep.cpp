@@ -3,6 +3,7 @@
 #include "game/ads/HelpfullAdsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
+#include "game/camera/ControlsPanelManager.h"
 #include "game/camera/InputManager.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/combat/TargetManager.h"
@@ -92,6 +93,11 @@ void Player::ChangeStaminaForJump() {
     StaminaRefillDelay = StaminaRefillDelayTimeout;
 }
 
+void Player::ShowFootOrFlyPanel(int subPanel) {
+    // A scene without the on-screen controls (a tool, a test) has no panels to switch.
+    if (ControlsPanelManager::Instance()) Controls::SetControlsSubPanel(ControlsType::Character, subPanel);
+}
+
 CameraMode* Player::CurrentCameraMode() const {
     Game::Character::CameraManager* cameras = Game::Character::CameraManager::Instance();
     return cameras ? cameras->GetCurrentCameraMode() : nullptr;
@@ -158,8 +164,8 @@ void Player::FixedUpdate() {
     const MoveState previous = state;
     UpdateMoveState(gunAim);
     if (state != previous) {
-        if (state == MoveState::FlyX) Controls::SetControlsSubPanel(ControlsType::Character, 1);
-        if (state == MoveState::Default) Controls::SetControlsSubPanel(ControlsType::Character, 0);
+        if (state == MoveState::FlyX) ShowFootOrFlyPanel(1);
+        if (state == MoveState::Default) ShowFootOrFlyPanel(0);
     }
     if (CameraMode* camera = mode.Get()) {
         if (controller->flyNearWalls && !nearWalls) {

@@ -16,11 +16,12 @@ namespace {
 constexpr GamePlayStepRow kSteps[] = {
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
-    {"camera", &BuildGameCameraStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
+    {"camera", &BuildGameCameraStep},
     {"controls", &BuildControlsStep},
+    {"flow", &BuildGameFlowStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -20,15 +20,21 @@
 namespace Engine {
 class GameObject;
 }
+namespace Game::Character {
+class CameraManager;
+}
 
 namespace Content {
 
 // What the steps of one load of "GamePlay" hand on to later ones.
 struct GamePlayBuild {
-    Engine::GameObject* camera = nullptr;    // "MainCamera" of the game camera rig
+    Engine::GameObject* camera = nullptr;  // "MainCamera" of the game camera rig
+    Game::Character::CameraManager* cameraManager = nullptr;
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
-    Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+    Engine::GameObject* traffic = nullptr;  // "TrafficManager"
+    Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
+    Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -51,6 +57,7 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 
 }  // namespace Content
