@@ -1,5 +1,8 @@
 // Frame time of a city of boxes at 1280 x 720 through the offscreen window (Mesa's llvmpipe here; set
 // LP_NUM_THREADS=8). Every frame is waited for on the GPU, so the figure is the whole frame.
+// LitBoxes draws 2,000 lit boxes at 960 x 540 through a plain OpenGL program (bench/peers) and through the
+// engine, in the same run; LitBoxesRatio reports ours / raw frame rate and how many pixels the two differ in.
+#include "bench/peers/render_raw_boxes.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -8,12 +11,18 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Image.h"
 #include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,6 +100,181 @@ void Frames(benchmark::State& state) {
     Runtime::Reset();
 }
 
+// The lit-box scene both programs draw: 50 x 40 boxes of 8 colours (materials that differ only in colour), one
+// sun and the ambient light, no fog, a solid background.
+constexpr int kBoxWidth = 960, kBoxHeight = 540, kBoxCount = 2000;
+const Vector3 kEye(0, 38, -30);
+const Vector3 kTarget(0, 0, 40);
+const Color kAmbient(0.25f, 0.25f, 0.3f);
+const Color kSunColor(1.0f, 0.95f, 0.85f);
+const Color kBackground(0.3f, 0.4f, 0.5f);
+
+Color BoxColor(int i) { return Color::HSVToRGB(static_cast<float>(i % 8) / 8.0f, 0.5f, 0.9f); }
+
+struct BoxPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+BoxPose Pose(int i) {
+    const int x = i % 50, z = i / 50;
+    const float height = 1.0f + static_cast<float>((i * 7) % 5);
+    return {Vector3(static_cast<float>(x - 25) * 2.2f, height * 0.5f, static_cast<float>(z) * 2.2f),
+            Quaternion::Euler(0, static_cast<float>((i * 13) % 90), 0), Vector3(1.4f, height, 1.4f)};
+}
+
+Quaternion SunRotation() { return Quaternion::Euler(50, -30, 0); }
+
+std::array<float, 16> ToArray(const Matrix4x4& m) {
+    std::array<float, 16> out{};
+    for (int i = 0; i < 16; ++i) out[static_cast<std::size_t>(i)] = m[i];
+    return out;
+}
+
+Peers::RawBoxScene RawScene() {
+    Peers::RawBoxScene scene;
+    scene.width = kBoxWidth;
+    scene.height = kBoxHeight;
+    // The camera's matrices as the engine builds them (right-handed view space looking down -Z).
+    const Matrix4x4 world = Matrix4x4::TRS(kEye, Quaternion::LookRotation(kTarget - kEye), Vector3::one);
+    const Matrix4x4 view = Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse();
+    const Matrix4x4 projection = Matrix4x4::Perspective(60.0f, static_cast<float>(kBoxWidth) / kBoxHeight, 0.3f, 1000.0f);
+    scene.viewProj = ToArray(projection * view);
+    scene.clearColor = {kBackground.r, kBackground.g, kBackground.b, 1};
+    scene.ambient = {kAmbient.r, kAmbient.g, kAmbient.b};
+    const Vector3 toLight = -(SunRotation() * Vector3::forward);
+    scene.toLight = {toLight.x, toLight.y, toLight.z};
+    scene.lightColor = {kSunColor.r, kSunColor.g, kSunColor.b};
+    for (int i = 0; i < kBoxCount; ++i) {
+        const Color c = BoxColor(i);
+        const BoxPose p = Pose(i);
+        scene.boxes.push_back({ToArray(Matrix4x4::TRS(p.position, p.rotation, p.scale)), {c.r, c.g, c.b, c.a}});
+    }
+    return scene;
+}
+
+bool OpenEngineBoxes() {
+    Runtime::Reset();
+    Log::SetLevel(LogLevel::Warning);
+    WindowSettings settings;
+    settings.width = kBoxWidth;
+    settings.height = kBoxHeight;
+    settings.hidden = true;
+    if (!Window::Open(settings)) return false;
+    RenderSettings::SetAmbientLight(kAmbient);
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBackground);
+    camera->SetFarClipPlane(1000);
+    camera->transform()->SetPosition(kEye);
+    camera->transform()->SetRotation(Quaternion::LookRotation(kTarget - kEye));
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->SetType(LightType::Directional);
+    sun->SetColor(kSunColor);
+    sun->transform()->SetRotation(SunRotation());
+    std::vector<std::shared_ptr<Material>> palette;
+    for (int i = 0; i < 8; ++i) {
+        auto m = Material::Create("Standard");
+        m->SetColor(BoxColor(i));
+        palette.push_back(m);
+    }
+    const auto& cube = PrimitiveMeshes::Get(PrimitiveType::Cube);
+    for (int i = 0; i < kBoxCount; ++i) {
+        GameObject* go = GameObject::Create("Box");
+        const BoxPose p = Pose(i);
+        go->transform()->SetPosition(p.position);
+        go->transform()->SetRotation(p.rotation);
+        go->transform()->SetLocalScale(p.scale);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(cube);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(palette[static_cast<std::size_t>(i % 8)]);
+    }
+    PlayerLoop::Frame(1.0 / 60.0);
+    Window::WaitForGpu();
+    return true;
+}
+
+// The next engine frame, read back (top row first).
+std::optional<Image> EngineFrame() {
+    const std::string path = (std::filesystem::temp_directory_path() / "render_bench_boxes.png").string();
+    ScreenCapture::CaptureScreenshot(path);
+    PlayerLoop::Frame(1.0 / 60.0);
+    auto image = Image::LoadPng(path);
+    std::filesystem::remove(path);
+    return image;
+}
+
+double Rate(const benchmark::State& state, std::chrono::steady_clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds > 0 ? static_cast<double>(state.iterations()) / seconds : 0.0;
+}
+
+struct BoxRun {
+    double rawFps = 0, oursFps = 0;
+    std::vector<std::uint8_t> rawPixels;  // bottom row first
+    std::optional<Image> ours;
+} boxRun;
+
+void LitBoxesRaw(benchmark::State& state) {
+    Runtime::Reset();
+    Peers::RawBoxes raw;
+    std::string error;
+    if (!raw.Open(RawScene(), error)) {
+        state.SkipWithError(("no GL window: " + error).c_str());
+        return;
+    }
+    raw.Frame();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) raw.Frame();
+    boxRun.rawFps = Rate(state, start);
+    state.counters["fps"] = boxRun.rawFps;
+    boxRun.rawPixels = raw.ReadPixels();
+}
+
+void LitBoxesOurs(benchmark::State& state) {
+    if (!OpenEngineBoxes()) {
+        state.SkipWithError("no window (run with SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        PlayerLoop::Frame(1.0 / 60.0);
+        Window::WaitForGpu();
+    }
+    boxRun.oursFps = Rate(state, start);
+    state.counters["fps"] = boxRun.oursFps;
+    state.counters["calls"] = Window::drawCallsLastFrame();
+    boxRun.ours = EngineFrame();
+    Runtime::Reset();
+}
+
+// Ours / raw frame rate of the two runs above, and the pixels (of 960 x 540) whose colour differs by more than
+// 2 of 255 in a channel.
+void LitBoxesRatio(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    if (boxRun.rawFps <= 0 || boxRun.oursFps <= 0 || !boxRun.ours) {
+        state.SkipWithError("both LitBoxes runs are needed first");
+        return;
+    }
+    state.counters["ratio"] = boxRun.oursFps / boxRun.rawFps;
+    Image raw;
+    raw.width = kBoxWidth;
+    raw.height = kBoxHeight;
+    raw.pixels.resize(static_cast<std::size_t>(kBoxWidth) * kBoxHeight);
+    for (int y = 0; y < kBoxHeight; ++y)
+        for (int x = 0; x < kBoxWidth; ++x) {
+            const std::uint8_t* p = &boxRun.rawPixels[(static_cast<std::size_t>(y) * kBoxWidth + x) * 4];
+            raw.pixels[static_cast<std::size_t>(kBoxHeight - 1 - y) * kBoxWidth + x] = Color32(p[0], p[1], p[2], 255);
+        }
+    const ImageDifference d = Image::Compare(raw, *boxRun.ours, 2);
+    state.counters["differing_pixels"] = d.sizeMismatch ? -1.0 : static_cast<double>(d.differingPixels);
+    state.counters["max_delta"] = d.maxChannelDelta;
+}
+
 }  // namespace
 
 BENCHMARK(Frames)->ArgNames({"boxes", "inView"})->Args({3000, 3000})->Args({20000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(LitBoxesRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(LitBoxesOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(LitBoxesRatio)->Iterations(1);
