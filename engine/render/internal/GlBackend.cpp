@@ -609,9 +609,10 @@ void GlBackend::Present(const Target& source, int windowWidth, int windowHeight)
 }
 
 bool GlBackend::ReadPixels(const Target& target, std::vector<Color32>& pixels) {
-    if (target.framebuffer == 0 || target.width <= 0 || target.height <= 0) return false;
+    if (target.width <= 0 || target.height <= 0) return false;
     pixels.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    if (target.framebuffer == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -67,8 +67,11 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    // The internal back buffer that cameras without a target texture draw into (resized on demand).
+    // The internal back buffer that cameras without a target texture draw into when the frame is not drawn
+    // at the window's size (resized on demand).
     Target ScreenTarget(int width, int height);
+    // The window's own framebuffer.
+    Target WindowTarget(int width, int height) const { return Target{0, 0, width, height}; }
     // The framebuffer of a render texture, created or recreated when its size changed.
     Target TextureTarget(RenderTexture& texture);
     // Viewport in pixels of the target; the scissor follows it so clears stay inside.

@@ -323,6 +323,29 @@ void RenderSystem::Render() {
     DrawFrame();
 }
 
+Target RenderSystem::ScreenTarget() {
+    // Straight into the window unless the frame is drawn at another size (render scale, super-sampled
+    // screenshots); then into the back buffer texture, copied to the window when the frame is done.
+    const int width = renderWidth_ * activeSuperSize_, height = renderHeight_ * activeSuperSize_;
+    if (width == windowWidth_ && height == windowHeight_) return backend_->WindowTarget(width, height);
+    return backend_->ScreenTarget(width, height);
+}
+
+bool RenderSystem::FirstCameraClearsScreen(const std::vector<Camera*>& order) const {
+    for (Camera* camera : order) {
+        if (camera->targetTexture() || !camera->gameObject()) continue;
+        const Rect r = camera->rect();
+        const bool full = r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1;
+        const bool clears = camera->clearFlags() == CameraClearFlags::Skybox ||
+                            camera->clearFlags() == CameraClearFlags::SolidColor;
+        // An image effect copies its result in without touching depth, so the frame clear stays.
+        std::vector<IImageEffect*> effects;
+        camera->gameObject()->GetComponents(effects);
+        return full && clears && effects.empty();
+    }
+    return false;
+}
+
 void RenderSystem::DrawFrame() {
     UpdateRenderSize();
     if (windowWidth_ <= 0 || windowHeight_ <= 0) return;
@@ -330,13 +353,16 @@ void RenderSystem::DrawFrame() {
     backend_->ResetStats();
     activeSuperSize_ = 1;
     for (const auto& request : screenshots_) activeSuperSize_ = std::max(activeSuperSize_, request.superSize);
-    const Target screen = backend_->ScreenTarget(renderWidth_ * activeSuperSize_, renderHeight_ * activeSuperSize_);
-    backend_->Bind(screen, 0, 0, screen.width, screen.height);
-    backend_->Clear(true, true, Color(0, 0, 0, 1));
-
-    seen_.clear();
+    const Target screen = ScreenTarget();
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // One clear a frame: the first camera's own clear does it when it covers the whole screen.
+    if (!FirstCameraClearsScreen(order)) {
+        backend_->Bind(screen, 0, 0, screen.width, screen.height);
+        backend_->Clear(true, true, Color(0, 0, 0, 1));
+    }
+
+    seen_.clear();
     for (Camera* camera : order) {
         if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) continue;  // disabled meanwhile
         GuardedCall(camera, "Camera render", [&] { RenderCamera(*camera); });
@@ -355,7 +381,7 @@ void RenderSystem::DrawFrame() {
     FinishScreenshots(screen);
     activeSuperSize_ = 1;
 
-    backend_->Present(screen, windowWidth_, windowHeight_);
+    if (screen.framebuffer != 0) backend_->Present(screen, windowWidth_, windowHeight_);
     const auto hooks = presentHooks_;
     for (const Hook& hook : hooks) GuardedCall(nullptr, "present hook", [&] { hook.frame(); });
     drawCallsLastFrame_ = backend_->drawCalls();
@@ -429,18 +455,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (!camera.gameObject() || !camera.transform()) return;
     Target target;
     int width = 0, height = 0;
-    float scale = 1.0f;
     if (const auto& rt = camera.targetTexture()) {
         target = backend_->TextureTarget(*rt);
         width = rt->width();
         height = rt->height();
     } else {
-        target = backend_->ScreenTarget(renderWidth_ * activeSuperSize_, renderHeight_ * activeSuperSize_);
+        target = ScreenTarget();
         width = target.width;
         height = target.height;
-        scale = static_cast<float>(activeSuperSize_);
     }
-    (void)scale;
     const Rect r = camera.rect();
     const int x0 = static_cast<int>(std::lround(Mathf::Clamp01(r.xMin()) * static_cast<float>(width)));
     const int y0 = static_cast<int>(std::lround(Mathf::Clamp01(r.yMin()) * static_cast<float>(height)));

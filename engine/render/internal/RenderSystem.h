@@ -124,6 +124,8 @@ private:
     };
 
     void UpdateRenderSize();
+    Target ScreenTarget();
+    bool FirstCameraClearsScreen(const std::vector<Camera*>& order) const;
     void SimulateEffects();
     void DrawFrame();
     void RenderCameraInto(Camera& camera, const Target& target, int x, int y, int width, int height);
