@@ -1,7 +1,7 @@
 // Frame time of a city of boxes at 1280 x 720 through the offscreen window (Mesa's llvmpipe here; set
 // LP_NUM_THREADS=8). Every frame is waited for on the GPU, so the figure is the whole frame.
 // LitBoxes draws 2,000 lit boxes at 960 x 540 through a plain OpenGL program (bench/peers) and through the
-// engine, in the same run; LitBoxesRatio reports ours / raw frame rate and how many pixels the two differ in.
+// engine, in turns in the same run, and reports ours / raw frame rate and how many pixels the two differ in.
 #include "bench/peers/render_raw_boxes.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
@@ -204,77 +204,61 @@ std::optional<Image> EngineFrame() {
     return image;
 }
 
-double Rate(const benchmark::State& state, std::chrono::steady_clock::time_point start) {
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return seconds > 0 ? static_cast<double>(state.iterations()) / seconds : 0.0;
-}
-
-struct BoxRun {
-    double rawFps = 0, oursFps = 0;
-    std::vector<std::uint8_t> rawPixels;  // bottom row first
-    std::optional<Image> ours;
-} boxRun;
-
-void LitBoxesRaw(benchmark::State& state) {
-    Runtime::Reset();
+// Both programs draw in turns of 10 frames, each turn timed on its own, so that the load of the rest of the
+// machine falls on both alike; the ratio is ours / raw frames per second. differing_pixels counts the pixels of
+// the last frames whose colour differs by more than 2 of 255 in a channel (-1: the sizes differ).
+void LitBoxes(benchmark::State& state) {
     Peers::RawBoxes raw;
     std::string error;
     if (!raw.Open(RawScene(), error)) {
         state.SkipWithError(("no GL window: " + error).c_str());
         return;
     }
-    raw.Frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) raw.Frame();
-    boxRun.rawFps = Rate(state, start);
-    state.counters["fps"] = boxRun.rawFps;
-    boxRun.rawPixels = raw.ReadPixels();
-}
-
-void LitBoxesOurs(benchmark::State& state) {
     if (!OpenEngineBoxes()) {
         state.SkipWithError("no window (run with SDL_VIDEODRIVER=offscreen)");
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration rawTime{}, oursTime{};
+    std::int64_t frames = 0;
     for (auto _ : state) {
-        PlayerLoop::Frame(1.0 / 60.0);
-        Window::WaitForGpu();
+        auto t0 = Clock::now();
+        for (int i = 0; i < 10; ++i) raw.Frame();
+        auto t1 = Clock::now();
+        for (int i = 0; i < 10; ++i) {
+            PlayerLoop::Frame(1.0 / 60.0);
+            Window::WaitForGpu();
+        }
+        auto t2 = Clock::now();
+        rawTime += t1 - t0;
+        oursTime += t2 - t1;
+        frames += 10;
     }
-    boxRun.oursFps = Rate(state, start);
-    state.counters["fps"] = boxRun.oursFps;
+    const double rawFps = static_cast<double>(frames) / std::chrono::duration<double>(rawTime).count();
+    const double oursFps = static_cast<double>(frames) / std::chrono::duration<double>(oursTime).count();
+    state.counters["raw_fps"] = rawFps;
+    state.counters["ours_fps"] = oursFps;
+    state.counters["ratio"] = oursFps / rawFps;
     state.counters["calls"] = Window::drawCallsLastFrame();
-    boxRun.ours = EngineFrame();
-    Runtime::Reset();
-}
 
-// Ours / raw frame rate of the two runs above, and the pixels (of 960 x 540) whose colour differs by more than
-// 2 of 255 in a channel.
-void LitBoxesRatio(benchmark::State& state) {
-    for (auto _ : state) {
-    }
-    if (boxRun.rawFps <= 0 || boxRun.oursFps <= 0 || !boxRun.ours) {
-        state.SkipWithError("both LitBoxes runs are needed first");
-        return;
-    }
-    state.counters["ratio"] = boxRun.oursFps / boxRun.rawFps;
-    Image raw;
-    raw.width = kBoxWidth;
-    raw.height = kBoxHeight;
-    raw.pixels.resize(static_cast<std::size_t>(kBoxWidth) * kBoxHeight);
+    const std::vector<std::uint8_t> pixels = raw.ReadPixels();
+    const std::optional<Image> ours = EngineFrame();
+    Image rawImage;
+    rawImage.width = kBoxWidth;
+    rawImage.height = kBoxHeight;
+    rawImage.pixels.resize(static_cast<std::size_t>(kBoxWidth) * kBoxHeight);
     for (int y = 0; y < kBoxHeight; ++y)
         for (int x = 0; x < kBoxWidth; ++x) {
-            const std::uint8_t* p = &boxRun.rawPixels[(static_cast<std::size_t>(y) * kBoxWidth + x) * 4];
-            raw.pixels[static_cast<std::size_t>(kBoxHeight - 1 - y) * kBoxWidth + x] = Color32(p[0], p[1], p[2], 255);
+            const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * kBoxWidth + x) * 4];
+            rawImage.pixels[static_cast<std::size_t>(kBoxHeight - 1 - y) * kBoxWidth + x] = Color32(p[0], p[1], p[2], 255);
         }
-    const ImageDifference d = Image::Compare(raw, *boxRun.ours, 2);
+    const ImageDifference d = ours ? Image::Compare(rawImage, *ours, 2) : ImageDifference{255, 0, 0, true};
     state.counters["differing_pixels"] = d.sizeMismatch ? -1.0 : static_cast<double>(d.differingPixels);
-    state.counters["max_delta"] = d.maxChannelDelta;
+    Runtime::Reset();
+    Window::Close();
 }
 
 }  // namespace
 
 BENCHMARK(Frames)->ArgNames({"boxes", "inView"})->Args({3000, 3000})->Args({20000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(LitBoxesRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(LitBoxesOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(LitBoxesRatio)->Iterations(1);
+BENCHMARK(LitBoxes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);

@@ -153,6 +153,7 @@ bool RawBoxes::Open(const RawBoxScene& scene, std::string& error) {
 }
 
 void RawBoxes::Draw() const {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
     glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_INT, nullptr, boxCount_);

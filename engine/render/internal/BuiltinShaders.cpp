@@ -32,6 +32,7 @@ in vec3 a_Normal;
 in vec2 a_Uv;
 in vec4 a_Color;
 in mat4 a_Model;
+in vec4 a_InstanceColor;  // the material's _Color, per instance (draws that differ only in colour share a call)
 
 // Object normals to world space for translation-rotation-scale matrices: (R S)^-T n = R S (n / s^2).
 vec3 ObjectToWorldNormal(vec3 n) {
@@ -55,20 +56,32 @@ vec3 ShadeVertex(vec3 worldPos, vec3 n) {
     return c;
 }
 
-// 1 = no fog, 0 = all fog; distance is the view depth, as Unity's forward path.
+// 1 = no fog, 0 = all fog; distance is the view depth, as Unity's forward path. The scene's fog mode is
+// compiled in (FOG_MODE, with FOG defined only while the scene has fog).
 float FogFactor(vec3 worldPos) {
-    if (u_FogParams.x < 0.5) return 1.0;
+#ifndef FOG
+    return 1.0;
+#else
     float z = dot(worldPos - u_CameraPos.xyz, u_CameraForward.xyz);
-    if (u_FogParams.x < 1.5) return clamp((u_FogParams.z - z) / max(u_FogParams.z - u_FogParams.y, 1e-5), 0.0, 1.0);
+#if FOG_MODE == 1
+    return clamp((u_FogParams.z - z) / max(u_FogParams.z - u_FogParams.y, 1e-5), 0.0, 1.0);
+#else
     float k = u_FogParams.w * max(z, 0.0);
-    if (u_FogParams.x < 2.5) return clamp(exp(-k), 0.0, 1.0);
+#if FOG_MODE == 2
+    return clamp(exp(-k), 0.0, 1.0);
+#else
     return clamp(exp(-k * k), 0.0, 1.0);
+#endif
+#endif
+#endif
 }
 )";
 
 constexpr std::string_view kFragmentPrelude = R"(layout(location = 0) out vec4 o_Color;
 vec3 ApplyFog(vec3 color, float fog) {
-#ifdef BLEND_ADDITIVE
+#ifndef FOG
+    return color;
+#elif defined(BLEND_ADDITIVE)
     return color * fog;
 #else
     return mix(u_FogColor.rgb, color, fog);
@@ -76,8 +89,7 @@ vec3 ApplyFog(vec3 color, float fog) {
 }
 )";
 
-constexpr std::string_view kStandardVertex = R"(uniform vec4 _Color;
-uniform vec4 _MainTex_ST;
+constexpr std::string_view kStandardVertex = R"(uniform vec4 _MainTex_ST;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_Light;
@@ -87,7 +99,7 @@ void main() {
     vec4 wp = a_Model * vec4(a_Position, 1.0);
     v_WorldPos = wp.xyz;
     v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_Color = a_Color * _Color;
+    v_Color = a_Color * a_InstanceColor;
 #ifdef LIT
     v_Light = ShadeVertex(wp.xyz, ObjectToWorldNormal(a_Normal));
 #else
@@ -267,7 +279,8 @@ std::string Defines(const ShaderDesc& desc, const std::vector<std::string>& keyw
     out += "#define POINT_LIGHT_COUNT " + std::to_string(options.pointLights) + "\n";
     if (options.noMainTexture) out += "#define NO_MAIN_TEXTURE 1\n";
     if (desc.lit && stage == StageKind::Mesh) out += "#define LIT 1\n";
-    if (desc.fog && stage == StageKind::Mesh) out += "#define FOG 1\n";
+    if (desc.fog && stage == StageKind::Mesh && options.fogMode > 0)
+        out += "#define FOG 1\n#define FOG_MODE " + std::to_string(options.fogMode) + "\n";
     if (desc.blend == BlendMode::Additive) out += "#define BLEND_ADDITIVE 1\n";
     if (stage == StageKind::Blit) out += "#define BLIT 1\n";
     for (const auto& keyword : keywords) out += "#define " + keyword + " 1\n";

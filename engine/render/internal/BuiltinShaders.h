@@ -16,6 +16,7 @@ struct VariantOptions {
     int dirLights = 0;            // 0..2
     int pointLights = 0;          // 0..8
     bool noMainTexture = false;   // the standard fragment stage skips sampling an unset _MainTex
+    int fogMode = 0;              // 0 no fog, else the FogMode of the scene (shaders without fog ignore it)
 };
 
 // Full vertex and fragment sources of one program variant: prelude, defines, then the shader's bodies (or the

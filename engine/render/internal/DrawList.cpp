@@ -15,6 +15,13 @@ void DrawCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& mater
     item.mesh = &mesh;
     item.subMesh = subMesh;
     item.model = model;
+    const Color c = material.color();
+    item.color = Vector4(c.r, c.g, c.b, c.a);
+    // Shaders with stages of their own may read _Color as a uniform: only the standard stages batch by colour.
+    const Shader& shader = *material.shader();
+    item.batchKey = shader.desc().vertex.empty() && shader.desc().fragment.empty()
+                        ? material.colorlessKey()
+                        : static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&material));
     items_.push_back(item);
 }
 

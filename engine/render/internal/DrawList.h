@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/internal/GlBackend.h"
 
@@ -47,10 +48,13 @@ struct DrawItem {
     int queue = 2000;
     int sortingOrder = 0;
     float depth = 0.0f;
-    // Mesh draws
+    // Mesh draws. Draws of one mesh whose materials differ at most in colour share a call (batchKey groups
+    // them), each instance with its material's colour.
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     Matrix4x4 model = Matrix4x4::identity;
+    Vector4 color{1, 1, 1, 1};
+    std::uint64_t batchKey = 0;
     // Dynamic draws: ranges of the collector's buffers; indices are relative to firstVertex.
     std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     MeshTopology topology = MeshTopology::Triangles;

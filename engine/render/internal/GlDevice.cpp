@@ -81,4 +81,6 @@ void GlDevice::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, 
 
 void GlDevice::Swap() { SDL_GL_SwapWindow(window_); }
 
+void GlDevice::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
 }  // namespace Engine::RenderInternal

@@ -23,6 +23,7 @@
 #include "engine/render/internal/DeviceAccess.h"
 #include "engine/render/internal/GlBackend.h"
 #include "engine/render/internal/GlDevice.h"
+#include "engine/render/internal/HashMix.h"
 #include "engine/render/internal/ScreenBatchImpl.h"
 
 #include <SDL.h>
@@ -349,6 +350,7 @@ bool RenderSystem::FirstCameraClearsScreen(const std::vector<Camera*>& order) co
 void RenderSystem::DrawFrame() {
     UpdateRenderSize();
     if (windowWidth_ <= 0 || windowHeight_ <= 0) return;
+    device_->MakeCurrent();  // another context may have drawn since (tools, a second GL program in one process)
     backend_->InvalidateState();
     backend_->ResetStats();
     activeSuperSize_ = 1;
@@ -637,8 +639,12 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         const void* sx = x.material->shader().get();
         const void* sy = y.material->shader().get();
         if (sx != sy) return sx < sy;
-        if (x.material != y.material) return x.material < y.material;
         if (x.kind != y.kind) return x.kind < y.kind;
+        if (x.kind == DrawItem::Kind::Dynamic) {
+            if (x.material != y.material) return x.material < y.material;
+        } else if (x.batchKey != y.batchKey) {
+            return x.batchKey < y.batchKey;
+        }
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
         return x.depth < y.depth;  // front to back inside a batch: the depth test then skips hidden pixels
@@ -652,6 +658,7 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         return x.depth > y.depth;
     });
     const bool shadows = qualityLevels[static_cast<std::size_t>(qualityIndex)].shadows != ShadowQuality::Disable;
+    batchOccurrences_.clear();
     const auto& vertices = collector_.vertices();
     const auto& indices = collector_.indices();
     const std::size_t opaqueCount = static_cast<std::size_t>(split - order_.begin());
@@ -676,13 +683,19 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         std::size_t end = k;
         while (end < order_.size()) {
             const DrawItem& next = items[order_[end]];
-            if (next.kind != DrawItem::Kind::Mesh || next.material != item.material || next.mesh != item.mesh ||
-                next.subMesh != item.subMesh)
+            if (next.kind != DrawItem::Kind::Mesh || next.mesh != item.mesh || next.subMesh != item.subMesh ||
+                next.batchKey != item.batchKey ||
+                (next.material != item.material && !next.material->SameExceptColor(*item.material)))
                 break;
-            batch_.push_back(next.model);
+            batch_.push_back(InstanceData{next.model, next.color});
             ++end;
         }
-        backend_->DrawMesh(*item.mesh, item.subMesh, *item.material, batch_, shadows);
+        // The batch's buffer is found again next frame by what it draws and its place among equal batches.
+        std::uint64_t key = HashMix(HashMix(HashMix(reinterpret_cast<std::uintptr_t>(currentCamera_), item.batchKey),
+                                    item.mesh->assetId()),
+                                static_cast<std::uint64_t>(item.subMesh));
+        key = HashMix(key, static_cast<std::uint64_t>(batchOccurrences_[key]++));
+        backend_->DrawMesh(*item.mesh, item.subMesh, *item.material, batch_, key, shadows);
         k = end;
     }
     if (!skyDrawn)

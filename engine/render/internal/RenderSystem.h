@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -171,7 +172,8 @@ private:
 
     DrawCollector collector_;
     std::vector<std::size_t> order_;
-    std::vector<Matrix4x4> batch_;
+    std::vector<InstanceData> batch_;
+    std::unordered_map<std::uint64_t, int> batchOccurrences_;
     std::vector<std::uint32_t> rebased_;
     std::vector<Renderer*> seen_;
     std::vector<ObjectId> wasVisible_;

@@ -13,7 +13,9 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/GlBackend.h"
 #include "engine/render/internal/RenderHooks.h"
+#include "engine/render/internal/RenderSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -69,10 +71,52 @@ TEST_F(RenderPathTest, RepeatedMeshAndMaterialDrawAsOneInstancedCall) {
     const Vector3 s = Camera::allCameras()[0]->WorldToScreenPoint(Vector3(0.5f, 0.5f, 20));
     EXPECT_TRUE(ColorNear(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), Color32(255, 255, 255, 255)));
 
-    // Per-renderer materials cannot share a call.
-    for (auto* r : boxes) r->material();
+    // Per-renderer copies that differ only in colour still share the call, each box in its own colour.
+    for (int i = 0; i < 100; ++i) boxes[static_cast<std::size_t>(i)]->material()->SetColor(i % 2 ? Color::red : Color::green);
     frame = CaptureFrame();
-    EXPECT_EQ(Window::drawCallsLastFrame(), 100);
+    EXPECT_EQ(Window::drawCallsLastFrame(), 1);
+    for (int i : {0, 1, 57}) {
+        const Vector3 p = boxes[static_cast<std::size_t>(i)]->transform()->position();
+        const Vector3 at = Camera::allCameras()[0]->WorldToScreenPoint(p);
+        EXPECT_TRUE(ColorNear(Pixel(frame, static_cast<int>(at.x), static_cast<int>(at.y)),
+                              i % 2 ? Color32(255, 0, 0, 255) : Color32(0, 255, 0, 255)))
+            << "box " << i;
+    }
+
+    // Anything else that differs splits the batch: a texture, a float, a keyword, another shader.
+    boxes[3]->material()->SetMainTexture(Texture2D::blackTexture());
+    boxes[4]->material()->SetFloat("_Cutoff", 0.25f);
+    boxes[5]->material()->EnableKeyword("SOMETHING_ELSE");
+    boxes[6]->material()->SetShader(Shader::Find("Unlit/Texture"));
+    CaptureFrame();
+    EXPECT_EQ(Window::drawCallsLastFrame(), 5);
+}
+
+TEST_F(RenderPathTest, InstanceBuffersChangeOnlyWhenWhatTheyDrawChanges) {
+    MakeCamera();
+    auto shared = Material::Create("Unlit/Color");
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 20; ++i) {
+        boxes.push_back(UnlitBox(Vector3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 15), Color::white, 0.5f));
+        boxes.back()->SetSharedMaterial(shared);
+    }
+    auto uploads = [] { return RenderInternal::RenderSystem::Get().backend()->instanceUploads(); };
+    Step(1);
+    Step(1);
+    EXPECT_EQ(uploads(), 0) << "nothing moved";
+    boxes[7]->transform()->Translate(Vector3(0.1f, 0, 0));
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "one box moved";
+    Step(1);
+    EXPECT_EQ(uploads(), 0);
+    shared->SetColor(Color::blue);
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "the colour changed";
+    boxes[3]->gameObject()->SetActive(false);
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "a box left the batch";
+    Step(1);
+    EXPECT_EQ(uploads(), 0);
 }
 
 class VisibilityCounter : public Behaviour {
