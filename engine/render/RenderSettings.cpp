@@ -1,5 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/internal/RenderSystem.h"
 
 namespace Engine {
@@ -29,6 +30,8 @@ Color RenderSettings::equatorColor() { return S().equatorColor; }
 void RenderSettings::SetEquatorColor(const Color& color) { S().equatorColor = color; }
 Color RenderSettings::groundColor() { return S().groundColor; }
 void RenderSettings::SetGroundColor(const Color& color) { S().groundColor = color; }
+const std::shared_ptr<Material>& RenderSettings::skybox() { return S().skybox; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { S().skybox = std::move(material); }
 const RenderSettingsState& RenderSettings::state() { return S(); }
 void RenderSettings::SetState(const RenderSettingsState& state) { S() = state; }
 

@@ -132,6 +132,47 @@ void main() {
 }
 )";
 
+constexpr std::string_view kSkyStageVertex = R"(uniform mat4 u_InvViewProj;
+uniform float _Rotation;
+out vec3 v_Ray;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = u_InvViewProj * vec4(p, 1.0, 1.0);
+    vec3 ray = far.xyz / far.w - u_CameraPos.xyz;
+    // Into the sky's own frame: the sky turned by _Rotation degrees about +Y.
+    float a = radians(_Rotation);
+    float s = sin(a), c = cos(a);
+    v_Ray = vec3(ray.x * c - ray.z * s, ray.y, ray.x * s + ray.z * c);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// Gradient from the ground through a bright horizon band to the zenith, and a sun disc with a glow.
+constexpr std::string_view kGradientSkyFragment = R"(uniform vec4 _SkyColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _GroundColor;
+uniform vec4 _SunColor;
+uniform vec4 _SunDirection;
+uniform float _SunSize;
+uniform float _HorizonWidth;
+void main() {
+    vec3 d = normalize(v_Ray);
+    vec3 c = d.y >= 0.0 ? mix(_HorizonColor.rgb, _SkyColor.rgb, sqrt(d.y))
+                        : mix(_HorizonColor.rgb, _GroundColor.rgb, sqrt(-d.y));
+    float band = exp(-abs(d.y) / max(_HorizonWidth, 1e-4));
+    c = mix(c, _HorizonColor.rgb, band);
+    float sunLength = length(_SunDirection.xyz);
+    if (sunLength > 1e-6 && _SunSize > 0.0) {
+        float cosSun = dot(d, _SunDirection.xyz / sunLength);
+        float edge = cos(radians(_SunSize));
+        float disc = smoothstep(edge - 0.0004, edge + 0.0004, cosSun);
+        float glow = pow(max(cosSun, 0.0), 200.0) * 0.35;
+        c = mix(c + _SunColor.rgb * glow, _SunColor.rgb, disc);
+    }
+    o_Color = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
 constexpr std::string_view kFragmentInputs = R"(in vec2 v_Uv;
 in vec4 v_Color;
 in vec3 v_Light;
@@ -262,6 +303,26 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
         list.push_back(shadow);
     }
     {
+        ShaderDesc sky;
+        sky.name = "Skybox/Gradient";
+        sky.fragment = std::string(kGradientSkyFragment);
+        sky.properties = {Prop("_SkyColor", ShaderPropertyType::Color, Vector4(0.24f, 0.46f, 0.82f, 1)),
+                          Prop("_HorizonColor", ShaderPropertyType::Color, Vector4(0.78f, 0.84f, 0.9f, 1)),
+                          Prop("_GroundColor", ShaderPropertyType::Color, Vector4(0.36f, 0.34f, 0.32f, 1)),
+                          Prop("_SunColor", ShaderPropertyType::Color, Vector4(1.0f, 0.95f, 0.8f, 1)),
+                          Prop("_SunDirection", ShaderPropertyType::Vector, Vector4(0, 0.34f, 0.94f, 0)),
+                          Prop("_SunSize", ShaderPropertyType::Float, Vector4(2.5f, 0, 0, 0)),
+                          Prop("_HorizonWidth", ShaderPropertyType::Float, Vector4(0.06f, 0, 0, 0)),
+                          Prop("_Rotation", ShaderPropertyType::Float)};
+        sky.renderQueue = RenderQueue::Background;
+        sky.zWrite = false;
+        sky.cull = CullMode::Off;
+        sky.lit = false;
+        sky.fog = false;
+        sky.sky = true;
+        list.push_back(sky);
+    }
+    {
         ShaderDesc error = Opaque("Hidden/InternalErrorShader", false);
         error.fragment = std::string(kErrorFragment);
         error.fog = false;
@@ -294,6 +355,7 @@ std::string BuildVertexSource(const ShaderDesc& desc, const std::vector<std::str
     std::string s(kVersion);
     s += Defines(desc, keywords, stage, options);
     s += kCommon;
+    if (stage == StageKind::Sky) return s + std::string(kSkyStageVertex);
     s += kVertexPrelude;
     if (stage == StageKind::Blit) {
         s += kBlitVertex;
@@ -309,8 +371,9 @@ std::string BuildFragmentSource(const ShaderDesc& desc, const std::vector<std::s
     s += Defines(desc, keywords, stage, options);
     s += kCommon;
     s += kFragmentPrelude;
-    s += kFragmentInputs;
-    s += desc.fragment.empty() ? std::string(kStandardFragment) : desc.fragment;
+    s += stage == StageKind::Sky ? std::string_view("in vec3 v_Ray;\n") : kFragmentInputs;
+    if (desc.fragment.empty()) s += stage == StageKind::Sky ? kGradientSkyFragment : kStandardFragment;
+    else s += desc.fragment;
     return s;
 }
 

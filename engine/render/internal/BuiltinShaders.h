@@ -7,7 +7,9 @@
 
 namespace Engine::RenderInternal {
 
-enum class StageKind { Mesh, Blit };
+// Mesh: the object's geometry; Blit: a full-screen copy; Sky: a full-screen triangle at the far plane whose
+// fragment stage reads the world view ray `v_Ray` (turned by the material's "_Rotation").
+enum class StageKind { Mesh, Blit, Sky };
 
 std::vector<ShaderDesc> BuiltinShaderDescs();
 

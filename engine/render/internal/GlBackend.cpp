@@ -193,6 +193,14 @@ void GlBackend::DrawSky(const Matrix4x4& inverseViewProj, const Vector4& cameraP
     ++drawCalls_;
 }
 
+void GlBackend::DrawSky(const Material& skybox) {
+    if (!Use(skybox, StageKind::Sky)) return;
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
 GlBackend::MeshEntry* GlBackend::UploadMesh(const Mesh& mesh) {
     auto& entry = meshes_[mesh.assetId()];
     if (entry.vao != 0 && entry.version == mesh.geometryVersion()) return entry.valid ? &entry : nullptr;
@@ -353,7 +361,7 @@ void GlBackend::InvalidateState() {
 void GlBackend::Compile(const Shader& shader) {
     GLint previous = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-    ProgramFor(shader, {}, StageKind::Mesh, VariantOptions{});
+    ProgramFor(shader, {}, shader.desc().sky ? StageKind::Sky : StageKind::Mesh, VariantOptions{});
     glUseProgram(static_cast<GLuint>(previous));
     currentProgram_ = static_cast<GLuint>(previous);
 }
@@ -362,7 +370,7 @@ GlBackend::ProgramEntry* GlBackend::ProgramFor(const Shader& shader, const std::
                                                StageKind stage, const VariantOptions& options) {
     std::string key = std::to_string(shader.assetId());
     for (const auto& k : keywords) key += "|" + k;
-    key += stage == StageKind::Blit ? "#blit" : "#mesh";
+    key += stage == StageKind::Blit ? "#blit" : stage == StageKind::Sky ? "#sky" : "#mesh";
     key += "#" + std::to_string(options.dirLights) + "." + std::to_string(options.pointLights) +
            "." + std::to_string(options.fogMode) + (options.noMainTexture ? "#plain" : "");
     auto it = programs_.find(key);
@@ -438,7 +446,7 @@ GlBackend::ProgramEntry* GlBackend::Use(const Material& material, StageKind stag
         glUseProgram(entry->program->id());
         currentProgram_ = entry->program->id();
     }
-    ApplyRenderState(entry->state, stage == StageKind::Blit);
+    ApplyRenderState(entry->state, stage);
     if (entry->frameStamp != frameStamp_) ApplyFrameUniforms(*entry);
     ApplyMaterial(*entry, material, mainTexture);
     return entry;
@@ -460,6 +468,7 @@ void GlBackend::ApplyFrameUniforms(ProgramEntry& entry) {
     if (GLint l = p.Location("u_PointLightCount"); l >= 0) glUniform1i(l, frame_.pointCount);
     if (GLint l = p.Location("u_PointLightPos"); l >= 0) glUniform4fv(l, 8, &frame_.pointPos[0].x);
     if (GLint l = p.Location("u_PointLightColor"); l >= 0) glUniform4fv(l, 8, &frame_.pointColor[0].x);
+    if (GLint l = p.Location("u_InvViewProj"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &frame_.invViewProj.m00);
     SetVec4(p.Location("u_FogParams"), frame_.fogParams);
     SetVec4(p.Location("u_FogColor"), frame_.fogColor);
 }
@@ -510,7 +519,18 @@ void GlBackend::ApplyMaterial(ProgramEntry& entry, const Material& material, con
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlBackend::ApplyRenderState(const ShaderDesc& desc, bool blit) {
+void GlBackend::ApplyRenderState(const ShaderDesc& desc, StageKind stage) {
+    if (stage == StageKind::Sky) {
+        // Behind everything: only where nothing was drawn (depth still at the far plane).
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
+    const bool blit = stage == StageKind::Blit;
     switch (blit ? BlendMode::Opaque : desc.blend) {
         case BlendMode::Opaque: glDisable(GL_BLEND); break;
         case BlendMode::AlphaBlend:

@@ -43,6 +43,7 @@ static_assert(sizeof(InstanceData) == 80);
 struct FrameUniforms {
     Matrix4x4 view = Matrix4x4::identity;
     Matrix4x4 viewProj = Matrix4x4::identity;
+    Matrix4x4 invViewProj = Matrix4x4::identity;
     Vector4 cameraPos{0, 0, 0, 1};
     Vector4 cameraForward{0, 0, 1, 0};
     Vector4 time{0, 0, 0, 0};
@@ -88,6 +89,8 @@ public:
     void BeginFrameUniforms(const FrameUniforms& uniforms);
     void DrawSky(const Matrix4x4& inverseViewProj, const Vector4& cameraPos, const Color& sky, const Color& equator,
                  const Color& ground);
+    // The skybox material over everything not drawn yet (the sky stage of its shader).
+    void DrawSky(const Material& skybox);
     // Draws one sub-mesh once per instance. The instances live in a buffer kept under `batch` (one per batch
     // of a camera's pass), rewritten only when they differ from what it holds.
     void DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const InstanceData> instances,
@@ -175,7 +178,7 @@ private:
     ProgramEntry* Use(const Material& material, StageKind stage, const Texture* mainTexture = nullptr);
     void ApplyFrameUniforms(ProgramEntry& entry);
     void ApplyMaterial(ProgramEntry& entry, const Material& material, const Texture* mainTexture);
-    void ApplyRenderState(const ShaderDesc& desc, bool blit);
+    void ApplyRenderState(const ShaderDesc& desc, StageKind stage);
     void BindInstances(GLuint buffer);
 
     std::unordered_map<std::uint64_t, MeshEntry> meshes_;

@@ -550,6 +550,7 @@ void RenderSystem::BuildView(Camera& camera, int width, int height, CameraView& 
 void RenderSystem::FillFrameUniforms(const CameraView& view, FrameUniforms& u) const {
     u.view = view.view;
     u.viewProj = view.viewProjection;
+    u.invViewProj = view.viewProjection.inverse();
     u.cameraPos = Vector4(view.position.x, view.position.y, view.position.z, view.orthographic ? 0.0f : 1.0f);
     u.cameraForward = Vector4(view.forward.x, view.forward.y, view.forward.z, 0.0f);
     const float t = view.time;
@@ -624,6 +625,15 @@ void RenderSystem::Cull(const CameraView& view) {
     }
 }
 
+void RenderSystem::DrawSky(const CameraView& view) {
+    if (settings.skybox) {
+        backend_->DrawSky(*settings.skybox);
+        return;
+    }
+    backend_->DrawSky(view.viewProjection.inverse(), Vector4(view.position.x, view.position.y, view.position.z, 1),
+                      settings.skyColor, settings.equatorColor, settings.groundColor);
+}
+
 void RenderSystem::DrawCollected(const CameraView* skyView) {
     auto& items = collector_.items();
     order_.resize(items.size());
@@ -666,9 +676,7 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
     for (std::size_t k = 0; k < order_.size();) {
         // The sky goes after the opaque draws, where nothing covers it (the depth test keeps it behind).
         if (!skyDrawn && k >= opaqueCount) {
-            backend_->DrawSky(skyView->viewProjection.inverse(),
-                              Vector4(skyView->position.x, skyView->position.y, skyView->position.z, 1),
-                              settings.skyColor, settings.equatorColor, settings.groundColor);
+            DrawSky(*skyView);
             skyDrawn = true;
         }
         const DrawItem& item = items[order_[k]];
@@ -699,8 +707,7 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         k = end;
     }
     if (!skyDrawn)
-        backend_->DrawSky(skyView->viewProjection.inverse(), Vector4(skyView->position.x, skyView->position.y, skyView->position.z, 1),
-                          settings.skyColor, settings.equatorColor, settings.groundColor);
+        DrawSky(*skyView);
 }
 
 }  // namespace Engine::RenderInternal

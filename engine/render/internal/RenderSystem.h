@@ -134,6 +134,7 @@ private:
     void FillFrameUniforms(const CameraView& view, FrameUniforms& uniforms) const;
     void Cull(const CameraView& view);
     void DrawCollected(const CameraView* skyView);
+    void DrawSky(const CameraView& view);
     void FinishScreenshots(const Target& screen);
     void UpdateVisibility();
 
