@@ -211,6 +211,47 @@ void main() {
 }
 )";
 
+// Decals: the receiver's geometry again, textured by where it lies in the projector's volume.
+constexpr std::string_view kDecalVertex = R"(uniform vec4 _ProjectorX;
+uniform vec4 _ProjectorY;
+uniform vec4 _ProjectorZ;
+uniform vec4 _ProjectorW;
+uniform vec4 _ProjectorDir;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Light;
+out float v_Fog;
+out vec3 v_WorldPos;
+out vec4 v_ProjectorPos;
+out float v_Facing;
+void main() {
+    vec4 wp = a_Model * vec4(a_Position, 1.0);
+    v_WorldPos = wp.xyz;
+    v_ProjectorPos = mat4(_ProjectorX, _ProjectorY, _ProjectorZ, _ProjectorW) * wp;
+    v_Facing = -dot(ObjectToWorldNormal(a_Normal), _ProjectorDir.xyz);
+    v_Uv = vec2(0.0);
+    v_Color = a_InstanceColor;
+    v_Light = vec3(1.0);
+    v_Fog = FogFactor(wp.xyz);
+    gl_Position = u_ViewProj * wp;
+}
+)";
+
+constexpr std::string_view kDecalFragment = R"(uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+in vec4 v_ProjectorPos;
+in float v_Facing;
+void main() {
+    vec3 p = v_ProjectorPos.xyz / v_ProjectorPos.w;
+    if (v_Facing <= 0.05 || v_ProjectorPos.w <= 0.0 || any(greaterThan(abs(p), vec3(1.0)))) discard;
+    vec4 c = texture(_MainTex, (p.xy * 0.5 + 0.5) * _MainTex_ST.xy + _MainTex_ST.zw) * v_Color;
+    // Surfaces turned away from the projector fade out instead of taking long streaks.
+    c.a *= smoothstep(0.05, 0.3, v_Facing);
+    c.rgb = ApplyFog(c.rgb, v_Fog);
+    o_Color = c;
+}
+)";
+
 constexpr std::string_view kErrorFragment = R"(void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
@@ -301,6 +342,16 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
         shadow.blobShadow = true;
         shadow.cull = CullMode::Off;
         list.push_back(shadow);
+    }
+    {
+        ShaderDesc decal = Blended("Projector/Decal", false, BlendMode::AlphaBlend);
+        decal.vertex = std::string(kDecalVertex);
+        decal.fragment = std::string(kDecalFragment);
+        decal.renderQueue = RenderQueue::GeometryLast;
+        decal.decal = true;
+        for (const char* column : {"_ProjectorX", "_ProjectorY", "_ProjectorZ", "_ProjectorW", "_ProjectorDir"})
+            decal.properties.push_back(Prop(column, ShaderPropertyType::Vector));
+        list.push_back(decal);
     }
     {
         ShaderDesc sky;

@@ -15,6 +15,7 @@
 namespace Engine {
 class Camera;
 class Material;
+class Renderer;
 class Texture;
 }  // namespace Engine
 
@@ -55,6 +56,7 @@ struct DrawItem {
     Matrix4x4 model = Matrix4x4::identity;
     Vector4 color{1, 1, 1, 1};
     std::uint64_t batchKey = 0;
+    const Renderer* renderer = nullptr;  // who drew it (null for draws the system adds, such as decals)
     // Dynamic draws: ranges of the collector's buffers; indices are relative to firstVertex.
     std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     MeshTopology topology = MeshTopology::Triangles;
@@ -69,7 +71,7 @@ public:
         indices_.clear();
     }
     void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& model, float depth,
-                 int sortingOrder);
+                 int sortingOrder, const Renderer* renderer);
     // Build geometry into vertices()/indices() (indices absolute), then close it with EndDynamic.
     std::uint32_t BeginDynamic() const { return static_cast<std::uint32_t>(vertices_.size()); }
     // The new item, or null when nothing was built.

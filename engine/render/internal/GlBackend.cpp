@@ -559,7 +559,7 @@ void GlBackend::ApplyRenderState(const ShaderDesc& desc, StageKind stage) {
         glEnable(GL_CULL_FACE);
         glCullFace(desc.cull == CullMode::Front ? GL_FRONT : GL_BACK);
     }
-    if (desc.blobShadow && !blit) {
+    if ((desc.blobShadow || desc.decal) && !blit) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
     } else {

@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -79,6 +80,7 @@ void RenderSystem::Reset() {
     lights_.clear();
     particleSystems_.clear();
     trails_.clear();
+    projectors_.clear();
 }
 
 // Window ----------------------------------------------------------------------------------------------------
@@ -203,6 +205,8 @@ void RenderSystem::AddLight(Light* light) { AddUnique(lights_, light); }
 void RenderSystem::RemoveLight(Light* light) { EraseValue(lights_, light); }
 void RenderSystem::AddParticleSystem(ParticleSystem* system) { AddUnique(particleSystems_, system); }
 void RenderSystem::RemoveParticleSystem(ParticleSystem* system) { EraseValue(particleSystems_, system); }
+void RenderSystem::AddProjector(Projector* projector) { AddUnique(projectors_, projector); }
+void RenderSystem::RemoveProjector(Projector* projector) { EraseValue(projectors_, projector); }
 void RenderSystem::AddTrail(TrailRenderer* trail) { AddUnique(trails_, trail); }
 void RenderSystem::RemoveTrail(TrailRenderer* trail) { EraseValue(trails_, trail); }
 
@@ -501,6 +505,7 @@ void RenderSystem::RenderCameraInto(Camera& camera, const Target& target, int x,
         FillFrameUniforms(view, uniforms);
         backend_->BeginFrameUniforms(uniforms);
         Cull(view);
+        AddDecals(view);
         DrawCollected(camera.clearFlags() == CameraClearFlags::Skybox ? &view : nullptr);
     };
 
@@ -622,6 +627,29 @@ void RenderSystem::Cull(const CameraView& view) {
         }
         r->CollectDraws(collector_, view);
         seen_.push_back(r);
+    }
+}
+
+void RenderSystem::AddDecals(const CameraView& view) {
+    if (projectors_.empty()) return;
+    auto& items = collector_.items();
+    const std::size_t receivers = items.size();
+    for (Projector* projector : projectors_) {
+        if (!projector->HasVolume()) continue;
+        const Material* decal = projector->PrepareDrawMaterial();
+        if (!decal) continue;
+        const Bounds volume = projector->volumeBounds();
+        if (!GeometryUtility::TestPlanesAABB(view.planes, volume)) continue;
+        const unsigned ignored = static_cast<unsigned>(projector->ignoreLayers());
+        for (std::size_t i = 0; i < receivers; ++i) {
+            const DrawItem item = items[i];  // a copy: adding below may move the list
+            if (item.kind != DrawItem::Kind::Mesh || !item.renderer || item.queue >= RenderQueue::GeometryLast) continue;
+            const Shader& shader = *item.material->shader();
+            if (shader.desc().blend != BlendMode::Opaque || shader.desc().decal) continue;
+            if ((ignored >> item.renderer->gameObject()->layer()) & 1u) continue;
+            if (!item.renderer->bounds().Intersects(volume)) continue;
+            collector_.AddMesh(*item.mesh, item.subMesh, *decal, item.model, item.depth, 0, nullptr);
+        }
     }
 }
 

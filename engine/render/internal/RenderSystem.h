@@ -22,6 +22,7 @@ class Renderer;
 class Light;
 class ParticleSystem;
 class TrailRenderer;
+class Projector;
 class RenderTexture;
 class ScreenBatch;
 struct WindowSettings;
@@ -73,6 +74,8 @@ public:
     void RemoveLight(Light* light);
     void AddParticleSystem(ParticleSystem* system);
     void RemoveParticleSystem(ParticleSystem* system);
+    void AddProjector(Projector* projector);
+    void RemoveProjector(Projector* projector);
     void AddTrail(TrailRenderer* trail);
     void RemoveTrail(TrailRenderer* trail);
 
@@ -133,6 +136,7 @@ private:
     void BuildView(Camera& camera, int width, int height, CameraView& view) const;
     void FillFrameUniforms(const CameraView& view, FrameUniforms& uniforms) const;
     void Cull(const CameraView& view);
+    void AddDecals(const CameraView& view);
     void DrawCollected(const CameraView* skyView);
     void DrawSky(const CameraView& view);
     void FinishScreenshots(const Target& screen);
@@ -155,6 +159,7 @@ private:
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<Projector*> projectors_;
     int liveParticles_ = 0;
 
     std::vector<Hook> listeners_;
