@@ -81,6 +81,7 @@ void RenderSystem::Reset() {
     particleSystems_.clear();
     trails_.clear();
     projectors_.clear();
+    shakes_.clear();
 }
 
 // Window ----------------------------------------------------------------------------------------------------
@@ -205,6 +206,8 @@ void RenderSystem::AddLight(Light* light) { AddUnique(lights_, light); }
 void RenderSystem::RemoveLight(Light* light) { EraseValue(lights_, light); }
 void RenderSystem::AddParticleSystem(ParticleSystem* system) { AddUnique(particleSystems_, system); }
 void RenderSystem::RemoveParticleSystem(ParticleSystem* system) { EraseValue(particleSystems_, system); }
+void RenderSystem::AddShake(CameraShake* shake) { AddUnique(shakes_, shake); }
+void RenderSystem::RemoveShake(CameraShake* shake) { EraseValue(shakes_, shake); }
 void RenderSystem::AddProjector(Projector* projector) { AddUnique(projectors_, projector); }
 void RenderSystem::RemoveProjector(Projector* projector) { EraseValue(projectors_, projector); }
 void RenderSystem::AddTrail(TrailRenderer* trail) { AddUnique(trails_, trail); }
@@ -529,17 +532,17 @@ void RenderSystem::RenderCameraInto(Camera& camera, const Target& target, int x,
 }
 
 void RenderSystem::BuildView(Camera& camera, int width, int height, CameraView& view) const {
-    const Transform* t = camera.transform();
     view.camera = &camera;
     view.view = camera.worldToCameraMatrix();
     // The same matrices as the camera's point conversions (its aspect follows Screen, which is the back
     // buffer; super-sampled screenshots keep the ratio).
     view.projection = camera.projectionMatrix();
     view.viewProjection = view.projection * view.view;
-    view.position = t->position();
-    view.forward = t->forward();
-    view.right = t->right();
-    view.up = t->up();
+    const Quaternion rotation = camera.viewRotation();
+    view.position = camera.viewPosition();
+    view.forward = rotation * Vector3::forward;
+    view.right = rotation * Vector3::right;
+    view.up = rotation * Vector3::up;
     view.planes = GeometryUtility::CalculateFrustumPlanes(view.viewProjection);
     view.cullingMask = camera.cullingMask();
     view.layerDistances = camera.layerCullDistances();

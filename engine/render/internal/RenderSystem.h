@@ -23,6 +23,7 @@ class Light;
 class ParticleSystem;
 class TrailRenderer;
 class Projector;
+class CameraShake;
 class RenderTexture;
 class ScreenBatch;
 struct WindowSettings;
@@ -74,6 +75,9 @@ public:
     void RemoveLight(Light* light);
     void AddParticleSystem(ParticleSystem* system);
     void RemoveParticleSystem(ParticleSystem* system);
+    void AddShake(CameraShake* shake);
+    void RemoveShake(CameraShake* shake);
+    const std::vector<CameraShake*>& shakes() const { return shakes_; }
     void AddProjector(Projector* projector);
     void RemoveProjector(Projector* projector);
     void AddTrail(TrailRenderer* trail);
@@ -160,6 +164,7 @@ private:
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trails_;
     std::vector<Projector*> projectors_;
+    std::vector<CameraShake*> shakes_;
     int liveParticles_ = 0;
 
     std::vector<Hook> listeners_;
