@@ -44,7 +44,7 @@ public:
 
     // World-space box (recomputed when the transform or the geometry changed).
     Bounds bounds() const;
-    // Drawn by some camera in the last rendered frame.
+    // Drawn by some camera in the last rendered frame (without a window: inside some camera's view then).
     bool isVisible() const { return visible_; }
 
     ShadowCastingMode shadowCastingMode() const { return shadowCasting_; }

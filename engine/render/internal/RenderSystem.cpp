@@ -326,6 +326,8 @@ void RenderSystem::Render() {
             Log::Error("Screenshot \"{}\" not written: there is no window", request.path);
             if (request.done) request.done(false, request.path);
         }
+        // No window: the cameras still cull, so what depends on visibility behaves as with one.
+        CullWithoutDevice();
         return;
     }
     DrawFrame();
@@ -613,24 +615,43 @@ void RenderSystem::FillFrameUniforms(const CameraView& view, FrameUniforms& u) c
     u.fogColor = Vector4(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1);
 }
 
+bool RenderSystem::Visible(const CameraView& view, const Renderer& r) const {
+    const int layer = r.gameObject()->layer();
+    if (((static_cast<unsigned>(view.cullingMask) >> layer) & 1u) == 0) return false;
+    const Bounds b = r.bounds();
+    if (!GeometryUtility::TestPlanesAABB(view.planes, b)) return false;
+    const float layerLimit = view.layerDistances[static_cast<std::size_t>(layer)];
+    if (layerLimit > 0 || view.drawDistance > 0) {
+        const Vector3 d = b.center() - view.position;
+        const float distance = view.spherical ? d.magnitude() : Vector3::Dot(d, view.forward);
+        if (layerLimit > 0 && distance > layerLimit) return false;
+        if (view.drawDistance > 0 && distance - b.extents().magnitude() > view.drawDistance) return false;
+    }
+    return true;
+}
+
 void RenderSystem::Cull(const CameraView& view) {
     collector_.Clear();
     for (Renderer* r : renderers_) {
-        const GameObject* go = r->gameObject();
-        const int layer = go->layer();
-        if (((static_cast<unsigned>(view.cullingMask) >> layer) & 1u) == 0) continue;
-        const Bounds b = r->bounds();
-        if (!GeometryUtility::TestPlanesAABB(view.planes, b)) continue;
-        const float layerLimit = view.layerDistances[static_cast<std::size_t>(layer)];
-        if (layerLimit > 0 || view.drawDistance > 0) {
-            const Vector3 d = b.center() - view.position;
-            const float distance = view.spherical ? d.magnitude() : Vector3::Dot(d, view.forward);
-            if (layerLimit > 0 && distance > layerLimit) continue;
-            if (view.drawDistance > 0 && distance - b.extents().magnitude() > view.drawDistance) continue;
-        }
+        if (!Visible(view, *r)) continue;
         r->CollectDraws(collector_, view);
         seen_.push_back(r);
     }
+}
+
+void RenderSystem::CullWithoutDevice() {
+    seen_.clear();
+    for (Camera* camera : cameras_) {
+        if (!camera->gameObject() || !camera->transform()) continue;
+        const Rect r = camera->rect();
+        if (Mathf::Clamp01(r.xMax()) <= Mathf::Clamp01(r.xMin()) || Mathf::Clamp01(r.yMax()) <= Mathf::Clamp01(r.yMin()))
+            continue;
+        CameraView view;
+        BuildView(*camera, std::max(Screen::width(), 1), std::max(Screen::height(), 1), view);
+        for (Renderer* renderer : renderers_)
+            if (Visible(view, *renderer)) seen_.push_back(renderer);
+    }
+    UpdateVisibility();
 }
 
 void RenderSystem::AddDecals(const CameraView& view) {

@@ -139,7 +139,9 @@ private:
     void RenderCameraInto(Camera& camera, const Target& target, int x, int y, int width, int height);
     void BuildView(Camera& camera, int width, int height, CameraView& view) const;
     void FillFrameUniforms(const CameraView& view, FrameUniforms& uniforms) const;
+    bool Visible(const CameraView& view, const Renderer& renderer) const;
     void Cull(const CameraView& view);
+    void CullWithoutDevice();
     void AddDecals(const CameraView& view);
     void DrawCollected(const CameraView* skyView);
     void DrawSky(const CameraView& view);
