@@ -646,6 +646,11 @@ void GlBackend::Present(const Target& source, int windowWidth, int windowHeight)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlBackend::BindWindow() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 bool GlBackend::ReadPixels(const Target& target, std::vector<Color32>& pixels) {
     if (target.width <= 0 || target.height <= 0) return false;
     pixels.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height));

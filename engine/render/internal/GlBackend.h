@@ -104,6 +104,8 @@ public:
     void Blit(const Texture& source, const Target& target, const Material* material);
     void Blit(const Texture& source, const Target& target, int x, int y, int width, int height, const Material* material);
     void Present(const Target& source, int windowWidth, int windowHeight);
+    // The window's framebuffer, whole (no scissor), as Present leaves it.
+    void BindWindow();
     // Bottom row first.
     bool ReadPixels(const Target& target, std::vector<Color32>& pixels);
     GLuint TextureHandle(const Texture& texture);

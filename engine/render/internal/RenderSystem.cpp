@@ -392,7 +392,9 @@ void RenderSystem::DrawFrame() {
     FinishScreenshots(screen);
     activeSuperSize_ = 1;
 
+    // Either way the window's framebuffer is bound for the present hooks, as after a copy.
     if (screen.framebuffer != 0) backend_->Present(screen, windowWidth_, windowHeight_);
+    else backend_->BindWindow();
     const auto hooks = presentHooks_;
     for (const Hook& hook : hooks) GuardedCall(nullptr, "present hook", [&] { hook.frame(); });
     drawCallsLastFrame_ = backend_->drawCalls();
