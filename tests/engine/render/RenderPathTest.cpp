@@ -186,6 +186,52 @@ TEST_F(RenderPathTest, CamerasDrawInDepthOrderAndDepthOnlyClearsKeepThePicture) 
     EXPECT_TRUE(ColorNear(Pixel(frame, 3, 3), Color32(255, 0, 0, 255)));
 }
 
+TEST_F(RenderPathTest, TheFrameIsClearedWhereTheFirstCameraDoesNotClearIt) {
+    auto* camera = MakeCamera();
+    struct Case {
+        const char* name;
+        Rect rect;
+        CameraClearFlags clear;
+        Color32 left, right;  // pixels at a quarter and three quarters across
+    };
+    const Color32 green(0, 255, 0, 255);
+    const Case cases[] = {
+        {"whole screen", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, green, green},
+        {"left half", Rect(0, 0, 0.5f, 1), CameraClearFlags::SolidColor, green, kBlack},
+        {"depth only", Rect(0, 0, 1, 1), CameraClearFlags::Depth, kBlack, kBlack},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        // A red frame first, so that anything not cleared would show it.
+        camera->SetRect(Rect(0, 0, 1, 1));
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::red);
+        CaptureFrame();
+        camera->SetRect(tc.rect);
+        camera->SetClearFlags(tc.clear);
+        camera->SetBackgroundColor(Color::green);
+        const Image frame = CaptureFrame();
+        EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 4, kHeight / 2), tc.left));
+        EXPECT_TRUE(ColorNear(Pixel(frame, kWidth * 3 / 4, kHeight / 2), tc.right));
+    }
+}
+
+TEST_F(RenderPathTest, FramesAtAnotherSizeThanTheWindowLookTheSame) {
+    MakeCamera();
+    UnlitBox(Vector3(0, 0, 5), Color::blue, 2.0f);
+    const Image direct = CaptureFrame();
+    const Image superSampled = CaptureFrame(2).Downsample(2);  // drawn at twice the size, then halved here
+    EXPECT_EQ(superSampled.width, kWidth);
+    EXPECT_LT(Image::Compare(direct, superSampled, 8).differingPixels, 4 * 80) << "only the box's edges may differ";
+    EXPECT_TRUE(ColorNear(Pixel(superSampled, kWidth / 2, kHeight / 2), Color32(0, 0, 255, 255)));
+    Window::SetResolutionScale(0.5f);
+    const Image half = CaptureFrame();
+    Window::SetResolutionScale(1.0f);
+    ASSERT_EQ(half.width, kWidth / 2);
+    EXPECT_TRUE(ColorNear(Pixel(half, kWidth / 4, kHeight / 4), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(ColorNear(Pixel(half, 2, 2), kBlack));
+}
+
 class InvertEffect : public Behaviour, public IImageEffect {
     ENGINE_COMPONENT(InvertEffect)
 public:
