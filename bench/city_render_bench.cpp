@@ -5,6 +5,7 @@
 #include "content/city/CityFlyCamera.h"
 #include "content/city/CityGenerator.h"
 
+#include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -58,13 +59,7 @@ void GamePlayStreetFrames(benchmark::State& state) {
         ScreenCapture::CaptureScreenshot(shot);
         PlayerLoop::Frame(1.0 / 60.0);
     }
-    for (auto _ : state) {
-        PlayerLoop::Frame(1.0 / 60.0);
-        Window::WaitForGpu();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawn"] = Window::visibleRenderersLastFrame();
-    state.counters["calls"] = Window::drawCallsLastFrame();
+    TimeRenderedFrames(state);
     Runtime::Reset();
     Window::Close();
 }

@@ -3,6 +3,7 @@
 // LitBoxes draws 2,000 lit boxes at 960 x 540 through a plain OpenGL program (bench/peers) and through the
 // engine, in turns in the same run, and reports ours / raw frame rate and how many pixels the two differ in.
 #include "bench/peers/render_raw_boxes.h"
+#include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -90,13 +91,7 @@ void Frames(benchmark::State& state) {
         state.SkipWithError("no window (run with SDL_VIDEODRIVER=offscreen)");
         return;
     }
-    for (auto _ : state) {
-        PlayerLoop::Frame(1.0 / 60.0);
-        Window::WaitForGpu();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawn"] = Window::visibleRenderersLastFrame();
-    state.counters["calls"] = Window::drawCallsLastFrame();
+    TimeRenderedFrames(state);
     Runtime::Reset();
 }
 

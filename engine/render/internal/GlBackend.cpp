@@ -182,12 +182,7 @@ void GlBackend::DrawSky(const Matrix4x4& inverseViewProj, const Vector4& cameraP
     SetVec4(skyProgram_->Location("u_SkyColor"), sky);
     SetVec4(skyProgram_->Location("u_EquatorColor"), equator);
     SetVec4(skyProgram_->Location("u_GroundColor"), ground);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    ApplyRenderState(ShaderDesc{}, StageKind::Sky);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
