@@ -1,7 +1,8 @@
 // Frame time of a city of boxes at 1280 x 720 through the offscreen window (Mesa's llvmpipe here; set
 // LP_NUM_THREADS=8). Every frame is waited for on the GPU, so the figure is the whole frame.
 // LitBoxes draws 2,000 lit boxes at 960 x 540 through a plain OpenGL program (bench/peers) and through the
-// engine, in turns in the same run, and reports ours / raw frame rate and how many pixels the two differ in.
+// engine, in turns in the same run, and reports ours / raw frame rate and how many pixels the two differ in
+// (RENDER_BENCH_SHOT=<file.png> also writes the engine's frame).
 #include "bench/peers/render_raw_boxes.h"
 #include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
@@ -12,15 +13,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -238,6 +239,7 @@ void LitBoxes(benchmark::State& state) {
 
     const std::vector<std::uint8_t> pixels = raw.ReadPixels();
     const std::optional<Image> ours = EngineFrame();
+    if (const char* shot = std::getenv("RENDER_BENCH_SHOT"); shot && ours) ours->SavePng(shot);
     Image rawImage;
     rawImage.width = kBoxWidth;
     rawImage.height = kBoxHeight;
