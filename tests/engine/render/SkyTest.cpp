@@ -94,6 +94,17 @@ TEST_F(SkyTest, FogCoversObjectsButNotTheSky) {
         EXPECT_TRUE(ColorNear(fogged.At(x, y), clear.At(x, y), 0)) << "sky at " << x << ", " << y;
 }
 
+TEST_F(SkyTest, AMaterialOfAnotherShaderWarnsAndStillDrawsASky) {
+    Testing::LogCapture log;
+    auto plain = Material::Create("Unlit/Color");
+    plain->SetColor(Color::red);
+    RenderSettings::SetSkybox(plain);
+    EXPECT_TRUE(log.Contains("no sky shader", LogLevel::Warning));
+    const Image frame = CaptureFrame();
+    // The gradient with the values the material lacks: black, not the camera's background or garbage.
+    EXPECT_TRUE(ColorNear(frame.At(kWidth / 2, 5), Color32(0, 0, 0, 255), 2));
+}
+
 TEST_F(SkyTest, WithoutASkyboxMaterialTheSettingsGradientShows) {
     RenderSettings::SetSkybox(nullptr);
     RenderSettings::SetSkyColor(Color(0, 0, 1));
