@@ -23,11 +23,9 @@ std::unique_ptr<GlDevice> GlDevice::Create(const DeviceConfig& config, std::stri
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    // RGBA like the offscreen targets: frames drawn straight into the window blend exactly as drawn into a texture.
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // No alpha in the window: nothing reads it back, and a compositor would show the desktop through pixels
+    // whose alpha is below 1 (cameras clear with their background's alpha).
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
