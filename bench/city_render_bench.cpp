@@ -1,12 +1,11 @@
-// Frame time of the "GamePlay" city seen from the street: the main camera at eye height on the avenue nearest the
-// centre, looking north along it, at 1280 x 720 through the offscreen window (llvmpipe; target 60 fps). Set
-// CITY_RENDER_SHOT=<file.png> to also write the measured view.
+// Frame time of the "GamePlay" city seen by the game's own camera, which follows the player at street level, at
+// 1280 x 720 through the offscreen window (llvmpipe; target 60 fps). Set CITY_RENDER_SHOT=<file.png> to also
+// write the view when the timing starts.
 #include "content/ContentRegistry.h"
-#include "content/city/CityFlyCamera.h"
-#include "content/city/CityGenerator.h"
 
 #include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
@@ -14,26 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
 using namespace Engine;
-
-// Eye height on the right-hand lane of the north-south avenue nearest x = 0, a block south of the centre.
-void PlaceStreetCamera(Camera& camera) {
-    const auto city = Content::City::CityGenerator::Generate();
-    const Content::City::Street* best = nullptr;
-    for (const auto& street : city.northSouth)
-        if (!best || (street.avenue && !best->avenue) ||
-            (street.avenue == best->avenue && std::abs(street.coordinate) < std::abs(best->coordinate)))
-            best = &street;
-    const float x = best ? best->coordinate + best->halfWidth() * 0.5f : 0.0f;
-    camera.transform()->SetPosition(Vector3(x, 1.7f, -120.0f));
-    camera.transform()->SetRotation(Quaternion::Euler(2.0f, 0.0f, 0.0f));
-}
 
 void GamePlayStreetFrames(benchmark::State& state) {
     Time::SetClock(std::make_shared<ManualClock>());
@@ -46,14 +31,13 @@ void GamePlayStreetFrames(benchmark::State& state) {
         return;
     }
     SceneManager::LoadSceneImmediate("GamePlay");
-    Camera* camera = Camera::main();
-    if (!camera) {
+    if (!Camera::main()) {
         state.SkipWithError("\"GamePlay\" has no main camera");
         return;
     }
-    if (auto* fly = camera->GetComponent<Content::City::CityFlyCamera>()) fly->SetEnabled(false);
-    PlaceStreetCamera(*camera);
-    for (int i = 0; i < 10; ++i) PlayerLoop::Frame(1.0 / 60.0);
+    // Timed once the scene is whole: its navigation mesh built, a second of play run.
+    NavigationSystem::Get().EnsureBuilt();
+    for (int i = 0; i < 60; ++i) PlayerLoop::Frame(1.0 / 60.0);
     Window::WaitForGpu();
     if (const char* shot = std::getenv("CITY_RENDER_SHOT")) {
         ScreenCapture::CaptureScreenshot(shot);
