@@ -386,6 +386,7 @@ void RenderSystem::DrawFrame() {
         const auto snapshot = overlays_;
         for (const Hook& hook : snapshot) {
             GuardedCall(nullptr, "render overlay", [&] { hook.overlay(batch); });
+            batch.Flush();
             backend_->InvalidateState();
         }
     }

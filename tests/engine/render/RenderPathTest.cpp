@@ -281,6 +281,31 @@ TEST_F(RenderPathTest, OverlaysDrawInScreenPixelsInsideTheirClipRectangle) {
     RenderHooks::RemoveOverlay(id);
 }
 
+TEST_F(RenderPathTest, OverlayDrawsThatShareTheirStateGoOutAsOneCallInTheirOrder) {
+    MakeCamera();
+    auto other = GeneratedTextures::Checker(8, 2, Color::white, Color::white);
+    auto quad = [](float x0, float x1, Color32 c) {
+        return std::vector<ScreenVertex>{{{x0, 10}, {0, 0}, c}, {{x1, 10}, {1, 0}, c}, {{x1, 30}, {1, 1}, c}, {{x0, 30}, {0, 1}, c}};
+    };
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    const int id = RenderHooks::AddOverlay([&](ScreenBatch& batch) {
+        batch.DrawQuads(quad(10, 40, red), nullptr);
+        batch.DrawQuads(quad(30, 60, green), nullptr);       // same state: joins, drawn over the red
+        batch.DrawQuads(quad(50, 80, blue), other.get());     // another texture: a second call, over the green
+        batch.DrawQuads(quad(70, 100, red), other.get());     // joins the blue
+        batch.SetClipRect(Rect(0, 0, 95, 240));
+        batch.DrawQuads(quad(90, 120, green), other.get());  // another clip: a third call
+    });
+    const Image frame = CaptureFrame();
+    RenderHooks::RemoveOverlay(id);
+    EXPECT_EQ(Window::drawCallsLastFrame(), 3);
+    EXPECT_TRUE(ColorNear(Pixel(frame, 35, 20), green)) << "later draws cover earlier ones";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 55, 20), blue));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 75, 20), red));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 92, 20), green));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 97, 20), red)) << "outside the last clip rectangle";
+}
+
 TEST_F(RenderPathTest, NestedOverlayMasksIntersect) {
     MakeCamera();
     auto rect = [](float x0, float y0, float x1, float y1, Color32 c) {
