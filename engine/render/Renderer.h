@@ -67,6 +67,7 @@ public:
     const Matrix4x4& localToWorld() const;
     void SetVisible(bool visible);
     int systemIndex = -1;
+    std::uint64_t seenStamp = 0;  // the render system's visibility pass that last found it in a view
 
 protected:
     void OnEngineEnable() override;

@@ -408,26 +408,24 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::UpdateVisibility() {
-    std::sort(seen_.begin(), seen_.end());
-    seen_.erase(std::unique(seen_.begin(), seen_.end()), seen_.end());
-    visibleLastFrame_ = static_cast<int>(seen_.size());
-    // Visibility calls run game code, which may disable or destroy renderers: work on ids.
-    std::vector<ObjectId> now;
-    now.reserve(seen_.size());
-    for (Renderer* r : seen_) now.push_back(r->id());
-    const std::vector<ObjectId> before = std::move(wasVisible_);
-    wasVisible_ = now;
+    // seen_ holds each renderer once per camera that saw it; the stamp counts it once.
+    const std::uint64_t stamp = ++visibilityStamp_;
+    nowVisible_.clear();
+    becameVisible_.clear();
+    for (Renderer* r : seen_) {
+        if (r->seenStamp == stamp) continue;
+        r->seenStamp = stamp;
+        nowVisible_.push_back(r->id());
+        if (!r->isVisible()) becameVisible_.push_back(r->id());
+    }
+    visibleLastFrame_ = static_cast<int>(nowVisible_.size());
+    // Visibility calls run game code, which may disable or destroy renderers: work on ids from here on.
     auto live = [](ObjectId id) { return dynamic_cast<Renderer*>(Object::Resolve(id)); };
-    auto less = [](ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; };
-    std::sort(wasVisible_.begin(), wasVisible_.end(), less);
-    auto contains = [&](const std::vector<ObjectId>& list, ObjectId id) {
-        return std::binary_search(list.begin(), list.end(), id, less);
-    };
-    for (ObjectId id : before)
-        if (!contains(wasVisible_, id))
-            if (Renderer* r = live(id)) r->SetVisible(false);
-    for (ObjectId id : now)
+    for (ObjectId id : wasVisible_)
+        if (Renderer* r = live(id); r && r->seenStamp != stamp) r->SetVisible(false);
+    for (ObjectId id : becameVisible_)
         if (Renderer* r = live(id)) r->SetVisible(true);
+    std::swap(wasVisible_, nowVisible_);
 }
 
 void RenderSystem::FinishScreenshots(const Target& screen) {
@@ -693,11 +691,13 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
     auto& items = collector_.items();
     order_.resize(items.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    const auto split = std::stable_partition(order_.begin(), order_.end(), [&](std::size_t i) {
+    // Opaque draws first. The sorts below end on the index, so they order as stable sorts would, without
+    // their buffers.
+    const auto split = std::partition(order_.begin(), order_.end(), [&](std::size_t i) {
         return items[i].queue <= RenderQueue::GeometryLast;
     });
     // Opaque: by queue, then state, so repeated mesh/material pairs sit together and draw as one call.
-    std::stable_sort(order_.begin(), split, [&](std::size_t a, std::size_t b) {
+    std::sort(order_.begin(), split, [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.queue != y.queue) return x.queue < y.queue;
@@ -712,15 +712,18 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         }
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
-        return x.depth < y.depth;  // front to back inside a batch: the depth test then skips hidden pixels
+        // Front to back inside a batch: the depth test then skips hidden pixels.
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return a < b;
     });
     // Transparent: by queue, sorting order, then back to front.
-    std::stable_sort(split, order_.end(), [&](std::size_t a, std::size_t b) {
+    std::sort(split, order_.end(), [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.queue != y.queue) return x.queue < y.queue;
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.depth > y.depth;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return a < b;
     });
     const bool shadows = qualityLevels[static_cast<std::size_t>(qualityIndex)].shadows != ShadowQuality::Disable;
     batchOccurrences_.clear();

@@ -190,6 +190,9 @@ private:
     std::vector<std::uint32_t> rebased_;
     std::vector<Renderer*> seen_;
     std::vector<ObjectId> wasVisible_;
+    std::vector<ObjectId> nowVisible_;
+    std::vector<ObjectId> becameVisible_;
+    std::uint64_t visibilityStamp_ = 0;
     Camera* currentCamera_ = nullptr;
     std::uint64_t frame_ = 0;
     int drawCallsLastFrame_ = 0;
