@@ -26,13 +26,6 @@ float ChaseCameraMode::Param(std::string_view key) const { return config->GetFlo
 
 bool ChaseCameraMode::DeadZoneIsZero() const { return config->GetVector2("DeadZone").sqrMagnitude() <= Mathf::Epsilon; }
 
-float ChaseCameraMode::TargetYaw() const {
-    const Engine::Transform* target = Target.Get();
-    if (!target) return rotX;
-    const Vector3 f = target->forward();
-    return std::atan2(f.x, f.z);
-}
-
 void ChaseCameraMode::Init() {
     CameraMode::Init();
     const Engine::Transform* target = Target.Get();
@@ -126,7 +119,7 @@ void ChaseCameraMode::UpdateDistance() {
 void ChaseCameraMode::UpdateDir() {
     activateTimeout -= Engine::Time::deltaTime();
     if (activateTimeout > 0.0f) {
-        rotX = TargetYaw();
+        rotX = TargetYaw(rotX);
         rotY = HomePitch();
     }
     UpdateAutoReset();

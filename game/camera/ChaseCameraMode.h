@@ -71,7 +71,6 @@ protected:
     void MeasureVelocity(const Engine::Vector3& position, float dt);
     // The dead-zone pull of the follow point toward goal.
     void PullIntoDeadZone(const Engine::Vector3& goal, float dt);
-    float TargetYaw() const;
 };
 
 }  // namespace Game::Character::Modes

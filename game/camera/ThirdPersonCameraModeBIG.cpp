@@ -29,13 +29,6 @@ bool ThirdPersonCameraModeBIG::DeadZoneIsZero() const {
     return config->GetVector2("DeadZone").sqrMagnitude() <= Mathf::Epsilon;
 }
 
-float ThirdPersonCameraModeBIG::TargetYaw() const {
-    const Engine::Transform* target = Target.Get();
-    if (!target) return rotX;
-    const Vector3 f = target->forward();
-    return std::atan2(f.x, f.z);
-}
-
 void ThirdPersonCameraModeBIG::Init() {
     CameraMode::Init();
     const Engine::Transform* target = Target.Get();
@@ -153,7 +146,7 @@ void ThirdPersonCameraModeBIG::UpdateDir() {
     activateTimeout -= Engine::Time::deltaTime();
     if (activateTimeout > 0.0f) {
         rotY = -Param("DefaultYRotation") * Mathf::Deg2Rad;
-        rotX = TargetYaw();
+        rotX = TargetYaw(rotX);
     }
     Vector3 dir = Math::ToCartesian(rotX, rotY);
     UpdateAutoReset(dir);
@@ -169,7 +162,7 @@ void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
     if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
     if (resetTimeout >= 0.0f || !hasRotated) return;
     const float y = -Param("DefaultYRotation") * Mathf::Deg2Rad;
-    const float a = TargetYaw();
+    const float a = TargetYaw(rotX);
     if (std::fabs(a - rotX) < 0.1f && std::fabs(y - rotY) < 0.1f) hasRotated = false;
     const Vector3 behind = Math::ToCartesian(a, y);
     const Engine::Quaternion q = Engine::Quaternion::FromToRotation(dir, behind);
