@@ -2,6 +2,7 @@
 // springs (and their refusal without a positive mass), the sprint shake, the landing dip's cap, the fire
 // kick, the nods, the smooth random source and the two small scene scripts.
 #include "tests/game/camera/CameraRigFixture.h"
+#include "tests/game/camera/PinnedMode.h"
 
 #include "game/camera/CameraShake.h"
 #include "game/camera/EffectManager.h"
@@ -32,25 +33,6 @@ using Fx::EffectManager;
 using Fx::FadeState;
 
 namespace {
-
-// A mode that puts the camera at a fixed pose every frame (moving it at `velocity`), or, unpinned, leaves
-// it alone.
-class PinnedMode : public Modes::CameraMode {
-    ENGINE_COMPONENT(PinnedMode)
-public:
-    bool pin = true;
-    Vector3 position = Vector3(0, 10, -5);
-    Vector3 euler = Vector3(20, 30, 0);
-    Vector3 velocity;
-
-    Modes::Type Type() const override { return Modes::Type::Orbit; }
-    void PostUpdate() override {
-        position += velocity * Engine::Time::deltaTime();
-        if (!pin) return;
-        cameraTransform()->SetPosition(position);
-        cameraTransform()->SetRotation(Quaternion::Euler(euler));
-    }
-};
 
 // Records what the base class tells a kind, frame by frame.
 class Recorder : public Fx::CameraEffect {
