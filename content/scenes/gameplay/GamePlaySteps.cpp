@@ -20,6 +20,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"camera volumes", &BuildCameraVolumesStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"hero", &BuildHeroStep},
     {"controls", &BuildControlsStep},
     {"navigation", &BuildNavigationStep},
 };
