@@ -27,6 +27,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,16 @@ TEST_F(CameraVolumesScene, TheRigCarriesTheTriggerSphereAndTunedSpringEffects) {
     ASSERT_NE(trigger->GetComponent<Engine::RigidBody>(), nullptr);
     EXPECT_TRUE(trigger->GetComponent<Engine::RigidBody>()->isKinematic());
     EXPECT_TRUE(trigger->GetComponent<Engine::SphereCollider>()->isTrigger());
+
+    // Under the effects, the trauma shake that blasts and blows feed.
+    auto* trauma = manager->ViewCamera->gameObject()->GetComponent<Engine::CameraShake>();
+    ASSERT_NE(trauma, nullptr);
+    EXPECT_TRUE(trauma->listenToImpulses());
+    auto* blow = CreateObject("Blow")->AddComponent<Engine::CameraShakeImpulseSource>();
+    blow->GenerateImpulseAt(cam()->position() + Vector3(2, 0, 0));
+    EXPECT_GT(trauma->trauma(), 0.5f);
+    RunFor(1.5);
+    EXPECT_FLOAT_EQ(trauma->trauma(), 0.0f);
 
     // Each tuned spring plays (a positive mass), moves the camera off the mode's place and lets it go again.
     auto* fall = Fx::EffectManager::Create<Fx::Fall>();

@@ -27,6 +27,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 
 namespace Content {
 
@@ -119,6 +120,9 @@ GameCameraRigObjects GameCameraRig::Build(Engine::Transform* target, const Engin
     view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     view->SetBackgroundColor({0.55f, 0.70f, 0.88f, 1.0f});
     rig.camera->AddComponent<Engine::AudioListener>();
+    // The trauma shake that blows and blasts add to (impulse sources); it moves only the view, under the
+    // camera effects, which move the camera itself.
+    rig.camera->AddComponent<Engine::CameraShake>();
     AddCameraTrigger(rig.camera);
 
     rigObject->AddComponent<Cfg::CollisionConfig>();
