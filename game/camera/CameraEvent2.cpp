@@ -30,6 +30,34 @@ Config::Config* CurrentConfig() {
     return mode ? mode->Configuration() : nullptr;
 }
 
+// A number parameter of a named set, read and written by its kind.
+float Read(const Config::Config& c, const std::string& set, const std::string& key, float) { return c.GetFloat(set, key); }
+Engine::Vector2 Read(const Config::Config& c, const std::string& set, const std::string& key, const Engine::Vector2&) {
+    return c.GetVector2(set, key);
+}
+Engine::Vector3 Read(const Config::Config& c, const std::string& set, const std::string& key, const Engine::Vector3&) {
+    return c.GetVector3(set, key);
+}
+void Write(Config::Config& c, const std::string& set, const std::string& key, float v) { c.SetFloat(set, key, v); }
+void Write(Config::Config& c, const std::string& set, const std::string& key, const Engine::Vector2& v) {
+    c.SetVector2(set, key, v.x, v.y);
+}
+void Write(Config::Config& c, const std::string& set, const std::string& key, const Engine::Vector3& v) {
+    c.SetVector3(set, key, v.x, v.y, v.z);
+}
+
+template <typename TweenT, typename V>
+TweenT MakeTween(const std::string& mode, const std::string& key, const V& from, const V& to, float time) {
+    TweenT tween;
+    tween.mode = mode;
+    tween.key = key;
+    tween.time = time;
+    tween.timeout = time;
+    tween.t0 = from;
+    tween.t1 = to;
+    return tween;
+}
+
 template <typename T>
 const T& SavedAs(const CameraEvent2& volume, const CameraEvent2::Saved& saved, ConfigValue kind) {
     if (const T* value = std::get_if<T>(&saved)) return *value;
@@ -40,17 +68,36 @@ const T& SavedAs(const CameraEvent2& volume, const CameraEvent2::Saved& saved, C
 }  // namespace
 
 void CameraEvent2::FloatTween::Interpolate(Config::Config& config, float t) const {
-    config.SetFloat(mode, key, Interpolation::LerpS(t0, t1, t));
+    Write(config, mode, key, Interpolation::LerpS(t0, t1, t));
 }
 
 void CameraEvent2::Vector2Tween::Interpolate(Config::Config& config, float t) const {
-    const Engine::Vector2 v = Interpolation::LerpS(t0, t1, t);
-    config.SetVector2(mode, key, v.x, v.y);
+    Write(config, mode, key, Interpolation::LerpS(t0, t1, t));
 }
 
 void CameraEvent2::Vector3Tween::Interpolate(Config::Config& config, float t) const {
-    const Engine::Vector3 v = Interpolation::LerpS(t0, t1, t);
-    config.SetVector3(mode, key, v.x, v.y, v.z);
+    Write(config, mode, key, Interpolation::LerpS(t0, t1, t));
+}
+
+template <typename V>
+void CameraEvent2::ChangeNumber(Config::Config& config, const std::string& set, const std::string& key, const V& value) {
+    const V old = Read(config, set, key, value);
+    oldParam1 = old;
+    if (SmoothFloatParams) {
+        SmoothParam(set, key, old, value, SmoothTimeout);
+    } else {
+        Write(config, set, key, value);
+    }
+}
+
+template <typename V>
+void CameraEvent2::RestoreNumber(Config::Config& config, const std::string& set, const std::string& key) {
+    const V old = SavedAs<V>(*this, oldParam1, ConfigParamValueType);
+    if (SmoothFloatParams) {
+        SmoothParam(set, key, Read(config, set, key, old), old, SmoothTimeout);
+    } else {
+        Write(config, set, key, old);
+    }
 }
 
 void CameraEvent2::OnTriggerEnter(Engine::Collider& other) {
@@ -112,36 +159,9 @@ void CameraEvent2::ChangeParam(Config::Config& config) {
             oldParam1 = config.GetBool(set, key);
             config.SetBool(set, key, ConfigParamBool);
             break;
-        case ConfigValue::Range: {
-            const float old = config.GetFloat(set, key);
-            oldParam1 = old;
-            if (SmoothFloatParams) {
-                SmoothParam(set, key, old, ConfigParamFloat, SmoothTimeout);
-            } else {
-                config.SetFloat(set, key, ConfigParamFloat);
-            }
-            break;
-        }
-        case ConfigValue::Vector3: {
-            const Engine::Vector3 old = config.GetVector3(set, key);
-            oldParam1 = old;
-            if (SmoothFloatParams) {
-                SmoothParam(set, key, old, ConfigParamVector3, SmoothTimeout);
-            } else {
-                config.SetVector3(set, key, ConfigParamVector3.x, ConfigParamVector3.y, ConfigParamVector3.z);
-            }
-            break;
-        }
-        case ConfigValue::Vector2: {
-            const Engine::Vector2 old = config.GetVector2(set, key);
-            oldParam1 = old;
-            if (SmoothFloatParams) {
-                SmoothParam(set, key, old, ConfigParamVector2, SmoothTimeout);
-            } else {
-                config.SetVector2(set, key, ConfigParamVector2.x, ConfigParamVector2.y);
-            }
-            break;
-        }
+        case ConfigValue::Range: ChangeNumber(config, set, key, ConfigParamFloat); break;
+        case ConfigValue::Vector3: ChangeNumber(config, set, key, ConfigParamVector3); break;
+        case ConfigValue::Vector2: ChangeNumber(config, set, key, ConfigParamVector2); break;
         case ConfigValue::String:
             oldParam1 = config.GetString(set, key);
             config.SetString(set, key, StringParam1);
@@ -195,33 +215,9 @@ void CameraEvent2::RestoreParam(Config::Config& config) {
         case ConfigValue::Selection:
             config.SetSelection(*set, *key, SavedAs<std::string>(*this, oldParam1, kind));
             break;
-        case ConfigValue::Range: {
-            const float old = SavedAs<float>(*this, oldParam1, kind);
-            if (SmoothFloatParams) {
-                SmoothParam(*set, *key, config.GetFloat(*set, *key), old, SmoothTimeout);
-            } else {
-                config.SetFloat(*set, *key, old);
-            }
-            break;
-        }
-        case ConfigValue::Vector3: {
-            const Engine::Vector3 old = SavedAs<Engine::Vector3>(*this, oldParam1, kind);
-            if (SmoothFloatParams) {
-                SmoothParam(*set, *key, config.GetVector3(*set, *key), old, SmoothTimeout);
-            } else {
-                config.SetVector3(*set, *key, old.x, old.y, old.z);
-            }
-            break;
-        }
-        case ConfigValue::Vector2: {
-            const Engine::Vector2 old = SavedAs<Engine::Vector2>(*this, oldParam1, kind);
-            if (SmoothFloatParams) {
-                SmoothParam(*set, *key, config.GetVector2(*set, *key), old, SmoothTimeout);
-            } else {
-                config.SetVector2(*set, *key, old.x, old.y);
-            }
-            break;
-        }
+        case ConfigValue::Range: RestoreNumber<float>(config, *set, *key); break;
+        case ConfigValue::Vector3: RestoreNumber<Engine::Vector3>(config, *set, *key); break;
+        case ConfigValue::Vector2: RestoreNumber<Engine::Vector2>(config, *set, *key); break;
     }
 }
 
@@ -250,38 +246,17 @@ void CameraEvent2::Update() {
 }
 
 void CameraEvent2::SmoothParam(const std::string& mode, const std::string& key, float from, float to, float time) {
-    FloatTween tween;
-    tween.mode = mode;
-    tween.key = key;
-    tween.time = time;
-    tween.timeout = time;
-    tween.t0 = from;
-    tween.t1 = to;
-    tweens.emplace_back(std::move(tween));
+    tweens.emplace_back(MakeTween<FloatTween>(mode, key, from, to, time));
 }
 
 void CameraEvent2::SmoothParam(const std::string& mode, const std::string& key, const Engine::Vector2& from,
                                const Engine::Vector2& to, float time) {
-    Vector2Tween tween;
-    tween.mode = mode;
-    tween.key = key;
-    tween.time = time;
-    tween.timeout = time;
-    tween.t0 = from;
-    tween.t1 = to;
-    tweens.emplace_back(std::move(tween));
+    tweens.emplace_back(MakeTween<Vector2Tween>(mode, key, from, to, time));
 }
 
 void CameraEvent2::SmoothParam(const std::string& mode, const std::string& key, const Engine::Vector3& from,
                                const Engine::Vector3& to, float time) {
-    Vector3Tween tween;
-    tween.mode = mode;
-    tween.key = key;
-    tween.time = time;
-    tween.timeout = time;
-    tween.t0 = from;
-    tween.t1 = to;
-    tweens.emplace_back(std::move(tween));
+    tweens.emplace_back(MakeTween<Vector3Tween>(mode, key, from, to, time));
 }
 
 }  // namespace Game::Character::Events

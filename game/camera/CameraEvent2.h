@@ -119,6 +119,11 @@ private:
     void Fire();
     void ChangeParam(Config::Config& config);
     void RestoreParam(Config::Config& config);
+    // Range and vector parameters: set at once or blended (SmoothFloatParams), the old value saved / put back.
+    template <typename V>
+    void ChangeNumber(Config::Config& config, const std::string& set, const std::string& key, const V& value);
+    template <typename V>
+    void RestoreNumber(Config::Config& config, const std::string& set, const std::string& key);
 };
 
 }  // namespace Game::Character::Events
