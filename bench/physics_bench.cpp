@@ -114,27 +114,38 @@ void BM_StepCity300Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepCity300Bodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// 1,000 rays from street to roof height, mostly downward, up to 300 m long.
-void CityRays(benchmark::State& state) {
-    Rng rng(13);
-    struct Probe {
-        Vector3 origin, direction;
-    };
-    std::vector<Probe> probes;
-    for (int i = 0; i < 1000; ++i) {
-        const Vector3 o(rng.Range(-480.0f, 480.0f), rng.Range(1.0f, 60.0f), rng.Range(-480.0f, 480.0f));
-        Vector3 d(rng.Range(-1.0f, 1.0f), rng.Range(-0.6f, 0.1f), rng.Range(-1.0f, 1.0f));
-        probes.push_back({o, d.normalized()});
-    }
+struct Probe {
+    Vector3 origin, direction;
+};
+
+// 1,000 probes from street to roof height, mostly downward.
+const std::vector<Probe>& CityProbes() {
+    static const std::vector<Probe> probes = [] {
+        Rng rng(13);
+        std::vector<Probe> out;
+        for (int i = 0; i < 1000; ++i) {
+            const Vector3 o(rng.Range(-480.0f, 480.0f), rng.Range(1.0f, 60.0f), rng.Range(-480.0f, 480.0f));
+            Vector3 d(rng.Range(-1.0f, 1.0f), rng.Range(-0.6f, 0.1f), rng.Range(-1.0f, 1.0f));
+            out.push_back({o, d.normalized()});
+        }
+        return out;
+    }();
+    return probes;
+}
+
+// 1,000 rays of up to 300 m, or sphere casts of that radius when radius > 0.
+void CityProbing(benchmark::State& state, float radius = 0.0f) {
     int hits = 0;
     for (auto _ : state) {
-        for (const Probe& p : probes) {
+        for (const Probe& p : CityProbes()) {
             RaycastHit hit;
-            hits += Physics::Raycast(p.origin, p.direction, hit, 300.0f) ? 1 : 0;
+            const bool found = radius > 0.0f ? Physics::SphereCast(p.origin, radius, p.direction, hit, 300.0f)
+                                             : Physics::Raycast(p.origin, p.direction, hit, 300.0f);
+            hits += found ? 1 : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["rays"] = 1000;
+    state.counters["probes"] = 1000;
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
@@ -142,15 +153,14 @@ void BM_RaycastsAcrossCity(benchmark::State& state) {
     FreshRuntime();
     BuildCity();
     PlayerLoop::Frame(0.02);
-    CityRays(state);
+    CityProbing(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_RaycastsAcrossCity)->Unit(benchmark::kMillisecond);
 
 // The same city built the way the game builds it: a static box collider per building (about 21,000 boxes) on
-// a ground slab, and the same 1,000 rays.
-void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
-    FreshRuntime();
+// a ground slab.
+void BuildBoxCity() {
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
     ground->AddComponent<BoxCollider>()->SetSize(Vector3(kCitySize, 1.0f, kCitySize));
@@ -167,12 +177,26 @@ void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
             building->AddComponent<BoxCollider>();
         }
     }
-    // A few steps first: Bullet files still objects into its tree of fixed ones over its first steps.
+    // A few steps first, as the game would have run before its first queries.
     for (int frame = 0; frame < 10; ++frame) PlayerLoop::Frame(0.02);
-    CityRays(state);
+}
+
+void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
+    FreshRuntime();
+    BuildBoxCity();
+    CityProbing(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_RaycastsAcrossBoxCity)->Unit(benchmark::kMillisecond);
+
+// Sphere casts of 0.3 m (a bullet's or a camera's probe) along the same lines.
+void BM_SphereCastsAcrossBoxCity(benchmark::State& state) {
+    FreshRuntime();
+    BuildBoxCity();
+    CityProbing(state, 0.3f);
+    Runtime::Reset();
+}
+BENCHMARK(BM_SphereCastsAcrossBoxCity)->Unit(benchmark::kMillisecond);
 
 struct Car {
     RigidBody* body;

@@ -165,6 +165,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kBodyObject);
+        b.body->setUserIndex2(-1);
     }
     b.body->setCollisionShape(b.direct ? b.children[0]->shape.get() : static_cast<btCollisionShape*>(b.compound.get()));
     b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -290,6 +291,7 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
 void PhysicsWorld::AddBodyToWorld(BodyRecord& b) {
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    movers_.Insert(*b.body);
     // addRigidBody overwrites the gravity of bodies that should have none.
     if (!b.rb->useGravity()) b.body->setGravity(btVector3(0, 0, 0));
     b.inWorld = true;
@@ -298,6 +300,7 @@ void PhysicsWorld::AddBodyToWorld(BodyRecord& b) {
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyRecord& b) {
     if (!b.inWorld) return;
+    movers_.Remove(*b.body);
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -316,6 +319,7 @@ void PhysicsWorld::TeleportBody(BodyRecord& b, const Vector3& position, const Qu
     b.body->setInterpolationWorldTransform(world);
     if (auto* state = dynamic_cast<KinematicState*>(b.body->getMotionState())) state->target = world;
     if (b.inWorld) world_->updateSingleAabb(b.body.get());
+    movers_.MarkMoved();
     b.body->activate(true);
 }
 

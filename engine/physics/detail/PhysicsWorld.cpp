@@ -506,6 +506,8 @@ void PhysicsWorld::RemoveFromWorld(ColliderRecord& r) {
         r.gridMesh.reset();
     }
     if (r.object) {
+        statics_.Remove(r);
+        movers_.Remove(*r.object);
         if (r.object->getBroadphaseHandle()) world_->removeCollisionObject(r.object.get());
         r.object.reset();
     }
@@ -583,6 +585,14 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r) {
     r.object->setWorldTransform(ColliderWorld(r));
     r.seenChange = r.collider->transform()->changeCount();
     world_->addCollisionObject(r.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    r.object->setUserIndex2(-1);
+    if (r.body) {
+        movers_.Insert(*r.object);
+    } else {
+        btVector3 lo, hi;
+        r.shape->getAabb(r.object->getWorldTransform(), lo, hi);
+        statics_.Add(r, lo, hi);
+    }
     if (r.shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
         r.gridMesh = static_cast<MeshCollider*>(r.collider)->sharedMesh();
         r.meshScale = static_cast<btScaledBvhTriangleMeshShape*>(r.shape.get())->getLocalScaling();
@@ -826,6 +836,7 @@ void PhysicsWorld::SyncBeforeStep() {
                     BodyChanged(*b.rb);  // no longer centred: back to a compound
                 } else {
                     world_->updateSingleAabb(b.body.get());
+                    movers_.MarkMoved();
                 }
             }
         }
@@ -844,7 +855,18 @@ void PhysicsWorld::SyncBeforeStep() {
         }
         r.object->setWorldTransform(pose);
         world_->updateSingleAabb(r.object.get());
+        ObjectMoved(r);
     }
+}
+
+void PhysicsWorld::ObjectMoved(ColliderRecord& r) {
+    if (r.body) {
+        movers_.MarkMoved();
+        return;
+    }
+    btVector3 lo, hi;
+    r.shape->getAabb(r.object->getWorldTransform(), lo, hi);
+    statics_.Update(r, lo, hi);
 }
 
 void PhysicsWorld::ApplyPending(float) {
@@ -886,6 +908,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;
     AfterJoints(dt);
+    movers_.MarkMoved();
     WriteBack();
     stepping_ = false;
     CollectContacts();

@@ -12,6 +12,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/BodyTree.h"
+#include "engine/physics/detail/StaticGrid.h"
 #include "engine/physics/detail/TyreModel.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -65,6 +67,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;      // leaf shape, scale baked in
     std::unique_ptr<btCollisionShape> shapeExtra; // inner shape a wrapper (scaled mesh, hull) refers to
     std::unique_ptr<btCollisionObject> object;    // own object (static or trigger)
+    int gridSlot = -1;                            // place in the static grid
     std::unique_ptr<WheelRecord> wheelState;      // wheel colliders on a body
     // Static triangle meshes answer rays through their grid instead of Bullet's tree.
     std::shared_ptr<const CollisionMesh> gridMesh;
@@ -147,6 +150,7 @@ struct QueryFilter {
     bool hitTriggers = true;
     const BodyRecord* ignoreBody = nullptr;      // a body's sweep never sees itself
     const ColliderRecord* ignoreCollider = nullptr;
+    bool dynamicBodies = true;                   // false: only static colliders and kinematic bodies
 };
 
 class PhysicsWorld final : public EngineSystem {
@@ -211,6 +215,8 @@ public:
     // Colliders the shape overlaps; stops after `limit` when limit > 0.
     void Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
                  std::vector<ColliderRecord*>& out, std::size_t limit = 0);
+    // Bullet's contact test of one object against the world, with candidates from the grid and the body tree.
+    void ContactTest(btCollisionObject& query, btCollisionWorld::ContactResultCallback& callback);
     bool RayOne(const ColliderRecord& record, const btVector3& from, const btVector3& to, RawHit& hit);
     void FillHit(const RawHit& raw, RaycastHit& hit) const;
 
@@ -277,10 +283,19 @@ private:
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
                        RawHit& hit, std::vector<RawHit>* all);
-    // A sphere or capsule moving from `from` to `to` without turning: the nearest hit into first, or every hit
-    // (one per shape) into all.
-    void SweepRound(const btConvexShape& shape, const btTransform& from, const btVector3& to, const QueryFilter& filter,
-                    RawHit* first, std::vector<RawHit>* all);
+    // A convex shape moving from `from` to `to` without turning: the nearest hit into first, or every hit (one
+    // per shape) into all.
+    void Sweep(const btConvexShape& shape, const btTransform& from, const btVector3& to, const QueryFilter& filter,
+               RawHit* first, std::vector<RawHit>* all);
+    // visit(object) for every Bullet object whose bounds (grown by grow) the segment from -> to crosses within
+    // `limit` (a fraction of it that the visitor may lower): static colliders from the grid, bodies from their tree.
+    template <typename Visit>
+    void ForEachObjectAlong(const btVector3& from, const btVector3& to, btScalar grow, const btScalar& limit,
+                            Visit&& visit);
+    template <typename Visit>
+    void ForEachObjectOverlapping(const btVector3& lo, const btVector3& hi, Visit&& visit);
+    // A static collider or trigger (or one a body carries) was placed: the query structures follow.
+    void ObjectMoved(ColliderRecord& record);
     void StepWheels(float dt);
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);
@@ -311,6 +326,8 @@ private:
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<std::uint32_t> freeColliders_, freeBodies_, freeJoints_;
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
+    StaticGrid statics_;                       // static colliders and triggers, for queries
+    BodyTree movers_;                          // bodies and the triggers they carry, for queries
     std::vector<ColliderRecord*> dirtyColliders_;
     std::vector<BodyRecord*> dirtyBodies_;
     bool jointsDirty_ = false;

@@ -124,6 +124,25 @@ CastResult RoundedBoxEntry(const V& o, const V& d, const V& h, double r, Nearest
     V outside;
     for (int i = 0; i < 3; ++i) outside[i] = o[i] - std::clamp(o[i], -h[i], h[i]);
     if (Dot(outside, outside) < r * r) return CastResult::Inside;
+    // The rounded box lies within the box grown by r on every axis and shares the middles of its faces: most
+    // casts miss that box or come in through the middle of a face, and need no edge tested.
+    {
+        V all = h;
+        for (int i = 0; i < 3; ++i) all[i] += r;
+        double t;
+        V n;
+        const CastResult outer = BoxEntry(o, d, all, t, n);
+        if (outer == CastResult::Miss) return CastResult::Miss;
+        if (outer == CastResult::Hit) {
+            const V p = o + d * t;
+            bool middle = true;
+            for (int i = 0; i < 3; ++i) middle = middle && (n[i] != 0 || std::abs(p[i]) <= h[i]);
+            if (middle) {
+                best.Offer(t, n);
+                return best.found ? CastResult::Hit : CastResult::Miss;
+            }
+        }
+    }
     for (int i = 0; i < 3; ++i) {
         V grown = h;
         grown[i] += r;
