@@ -1,5 +1,6 @@
-// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh, 1,000 rays across the city (as one mesh
-// and as a box per building), and a step with 20 wheel cars driving on its roads.
+// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh (alone, and beside a program written straight
+// on Bullet doing the same), 1,000 rays and sphere casts across the city (as one mesh and as a box per building),
+// and a step with 20 wheel cars driving on its roads.
 #include "engine/core/Core.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,8 +11,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "bench/peers/RawBulletCity.h"
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -69,15 +73,18 @@ void BuildCity() {
 // x of the road at column `road` (blocks of index road * kRoadEvery are roads).
 float RoadX(int road) { return -kCitySize * 0.5f + kPitch * (static_cast<float>(road * kRoadEvery) + 0.5f); }
 
-void BM_StepCity300Bodies(benchmark::State& state) {
-    FreshRuntime();
-    BuildCity();
-    Rng rng(11);
+// 300 bodies (boxes, balls and capsules of 5 to 80 kg) a little above whatever is below them (road or roof), so
+// most of the time is spent landing and tumbling; none has a behaviour listening for contacts.
+struct Crowd {
     std::vector<RigidBody*> bodies;
     std::vector<Vector3> drops;
+};
+
+Crowd SpawnCrowd(Peers::RawBulletCity* raw) {
+    Crowd crowd;
+    Rng rng(11);
     for (int i = 0; i < 300; ++i) {
         GameObject* go = GameObject::Create("Body");
-        // A little above whatever is below (road or roof), so most of the time is spent landing and tumbling.
         Vector3 p(rng.Range(-450.0f, 450.0f), 60.0f, rng.Range(-450.0f, 450.0f));
         RaycastHit below;
         if (Physics::Raycast(p, Vector3::down, below, 100.0f)) p.y = below.point().y + rng.Range(1.0f, 4.0f);
@@ -89,30 +96,97 @@ void BM_StepCity300Bodies(benchmark::State& state) {
         }
         auto* rb = go->AddComponent<RigidBody>();
         rb->SetMass(rng.Range(5.0f, 80.0f));
-        bodies.push_back(rb);
-        drops.push_back(p);
+        if (raw) {
+            const Peers::RawShape shape = i % 3 == 0   ? Peers::RawShape::Box
+                                          : i % 3 == 1 ? Peers::RawShape::Sphere
+                                                       : Peers::RawShape::Capsule;
+            raw->AddBody(shape, rb->mass(), p.x, p.y, p.z);
+        }
+        crowd.bodies.push_back(rb);
+        crowd.drops.push_back(p);
     }
+    return crowd;
+}
+
+// Drops everything again now and then, so the bodies keep falling, landing and tumbling.
+void DropAgain(Crowd& crowd, Rng& rng, Peers::RawBulletCity* raw) {
+    for (std::size_t i = 0; i < crowd.bodies.size(); ++i) {
+        const Vector3 v(rng.Range(-3.0f, 3.0f), 0, rng.Range(-3.0f, 3.0f));
+        const Vector3& p = crowd.drops[i];
+        if (raw) {
+            raw->Drop(static_cast<int>(i), p.x, p.y, p.z, v.x, v.y, v.z);
+        } else {
+            crowd.bodies[i]->transform()->SetPosition(p);
+            crowd.bodies[i]->SetVelocity(v);
+        }
+    }
+}
+
+void BM_StepCity300Bodies(benchmark::State& state) {
+    FreshRuntime();
+    BuildCity();
+    Crowd crowd = SpawnCrowd(nullptr);
     PlayerLoop::Frame(0.02);
+    Rng rng(12);
     int steps = 0;
     for (auto _ : state) {
-        // Drop everything again now and then, so the bodies keep falling, landing and tumbling.
         if (++steps % 100 == 0) {
             state.PauseTiming();
-            for (std::size_t i = 0; i < bodies.size(); ++i) {
-                bodies[i]->transform()->SetPosition(drops[i]);
-                bodies[i]->SetVelocity(Vector3(rng.Range(-3.0f, 3.0f), 0, rng.Range(-3.0f, 3.0f)));
-            }
+            DropAgain(crowd, rng, nullptr);
             state.ResumeTiming();
         }
         PlayerLoop::Frame(0.02);
     }
     int awake = 0;
-    for (RigidBody* rb : bodies) awake += rb->IsSleeping() ? 0 : 1;
+    for (RigidBody* rb : crowd.bodies) awake += rb->IsSleeping() ? 0 : 1;
     state.counters["triangles"] = static_cast<double>(CityMesh()->triangleCount());
     state.counters["awake"] = awake;
     Runtime::Reset();
 }
 BENCHMARK(BM_StepCity300Bodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same scene stepped by the engine (one frame with one physics step) and by a program written straight on
+// Bullet, step for step in turn, each timed on its own: "ratio" is ours over raw Bullet's.
+void BM_StepCity300BodiesBesideRawBullet(benchmark::State& state) {
+    FreshRuntime();
+    BuildCity();
+    std::vector<float> xyz;
+    for (const Vector3& v : CityMesh()->vertices()) xyz.insert(xyz.end(), {v.x, v.y, v.z});
+    const std::vector<int> indices(CityMesh()->indices().begin(), CityMesh()->indices().end());
+    Peers::RawBulletCity raw(xyz, indices);
+    Crowd crowd = SpawnCrowd(&raw);
+    PlayerLoop::Frame(0.02);
+    raw.Step(0.02f);
+    Rng oursRng(12), rawRng(12);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 100 == 0) {
+            DropAgain(crowd, oursRng, nullptr);
+            DropAgain(crowd, rawRng, &raw);
+        }
+        const auto t0 = Clock::now();
+        PlayerLoop::Frame(0.02);
+        const auto t1 = Clock::now();
+        raw.Step(0.02f);
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double oursMs = std::chrono::duration<double, std::milli>(ours).count() / n;
+    const double rawMs = std::chrono::duration<double, std::milli>(theirs).count() / n;
+    int awake = 0;
+    for (RigidBody* rb : crowd.bodies) awake += rb->IsSleeping() ? 0 : 1;
+    state.counters["ours_ms"] = oursMs;
+    state.counters["raw_ms"] = rawMs;
+    state.counters["ratio"] = oursMs / rawMs;
+    state.counters["awake"] = awake;
+    state.counters["raw_awake"] = raw.awakeCount();
+    Runtime::Reset();
+}
+BENCHMARK(BM_StepCity300BodiesBesideRawBullet)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 struct Probe {
     Vector3 origin, direction;

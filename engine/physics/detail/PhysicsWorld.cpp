@@ -916,27 +916,32 @@ void PhysicsWorld::PhysicsStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    // Parents before children, so a child body's world pose is set after its parent moved it.
-    std::vector<BodyRecord*> moving;
-    for (auto& b : bodies_)
-        if (b && b->inWorld && ((!b->rb->isKinematic() && b->body->isActive()) || b->kinematicMoved))
-            moving.push_back(b.get());
-    auto depth = [](const BodyRecord* b) {
-        int d = 0;
-        for (const Transform* t = b->rb->transform(); t; t = t->parent()) ++d;
-        return d;
-    };
-    std::stable_sort(moving.begin(), moving.end(),
-                     [&](const BodyRecord* x, const BodyRecord* y) { return depth(x) < depth(y); });
-    for (BodyRecord* b : moving) {
+    // Parents before children, so a child body's world pose is set after its parent moved it; bodies at one
+    // depth in the order of their slots.
+    moving_.clear();
+    bool nested = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord* b = bodies_[i].get();
+        if (!b || !b->inWorld || !((!b->rb->isKinematic() && b->body->isActive()) || b->kinematicMoved)) continue;
+        int depth = 0;
+        for (const Transform* t = b->rb->transform()->parent(); t; t = t->parent()) ++depth;
+        nested = nested || depth > 0;
+        moving_.push_back({depth, i, b});
+    }
+    if (nested) {
+        std::sort(moving_.begin(), moving_.end(), [](const MovingBody& x, const MovingBody& y) {
+            return x.depth != y.depth ? x.depth < y.depth : x.slot < y.slot;
+        });
+    }
+    for (const MovingBody& m : moving_) {
         Vector3 p;
         Quaternion q;
-        BodyPose(*b, p, q);
-        b->rb->transform()->SetPositionAndRotation(p, q);
+        BodyPose(*m.body, p, q);
+        m.body->rb->transform()->SetPositionAndRotation(p, q);
     }
-    for (BodyRecord* b : moving) {
-        b->seenChange = b->rb->transform()->changeCount();
-        b->kinematicMoved = false;
+    for (const MovingBody& m : moving_) {
+        m.body->seenChange = m.body->rb->transform()->changeCount();
+        m.body->kinematicMoved = false;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BodyTree.h"
@@ -37,6 +38,8 @@ class CharacterController;
 class PhysicMaterial;
 class Transform;
 class CollisionMesh;
+class Behaviour;
+class GameObject;
 
 namespace detail {
 
@@ -74,6 +77,8 @@ struct ColliderRecord {
     btVector3 meshScale{1, 1, 1};
     btTransform local;           // shape frame in the body's object frame (or the collider object's frame)
     std::uint64_t seenChange = ~0ull;
+    int listenStep = -1;         // step at which `listens` was found
+    bool listens = false;        // a behaviour on its object or its body's object hears contacts
     // Surface.
     float friction = 0.6f;
     float restitution = 0.0f;
@@ -100,6 +105,8 @@ struct BodyRecord {
     Vector3 autoInertia{1, 1, 1};
     Quaternion autoInertiaRotation;
     std::uint64_t seenChange = ~0ull;
+    int listenStep = -1;        // step at which `listens` was found
+    bool listens = false;       // a behaviour on its object or one of its colliders' hears contacts
     int layerBits = 0;          // layers of its colliders
     int collidesWith = 0;       // layers any of them touches
     // Pending this step.
@@ -252,8 +259,7 @@ private:
         Ref<RigidBody> bodyA, bodyB;
         bool trigger = false;
         bool seen = false;     // touched this step
-        bool entered = false;  // the pair has begun (its enter call went out, if anyone listened)
-        bool listened = false; // a behaviour on either side was there to hear it
+        bool entered = false;  // the pair has begun (its enter call went out)
         bool asleep = false;   // neither side is awake this step
         std::vector<ContactSample> samples;  // from a's point of view (normals toward a)
         btVector3 relativeVelocity{0, 0, 0}; // b's velocity minus a's
@@ -300,8 +306,23 @@ private:
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);
     void AfterJoints(float dt);
+    enum class ContactPhase { Enter, Stay, Exit };
+    struct ContactEvent {
+        ContactPhase phase = ContactPhase::Stay;
+        PairState pair;
+    };
+    // Whether a collider (or any collider of a Bullet object) has a behaviour that hears contacts; found once
+    // per step.
+    bool Listens(ColliderRecord& record);
+    bool MayListen(const btCollisionObject* object);
     void CollectContacts();
     void DispatchContacts();
+    void QueueContactEvent(ContactPhase phase, const PairState& pair);
+    void Deliver(const ContactEvent& event);
+    template <typename Call>
+    void DeliverTo(GameObject* go, const char* what, const Call& call);
+    template <typename Call>
+    void DeliverToSide(Collider& self, RigidBody* body, const char* what, const Call& call);
     void EndPairsOf(const ColliderRecord& record);
     void CapAngularVelocities();
     ColliderRecord* RecordOfPoint(const btCollisionObject* object, int index) const;
@@ -325,6 +346,12 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<std::uint32_t> freeColliders_, freeBodies_, freeJoints_;
+    struct MovingBody {
+        int depth;
+        std::size_t slot;
+        BodyRecord* body;
+    };
+    std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
     StaticGrid statics_;                       // static colliders and triggers, for queries
     BodyTree movers_;                          // bodies and the triggers they carry, for queries
@@ -340,6 +367,10 @@ private:
 
     std::map<PairKey, PairState> pairs_;
     std::vector<PairState> endedPairs_;  // pairs whose collider left the world: exit at the next dispatch
+    std::vector<ContactEvent> events_;   // the step's calls (slots and their buffers kept between steps)
+    std::size_t eventCount_ = 0;
+    Collision collisionForA_, collisionForB_;
+    std::vector<Ref<Behaviour>> deliverScratch_;
     int stepCount_ = 0;
     int rebuildBroadphaseIn_ = 0;  // steps until the broadphase tree is rebuilt (0: not planned)
     float stepDt_ = 0.02f;
