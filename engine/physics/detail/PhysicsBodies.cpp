@@ -275,10 +275,15 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
 
     if (rb.collisionDetectionMode() != CollisionDetectionMode::Discrete && b.compound &&
         b.compound->getNumChildShapes() > 0) {
-        btVector3 lo, hi;
-        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 size = hi - lo;
-        const float smallest = std::max(0.01f, std::min({size.x(), size.y(), size.z()}));
+        // The thinnest side of any of its colliders: a move longer than half of it could pass something by.
+        float smallest = 1e30f;
+        for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
+            btVector3 lo, hi;
+            b.compound->getChildShape(i)->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 size = hi - lo;
+            smallest = std::min({smallest, size.x(), size.y(), size.z()});
+        }
+        smallest = std::max(0.01f, smallest);
         body.setCcdMotionThreshold(0.5f * smallest);
         body.setCcdSweptSphereRadius(0.4f * smallest);
     } else {
@@ -321,6 +326,10 @@ void PhysicsWorld::TeleportBody(BodyRecord& b, const Vector3& position, const Qu
     if (b.inWorld) world_->updateSingleAabb(b.body.get());
     movers_.MarkMoved();
     b.body->activate(true);
+    // Nothing to draw between: the body is where it was put.
+    b.fromPosition = b.toPosition = position;
+    b.fromRotation = b.toRotation = rotation;
+    b.drawnChange = ~0ull;
 }
 
 

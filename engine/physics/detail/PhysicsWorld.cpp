@@ -133,7 +133,7 @@ void PhysicsWorld::BuildWorld() {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<BodySolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBt(gravity_));
@@ -903,13 +903,18 @@ void PhysicsWorld::PhysicsStep(float dt) {
     ApplyPending(dt);
     StepSpringJoints(dt);
     StepWheels(dt);
+    UpdateSolverGroups();
+    BeforeStepPoses();
+    BeginCompoundSweeps();
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     world_->stepSimulation(dt, 0, dt);
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;
+    EndCompoundSweeps();
     AfterJoints(dt);
     movers_.MarkMoved();
     WriteBack();
+    AfterStepPoses();
     stepping_ = false;
     CollectContacts();
     DispatchContacts();

@@ -117,6 +117,13 @@ struct BodyRecord {
     Quaternion moveRotation;
     // Velocities at the start of the step (contacts report them).
     btVector3 stepVelocity{0, 0, 0};
+    // Drawn poses: the object's pose before and after the last step, and the transform's change count while it
+    // shows the pose drawn between them.
+    Vector3 fromPosition, toPosition;
+    Quaternion fromRotation, toRotation;
+    bool posesValid = false;
+    std::uint64_t drawnChange = ~0ull;
+    btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision of compounds)
 };
 
 
@@ -133,6 +140,14 @@ struct JointRecord {
     btJointFeedback feedback;
     btTransform frameA, frameB;  // joint frame in each body's object frame (A: world when no body)
     float springForce = 0.0f;
+};
+
+// Bullet's solver, giving a group of bodies as many iterations as the neediest of them asks for.
+class BodySolver final : public btSequentialImpulseConstraintSolver {
+public:
+    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+                        btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
 };
 
 // Motion state of kinematic bodies: Bullet reads the target pose from it each step.
@@ -173,7 +188,9 @@ public:
 
     // EngineSystem.
     int order() const override { return 0; }
+    void BeforePhysicsStep() override;
     void PhysicsStep(float dt) override;
+    void BeforeUpdate() override;
     void Reset() override;
 
     // Component hooks.
@@ -285,6 +302,11 @@ private:
     void UpdateMaterial(ColliderRecord& record);
     void SyncBeforeStep();
     void ApplyPending(float dt);
+    void UpdateSolverGroups();
+    void BeforeStepPoses();
+    void AfterStepPoses();
+    void BeginCompoundSweeps();
+    void EndCompoundSweeps();
     void WriteBack();
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
@@ -338,7 +360,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<BodySolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
@@ -352,6 +374,8 @@ private:
         BodyRecord* body;
     };
     std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
+    std::vector<BodyRecord*> sweeping_;        // compounds swept for continuous collision this step
+    int interpolating_ = 0;                    // bodies drawn between steps
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
     StaticGrid statics_;                       // static colliders and triggers, for queries
     BodyTree movers_;                          // bodies and the triggers they carry, for queries
