@@ -166,13 +166,15 @@ void BM_StepCity300BodiesBesideRawBullet(benchmark::State& state) {
             DropAgain(crowd, oursRng, nullptr);
             DropAgain(crowd, rawRng, &raw);
         }
+        // Each goes first every other step, so neither always finds the caches warmed by the other.
+        const bool oursFirst = steps % 2 == 0;
         const auto t0 = Clock::now();
-        PlayerLoop::Frame(0.02);
+        if (oursFirst) PlayerLoop::Frame(0.02); else raw.Step(0.02f);
         const auto t1 = Clock::now();
-        raw.Step(0.02f);
+        if (oursFirst) raw.Step(0.02f); else PlayerLoop::Frame(0.02);
         const auto t2 = Clock::now();
-        ours += t1 - t0;
-        theirs += t2 - t1;
+        ours += oursFirst ? t1 - t0 : t2 - t1;
+        theirs += oursFirst ? t2 - t1 : t1 - t0;
     }
     const double n = static_cast<double>(state.iterations());
     const double oursMs = std::chrono::duration<double, std::milli>(ours).count() / n;

@@ -56,7 +56,9 @@ void PhysicsWorld::DeliverToSide(Collider& self, RigidBody* body, const char* wh
 bool PhysicsWorld::Listens(ColliderRecord& r) {
     if (r.listenStep != stepCount_) {
         r.listenStep = stepCount_;
-        r.listens = HasContactCalls(r.collider->gameObject()) || (r.body && HasContactCalls(r.body->rb->gameObject()));
+        const GameObject* own = r.collider->gameObject();
+        const GameObject* bodyObject = r.body ? r.body->rb->gameObject() : nullptr;
+        r.listens = HasContactCalls(own) || (bodyObject != own && HasContactCalls(bodyObject));
     }
     return r.listens;
 }
@@ -67,8 +69,9 @@ bool PhysicsWorld::MayListen(const btCollisionObject* object) {
             auto* b = static_cast<BodyRecord*>(object->getUserPointer());
             if (b->listenStep != stepCount_) {
                 b->listenStep = stepCount_;
-                b->listens = HasContactCalls(b->rb->gameObject());
-                for (ColliderRecord* c : b->children) b->listens = b->listens || Listens(*c);
+                // Each collider's answer takes in the body's own object.
+                b->listens = b->children.empty() && HasContactCalls(b->rb->gameObject());
+                for (ColliderRecord* c : b->children) b->listens = Listens(*c) || b->listens;
             }
             return b->listens;
         }

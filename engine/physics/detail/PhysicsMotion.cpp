@@ -49,31 +49,30 @@ btScalar BodySolver::solveGroup(btCollisionObject** bodies, int numBodies, btPer
                                                            numConstraints, more, debugDrawer, dispatcher);
 }
 
-void PhysicsWorld::UpdateSolverGroups() {
-    // Islands are solved together in batches (cheaper) unless a body wants more iterations than the world gives:
-    // then one by one, so only its own island pays for them.
-    btContactSolverInfo& info = world_->getSolverInfo();
-    bool needy = false;
-    for (auto& b : bodies_) {
-        if (b && b->inWorld && b->rb->solverIterations() > info.m_numIterations) {
-            needy = true;
-            break;
-        }
-    }
-    info.m_minimumSolverBatchSize = needy ? 1 : 128;
-}
-
 // --- drawn poses -----------------------------------------------------------------------------------------------
 
-void PhysicsWorld::BeforeStepPoses() {
+void PhysicsWorld::BeginStepMotion() {
     interpolating_ = 0;
-    for (auto& bp : bodies_) {
-        if (!bp || !bp->inWorld || bp->rb->interpolation() == RigidbodyInterpolation::None) continue;
-        BodyRecord& b = *bp;
+    sweeping_.clear();
+    needyBodies_ = false;
+}
+
+void PhysicsWorld::StepMotionOf(BodyRecord& b) {
+    // Islands are solved together in batches (cheaper) unless a body wants more iterations than the world gives:
+    // then one by one, so only its own island pays for them.
+    needyBodies_ = needyBodies_ || b.rb->solverIterations() > world_->getSolverInfo().m_numIterations;
+    if (b.rb->interpolation() != RigidbodyInterpolation::None) {
         ++interpolating_;
         BodyPose(b, b.fromPosition, b.fromRotation);
     }
+    if (!b.direct && !b.children.empty() && !b.rb->isKinematic() &&
+        b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete && b.body->isActive()) {
+        b.sweepFrom = b.body->getWorldTransform();
+        sweeping_.push_back(&b);
+    }
 }
+
+void PhysicsWorld::EndStepMotion() { world_->getSolverInfo().m_minimumSolverBatchSize = needyBodies_ ? 1 : 128; }
 
 void PhysicsWorld::AfterStepPoses() {
     if (interpolating_ == 0) return;
@@ -133,18 +132,6 @@ void PhysicsWorld::BeforeUpdate() {
 }
 
 // --- continuous collision of compounds -------------------------------------------------------------------------
-
-void PhysicsWorld::BeginCompoundSweeps() {
-    sweeping_.clear();
-    for (auto& bp : bodies_) {
-        if (!bp || !bp->inWorld || bp->direct || bp->children.empty()) continue;
-        BodyRecord& b = *bp;
-        if (b.rb->isKinematic() || b.rb->collisionDetectionMode() == CollisionDetectionMode::Discrete) continue;
-        if (!b.body->isActive()) continue;
-        b.sweepFrom = b.body->getWorldTransform();
-        sweeping_.push_back(&b);
-    }
-}
 
 void PhysicsWorld::EndCompoundSweeps() {
     if (sweeping_.empty()) return;

@@ -489,8 +489,17 @@ void PhysicsWorld::BuildShape(ColliderRecord& r) {
             shape->setMargin(0.01f);
             r.shape = std::move(shape);
         } else {
-            auto shape = std::make_unique<btScaledBvhTriangleMeshShape>(&MeshTree(*mesh), ToBt(scale));
-            r.shape = std::move(shape);
+            btBvhTriangleMeshShape& tree = MeshTree(*mesh);
+            if (scale.Equals(Vector3::one)) {
+                // The shared tree under a shape of its own, without the scaling wrapper's cost per triangle.
+                auto shape = std::make_unique<btBvhTriangleMeshShape>(tree.getMeshInterface(), true,
+                                                                      tree.getLocalAabbMin(), tree.getLocalAabbMax(), false);
+                shape->setOptimizedBvh(tree.getOptimizedBvh());
+                shape->setMargin(tree.getMargin());
+                r.shape = std::move(shape);
+            } else {
+                r.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&tree, ToBt(scale));
+            }
             MeshRays(*mesh);  // built now, not during the first query
         }
     } else {
@@ -593,9 +602,12 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r) {
         r.shape->getAabb(r.object->getWorldTransform(), lo, hi);
         statics_.Add(r, lo, hi);
     }
-    if (r.shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+    const int type = r.shape->getShapeType();
+    if (type == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE || type == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
         r.gridMesh = static_cast<MeshCollider*>(r.collider)->sharedMesh();
-        r.meshScale = static_cast<btScaledBvhTriangleMeshShape*>(r.shape.get())->getLocalScaling();
+        r.meshScale = type == TRIANGLE_MESH_SHAPE_PROXYTYPE
+                          ? btVector3(1, 1, 1)
+                          : static_cast<btScaledBvhTriangleMeshShape*>(r.shape.get())->getLocalScaling();
         gridMeshes_.push_back(&r);
     }
 }
@@ -870,9 +882,11 @@ void PhysicsWorld::ObjectMoved(ColliderRecord& r) {
 }
 
 void PhysicsWorld::ApplyPending(float) {
+    BeginStepMotion();
     for (auto& bp : bodies_) {
         if (!bp || !bp->inWorld) continue;
         BodyRecord& b = *bp;
+        StepMotionOf(b);
         btRigidBody& body = *b.body;
         const bool pending = !b.force.isZero() || !b.torque.isZero() || !b.impulse.isZero() || !b.angularImpulse.isZero();
         if (!b.rb->isKinematic() && pending) {
@@ -888,6 +902,7 @@ void PhysicsWorld::ApplyPending(float) {
         b.angularImpulse.setZero();
         b.stepVelocity = body.getLinearVelocity();
     }
+    EndStepMotion();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
@@ -903,9 +918,6 @@ void PhysicsWorld::PhysicsStep(float dt) {
     ApplyPending(dt);
     StepSpringJoints(dt);
     StepWheels(dt);
-    UpdateSolverGroups();
-    BeforeStepPoses();
-    BeginCompoundSweeps();
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     world_->stepSimulation(dt, 0, dt);
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();

@@ -302,10 +302,11 @@ private:
     void UpdateMaterial(ColliderRecord& record);
     void SyncBeforeStep();
     void ApplyPending(float dt);
-    void UpdateSolverGroups();
-    void BeforeStepPoses();
+    // Before a step, per body: what interpolation, continuous collision and the solver's iterations need.
+    void BeginStepMotion();
+    void StepMotionOf(BodyRecord& body);
+    void EndStepMotion();
     void AfterStepPoses();
-    void BeginCompoundSweeps();
     void EndCompoundSweeps();
     void WriteBack();
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
@@ -376,6 +377,7 @@ private:
     std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
     std::vector<BodyRecord*> sweeping_;        // compounds swept for continuous collision this step
     int interpolating_ = 0;                    // bodies drawn between steps
+    bool needyBodies_ = false;                 // a body wants more solver iterations than the world
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
     StaticGrid statics_;                       // static colliders and triggers, for queries
     BodyTree movers_;                          // bodies and the triggers they carry, for queries
