@@ -175,14 +175,15 @@ void PhysicsWorld::FlushJoints() {
             }
             case JointKind::Character: {
                 const auto& cj = static_cast<const CharacterJoint&>(joint);
-                const float lo = -Rad(std::max(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
-                const float hi = -Rad(std::min(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
-                // The middle Euler angle of the constraint must stay inside a right angle.
-                const float s1 = Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f));
-                const float s2 = Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f));
-                c.setAngularLowerLimit(btVector3(lo, -s1, -s2));
-                c.setAngularUpperLimit(btVector3(hi, s1, s2));
-                break;
+                c.setBounce(kAngularX, std::clamp(std::max(cj.lowTwistLimit().bounciness, cj.highTwistLimit().bounciness), 0.0f, 1.0f));
+                c.setBounce(kAngularX + 1, std::clamp(cj.swing1Limit().bounciness, 0.0f, 1.0f));
+                c.setBounce(kAngularX + 2, std::clamp(cj.swing2Limit().bounciness, 0.0f, 1.0f));
+                for (int axis = 0; axis < 3; ++axis) {
+                    const SoftJointLimitSpring& soft = axis == 0 ? cj.twistLimitSpring() : cj.swingLimitSpring();
+                    c.setStiffness(kAngularX + axis, std::max(0.0f, soft.spring));
+                    c.setDamping(kAngularX + axis, std::max(0.0f, soft.damper));
+                }
+                break;  // the limits follow the limb every step (StepCharacterJoints)
             }
             case JointKind::Spring:
                 break;
@@ -192,6 +193,50 @@ void PhysicsWorld::FlushJoints() {
         world_->addConstraint(&c, !joint.enableCollision());
         a ? a->body->activate(true) : void();
         b->body->activate(true);
+    }
+}
+
+// Character joints: twist about the axis between the low and high limits, and a swing cone: an ellipse whose
+// half-widths are the two swing limits. The constraint's own limits are per axis (a box of swings), so each step
+// they are set where the ellipse meets the limb's current direction. A limit with a spring is soft: the limb may go
+// past it, and the spring (with its damper) pulls it back to the limit.
+void PhysicsWorld::StepCharacterJoints() {
+    for (auto& jp : joints_) {
+        if (!jp || !jp->constraint || jp->joint->kind() != JointKind::Character) continue;
+        const auto& cj = static_cast<const CharacterJoint&>(*jp->joint);
+        btGeneric6DofSpring2Constraint& c = *jp->constraint;
+        c.calculateTransforms();
+        // Bullet measures the twist the other way round.
+        const float twistLo = -Rad(std::max(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
+        const float twistHi = -Rad(std::min(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
+        // The middle Euler angle of the constraint must stay inside a right angle.
+        const float s1 = std::max(Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f)), 1e-4f);
+        const float s2 = std::max(Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f)), 1e-4f);
+        const float y = c.getAngle(1), z = c.getAngle(2);
+        const float e = (y / s1) * (y / s1) + (z / s2) * (z / s2);
+        const float scale = e > 1.0f ? 1.0f / std::sqrt(e) : 1.0f;
+        const float edge1 = e > 1.0f ? std::abs(y) * scale : s1;
+        const float edge2 = e > 1.0f ? std::abs(z) * scale : s2;
+        const float lo[3] = {twistLo, -edge1, -edge2};
+        const float hi[3] = {twistHi, edge1, edge2};
+        const float backstop[3] = {Mathf::PI, Rad(89.0f), Rad(177.0f)};
+        for (int axis = 0; axis < 3; ++axis) {
+            const bool soft = (axis == 0 ? cj.twistLimitSpring() : cj.swingLimitSpring()).spring > 0.0f;
+            const int dof = kAngularX + axis;
+            if (!soft) {
+                c.setLimit(dof, lo[axis], hi[axis]);
+                c.enableSpring(dof, false);
+                continue;
+            }
+            const float angle = c.getAngle(axis);
+            if (axis == 0)
+                c.setLimit(dof, 1, -1);  // free
+            else
+                c.setLimit(dof, -backstop[axis], backstop[axis]);
+            const bool beyond = angle < lo[axis] || angle > hi[axis];
+            c.enableSpring(dof, beyond);
+            if (beyond) c.setEquilibriumPoint(dof, std::clamp(angle, lo[axis], hi[axis]));
+        }
     }
 }
 

@@ -917,6 +917,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncBeforeStep();
     ApplyPending(dt);
     StepSpringJoints(dt);
+    StepCharacterJoints();
     StepWheels(dt);
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     world_->stepSimulation(dt, 0, dt);

@@ -328,6 +328,7 @@ private:
     void StepWheels(float dt);
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);
+    void StepCharacterJoints();
     void AfterJoints(float dt);
     enum class ContactPhase { Enter, Stay, Exit };
     struct ContactEvent {
