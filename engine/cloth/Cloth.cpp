@@ -288,6 +288,7 @@ void Cloth::Simulate(float dt) {
         steps = kMostStepsAFrame;
         carried_ = 0.0f;
     }
+    if (steps > 0) PlaceColliders();
     for (int s = 0; s < steps; ++s) Substep(h, static_cast<float>(s + 1) / static_cast<float>(steps));
     if (steps == 0) {
         // No step this frame: pinned vertices still follow their bones.
@@ -333,36 +334,21 @@ void Cloth::Substep(float h, float along) {
             position_[a] += fix * wa;
             position_[b] -= fix * wb;
         }
+        if (solids_.empty()) continue;
         for (std::size_t i = 0; i < position_.size(); ++i)
             if (inverseMass_[i] > 0.0f) Collide(i);
     }
 }
 
-// Keeps particle i out of the colliders. A particle that went right through a collider's core this step is put
-// back on the side it came from.
-void Cloth::Collide(std::size_t i) {
-    Vector3& p = position_[i];
-    const Vector3& before = previous_[i];
-    auto pushOut = [&](const Vector3& core, const Vector3& coreBefore, float radius) {
-        const Vector3 away = p - core;
-        const float distance = away.magnitude();
-        if (distance >= radius) return;
-        const Vector3 cameFrom = before - coreBefore;
-        Vector3 normal;
-        if (cameFrom.magnitude() >= radius && Vector3::Dot(away, cameFrom) < 0.0f)
-            normal = cameFrom.normalized();  // passed the middle: back out where it went in
-        else if (distance > 1e-6f)
-            normal = away / distance;
-        else
-            normal = cameFrom.magnitude() > 1e-6f ? cameFrom.normalized() : Vector3::up;
-        p = core + normal * radius;
-    };
+// Where the colliders stand this frame: a core segment (a point for a sphere) and a radius grown by the thickness.
+void Cloth::PlaceColliders() {
+    solids_.clear();
     for (const Ref<SphereCollider>& ref : spheres_) {
         const SphereCollider* s = ref.Get();
         if (!s || !s->enabled() || !s->gameObject()->activeInHierarchy()) continue;
         const Transform& t = *s->transform();
         const Vector3 c = t.TransformPoint(s->center());
-        pushOut(c, c, std::abs(s->radius()) * LargestScale(t) + thickness_);
+        solids_.push_back({c, Vector3::zero, 0.0f, std::abs(s->radius()) * LargestScale(t) + thickness_});
     }
     for (const Ref<CapsuleCollider>& ref : capsules_) {
         const CapsuleCollider* cap = ref.Get();
@@ -375,19 +361,41 @@ void Cloth::Collide(std::size_t i) {
                            : axis == 1 ? std::max(std::abs(scale.x), std::abs(scale.z))
                                        : std::max(std::abs(scale.x), std::abs(scale.y));
         const float radius = std::abs(cap->radius()) * side;
-        const float half = std::max(0.0f, std::abs(cap->height()) * along * 0.5f - radius);
         Vector3 dir;
         dir[axis] = 1.0f;
-        dir = t.TransformDirection(dir);
-        const Vector3 c = t.TransformPoint(cap->center());
-        auto nearest = [&](const Vector3& q) { return c + dir * std::clamp(Vector3::Dot(q - c, dir), -half, half); };
-        pushOut(nearest(p), nearest(before), radius + thickness_);
+        solids_.push_back({t.TransformPoint(cap->center()), t.TransformDirection(dir),
+                           std::max(0.0f, std::abs(cap->height()) * along * 0.5f - radius), radius + thickness_});
+    }
+}
+
+// Keeps particle i out of the colliders. A particle that went right through a collider's core this step is put
+// back on the side it came from.
+void Cloth::Collide(std::size_t i) {
+    Vector3& p = position_[i];
+    const Vector3& before = previous_[i];
+    for (const Solid& s : solids_) {
+        const Vector3 core = s.centre + s.axis * std::clamp(Vector3::Dot(p - s.centre, s.axis), -s.half, s.half);
+        const Vector3 away = p - core;
+        const float distance2 = away.sqrMagnitude();
+        if (distance2 >= s.radius * s.radius) continue;
+        const Vector3 coreBefore =
+            s.centre + s.axis * std::clamp(Vector3::Dot(before - s.centre, s.axis), -s.half, s.half);
+        const Vector3 cameFrom = before - coreBefore;
+        Vector3 normal;
+        if (cameFrom.sqrMagnitude() >= s.radius * s.radius && Vector3::Dot(away, cameFrom) < 0.0f)
+            normal = cameFrom.normalized();  // passed the middle: back out where it went in
+        else if (distance2 > 1e-12f)
+            normal = away / std::sqrt(distance2);
+        else
+            normal = cameFrom.sqrMagnitude() > 1e-12f ? cameFrom.normalized() : Vector3::up;
+        p = core + normal * s.radius;
     }
 }
 
 void Cloth::WriteMesh() {
     localScratch_.resize(position_.size());
-    for (std::size_t i = 0; i < position_.size(); ++i) localScratch_[i] = transform()->InverseTransformPoint(position_[i]);
+    const Matrix4x4& toLocal = transform()->worldToLocalMatrix();
+    for (std::size_t i = 0; i < position_.size(); ++i) localScratch_[i] = toLocal.MultiplyPoint3x4(position_[i]);
     mesh_->SetVertices(localScratch_);
     mesh_->RecalculateNormals();
     mesh_->RecalculateBounds();

@@ -106,11 +106,17 @@ private:
         float rest;
         bool bend;
     };
+    // A collider as the cloth sees it: the points within radius of centre +- axis * half.
+    struct Solid {
+        Vector3 centre, axis;
+        float half, radius;
+    };
 
     bool Start();
     void Reset();
     Vector3 PinTarget(const PinRecord& pin) const;
     void Substep(float h, float along);
+    void PlaceColliders();
     void Collide(std::size_t i);
     void WriteMesh();
 
@@ -136,6 +142,7 @@ private:
     std::vector<float> inverseMass_;  // 0 for pinned
     std::vector<Vector3> pinFrom_, pinTo_;  // pinned targets at the last and this frame
     std::vector<Link> links_;
+    std::vector<Solid> solids_;
     std::vector<Vector3> localScratch_;
     float carried_ = 0.0f;           // time not yet stepped
     Rng gusts_{7};
