@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "bench/CityProbes.h"
 #include "bench/peers/RawBulletCity.h"
 
 #include <benchmark/benchmark.h>
@@ -190,30 +191,11 @@ void BM_StepCity300BodiesBesideRawBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_StepCity300BodiesBesideRawBullet)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
-struct Probe {
-    Vector3 origin, direction;
-};
-
-// 1,000 probes from street to roof height, mostly downward.
-const std::vector<Probe>& CityProbes() {
-    static const std::vector<Probe> probes = [] {
-        Rng rng(13);
-        std::vector<Probe> out;
-        for (int i = 0; i < 1000; ++i) {
-            const Vector3 o(rng.Range(-480.0f, 480.0f), rng.Range(1.0f, 60.0f), rng.Range(-480.0f, 480.0f));
-            Vector3 d(rng.Range(-1.0f, 1.0f), rng.Range(-0.6f, 0.1f), rng.Range(-1.0f, 1.0f));
-            out.push_back({o, d.normalized()});
-        }
-        return out;
-    }();
-    return probes;
-}
-
 // 1,000 rays of up to 300 m, or sphere casts of that radius when radius > 0.
 void CityProbing(benchmark::State& state, float radius = 0.0f) {
     int hits = 0;
     for (auto _ : state) {
-        for (const Probe& p : CityProbes()) {
+        for (const Bench::Probe& p : Bench::CityProbes()) {
             RaycastHit hit;
             const bool found = radius > 0.0f ? Physics::SphereCast(p.origin, radius, p.direction, hit, 300.0f)
                                              : Physics::Raycast(p.origin, p.direction, hit, 300.0f);

@@ -111,20 +111,20 @@ void Cloth::SetBendingStiffness(float stiffness) {
     if (InUnitRange(*this, "bendingStiffness", stiffness)) bendingStiffness_ = stiffness;
 }
 
-void Cloth::SetExternalAcceleration(const Vector3& acceleration) {
-    if (!Finite(acceleration)) {
-        Log::Error("Cloth on \"{}\": externalAcceleration {} is not finite; refused", name(), acceleration.ToString());
-        return;
-    }
-    externalAcceleration_ = acceleration;
+namespace {
+void SetFinite(const Cloth& c, const char* what, Vector3& field, const Vector3& value) {
+    if (Finite(value))
+        field = value;
+    else
+        Log::Error("Cloth on \"{}\": {} {} is not finite; refused", c.name(), what, value.ToString());
 }
+}  // namespace
 
+void Cloth::SetExternalAcceleration(const Vector3& acceleration) {
+    SetFinite(*this, "externalAcceleration", externalAcceleration_, acceleration);
+}
 void Cloth::SetRandomAcceleration(const Vector3& acceleration) {
-    if (!Finite(acceleration)) {
-        Log::Error("Cloth on \"{}\": randomAcceleration {} is not finite; refused", name(), acceleration.ToString());
-        return;
-    }
-    randomAcceleration_ = acceleration;
+    SetFinite(*this, "randomAcceleration", randomAcceleration_, acceleration);
 }
 
 void Cloth::SetSolverFrequency(float frequency) {

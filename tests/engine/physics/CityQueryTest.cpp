@@ -92,13 +92,7 @@ protected:
         }
         ball = Ball("Ball", Vector3(-2.5f, 3.0f, -37.5f), 0.6f);
         RunFor(2.0);
-        Placed b;
-        b.collider = ball->GetComponent<Collider>();
-        b.solid.kind = Kind::Sphere;
-        b.solid.c = D3(ball->position());
-        b.solid.radius = 0.6;
-        b.solid.axis = {D3(1, 0, 0), D3(0, 1, 0), D3(0, 0, 1)};
-        placed.push_back(b);
+        placed.push_back({ball->GetComponent<Collider>(), RoundSolid(ball->position(), 0.6f, 0.0, 1)});
     }
 
     static Solid BoxSolid(const Vector3& c, const Quaternion& q, const Vector3& size) {
@@ -126,16 +120,22 @@ protected:
         placed.push_back({box, BoxSolid(at, q, size), trigger, layer});
         return placed.back();
     }
+    // A ball (half = 0) or a capsule whose core runs half either way along world axis `axis`.
+    static Solid RoundSolid(const Vector3& at, float r, double half, int axis) {
+        Solid s;
+        s.kind = half > 0 ? Kind::Capsule : Kind::Sphere;
+        s.c = D3(at);
+        s.radius = r;
+        s.segment = half;
+        s.axis = {D3(1, 0, 0), D3(0, 1, 0), D3(0, 0, 1)};
+        std::swap(s.axis[1], s.axis[static_cast<std::size_t>(axis)]);
+        return s;
+    }
     void AddSphere(const Vector3& at, float r, int layer, bool trigger) {
         auto* sphere = Object("Sphere", at, Quaternion::identity, layer)->AddComponent<SphereCollider>();
         sphere->SetRadius(r);
         sphere->SetIsTrigger(trigger);
-        Solid s;
-        s.kind = Kind::Sphere;
-        s.c = D3(at);
-        s.radius = r;
-        s.axis = {D3(1, 0, 0), D3(0, 1, 0), D3(0, 0, 1)};
-        placed.push_back({sphere, s, trigger, layer});
+        placed.push_back({sphere, RoundSolid(at, r, 0.0, 1), trigger, layer});
     }
     void AddCapsule(const Vector3& at, float r, float height, int axis, int layer, bool trigger) {
         auto* capsule = Object("Capsule", at, Quaternion::identity, layer)->AddComponent<CapsuleCollider>();
@@ -143,14 +143,7 @@ protected:
         capsule->SetHeight(height);
         capsule->SetDirection(axis);
         capsule->SetIsTrigger(trigger);
-        Solid s;
-        s.kind = Kind::Capsule;
-        s.c = D3(at);
-        s.radius = r;
-        s.segment = std::max(0.0, height * 0.5 - r);
-        s.axis = {D3(1, 0, 0), D3(0, 1, 0), D3(0, 0, 1)};
-        std::swap(s.axis[1], s.axis[static_cast<std::size_t>(axis)]);
-        placed.push_back({capsule, s, trigger, layer});
+        placed.push_back({capsule, RoundSolid(at, r, std::max(0.0, height * 0.5 - r), axis), trigger, layer});
     }
 
     static bool Passes(const Placed& p, int mask, bool triggers) {

@@ -120,25 +120,25 @@ struct Solid {
     }
 };
 
-// What the reference finds for a centre moving from o along unit d up to length: the first t where it comes
-// within `inflate` of the solid. The distance along a line to a convex solid is convex, so its minimum is found
-// by ternary search and the way in by bisection before it.
+// What the references find: whether and where a moving shape first touches a solid.
 struct Truth {
     bool hit = false;
     bool inside = false;   // starts inside (or touching)
     double t = 0;
-    double closest = 0;    // least distance to the solid along the way, minus inflate
+    double closest = 0;    // least clearance along the way
 };
 
-inline Truth Reference(const Solid& s, const D3& o, const D3& d, double length, double inflate) {
+// The first t in [0, length] where clearance(t) (the gap between the moving shape and a convex solid, convex in t)
+// reaches 0: its minimum by ternary search (`search` rounds), the way in by bisection before it (`bisect` rounds).
+template <typename Clearance>
+Truth FirstContact(const Clearance& f, double length, int search, int bisect) {
     Truth r;
-    auto f = [&](double t) { return s.Distance(o + d * t) - inflate; };
     if (f(0) <= 0) {
         r.inside = true;
         return r;
     }
     double lo = 0, hi = length, tMin = -1;
-    for (int i = 0; i < 200 && tMin < 0; ++i) {
+    for (int i = 0; i < search && tMin < 0; ++i) {
         const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
         const double f1 = f(m1), f2 = f(m2);
         if (f1 <= 0)
@@ -155,13 +155,18 @@ inline Truth Reference(const Solid& s, const D3& o, const D3& d, double length, 
     if (r.closest > 0) return r;
     lo = 0;
     hi = tMin;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < bisect; ++i) {
         const double m = (lo + hi) / 2;
         (f(m) > 0 ? lo : hi) = m;
     }
     r.hit = true;
     r.t = hi;
     return r;
+}
+
+// A centre moving from o along unit d up to length: the first t where it comes within `inflate` of the solid.
+inline Truth Reference(const Solid& s, const D3& o, const D3& d, double length, double inflate) {
+    return FirstContact([&](double t) { return s.Distance(o + d * t) - inflate; }, length, 200, 100);
 }
 
 inline std::string Show(const D3& v) {
