@@ -1,5 +1,6 @@
-// The tile-cache layer code: what it packs must come back byte for byte, and it must not overrun.
-#include "engine/navigation/detail/RunLengthCodec.h"
+// The tile-cache layer compressor: what it packs must come back byte for byte, and neither direction may
+// overrun its buffer or accept damaged input.
+#include "engine/navigation/detail/NavCompressor.h"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +42,21 @@ std::vector<Input> Inputs() {
     return in;
 }
 
-class RunLengthRoundTrip : public ::testing::TestWithParam<Input> {};
+class NavCompressorRoundTrip : public ::testing::TestWithParam<Input> {};
 
-TEST_P(RunLengthRoundTrip, DecompressesToTheSameBytes) {
-    using namespace Engine::NavDetail;
+TEST_P(NavCompressorRoundTrip, DecompressesToTheSameBytes) {
+    Engine::NavDetail::NavCompressor codec;
     const auto& bytes = GetParam().bytes;
     const int size = static_cast<int>(bytes.size());
-    std::vector<unsigned char> packed(static_cast<size_t>(RunLengthMaxSize(size)));
+    std::vector<unsigned char> packed(static_cast<size_t>(codec.maxCompressedSize(size)));
     int packedSize = -1;
-    ASSERT_TRUE(RunLengthEncode(bytes.data(), size, packed.data(), static_cast<int>(packed.size()), &packedSize));
-    EXPECT_LE(packedSize, RunLengthMaxSize(size));
+    ASSERT_TRUE(dtStatusSucceed(
+        codec.compress(bytes.data(), size, packed.data(), static_cast<int>(packed.size()), &packedSize)));
+    EXPECT_LE(packedSize, codec.maxCompressedSize(size));
     std::vector<unsigned char> out(bytes.size() + 16, 0xEE);
     int outSize = -1;
-    ASSERT_TRUE(RunLengthDecode(packed.data(), packedSize, out.data(), static_cast<int>(out.size()), &outSize));
+    ASSERT_TRUE(dtStatusSucceed(
+        codec.decompress(packed.data(), packedSize, out.data(), static_cast<int>(bytes.size()), &outSize)));
     ASSERT_EQ(outSize, size);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), out.begin()));
     EXPECT_EQ(out[bytes.size()], 0xEE);  // nothing written past the data
@@ -62,25 +65,25 @@ TEST_P(RunLengthRoundTrip, DecompressesToTheSameBytes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, RunLengthRoundTrip, ::testing::ValuesIn(Inputs()),
+INSTANTIATE_TEST_SUITE_P(Inputs, NavCompressorRoundTrip, ::testing::ValuesIn(Inputs()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(RunLengthCodec, TooSmallBuffersAndTruncatedInputFailInsteadOfOverrunning) {
-    using namespace Engine::NavDetail;
+TEST(NavCompressor, TooSmallBuffersAndDamagedInputFailInsteadOfOverrunning) {
+    Engine::NavDetail::NavCompressor codec;
     std::vector<unsigned char> bytes(1000, 5);
     bytes[500] = 9;
     std::vector<unsigned char> packed(2048, 0xEE);
     int packedSize = 0;
-    EXPECT_FALSE(RunLengthEncode(bytes.data(), 1000, packed.data(), 3, &packedSize));
+    EXPECT_TRUE(dtStatusFailed(codec.compress(bytes.data(), 1000, packed.data(), 3, &packedSize)));
     EXPECT_EQ(packed[3], 0xEE);
-    ASSERT_TRUE(RunLengthEncode(bytes.data(), 1000, packed.data(), 2048, &packedSize));
+    ASSERT_TRUE(dtStatusSucceed(codec.compress(bytes.data(), 1000, packed.data(), 2048, &packedSize)));
     std::vector<unsigned char> out(1000);
     int outSize = 0;
-    EXPECT_FALSE(RunLengthDecode(packed.data(), packedSize, out.data(), 999, &outSize));
-    EXPECT_FALSE(RunLengthDecode(packed.data(), packedSize - 1, out.data(), 1000, &outSize));
-    EXPECT_FALSE(RunLengthDecode(nullptr, 4, out.data(), 1000, &outSize));
-    const unsigned char literalPastEnd[] = {10, 1, 2};  // says 11 literal bytes, has 2
-    EXPECT_FALSE(RunLengthDecode(literalPastEnd, 3, out.data(), 1000, &outSize));
+    EXPECT_TRUE(dtStatusFailed(codec.decompress(packed.data(), packedSize, out.data(), 999, &outSize)));
+    EXPECT_TRUE(dtStatusFailed(codec.decompress(packed.data(), packedSize - 1, out.data(), 1000, &outSize)));
+    EXPECT_TRUE(dtStatusFailed(codec.decompress(nullptr, 4, out.data(), 1000, &outSize)));
+    const unsigned char literalPastEnd[] = {0xF0, 1, 2};  // says 15 literal bytes, has 2
+    EXPECT_TRUE(dtStatusFailed(codec.decompress(literalPastEnd, 3, out.data(), 1000, &outSize)));
 }
 
 }  // namespace
