@@ -120,8 +120,8 @@ private:
     JointSpring spring_;
 };
 
-// Ball joint with a twist range about `axis` and swing ranges about swingAxis and about the third axis: what
-// ragdoll limbs hang on. The two swing limits are the half-widths of an elliptical cone the limb stays in.
+// Ball joint with a twist range about `axis` and swing ranges about swingAxis and about the third axis (each swing
+// within its own limit): what ragdoll limbs hang on.
 class CharacterJoint final : public Joint {
     ENGINE_COMPONENT(CharacterJoint)
 public:

@@ -196,43 +196,38 @@ void PhysicsWorld::FlushJoints() {
     }
 }
 
-// Character joints: twist about the axis between the low and high limits, and a swing cone: an ellipse whose
-// half-widths are the two swing limits. The constraint's own limits are per axis (a box of swings), so each step
-// they are set where the ellipse meets the limb's current direction. A limit with a spring is soft: the limb may go
-// past it, and the spring (with its damper) pulls it back to the limit.
+// Character joints: twist about the axis between the low and high limits, swing about the swing axis and about
+// the third axis each within its own limit. A limit with a spring is soft: the limb may go past it, and the spring
+// (with its damper) pulls it back to the limit; the constraint then holds only a backstop on that axis.
 void PhysicsWorld::StepCharacterJoints() {
     for (auto& jp : joints_) {
         if (!jp || !jp->constraint || jp->joint->kind() != JointKind::Character) continue;
         const auto& cj = static_cast<const CharacterJoint&>(*jp->joint);
         btGeneric6DofSpring2Constraint& c = *jp->constraint;
-        c.calculateTransforms();
+        const bool softTwist = cj.twistLimitSpring().spring > 0.0f;
+        const bool softSwing = cj.swingLimitSpring().spring > 0.0f;
         // Bullet measures the twist the other way round.
         const float twistLo = -Rad(std::max(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
         const float twistHi = -Rad(std::min(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
         // The middle Euler angle of the constraint must stay inside a right angle.
-        const float s1 = std::max(Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f)), 1e-4f);
-        const float s2 = std::max(Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f)), 1e-4f);
-        const float y = c.getAngle(1), z = c.getAngle(2);
-        const float e = (y / s1) * (y / s1) + (z / s2) * (z / s2);
-        const float scale = e > 1.0f ? 1.0f / std::sqrt(e) : 1.0f;
-        const float edge1 = e > 1.0f ? std::abs(y) * scale : s1;
-        const float edge2 = e > 1.0f ? std::abs(z) * scale : s2;
-        const float lo[3] = {twistLo, -edge1, -edge2};
-        const float hi[3] = {twistHi, edge1, edge2};
-        const float backstop[3] = {Mathf::PI, Rad(89.0f), Rad(177.0f)};
+        const float s1 = Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f));
+        const float s2 = Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f));
+        const float lo[3] = {twistLo, -s1, -s2};
+        const float hi[3] = {twistHi, s1, s2};
+        const float backstop[3] = {0.0f, Rad(89.0f), Rad(177.0f)};
+        if (softTwist || softSwing) c.calculateTransforms();
         for (int axis = 0; axis < 3; ++axis) {
-            const bool soft = (axis == 0 ? cj.twistLimitSpring() : cj.swingLimitSpring()).spring > 0.0f;
             const int dof = kAngularX + axis;
-            if (!soft) {
+            if (!(axis == 0 ? softTwist : softSwing)) {
                 c.setLimit(dof, lo[axis], hi[axis]);
                 c.enableSpring(dof, false);
                 continue;
             }
-            const float angle = c.getAngle(axis);
             if (axis == 0)
                 c.setLimit(dof, 1, -1);  // free
             else
                 c.setLimit(dof, -backstop[axis], backstop[axis]);
+            const float angle = c.getAngle(axis);
             const bool beyond = angle < lo[axis] || angle > hi[axis];
             c.enableSpring(dof, beyond);
             if (beyond) c.setEquilibriumPoint(dof, std::clamp(angle, lo[axis], hi[axis]));

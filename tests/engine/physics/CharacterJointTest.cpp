@@ -21,8 +21,6 @@ constexpr float kSwing2 = 25.0f;
 
 struct Angles {
     float swing1, swing2, twist;  // degrees, as the joint measures them
-    float cone;                   // how far the limb points from where it hangs at rest
-    float coneLimit;              // the edge of the swing cone (an ellipse of the two swing limits) that way
 };
 
 struct PushCase {
@@ -30,7 +28,7 @@ struct PushCase {
     Vector3 torque;   // world, N m, on the limb
     float spring;     // of the limit that the push meets (0: hard)
     float limit;      // that limit, degrees
-    char measure;     // '1', '2', 't' (twist high), 'l' (twist low), 'c' (diagonal: the cone of both swings)
+    char measure;     // '1', '2', 't' (twist high), 'l' (twist low)
 };
 
 class CharacterJointLimits : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {
@@ -78,13 +76,9 @@ protected:
         if (twistAngle < -Mathf::PI) twistAngle += 2.0f * Mathf::PI;
         a.twist = twistAngle * Mathf::Rad2Deg;
         const Vector3 dir = swing * Vector3::down;
-        a.cone = Vector3::Angle(Vector3::down, dir);
         // Swing 1 turns the limb about X (it leaves toward -Z or +Z), swing 2 about Z (toward +X or -X).
         a.swing1 = std::atan2(std::abs(dir.z), -dir.y) * Mathf::Rad2Deg;
         a.swing2 = std::atan2(std::abs(dir.x), -dir.y) * Mathf::Rad2Deg;
-        const float across = std::sqrt(dir.x * dir.x + dir.z * dir.z);
-        const float c = across > 1e-6f ? std::abs(dir.z) / across : 1.0f, s = across > 1e-6f ? std::abs(dir.x) / across : 0.0f;
-        a.coneLimit = 1.0f / std::sqrt((c / kSwing1) * (c / kSwing1) + (s / kSwing2) * (s / kSwing2));
         return a;
     }
     float Reading(const Angles& a, char which) const {
@@ -92,8 +86,7 @@ protected:
             case '1': return a.swing1;
             case '2': return a.swing2;
             case 't': return a.twist;
-            case 'l': return -a.twist;
-            default: return a.cone - a.coneLimit;
+            default: return -a.twist;
         }
     }
 
@@ -145,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"Swing2Soft", Vector3(0, 0, -20), 40.0f, kSwing2, '2'},
                       PushCase{"TwistHighHard", Vector3(0, -10, 0), 0.0f, kTwistHigh, 't'},
                       PushCase{"TwistLowHard", Vector3(0, 10, 0), 0.0f, -kTwistLow, 'l'},
-                      PushCase{"TwistHighSoft", Vector3(0, -5, 0), 20.0f, kTwistHigh, 't'},
-                      PushCase{"Diagonal", Vector3(30, 0, 30), 0.0f, 0.0f, 'c'}),
+                      PushCase{"TwistHighSoft", Vector3(0, -5, 0), 20.0f, kTwistHigh, 't'}),
     [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterJointLimits, BadLimitSpringsAreRefusedAndLogged) {
