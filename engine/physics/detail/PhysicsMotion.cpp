@@ -38,8 +38,10 @@ btScalar BodySolver::solveGroup(btCollisionObject** bodies, int numBodies, btPer
     for (int i = 0; i < numBodies; ++i) {
         const btCollisionObject* object = bodies[i];
         if (object->getUserIndex() != kBodyObject) continue;
-        wanted = std::max(wanted, static_cast<const BodyRecord*>(object->getUserPointer())->rb->solverIterations());
+        wanted = std::max(wanted, Wanted(static_cast<const BodyRecord*>(object->getUserPointer())->rb->solverIterations(),
+                                         info.m_numIterations));
     }
+    worldIterations_ = info.m_numIterations;
     if (wanted == info.m_numIterations)
         return btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, manifolds, numManifolds, constraints,
                                                                numConstraints, info, debugDrawer, dispatcher);
@@ -49,7 +51,23 @@ btScalar BodySolver::solveGroup(btCollisionObject** bodies, int numBodies, btPer
                                                            numConstraints, more, debugDrawer, dispatcher);
 }
 
-// --- drawn poses -----------------------------------------------------------------------------------------------
+// The velocity passes (contacts and joints) run as often as the group wants; the passes that push overlapping
+// bodies apart keep the world's count, so a body asking for accuracy does not also push harder.
+void BodySolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
+                                                                   btPersistentManifold** manifolds, int numManifolds,
+                                                                   btTypedConstraint** constraints, int numConstraints,
+                                                                   const btContactSolverInfo& info,
+                                                                   btIDebugDraw* debugDrawer) {
+    btContactSolverInfo world = info;
+    world.m_numIterations = std::min(info.m_numIterations, worldIterations_);
+    btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, world, debugDrawer);
+}
+
+int BodySolver::Wanted(int bodyIterations, int worldIterations) const {
+    if (bodyIterations <= defaultIterations_) return worldIterations;
+    return (bodyIterations * worldIterations + defaultIterations_ - 1) / defaultIterations_;
+}
 
 void PhysicsWorld::BeginStepMotion() {
     interpolating_ = 0;
@@ -60,7 +78,7 @@ void PhysicsWorld::BeginStepMotion() {
 void PhysicsWorld::StepMotionOf(BodyRecord& b) {
     // Islands are solved together in batches (cheaper) unless a body wants more iterations than the world gives:
     // then one by one, so only its own island pays for them.
-    needyBodies_ = needyBodies_ || b.rb->solverIterations() > world_->getSolverInfo().m_numIterations;
+    needyBodies_ = needyBodies_ || b.rb->solverIterations() > defaultSolverIterations;
     if (b.rb->interpolation() != RigidbodyInterpolation::None) {
         ++interpolating_;
         BodyPose(b, b.fromPosition, b.fromRotation);
@@ -72,7 +90,10 @@ void PhysicsWorld::StepMotionOf(BodyRecord& b) {
     }
 }
 
-void PhysicsWorld::EndStepMotion() { world_->getSolverInfo().m_minimumSolverBatchSize = needyBodies_ ? 1 : 128; }
+void PhysicsWorld::EndStepMotion() {
+    world_->getSolverInfo().m_minimumSolverBatchSize = needyBodies_ ? 1 : 128;
+    solver_->SetDefaultIterations(defaultSolverIterations);
+}
 
 void PhysicsWorld::AfterStepPoses() {
     if (interpolating_ == 0) return;

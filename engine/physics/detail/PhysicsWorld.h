@@ -142,12 +142,26 @@ struct JointRecord {
     float springForce = 0.0f;
 };
 
-// Bullet's solver, giving a group of bodies as many iterations as the neediest of them asks for.
+// Bullet's solver, giving a group of bodies as many iterations as the neediest of them asks for. Bodies ask in the
+// game's terms, against Physics.defaultSolverIterations: twice the default is twice the world's own count.
 class BodySolver final : public btSequentialImpulseConstraintSolver {
 public:
+    void SetDefaultIterations(int iterations) { defaultIterations_ = std::max(1, iterations); }
+    int Wanted(int bodyIterations, int worldIterations) const;
     btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
                         btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
                         btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
+
+protected:
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
+                                                       btPersistentManifold** manifolds, int numManifolds,
+                                                       btTypedConstraint** constraints, int numConstraints,
+                                                       const btContactSolverInfo& info,
+                                                       btIDebugDraw* debugDrawer) override;
+
+private:
+    int worldIterations_ = 10;  // the world's count, for the group being solved
+    int defaultIterations_ = 6;
 };
 
 // Motion state of kinematic bodies: Bullet reads the target pose from it each step.
