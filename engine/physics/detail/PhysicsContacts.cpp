@@ -63,7 +63,18 @@ bool PhysicsWorld::Listens(ColliderRecord& r) {
     return r.listens;
 }
 
-bool PhysicsWorld::MayListen(const btCollisionObject* object) {
+bool PhysicsWorld::MayListen(btCollisionObject* object) {
+    // The answer of this step is kept on the object itself (which the step has just touched), in its third user
+    // index: the step's number, doubled, plus one when it listens.
+    const int stamp = (stepCount_ & 0x3fffffff) << 1;
+    const int kept = object->getUserIndex3();
+    if ((kept & ~1) == stamp) return (kept & 1) != 0;
+    const bool listens = MayListenNow(object);
+    object->setUserIndex3(stamp | (listens ? 1 : 0));
+    return listens;
+}
+
+bool PhysicsWorld::MayListenNow(const btCollisionObject* object) {
     switch (object->getUserIndex()) {
         case kBodyObject: {
             auto* b = static_cast<BodyRecord*>(object->getUserPointer());
@@ -114,7 +125,7 @@ void PhysicsWorld::CollectContacts() {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        if (!MayListen(o0) && !MayListen(o1)) continue;
+        if (!MayListen(const_cast<btCollisionObject*>(o0)) && !MayListen(const_cast<btCollisionObject*>(o1))) continue;
         ColliderRecord* last0 = nullptr;
         ColliderRecord* last1 = nullptr;
         PairState* current = nullptr;

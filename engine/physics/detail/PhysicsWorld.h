@@ -352,7 +352,8 @@ private:
     // Whether a collider (or any collider of a Bullet object) has a behaviour that hears contacts; found once
     // per step.
     bool Listens(ColliderRecord& record);
-    bool MayListen(const btCollisionObject* object);
+    bool MayListen(btCollisionObject* object);
+    bool MayListenNow(const btCollisionObject* object);
     void CollectContacts();
     void DispatchContacts();
     void QueueContactEvent(ContactPhase phase, const PairState& pair);
