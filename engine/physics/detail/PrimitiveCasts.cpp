@@ -31,6 +31,18 @@ V Axis(int i, double length) {
     return v;
 }
 
+// How far a cast looks: its limit and a hair beyond (a tenth of a millimetre, and what rounding the float end point
+// to the world's coordinates may take off), so that a query cut off exactly where an earlier one found a surface
+// still finds it there: the earlier one's distance carries the rounding of its own, longer segment.
+double Reach(btScalar maxFraction, const btVector3& from, const btVector3& to, const V& d) {
+    const double length = std::sqrt(Dot(d, d));
+    if (!(length > 0)) return maxFraction;
+    double scale = 1.0;
+    for (int i = 0; i < 3; ++i) scale = std::max({scale, std::abs(double(from[i])), std::abs(double(to[i]))});
+    return static_cast<double>(maxFraction) * (1.0 + 1e-6) +
+           (1e-4 + 4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * scale) / length;
+}
+
 // The nearest entry found so far, no farther than the limit it starts with.
 struct Nearest {
     double t;
@@ -298,7 +310,7 @@ CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose,
         }
     }
     const double grow = std::max<double>(0.0, radius);
-    Nearest best{static_cast<double>(maxFraction), {}};
+    Nearest best{Reach(maxFraction, from, to, d), {}};
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE: {
             const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
@@ -333,7 +345,7 @@ CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose,
             return CastResult::Miss;
     }
     if (!best.found) return CastResult::Miss;
-    hit.fraction = static_cast<btScalar>(best.t);
+    hit.fraction = std::min(static_cast<btScalar>(best.t), maxFraction);
     const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
     hit.normal = (basis * n).normalized();
     return CastResult::Hit;
@@ -354,7 +366,7 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
         }
     }
     const double grow = std::max<double>(0.0, radius);
-    Nearest best{static_cast<double>(maxFraction), {}};
+    Nearest best{Reach(maxFraction, from, to, d), {}};
     // The touched point on the shape once the core stands at c: the shape's point nearest to the core (the
     // distance to a convex shape is convex along the core, so a ternary search finds its least).
     V contact;
@@ -415,7 +427,7 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
         default:
             return CastResult::Miss;
     }
-    hit.fraction = static_cast<btScalar>(best.t);
+    hit.fraction = std::min(static_cast<btScalar>(best.t), maxFraction);
     const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
     hit.normal = (basis * n).normalized();
     const btVector3 p(static_cast<btScalar>(contact.x), static_cast<btScalar>(contact.y),

@@ -86,8 +86,12 @@ private:
 
 // --- walks ------------------------------------------------------------------------------------------------------
 
+// The box test only spares the exact one: it errs on the generous side, so a shape touched right at the end of
+// the segment (by the exact test's own rounding) is not turned away by this one's.
+constexpr btScalar kGridSlack = btScalar(1e-5);
+
 inline bool StaticGrid::Segment::Crosses(const btVector3& lo, const btVector3& hi, btScalar limit) const {
-    btScalar t0 = 0, t1 = limit;
+    btScalar t0 = 0, t1 = limit + kGridSlack;
     for (int a = 0; a < 3; ++a) {
         if (flat[a]) {
             if (from[a] < lo[a] || from[a] > hi[a]) return false;
@@ -123,7 +127,7 @@ void StaticGrid::Along(const btVector3& from, const btVector3& to, btScalar grow
     }
     if (nx_ == 0) return;
     // The part of the segment over the grid (grown by the sweep's reach).
-    btScalar t = 0, end = limit;
+    btScalar t = 0, end = limit + kGridSlack;
     const btScalar gx0 = minX_ - grow, gx1 = minX_ + cell_ * static_cast<btScalar>(nx_) + grow;
     const btScalar gz0 = minZ_ - grow, gz1 = minZ_ + cell_ * static_cast<btScalar>(nz_) + grow;
     for (const auto& [o, d, lo, hi] : {std::array<btScalar, 4>{from.x(), delta.x(), gx0, gx1},
@@ -160,7 +164,7 @@ void StaticGrid::Along(const btVector3& from, const btVector3& to, btScalar grow
             const btScalar exit = std::min({nextX, nextZ, end});
             const btScalar ya = from.y() + delta.y() * t, yb = from.y() + delta.y() * exit;
             column(i, k, std::min(ya, yb), std::max(ya, yb));
-            if (exit >= end || limit <= exit) return;  // nothing in later columns can be nearer
+            if (exit >= end || limit + kGridSlack < exit) return;  // nothing in later columns can be nearer
             t = exit;
             if (nextX < nextZ) {
                 i += si;
@@ -176,7 +180,7 @@ void StaticGrid::Along(const btVector3& from, const btVector3& to, btScalar grow
     // A sweep: stretches of about one column along the main axis, each with the columns its swept box covers.
     const btScalar across = std::max(std::abs(delta.x()), std::abs(delta.z()));
     const btScalar stretch = across > cell_ ? cell_ / across : btScalar(1);
-    while (t <= end && t <= limit) {
+    while (t <= end && t <= limit + kGridSlack) {
         btScalar u = std::min(t + stretch, end);
         if (!(u > t)) u = end;  // a stretch too short to move t
         const btVector3 a = from + delta * t, b = from + delta * u;
@@ -187,7 +191,7 @@ void StaticGrid::Along(const btVector3& from, const btVector3& to, btScalar grow
         const btScalar y0 = std::min(a.y(), b.y()) - grow, y1 = std::max(a.y(), b.y()) + grow;
         for (int k = k0; k <= k1; ++k)
             for (int i = i0; i <= i1; ++i) column(i, k, y0, y1);
-        if (u >= end || limit <= u) return;
+        if (u >= end || limit + kGridSlack < u) return;
         t = u;
     }
 }

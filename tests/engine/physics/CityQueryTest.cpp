@@ -270,6 +270,27 @@ TEST_F(CityQueryTest, RaysSphereCastsAndOverlapsFindWhatTheShapesModelFinds) {
     CheckOverlaps(300, 8, "overlaps");
 }
 
+// A query whose length ends right where it touches something still reports it (game code searching for the
+// nearest wall casts again no farther than the nearest so far).
+TEST_F(CityQueryTest, AHitRightAtTheEndOfTheQueryCounts) {
+    int checked = 0;
+    for (const Probe& p : Probes(400, 12)) {
+        for (const float radius : {0.0f, 0.3f}) {
+            RaycastHit first, again;
+            auto cast = [&](RaycastHit& h, float length) {
+                return radius > 0 ? Physics::SphereCast(p.origin, radius, p.direction, h, length)
+                                  : Physics::Raycast(p.origin, p.direction, h, length);
+            };
+            if (!cast(first, p.length)) continue;
+            ++checked;
+            ASSERT_TRUE(cast(again, first.distance())) << "radius " << radius << " from " << p.origin.ToString();
+            EXPECT_EQ(again.collider(), first.collider());
+            EXPECT_NEAR(again.distance(), first.distance(), 1e-4f);
+        }
+    }
+    EXPECT_GT(checked, 200);
+}
+
 // Statics moved, added and removed after the structures were built: a few (kept aside until the next rebuild) and
 // then many (a rebuild), and one moved every frame.
 TEST_F(CityQueryTest, MovedAddedAndRemovedCollidersAreFoundWhereTheyAreNow) {
