@@ -133,9 +133,8 @@ public:
     bool SweepTest(const Vector3& direction, RaycastHit& hitInfo, float maxDistance = 1e30f,
                    QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
 
-    // Solver iterations for the body's island (its contacts and joints), against Physics.defaultSolverIterations:
-    // a ragdoll or a long chain asking for twice the default gets twice the world's count. Islands of bodies that
-    // ask for no more than the default keep the world's count.
+    // Solver iterations for the body's joints (a ragdoll or a long chain asks for more), when more than the world
+    // gives; contacts keep the world's count.
     int solverIterations() const { return solverIterations_; }
     void SetSolverIterations(int count);
 

@@ -188,6 +188,7 @@ void PhysicsWorld::FlushJoints() {
             case JointKind::Spring:
                 break;
         }
+        c.setOverrideNumSolverIterations(JointIterations(a, b));
         c.setJointFeedback(&r.feedback);
         c.enableFeedback(true);
         world_->addConstraint(&c, !joint.enableCollision());

@@ -1,6 +1,10 @@
 // How bodies move between and across steps: the pose drawn between two steps (interpolation and extrapolation),
 // continuous collision for bodies of several colliders, and the solver iterations a body asks for.
 //
+// Solver iterations: a body asking for more than the default gets them for its joints (Bullet counts iterations per
+// constraint, and a joint's extra passes leave every other row, its own island's contacts included, as they were);
+// contacts keep the world's count, which the world's bodies are tuned for.
+//
 // Drawn poses: from Update until the frame is drawn, an interpolating body's transform shows the pose between the
 // last two steps (or ahead of the last, extrapolating), by how far the game clock has run past the last step. Before
 // the next step the stepped pose is put back, so FixedUpdate and the simulation see it; RigidBody::position and
@@ -28,57 +32,33 @@ constexpr float kSweepBackOff = 0.01f;
 
 }  // namespace
 
-// --- solver ----------------------------------------------------------------------------------------------------
+// --- solver iterations ----------------------------------------------------------------------------------------
 
-btScalar BodySolver::solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
-                                int numManifolds, btTypedConstraint** constraints, int numConstraints,
-                                const btContactSolverInfo& info, btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
-    // The group (an island, when islands are solved one by one) gets as many iterations as its neediest body.
-    int wanted = info.m_numIterations;
-    for (int i = 0; i < numBodies; ++i) {
-        const btCollisionObject* object = bodies[i];
-        if (object->getUserIndex() != kBodyObject) continue;
-        wanted = std::max(wanted, Wanted(static_cast<const BodyRecord*>(object->getUserPointer())->rb->solverIterations(),
-                                         info.m_numIterations));
-    }
-    worldIterations_ = info.m_numIterations;
-    if (wanted == info.m_numIterations)
-        return btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, manifolds, numManifolds, constraints,
-                                                               numConstraints, info, debugDrawer, dispatcher);
-    btContactSolverInfo more = info;
-    more.m_numIterations = wanted;
-    return btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, manifolds, numManifolds, constraints,
-                                                           numConstraints, more, debugDrawer, dispatcher);
+int PhysicsWorld::JointIterations(const BodyRecord* a, const BodyRecord* b) const {
+    // A joint takes what the needier of its bodies asks for, when that is more than the world gives; -1 leaves it
+    // the world's count.
+    int wanted = -1;
+    for (const BodyRecord* body : {a, b})
+        if (body) wanted = std::max(wanted, body->rb->solverIterations());
+    return wanted > world_->getSolverInfo().m_numIterations ? wanted : -1;
 }
 
-// The velocity passes (contacts and joints) run as often as the group wants; the passes that push overlapping
-// bodies apart keep the world's count, so a body asking for accuracy does not also push harder.
-void BodySolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
-                                                                   btPersistentManifold** manifolds, int numManifolds,
-                                                                   btTypedConstraint** constraints, int numConstraints,
-                                                                   const btContactSolverInfo& info,
-                                                                   btIDebugDraw* debugDrawer) {
-    btContactSolverInfo world = info;
-    world.m_numIterations = std::min(info.m_numIterations, worldIterations_);
-    btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
-        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, world, debugDrawer);
+void PhysicsWorld::SolverIterationsChanged(const RigidBody& body) {
+    const BodyRecord* record = Record(body);
+    if (!record) return;
+    for (auto& j : joints_)
+        if (j && j->constraint && (j->a == record || j->b == record))
+            j->constraint->setOverrideNumSolverIterations(JointIterations(j->a, j->b));
 }
 
-int BodySolver::Wanted(int bodyIterations, int worldIterations) const {
-    if (bodyIterations <= defaultIterations_) return worldIterations;
-    return (bodyIterations * worldIterations + defaultIterations_ - 1) / defaultIterations_;
-}
+// --- before a step ----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::BeginStepMotion() {
     interpolating_ = 0;
     sweeping_.clear();
-    needyBodies_ = false;
 }
 
 void PhysicsWorld::StepMotionOf(BodyRecord& b) {
-    // Islands are solved together in batches (cheaper) unless a body wants more iterations than the world gives:
-    // then one by one, so only its own island pays for them.
-    needyBodies_ = needyBodies_ || b.rb->solverIterations() > defaultSolverIterations;
     if (b.rb->interpolation() != RigidbodyInterpolation::None) {
         ++interpolating_;
         BodyPose(b, b.fromPosition, b.fromRotation);
@@ -90,10 +70,7 @@ void PhysicsWorld::StepMotionOf(BodyRecord& b) {
     }
 }
 
-void PhysicsWorld::EndStepMotion() {
-    world_->getSolverInfo().m_minimumSolverBatchSize = needyBodies_ ? 1 : 128;
-    solver_->SetDefaultIterations(defaultSolverIterations);
-}
+// --- drawn poses -----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::AfterStepPoses() {
     if (interpolating_ == 0) return;

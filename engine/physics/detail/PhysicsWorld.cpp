@@ -133,7 +133,7 @@ void PhysicsWorld::BuildWorld() {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<BodySolver>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBt(gravity_));
@@ -902,7 +902,6 @@ void PhysicsWorld::ApplyPending(float) {
         b.angularImpulse.setZero();
         b.stepVelocity = body.getLinearVelocity();
     }
-    EndStepMotion();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {

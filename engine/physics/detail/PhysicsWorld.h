@@ -142,28 +142,6 @@ struct JointRecord {
     float springForce = 0.0f;
 };
 
-// Bullet's solver, giving a group of bodies as many iterations as the neediest of them asks for. Bodies ask in the
-// game's terms, against Physics.defaultSolverIterations: twice the default is twice the world's own count.
-class BodySolver final : public btSequentialImpulseConstraintSolver {
-public:
-    void SetDefaultIterations(int iterations) { defaultIterations_ = std::max(1, iterations); }
-    int Wanted(int bodyIterations, int worldIterations) const;
-    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
-                        btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
-                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
-
-protected:
-    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
-                                                       btPersistentManifold** manifolds, int numManifolds,
-                                                       btTypedConstraint** constraints, int numConstraints,
-                                                       const btContactSolverInfo& info,
-                                                       btIDebugDraw* debugDrawer) override;
-
-private:
-    int worldIterations_ = 10;  // the world's count, for the group being solved
-    int defaultIterations_ = 6;
-};
-
 // Motion state of kinematic bodies: Bullet reads the target pose from it each step.
 struct KinematicState final : btMotionState {
     btTransform target = btTransform::getIdentity();
@@ -271,6 +249,9 @@ public:
 
     // Joints.
     float HingeAngle(const Joint& joint);
+    // Iterations for a joint between two bodies (-1: the world's), and a body that asks for others now.
+    int JointIterations(const BodyRecord* a, const BodyRecord* b) const;
+    void SolverIterationsChanged(const RigidBody& body);
     float HingeVelocity(const Joint& joint);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
@@ -319,7 +300,6 @@ private:
     // Before a step, per body: what interpolation, continuous collision and the solver's iterations need.
     void BeginStepMotion();
     void StepMotionOf(BodyRecord& body);
-    void EndStepMotion();
     void AfterStepPoses();
     void EndCompoundSweeps();
     void WriteBack();
@@ -377,7 +357,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<BodySolver> solver_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
@@ -393,7 +373,6 @@ private:
     std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
     std::vector<BodyRecord*> sweeping_;        // compounds swept for continuous collision this step
     int interpolating_ = 0;                    // bodies drawn between steps
-    bool needyBodies_ = false;                 // a body wants more solver iterations than the world
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
     StaticGrid statics_;                       // static colliders and triggers, for queries
     BodyTree movers_;                          // bodies and the triggers they carry, for queries

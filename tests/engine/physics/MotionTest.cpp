@@ -182,82 +182,53 @@ TEST_F(CompoundCcd, AFastCarSlidesOnAlongTheFloorAndBesideAWall) {
 
 // --- solver iterations ------------------------------------------------------------------------------------------
 
-// Two ways the solver's iterations show: joints of light links holding a heavy weight give (how far the weight
-// hangs below where a rigid chain holds it), and a shove at one end of a row of crates in touch takes iterations to
-// reach the other end (how far the crates' speeds differ after the step that shoves them; all alike when solved).
-enum class Load { HangingChain, ShovedRow };
-
-class SolverIterations : public PhysicsTest, public ::testing::WithParamInterface<Load> {
+// A chain of light links hanging from a fixed point with a heavy weight at its end: how far its joints give (the
+// weight below where a rigid chain would hold it) is up to the solver's iterations.
+class SolverIterations : public PhysicsTest {
 protected:
-    std::vector<RigidBody*> Build(float x, int iterations) {
-        std::vector<RigidBody*> parts;
+    std::vector<RigidBody*> Hang(float x, int iterations) {
+        std::vector<RigidBody*> links;
         RigidBody* previous = nullptr;
         for (int i = 0; i < 10; ++i) {
-            GameObject* go = CreateObject("Part");
+            GameObject* go = CreateObject("Link");
+            go->transform()->SetPosition(Vector3(x, 20.0f - 0.5f * static_cast<float>(i), 0));
+            go->AddComponent<SphereCollider>()->SetRadius(0.1f);
             auto* rb = go->AddComponent<RigidBody>();
+            rb->SetMass(i == 9 ? 200.0f : 1.0f);
             rb->SetSolverIterations(iterations);
-            if (GetParam() == Load::HangingChain) {
-                go->transform()->SetPosition(Vector3(x, 20.0f - 0.5f * static_cast<float>(i), 0));
-                go->AddComponent<SphereCollider>()->SetRadius(0.1f);
-                rb->SetMass(i == 9 ? 200.0f : 1.0f);
-                auto* joint = go->AddComponent<HingeJoint>();
-                joint->SetAnchor(Vector3(0, 0.25f, 0));
-                joint->SetConnectedBody(previous);
-            } else {
-                go->transform()->SetPosition(Vector3(x, 5, static_cast<float>(i)));
-                go->AddComponent<BoxCollider>();
-                rb->SetUseGravity(false);
-            }
+            auto* joint = go->AddComponent<HingeJoint>();
+            joint->SetAnchor(Vector3(0, 0.25f, 0));
+            joint->SetConnectedBody(previous);
             previous = rb;
-            parts.push_back(rb);
+            links.push_back(rb);
         }
-        return parts;
+        return links;
     }
-    // Lets the chains hang for a second, or shoves the rows and takes one step.
-    void Load(const std::vector<std::vector<RigidBody*>*>& all) {
-        if (GetParam() == Load::HangingChain) {
-            RunFor(1.0);
-            return;
-        }
-        for (auto* parts : all) parts->front()->SetVelocity(Vector3(0, 0, 10));
-        Step(1);
-    }
-    float Give(const std::vector<RigidBody*>& parts) const {
-        if (GetParam() == Load::HangingChain) return (20.0f - 4.5f) - parts.back()->position().y;
-        float lo = 1e9f, hi = -1e9f;
-        for (RigidBody* rb : parts) {
-            lo = std::min(lo, rb->velocity().z);
-            hi = std::max(hi, rb->velocity().z);
-        }
-        return hi - lo;
-    }
+    static float Give(const std::vector<RigidBody*>& chain) { return (20.0f - 4.5f) - chain.back()->position().y; }
 };
 
-TEST_P(SolverIterations, ABodyAskingForMoreIterationsHoldsTighterAndOnlyItsOwnIsland) {
-    // The arrangement alone, with the world's iterations.
-    auto alone = Build(0.0f, 6);
-    Step(1);
-    Load({&alone});
+TEST_F(SolverIterations, ABodyAskingForMoreIterationsHoldsItsJointsTighterAndOnlyItsOwn) {
+    // The chain alone, with the default.
+    const auto alone = Hang(0.0f, 6);
+    RunFor(1.0);
     const float plain = Give(alone);
-    const Vector3 plainEnd = alone.back()->position();
-    const Vector3 plainSpeed = alone.back()->velocity();
-    ASSERT_GT(plain, 0.005f);  // visibly soft with the world's iterations
+    ASSERT_GT(plain, 0.01f);  // visibly soft with the world's iterations
 
-    // Again, beside one that asks for many more.
+    // Again, beside one that asks for many more, and one that asks for them once it hangs.
     TearDown();
     SetUp();
-    auto same = Build(0.0f, 6);
-    auto tight = Build(50.0f, 80);
+    const auto same = Hang(0.0f, 6);
+    const auto tight = Hang(5.0f, 60);
+    const auto later = Hang(10.0f, 6);
     Step(1);
-    Load({&same, &tight});
+    for (RigidBody* rb : later) rb->SetSolverIterations(60);
+    RunFor(1.0);
     EXPECT_LT(Give(tight), plain * 0.5f);
-    // Its neighbour's iterations are not its own.
-    EXPECT_EQ(same.back()->position(), plainEnd);
-    EXPECT_EQ(same.back()->velocity(), plainSpeed);
+    EXPECT_LT(Give(later), plain * 0.5f);
+    // Its neighbours' iterations are not its own (Bullet's order of the joints it solves may change with theirs, so
+    // not to the last digit).
+    EXPECT_NEAR(Give(same), plain, plain * 0.15f);
 }
-
-INSTANTIATE_TEST_SUITE_P(Loads, SolverIterations, ::testing::Values(Load::HangingChain, Load::ShovedRow),
-                         [](const auto& info) { return info.param == Load::ShovedRow ? "ShovedRow" : "HangingChain"; });
 
 }  // namespace
 }  // namespace Engine::Testing
