@@ -100,9 +100,10 @@ TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
         Engine::RaycastHit hit;
+        // Two walls as near as each other (to a hair): the first one found stays.
         if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest, buildings) &&
             std::fabs(hit.normal().y) < 0.1f &&
-            hit.collider()->GetComponent<Engine::Collider>()) {
+            hit.collider()->GetComponent<Engine::Collider>() && hit.distance() < nearest - 0.01f) {
             nearest = hit.distance();
             wall = hit;
         }
