@@ -2,8 +2,9 @@
 #   -DSANITIZE=address,undefined   AddressSanitizer (with its leak check) and UndefinedBehaviorSanitizer
 #   -DSANITIZE=thread              ThreadSanitizer
 # Any report fails the run: undefined behaviour stops the program instead of being printed and passed over.
-# scripts/test takes the same value from the environment (SANITIZE=address,undefined scripts/test) and sets
-# the run-time options, including the leak suppressions of cmake/sanitizers/lsan.supp.
+# CTest runs every test through cmake/sanitizers/run-test, which sets the run-time options (the leak
+# suppressions of cmake/sanitizers/lsan.supp among them). scripts/test takes the same value from the
+# environment: SANITIZE=address,undefined scripts/test.
 set(SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread (empty: none)")
 
 if(SANITIZE)
@@ -22,5 +23,7 @@ if(SANITIZE)
   endif()
   add_compile_options(${_flags})
   add_link_options(${_flags})
+  # Every test command (discovered GoogleTest cases and the runs of the game) goes through the wrapper.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/sanitizers/run-test)
   message(STATUS "Sanitizers: ${SANITIZE}")
 endif()
