@@ -15,6 +15,9 @@
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 template <typename E>
@@ -34,10 +37,44 @@ int BaseProfile::StoredLength(std::string_view key) {
     return count;
 }
 
+std::vector<int> BaseProfile::StoredElements(std::string_view key, int count) {
+    const std::string prefix = FullKey(key);
+    std::vector<int> indices;
+    for (const std::string& stored : AppPreferences::KeysWithPrefix(prefix)) {
+        const std::string_view digits = std::string_view(stored).substr(prefix.size());
+        // The index as ElementName writes it: decimal, no sign, no leading zero.
+        if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0')) continue;
+        int index = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || index >= count) continue;
+        indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+int BaseProfile::FirstMissing(const std::vector<int>& stored) {
+    int expected = 0;
+    for (int i : stored) {
+        if (i != expected) break;
+        ++expected;
+    }
+    return expected;
+}
+
+void BaseProfile::ReportUnreadableElements(std::string_view key, int unreadable, int firstBad) {
+    if (unreadable == 1) {
+        Engine::Log::Error("BaseProfile: Error loading value with key = {}", FullKey(ElementName(key, firstBad)));
+    } else {
+        Engine::Log::Error("BaseProfile: Error loading value with key = {} and {} more elements of the list {}",
+                           FullKey(ElementName(key, firstBad)), unreadable - 1, FullKey(key));
+    }
+}
+
 void BaseProfile::ClearArray(std::string_view key) {
     int count = StoredLength(key);
     if (count == 0) return;
-    for (int i = 0; i < count; ++i) AppPreferences::DeleteKey(FullKey(ElementName(key, i)));
+    for (int i : StoredElements(key, count)) AppPreferences::DeleteKey(FullKey(ElementName(key, i)));
     StoreValue(0, LengthName(key));
 }
 
