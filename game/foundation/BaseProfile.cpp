@@ -7,6 +7,7 @@
 #include "game/economy/WaveRouletteController.h"
 #include "game/economy/WeaponNameList.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/foundation/SystemSettingsList.h"
 #include "game/hero/StatsList.h"
 #include "game/missions/ArenaTutorial.h"
 #include "game/missions/TrainingManager.h"
@@ -90,6 +91,9 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     AppendMemberNames<WeaponNameList>(names);
     AppendMemberNames<QwestProfileList>(names);
     names.emplace_back("SkipTraining");
+    std::vector<std::string> kept;
+    AppendMemberNames<SystemSettingsList>(kept);
+    std::erase_if(names, [&](const std::string& name) { return std::find(kept.begin(), kept.end(), name) != kept.end(); });
     for (const auto& name : names) ClearValue(name);
 
     TrainingManager::ClearCompletedTrainingsInfo();
@@ -102,9 +106,17 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     ArenaTutorial::ClearAll();
 }
 
-float BaseProfile::SoundVolume() { return static_cast<float>(ResolveValue<double>("SoundVolume", 1.0)); }
-void BaseProfile::SetSoundVolume(float value) { StoreValue(static_cast<double>(value), "SoundVolume"); }
-float BaseProfile::MusicVolume() { return ResolveValue<float>("MusicVolume", 1.0f); }
-void BaseProfile::SetMusicVolume(float value) { StoreValue(value, "MusicVolume"); }
+namespace {
+const char* SettingName(SystemSettingsList setting) { return boost::describe::enum_to_string(setting, ""); }
+}  // namespace
+
+float BaseProfile::SoundVolume() {
+    return static_cast<float>(ResolveValue<double>(SettingName(SystemSettingsList::SoundVolume), 1.0));
+}
+void BaseProfile::SetSoundVolume(float value) {
+    StoreValue(static_cast<double>(value), SettingName(SystemSettingsList::SoundVolume));
+}
+float BaseProfile::MusicVolume() { return ResolveValue<float>(SettingName(SystemSettingsList::MusicVolume), 1.0f); }
+void BaseProfile::SetMusicVolume(float value) { StoreValue(value, SettingName(SystemSettingsList::MusicVolume)); }
 bool BaseProfile::SkipTraining() { return ResolveValue<bool>("SkipTraining", false); }
 void BaseProfile::SetSkipTraining(bool value) { StoreValue(value, "SkipTraining"); }

@@ -2,6 +2,7 @@
 // the resets.
 #include "game/foundation/BaseProfile.h"
 
+#include "game/foundation/SystemSettingsList.h"
 #include "game/hero/StatsList.h"
 #include "tests/support/TestWorld.h"
 
@@ -395,4 +396,16 @@ TEST_F(BaseProfileTest, ProgressResetKeepsTheSystemSettings) {
     EXPECT_TRUE(BaseProfile::ResolveValue("PerformanceDetected", false));
     EXPECT_EQ(Prefs::GetInt("firstTimePerformance123"), 10);
     EXPECT_EQ(Prefs::GetInt("KX_TUTORIAL"), 1);
+}
+
+TEST_F(BaseProfileTest, EverySystemSettingIsKeptByTheProgressReset) {
+    std::vector<std::string> names;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SystemSettingsList>>(
+        [&](auto D) { names.emplace_back(D.name); });
+    EXPECT_EQ(names, (std::vector<std::string>{"QualityLevel", "FarClipPlane", "SoundVolume", "MusicVolume",
+                                               "PerformanceDetected"}));
+    EXPECT_EQ(static_cast<int>(SystemSettingsList::PerformanceDetected), 4);
+    for (const auto& name : names) BaseProfile::StoreValue(7, name);
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    for (const auto& name : names) EXPECT_EQ(Stored(name), R"({"$content":7,"$type":"System.Int32"})") << name;
 }
