@@ -1,0 +1,24 @@
+#pragma once
+// The next frame drawn in the test's window, as an image (empty when nothing could be written).
+#include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ContentTesting {
+
+inline std::optional<Engine::Image> CaptureNextFrame(const std::function<void()>& step, const std::string& name) {
+    const std::string path = (std::filesystem::current_path() / (name + ".png")).string();
+    bool written = false;
+    Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
+    step();
+    if (!written) return std::nullopt;
+    auto image = Engine::Image::LoadPng(path);
+    std::filesystem::remove(path);
+    return image;
+}
+
+}  // namespace ContentTesting
