@@ -96,6 +96,28 @@ void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& f) {
 
 using Detail::State;
 
+namespace {
+struct StandingSystems {
+    std::vector<void (*)()> factories;
+    bool made = false;
+};
+StandingSystems& Standing() {
+    static StandingSystems standing;
+    return standing;
+}
+}  // namespace
+
+void Runtime::AddStandingSystem(void (*create)()) {
+    if (create) Standing().factories.push_back(create);
+}
+
+void Runtime::EnsureStandingSystems() {
+    auto& standing = Standing();
+    if (standing.made) return;
+    standing.made = true;
+    for (auto* create : standing.factories) GuardedCall(nullptr, "standing system", [create] { create(); });
+}
+
 Event<>& Runtime::resetting() {
     static Event<> e;
     return e;
@@ -145,6 +167,7 @@ void Runtime::Reset() {
     st.time.realStart = Time::clock().Now();
     Detail::ResetApplicationState();
     Detail::InitScenes(st);
+    Standing().made = false;
     st.resetting = false;
 }
 
