@@ -1,5 +1,7 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/scenes/LoadingScreenContent.h"
+
 #include "engine/core/SceneManager.h"
 
 namespace Content {
@@ -9,6 +11,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
     Engine::SceneManager::RegisterScene("GamePlay", &BuildGamePlayScene, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
+    RegisterLoadingScreen();
 }
 
 }  // namespace Content

@@ -8,7 +8,7 @@ void BuildPerformanceScene();
 void BuildMainMenuScene();
 void BuildGamePlayScene();
 
-// Registers the four scenes with the scene manager.
+// Registers the four scenes with the scene manager, and the loading screen's template.
 void RegisterStartupScenes();
 
 }  // namespace Content

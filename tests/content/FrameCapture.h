@@ -8,10 +8,14 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace ContentTesting {
 
+// The file is the process's own: test programs run side by side in one folder.
 inline std::optional<Engine::Image> CaptureNextFrame(const std::function<void()>& step, const std::string& name) {
-    const std::string path = (std::filesystem::current_path() / (name + ".png")).string();
+    const std::string file = name + "-" + std::to_string(::getpid()) + ".png";
+    const std::string path = (std::filesystem::temp_directory_path() / file).string();
     bool written = false;
     Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
     step();
