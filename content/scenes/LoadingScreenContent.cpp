@@ -23,6 +23,15 @@ constexpr Engine::Color kBackground{0.05f, 0.07f, 0.13f, 1.0f};
 constexpr Engine::Color kTrack{0.18f, 0.21f, 0.30f, 1.0f};
 constexpr Engine::Color kFill{1.0f, 0.74f, 0.18f, 1.0f};
 
+// A rect over the whole of its parent.
+RectTransform* Stretched(const std::string& name, Engine::Transform* parent) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
 // A rect anchored at the parent's centre, at `position` from it.
 RectTransform* Centred(const std::string& name, Engine::Transform* parent, const Vector2& position, const Vector2& size) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -52,23 +61,14 @@ LoadingScreenCanvas BuildLoadingScreenCanvas(Engine::Transform* parent) {
     // Over everything a scene draws while it comes in.
     canvas->GetComponent<Engine::Canvas>()->SetSortingOrder(1000);
 
-    RectTransform* background = RectTransform::Create("Background", canvas->transform());
-    background->SetAnchorMin({0, 0});
-    background->SetAnchorMax({1, 1});
-    background->SetSizeDelta({0, 0});
-    auto* backgroundImage = background->gameObject()->AddComponent<Engine::UI::Image>();
-    backgroundImage->SetColor(kBackground);
+    Stretched("Background", canvas->transform())->gameObject()->AddComponent<Engine::UI::Image>()->SetColor(kBackground);
 
     Label("Title", canvas->transform(), "SUPERHERO", 120, {0, 120}, Engine::Color::white);
     Label("Loading", canvas->transform(), "Loading", 40, {0, -120}, Engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
 
     RectTransform* track = Centred("ProgressBar", canvas->transform(), {0, -200}, {900, 28});
     track->gameObject()->AddComponent<Engine::UI::Image>()->SetColor(kTrack);
-    RectTransform* fillRect = RectTransform::Create("Fill", track->transform());
-    fillRect->SetAnchorMin({0, 0});
-    fillRect->SetAnchorMax({1, 1});
-    fillRect->SetSizeDelta({0, 0});
-    auto* fill = fillRect->gameObject()->AddComponent<Engine::UI::Image>();
+    auto* fill = Stretched("Fill", track->transform())->gameObject()->AddComponent<Engine::UI::Image>();
     fill->SetColor(kFill);
     fill->SetType(Engine::UI::Image::Type::Filled);
     fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);

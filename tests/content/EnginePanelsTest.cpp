@@ -1,12 +1,12 @@
 // The engine's own debug panels in the game's scenes: the backquote key shows and hides them.
 #include "content/ContentRegistry.h"
 
+#include "tests/content/TestWindow.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulation.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/render/Window.h"
 #include "engine/ui/DebugPanels.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(EnginePanels, TheBackquoteKeyTogglesThemInGamePlay) {
-    Engine::WindowSettings settings;
-    settings.width = 640;
-    settings.height = 360;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen and Mesa's llvmpipe";
+    ASSERT_TRUE(ContentTesting::OpenHiddenWindow(640, 360));
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("GamePlay");
     Step(3);

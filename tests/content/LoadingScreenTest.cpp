@@ -3,12 +3,11 @@
 #include "content/ContentRegistry.h"
 
 #include "game/foundation/SceneLoader.h"
-#include "tests/content/FrameCapture.h"
+#include "tests/content/TestWindow.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +34,7 @@ class LoadingScreen : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Engine::WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.hidden = true;
-        ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen and Mesa's llvmpipe";
+        ASSERT_TRUE(ContentTesting::OpenHiddenWindow());
         Content::RegisterAll();
     }
     void ExpectTheScreen(const char* when) {

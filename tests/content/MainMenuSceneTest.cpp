@@ -1,13 +1,12 @@
 // The placeholder menu: its Play button lets the held gameplay load finish.
 #include "content/ContentRegistry.h"
 
-#include "tests/content/FrameCapture.h"
+#include "tests/content/TestWindow.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +48,7 @@ TEST_F(MainMenuScene, ATapBesideTheButtonStartsNothing) {
 class MainMenuLook : public Engine::Testing::TestWorld {};
 
 TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
-    Engine::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen and Mesa's llvmpipe";
+    ASSERT_TRUE(ContentTesting::OpenHiddenWindow());
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step(3);

@@ -1,7 +1,8 @@
 #pragma once
-// The next frame drawn in the test's window, as an image (empty when nothing could be written).
+// A hidden window for a content test, and the next frame drawn in it as an image.
 #include "engine/render/Image.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,16 @@
 
 namespace ContentTesting {
 
+// Needs SDL_VIDEODRIVER=offscreen (or a display) and Mesa's llvmpipe.
+inline bool OpenHiddenWindow(int width = 1280, int height = 720) {
+    Engine::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    return Engine::Window::Open(settings);
+}
+
+// Empty when nothing could be written.
 // The file is the process's own: test programs run side by side in one folder.
 inline std::optional<Engine::Image> CaptureNextFrame(const std::function<void()>& step, const std::string& name) {
     const std::string file = name + "-" + std::to_string(::getpid()) + ".png";
