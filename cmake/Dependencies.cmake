@@ -15,6 +15,12 @@ foreach(_lib Recast Detour DetourCrowd DetourTileCache)
     INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
 endforeach()
 
+# LZ4 packs the navigation tile-cache layers.
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+
+# Howard Hinnant's date/tz over the system time-zone database (tzdata).
+find_package(date REQUIRED)
+
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(OpenGL REQUIRED)

@@ -1,14 +1,25 @@
 #include "content/ContentRegistry.h"
 
+#include "content/ProjectSettings.h"
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/hero/HeroAssets.h"
+#include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // Every time: a test that cleared the engine's registrations gets them back.
+    ProjectSettings::Apply();
     static bool registered = false;
     if (registered) return;
     registered = true;
     RegisterStartupScenes();
+    Vehicles::SedanModel::RegisterTemplate();
+    Figures::HumanoidFigure::RegisterTemplates();
+    Figures::HumanoidRagdoll::RegisterTemplates();
+    Hero::RegisterHeroAssets();
 }
 
 }  // namespace Content

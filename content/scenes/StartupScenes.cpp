@@ -1,6 +1,7 @@
 #include "content/scenes/StartupScenes.h"
 
 #include "content/scenes/LoadingScreenContent.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -9,7 +10,7 @@ namespace Content {
 void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 0);
     Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
-    Engine::SceneManager::RegisterScene("GamePlay", &BuildGamePlayScene, 2);
+    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
     RegisterLoadingScreen();
 }

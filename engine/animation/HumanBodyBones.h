@@ -44,6 +44,19 @@ public:
     static int GetParentBone(int bone);              // humanoid parent, -1 for the hips
     static bool RequiredBone(int bone);
     static AvatarMaskBodyPart BodyPartOf(int bone);
+
+    // Muscles: one per degree of freedom of the humanoid body ("Spine Front-Back" 0 … the fingers), each
+    // -1…1 over its limits; +1 is the motion the name ends with ("Back" of "Front-Back", stretched for
+    // "Stretch", closed for "Close"). See HumanPoseHandler.h.
+    static constexpr int MuscleCount = 95;
+    static std::string_view MuscleName(int muscle);  // empty out of range
+    static int MuscleFromName(std::string_view name);  // -1 when unknown
+    static int BoneFromMuscle(int muscle);             // -1 out of range
+    // Muscle of a bone's degree of freedom (0 twist, 1 and 2 the two swings), -1 when it has none.
+    static int MuscleFromBone(int bone, int dof);
+    // Angles in degrees at -1 and +1.
+    static float GetMuscleDefaultMin(int muscle);
+    static float GetMuscleDefaultMax(int muscle);
 };
 
 }  // namespace Engine

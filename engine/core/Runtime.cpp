@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"
+#include "engine/core/WallClock.h"
 
 #include <algorithm>
 
@@ -166,6 +167,7 @@ void Runtime::Reset() {
     st.time = Detail::TimeState{};
     st.time.realStart = Time::clock().Now();
     Detail::ResetApplicationState();
+    WallClock::Reset();
     Detail::InitScenes(st);
     Standing().made = false;
     st.resetting = false;

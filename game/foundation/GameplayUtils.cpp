@@ -6,11 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/ScreenCapture.h"
 
 #include <fmt/format.h>
-
-#include <chrono>
 
 #include "engine/core/Runtime.h"
 
@@ -45,19 +44,16 @@ void GameplayUtils::ResumeGame() {
     unpausedState = true;
 }
 
-std::string GameplayUtils::ScreenshotPath(int superSize, int screenWidth, int screenHeight, const std::tm& t) {
+std::string GameplayUtils::ScreenshotPath(int superSize, int screenWidth, int screenHeight, Engine::LocalTime localTime) {
     int factor = superSize < 2 ? 1 : superSize;
     // A 24-hour clock: two shots twelve hours apart must not share a name.
-    return fmt::format("{}/screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", Engine::Application::persistentDataPath(),
-                       screenWidth * factor, screenHeight * factor, t.tm_year % 100, t.tm_mon + 1, t.tm_mday,
-                       t.tm_hour, t.tm_min, t.tm_sec);
+    return fmt::format("{}/screen-{}x{}-{}.png", Engine::Application::persistentDataPath(), screenWidth * factor,
+                       screenHeight * factor, Engine::Calendar::Format(localTime, "%y%m%d-%H%M%S"));
 }
 
 void GameplayUtils::PerformScreenshot(int superSize) {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::string path = ScreenshotPath(superSize, Engine::Screen::width(), Engine::Screen::height(), local);
+    std::string path = ScreenshotPath(superSize, Engine::Screen::width(), Engine::Screen::height(),
+                                      Engine::WallClock::LocalNow());
     Engine::ScreenCapture::CaptureScreenshot(path, superSize < 2 ? 1 : superSize);
     Engine::Log::Info("Screenshot saved to location: {}", path);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Pause and resume over the engine's time scale, and screenshots. Pausing is the time scale 0: OnPause is
 // true whenever the scale is exactly 0, whoever set it.
-#include <ctime>
+#include "engine/core/Calendar.h"
+
 #include <string>
 
 class GameplayUtils {
@@ -23,5 +24,5 @@ public:
     // Saves the next frame as "<persistent data>/screen-<w>x<h>-<yyMMdd-HHmmss>.png" at superSize (below 2: 1).
     static void PerformScreenshot(int superSize = 0);
     // The file name PerformScreenshot uses for a screen of that size at that local time.
-    static std::string ScreenshotPath(int superSize, int screenWidth, int screenHeight, const std::tm& localTime);
+    static std::string ScreenshotPath(int superSize, int screenWidth, int screenHeight, Engine::LocalTime localTime);
 };

@@ -1,21 +1,20 @@
 // The gameplay city drawn from its high viewpoint: streets, blocks of buildings, parks and the river must all be
 // on screen. The frame is kept as city.png in the test's working directory.
-#include "content/city/CityBuilder.h"
+#include "content/ContentRegistry.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "game/foundation/SectorManager.h"
+#include "engine/navigation/NavMesh.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -61,24 +60,25 @@ protected:
 }  // namespace
 
 TEST_F(CityRender, HighViewShowsStreetsBuildingsAndWater) {
-    Engine::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen (or a display) and Mesa's llvmpipe";
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
 
-    Engine::GameObject* camera = CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Engine::Camera>();
-    CreateWith<Game::GlobalComponent::SectorManager>("SectorManager");
-    Content::City::CityBuilder::BuildGamePlayWorld(camera);
+    // The gameplay scene without its interface, navigation mesh and game camera, seen from high above.
+    Content::RegisterAll();
+    Engine::SceneManager::RegisterSceneInSteps(
+        "CityView", [] { return Content::MakeGamePlaySteps({"camera", "hud", "controls", "navigation"}); });
+    Engine::SceneManager::LoadSceneImmediate("CityView");
+    Engine::GameObject* high = Engine::GameObject::Create("High View");
+    high->SetTag("MainCamera");
+    high->transform()->SetPosition({60.0f, 420.0f, -470.0f});
+    high->transform()->LookAt({0.0f, 0.0f, -60.0f});
+    auto* view = high->AddComponent<Engine::Camera>();
+    view->SetFarClipPlane(2500.0f);
+    view->SetNearClipPlane(0.5f);
+    view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    view->SetBackgroundColor({0.55f, 0.70f, 0.88f, 1.0f});
 
-    const std::string path = (std::filesystem::current_path() / "city.png").string();
-    bool written = false;
-    Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
-    Step(1);
-    ASSERT_TRUE(written);
-    const auto image = Engine::Image::LoadPng(path);
+    std::string path;
+    const auto image = DrawnFrames::Capture("city.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
 

@@ -1,6 +1,7 @@
 // The city placed in a scene: colliders on the game's layers, water triggers, spawn points, and the navigation
 // mesh built from it (paths along the pavements that keep off the roads when asked to).
 #include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityRoadNetwork.h"
@@ -36,6 +37,7 @@ class CityScene : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        Content::ProjectSettings::Apply();
         layout = CityGenerator::Generate();
         objects = CityBuilder::Build(layout, CityBuilder::Options{});
     }
@@ -207,7 +209,9 @@ TEST_F(GamePlayCity, SceneLoadsTheCityAndItsRoadMaps) {
         EXPECT_TRUE(traffic.sectorToSidewalkPoints.count(sector)) << sector;
     }
     EXPECT_FALSE(traffic.sectorToRoadPoints.count(-1));
+    // The game camera's "MainCamera" is the streaming viewer, at the player's start.
     const auto* camera = Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    EXPECT_GT(camera->transform()->position().y, 300.0f);
+    EXPECT_EQ(camera->gameObject()->name(), "MainCamera");
+    EXPECT_LT(camera->transform()->position().y, 50.0f);
 }

@@ -1,7 +1,7 @@
 // The engine's own debug panels in the game's scenes: the backquote key shows and hides them.
 #include "content/ContentRegistry.h"
 
-#include "tests/content/TestWindow.h"
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
@@ -30,7 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(EnginePanels, TheBackquoteKeyTogglesThemInGamePlay) {
-    ASSERT_TRUE(ContentTesting::OpenHiddenWindow(640, 360));
+    ASSERT_TRUE(DrawnFrames::OpenWindow(640, 360));
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("GamePlay");
     Step(3);

@@ -3,13 +3,16 @@
 #include "content/ContentRegistry.h"
 
 #include "game/foundation/SceneLoader.h"
-#include "tests/content/TestWindow.h"
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,11 +37,14 @@ class LoadingScreen : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ASSERT_TRUE(ContentTesting::OpenHiddenWindow());
+        ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
         Content::RegisterAll();
     }
     void ExpectTheScreen(const char* when) {
-        const auto frame = ContentTesting::CaptureNextFrame([&] { Step(1); }, "loading");
+        // One file per test and moment: the test programs run side by side in one folder.
+        std::string file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + when + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        const auto frame = DrawnFrames::Capture(file, [&] { Step(1); });
         ASSERT_TRUE(frame.has_value()) << when;
         const Look look = LookOf(*frame);
         EXPECT_GT(look.background, 0.6) << when;

@@ -1,7 +1,7 @@
 // The placeholder menu: its Play button lets the held gameplay load finish.
 #include "content/ContentRegistry.h"
 
-#include "tests/content/TestWindow.h"
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -33,6 +36,11 @@ TEST_F(MainMenuScene, HoldsTheGameplaySceneUntilPlayIsTapped) {
     Engine::Testing::InputDriver input;
     input.Tap({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});
     RunFor(3.0);
+    // The gameplay scene's navigation mesh builds on the job workers: frames go on until it is done.
+    for (int frame = 0; frame < 20000 && Active() != "GamePlay"; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     EXPECT_EQ(Active(), "GamePlay");
 }
 
@@ -48,11 +56,11 @@ TEST_F(MainMenuScene, ATapBesideTheButtonStartsNothing) {
 class MainMenuLook : public Engine::Testing::TestWorld {};
 
 TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
-    ASSERT_TRUE(ContentTesting::OpenHiddenWindow());
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step(3);
-    const auto frame = ContentTesting::CaptureNextFrame([&] { Step(1); }, "menu");
+    const auto frame = DrawnFrames::Capture("menu-label.png", [&] { Step(1); });
     ASSERT_TRUE(frame.has_value());
     // Rows of the button (white, centred, 240 x 80 on the screen) holding the label's dark pixels.
     int top = -1, bottom = -1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace Engine::NavDetail {
@@ -207,7 +208,15 @@ bool TileRasterizer::BuildTile(const TileConfig& cfg, const BuildScene& scene, i
             out.resize(firstOut);
             return false;
         }
-        out.emplace_back(data, dataSize);
+        // The layer was given room for its uncompressed size; keep only the bytes it uses.
+        auto* fitted = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(dataSize), DT_ALLOC_PERM));
+        if (fitted) std::memcpy(fitted, data, static_cast<size_t>(dataSize));
+        dtFree(data);
+        if (!fitted) {
+            out.resize(firstOut);
+            return false;
+        }
+        out.emplace_back(fitted, dataSize);
     }
     return true;
 }

@@ -12,6 +12,9 @@
 #include "game/interface/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/Screen.h"
+#include "engine/core/WallClock.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,32 +54,29 @@ TEST_F(UtilitiesTest, PausingTwiceStillResumesToTheScaleBeforeTheFirstPause) {
 
 TEST_F(UtilitiesTest, ScreenshotNamesUseTheSizeFactorAndA24HourClock) {
     Engine::Application::SetPersistentDataPath("/data");
-    std::tm afternoon{};
-    afternoon.tm_year = 124;  // 2024
-    afternoon.tm_mon = 2;
-    afternoon.tm_mday = 9;
-    afternoon.tm_hour = 15;
-    afternoon.tm_min = 4;
-    afternoon.tm_sec = 5;
-    std::tm morning = afternoon;
-    morning.tm_hour = 3;
+    const Engine::LocalTime afternoon = Engine::Calendar::MakeLocal(2024, 3, 9, 15, 4, 5);
+    const Engine::LocalTime morning = Engine::Calendar::MakeLocal(2024, 3, 9, 3, 4, 5);
     struct Case {
         int superSize;
-        const std::tm* time;
+        Engine::LocalTime time;
         const char* expected;
     } cases[] = {
-        {3, &afternoon, "/data/screen-3840x2160-240309-150405.png"},
-        {0, &afternoon, "/data/screen-1280x720-240309-150405.png"},
-        {1, &afternoon, "/data/screen-1280x720-240309-150405.png"},
-        {2, &morning, "/data/screen-2560x1440-240309-030405.png"},
+        {3, afternoon, "/data/screen-3840x2160-240309-150405.png"},
+        {0, afternoon, "/data/screen-1280x720-240309-150405.png"},
+        {1, afternoon, "/data/screen-1280x720-240309-150405.png"},
+        {2, morning, "/data/screen-2560x1440-240309-030405.png"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameplayUtils::ScreenshotPath(c.superSize, 1280, 720, *c.time), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(GameplayUtils::ScreenshotPath(c.superSize, 1280, 720, c.time), c.expected);
     // Twelve hours apart, two shots keep apart.
     EXPECT_NE(GameplayUtils::ScreenshotPath(1, 1280, 720, afternoon), GameplayUtils::ScreenshotPath(1, 1280, 720, morning));
 
+    // The shot is named by the local time of the wall clock: 22:15 UTC is already the next morning in Tokyo.
+    Engine::WallClock::SetSource(std::make_shared<Engine::ManualWallClock>(Engine::Calendar::MakeUtc(2024, 3, 9, 22, 15, 7)));
+    Engine::WallClock::SetLocalZone("Asia/Tokyo");
     Engine::Testing::LogCapture log;
     GameplayUtils::PerformScreenshot(1);
-    EXPECT_TRUE(log.Contains("Screenshot saved to location: /data/screen-1280x720-"));
+    EXPECT_TRUE(log.Contains("Screenshot saved to location: /data/screen-" + std::to_string(Engine::Screen::width()) + "x" +
+                             std::to_string(Engine::Screen::height()) + "-240310-071507.png"));
 }
 
 TEST_F(UtilitiesTest, CopyTransformsMatchesChildrenByIndexOrName) {
