@@ -40,6 +40,11 @@ Engine::Quaternion Levelled(const Engine::Quaternion& rotation) {
     return Engine::Quaternion::Euler(0.0f, rotation.eulerAngles().y, 0.0f);
 }
 
+bool IsLevel(const Engine::Quaternion& rotation) {
+    const Vector3 up = rotation * Vector3::up;
+    return up.y > 0.99999f;
+}
+
 }  // namespace
 
 AnimationController* AnimationController::Instance() { return g_instance.Get(); }
@@ -193,9 +198,14 @@ void AnimationController::TurnTowardsCameraForward() {
 }
 
 void AnimationController::ApplyExtraTurnRotation() {
-    if (!OneOf(animState, {AnimState::Move, AnimState::Crouch, AnimState::Fly})) return;
+    if (!OneOf(animState, {AnimState::Move, AnimState::Crouch, AnimState::Fly}) || turnAmount == 0.0f) return;
     const float speed = Engine::Mathf::Lerp(advancedSettings.stationaryTurnSpeed, advancedSettings.movingTurnSpeed, forwardAmount);
     transform()->Rotate(0.0f, turnAmount * speed * Engine::Time::deltaTime(), 0.0f);
+}
+
+void AnimationController::Level(Engine::RigidBody* body) {
+    if (body && !IsLevel(body->rotation())) body->SetRotation(Levelled(body->rotation()));
+    if (isPlayer && !IsLevel(transform()->rotation())) transform()->SetRotation(Levelled(transform()->rotation()));
 }
 
 void AnimationController::ScaleCapsule() {
@@ -238,24 +248,28 @@ void AnimationController::AnimOnGroundCheck() {
         animOnGround = sensor && sensor->AboveGround();
         if (animOnGround) {
             if (ShouldStickToTheGround() && !isSuperFlying) {
-                Vector3 position = transform()->position();
+                // The body's own (stepped) pose: the transform may show a drawn pose between steps.
+                const Vector3 position = body ? body->position() : transform()->position();
                 const Vector3 groundPoint(position.x, sensor->groundHeight, position.z);
                 if (velocity.y <= 0.0f &&
                     !Engine::Physics::Raycast(position, transform()->forward(), 0.7f, advancedSettings.GroundLayerMask,
                                               Engine::QueryTriggerInteraction::Ignore)) {
                     const Vector3 bodyForward = body ? body->rotation() * Vector3::forward : transform()->forward();
                     float s = std::max(Vector3::Dot(velocity, bodyForward), 0.1f);
-                    const float bodyHeight = body ? body->position().y : position.y;
-                    if (std::fabs(sensor->groundHeight - bodyHeight) > 0.2f) s = std::max(s, advancedSettings.groundStickyEffect);
+                    if (std::fabs(sensor->groundHeight - position.y) > 0.2f) s = std::max(s, advancedSettings.groundStickyEffect);
                     const float step = s * Engine::Time::deltaTime() * advancedSettings.groundStickyEffect;
-                    if (body) {
-                        body->SetPosition(Vector3::MoveTowards(body->position(), groundPoint, step));
-                    } else {
-                        transform()->SetPosition(Vector3::MoveTowards(position, groundPoint, step));
+                    // Only a real move is written: every write of the pose is a teleport, which also ends the
+                    // smoothing of the body's drawn pose.
+                    const Vector3 stuck = Vector3::MoveTowards(position, groundPoint, step);
+                    if ((stuck - position).sqrMagnitude() > 1e-10f) {
+                        if (body) {
+                            body->SetPosition(stuck);
+                        } else {
+                            transform()->SetPosition(stuck);
+                        }
                     }
                 }
-                if (body) body->SetRotation(Levelled(body->rotation()));
-                if (isPlayer) transform()->SetRotation(Levelled(transform()->rotation()));
+                Level(body);
                 StopGliding();
                 if (body) body->SetUseGravity(false);
             }

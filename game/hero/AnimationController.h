@@ -290,6 +290,8 @@ private:
     bool HeroIsDrowning() const;
     bool Aiming() const { return input.AttackState && input.AttackState->Aim; }
     void SetMaterial(const std::shared_ptr<Engine::PhysicMaterial>& material);
+    // The body, and the hero's transform, keep only their yaw.
+    void Level(Engine::RigidBody* body);
 
     Engine::Vector3 collisionNormal_;
     // Shown state of the power-up buttons (-1: not yet written).

@@ -182,7 +182,9 @@ void AnimationController::OnAnimatorMove() {
     }
     // Climbing and the vault (WallClimb, Obstacle) and the flight step have no stage yet.
     if (!isSuperFlying && body) {
-        body->SetRotation(animator->rootRotation());
+        // From the body's own pose (the transform may show a drawn one); written only when it turns.
+        const Engine::Quaternion turned = body->rotation() * animator->deltaRotation();
+        if (Engine::Quaternion::Angle(turned, body->rotation()) > 1e-3f) body->SetRotation(turned);
         if ((animOnGround || HeroSwims()) && dt > 0.0f) {
             const Vector3 moved = animator->deltaPosition() * moveSpeedMultiplier / dt;
             body->SetVelocity(Vector3(moved.x, 0.0f, moved.z));

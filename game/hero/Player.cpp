@@ -5,11 +5,16 @@
 #include "game/ads/AnalyticsCont.h"
 #include "game/ads/HelpfullAdsManager.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/EffectManager.h"
+#include "game/camera/Fall.h"
+#include "game/camera/SprintShake.h"
 #include "game/camera/InputManager.h"
 #include "game/city/EntityManager.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/city/RagdollStatus.h"
 #include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/effects/Explosion.h"
+#include "game/foundation/PoolManager.h"
 #include "game/economy/PlayerStoreProfile.h"
 #include "game/foundation/GamePlayManager.h"
 #include "game/hero/AnimationController.h"
@@ -166,7 +171,14 @@ void Player::LandingExplosion() {
     const Engine::Vector3 here = transform()->position();
     const float ground = sensor ? sensor->groundHeight : here.y;
     const Engine::Vector3 at(here.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y, here.z + LandingExplosionOffset.z);
-    (void)at;
+    auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
+    auto* blast = pools ? pools->GetFromPool<Game::Effects::Explosion>(LandingExplosionPrefab.Get(), at) : nullptr;
+    if (!blast) {
+        Engine::Log::Error("{}: no landing explosion could be taken from the pool", name());
+        return;
+    }
+    Engine::GameObject* const ignored[] = {gameObject()};
+    blast->Init(this, ignored);
 }
 
 // --- ragdoll, collisions and speed ------------------------------------------------------------------------------
@@ -325,8 +337,27 @@ void Player::LostCurrentWeapon() {
     return weaponController.Get();
 }
 
-void Player::PlayFallEffect(float impactVelocity) { (void)impactVelocity; }
+void Player::PlayFallEffect(float impactVelocity) {
+    if (auto* fall = Game::Character::CameraEffects::EffectManager::Create<Game::Character::CameraEffects::Fall>()) {
+        fall->ImpactVelocity = impactVelocity;
+        fall->Play();
+    }
+}
 
-void Player::SprintShakeEffect(bool play) { (void)play; }
+void Player::SprintShakeEffect(bool play) {
+    using Game::Character::CameraEffects::EffectManager;
+    using Game::Character::CameraEffects::SprintShake;
+    // Stopping needs no new effect: only a shake that exists can be playing.
+    if (!play) {
+        if (EffectManager* effects = EffectManager::Instance()) {
+            if (auto* shake = effects->GetComponent<SprintShake>()) shake->Stop();
+        }
+        return;
+    }
+    if (auto* shake = EffectManager::Create<SprintShake>()) {
+        shake->Loop = true;
+        shake->Play();
+    }
+}
 
 void Player::ResetRotation() { transform()->SetRotation(Engine::Quaternion::Euler(0.0f, transform()->eulerAngles().y, 0.0f)); }

@@ -2,6 +2,7 @@
 // regular play, the virtual axes walking, sprinting and jumping him with the camera behind him, and a drawn
 // frame of him (gameplay_hero.png is kept in the test's working directory).
 #include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "game/camera/CameraManager.h"
@@ -21,9 +22,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -57,14 +61,26 @@ protected:
         cameras = Game::Character::CameraManager::Instance();
         ASSERT_NE(cameras, nullptr);
     }
-    // Past the stand-in cutscene and tutorial, facing along the street (+x: a bench stands ahead of the start)
-    // with the camera placed behind him again.
+    // Past the stand-in cutscene and tutorial, facing a direction clear for 30 m (benches stand around the
+    // start) with the camera placed behind him again.
     void IntoRegularPlay() {
         GameFlowSt::setICutscene(1);
         GameFlowSt::setTutorial(1);
         Load();
         RunFor(0.5);
-        hero->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3::right));
+        const int others = ~(1 << Content::ProjectSettings::Layer("Character"));
+        Vector3 clear = Vector3::right;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
+            const Vector3 d(std::sin(a), 0, std::cos(a));
+            Engine::RaycastHit hit;
+            if (!Engine::Physics::SphereCast(At() + Vector3::up * 0.6f, 0.45f, d, hit, 30.0f, others) &&
+                !Engine::Physics::SphereCast(At() + Vector3::up * 1.4f, 0.45f, d, hit, 30.0f, others)) {
+                clear = d;
+                break;
+            }
+        }
+        hero->transform()->SetRotation(Engine::Quaternion::LookRotation(clear));
         cameras->ResetCameraMode();
         cameras->GetCurrentCameraMode()->Reset();
         RunFor(1.5);
@@ -115,6 +131,23 @@ TEST_F(HeroGamePlay, TheVirtualAxesWalkSprintAndJumpHimWithTheCameraBehind) {
     EXPECT_NEAR(At().y, ground, 0.2f);
     EXPECT_EQ(hero->state, Player::MoveState::Default);
 
+    CPIM::SetAxis("Vertical", 0.0f);
+    RunFor(0.5);
+    const float standing = At().y;
+    CPIM::SetButtonDown("Jump");
+    float highest = standing;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        highest = std::max(highest, At().y);
+    }
+    CPIM::SetButtonUp("Jump");
+    EXPECT_GT(highest - standing, 1.5f);
+    EXPECT_TRUE(hero->gameObject()->activeSelf()) << "a jump on flat ground lands without a knock-down";
+    RunFor(2.0);
+    EXPECT_TRUE(controller->animOnGround);
+    EXPECT_NEAR(At().y, standing, 0.2f);
+
+    CPIM::SetAxis("Vertical", 1.0f);
     CPIM::SetButtonDown("Sprint");
     const Vector3 before = At();
     RunFor(2.0);
@@ -130,19 +163,6 @@ TEST_F(HeroGamePlay, TheVirtualAxesWalkSprintAndJumpHimWithTheCameraBehind) {
     // The camera is behind him: his forward points away from it.
     const Vector3 toHero = At() - cameras->ViewCamera->transform()->position();
     EXPECT_GT(Vector3::Dot(Vector3(toHero.x, 0, toHero.z).normalized(), hero->transform()->forward()), 0.7f);
-
-    const float standing = At().y;
-    CPIM::SetButtonDown("Jump");
-    float highest = standing;
-    for (int i = 0; i < 30; ++i) {
-        Step();
-        highest = std::max(highest, At().y);
-    }
-    CPIM::SetButtonUp("Jump");
-    EXPECT_GT(highest - standing, 1.5f) << "a jump of 12 m/s";
-    RunFor(2.0);
-    EXPECT_TRUE(controller->animOnGround);
-    EXPECT_NEAR(At().y, standing, 0.2f);
 }
 
 TEST_F(HeroGamePlay, TheHeroDrawnBehindHisCamera) {

@@ -20,6 +20,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
     {"camera", &BuildGameCameraStep},
+    {"camera volumes", &BuildCameraVolumesStep},
     {"controls", &BuildControlsStep},
     {"flow", &BuildGameFlowStep},
     {"navigation", &BuildNavigationStep},

@@ -168,6 +168,8 @@ void BuildHero(GameObject& root) {
     controller->advancedSettings.highFrictionMaterial = HeroTemplate::HighFriction();
     controller->advancedSettings.GroundLayerMask =
         ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    // A jump lands as fast as it took off: below the 10 m/s at which a landing hurts.
+    controller->jumpPower = 9.5f;
     controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject"});
 
     auto* hero = root.AddComponent<Player>();
