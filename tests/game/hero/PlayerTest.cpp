@@ -2,11 +2,17 @@
 // toggle, stamina, the walk to a vehicle door, landings, his death and his resurrection.
 #include "tests/game/hero/PlayerWorld.h"
 
+#include "game/camera/EffectManager.h"
+#include "game/camera/Fall.h"
+#include "game/camera/SprintShake.h"
+#include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -351,4 +357,88 @@ TEST_F(PlayerTest, HisLookVectorIsTheCameraForwardMirroredToHisFront) {
     EXPECT_NEAR(Vector3::Distance(hero->LookVector(), Vector3(0, 0, 1)), 0.0f, 1e-4f);
     cameras->ViewCamera->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3(1, 0, 1)));
     EXPECT_NEAR(Vector3::Distance(hero->LookVector(), Vector3(1, 0, 1).normalized()), 0.0f, 1e-4f);
+}
+
+// --- the camera's landing dip, the sprint shake and the landing blast -------------------------------------------
+
+namespace {
+
+class LandingEffectsTest : public HeroWorld {
+protected:
+    void SetUp() override {
+        HeroWorld::SetUp();
+        effects = CreateWith<Game::Character::CameraEffects::EffectManager>("Effects");
+        // The rig's tuned landing spring.
+        auto* fall = effects->gameObject()->AddComponent<Game::Character::CameraEffects::Fall>();
+        fall->Mass = 1.0f;
+        fall->Strength = 30.0f;
+        fall->Damping = 4.0f;
+        Engine::Templates::Register("LandingBlast", [](Engine::GameObject& root) {
+            auto* blast = root.AddComponent<Game::Effects::Explosion>();
+            blast->ExplosionRange = 6.0f;
+            blast->MaxDamage = 100.0f;
+        });
+    }
+    Game::Character::CameraEffects::Fall* Dip() const { return effects->GetComponent<Game::Character::CameraEffects::Fall>(); }
+    bool Dipping() const { return Dip() && Dip()->Playing(); }
+
+    Game::Character::CameraEffects::EffectManager* effects = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LandingEffectsTest, AHardLandingDipsTheCameraOnlyAfterTheFirstFiveSeconds) {
+    RunFor(4.0);
+    hero->OnFallImpact(Vector3(0, -8, 0));
+    EXPECT_FALSE(Dipping()) << "4 s into the level";
+    RunFor(1.5);
+    hero->OnFallImpact(Vector3(0, -8, 0));
+    ASSERT_TRUE(Dipping());
+    EXPECT_FLOAT_EQ(Dip()->ImpactVelocity, 8.0f);
+    EXPECT_FLOAT_EQ(hero->Health.Current, 1000.0f) << "8 m/s does not hurt";
+}
+
+TEST_F(LandingEffectsTest, ASuperheroLandingExplodesAroundHimWithoutHurtingHim) {
+    hero->UseSuperLandingExplosion = true;
+    hero->LandingExplosionPrefab = Engine::Templates::Get("LandingBlast");
+    HitEntity* bystander = MakeEntity("Bystander", 1000);
+    bystander->transform()->SetPosition({2, 0, 0});
+    bystander->gameObject()->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    hero->gameObject()->AddComponent<Engine::CapsuleCollider>();
+    Step();
+    RunFor(1.0);
+    hero->OnFallImpactSuperhero(Vector3(0, -30, 0));
+    EXPECT_FALSE(Dipping()) << "nothing in the first 2 s";
+    EXPECT_FLOAT_EQ(bystander->Health.Current, 1000.0f);
+    RunFor(1.5);
+    hero->OnFallImpactSuperhero(Vector3(3, -4, 0));
+    EXPECT_FALSE(Dipping()) << "only the vertical speed counts by default: 4 is below the trigger speed 5";
+    hero->OnFallImpactSuperhero(Vector3(0, -30, 0));
+    ASSERT_TRUE(Dipping());
+    EXPECT_FLOAT_EQ(Dip()->ImpactVelocity, 30.0f);
+    EXPECT_LT(bystander->Health.Current, 1000.0f) << "the blast hurt the bystander";
+    EXPECT_FLOAT_EQ(hero->Health.Current, 1000.0f) << "and not the hero";
+    hero->IsInWater = true;
+    const float left = bystander->Health.Current;
+    hero->OnFallImpactSuperhero(Vector3(0, -30, 0));
+    EXPECT_FLOAT_EQ(bystander->Health.Current, left) << "no blast in water";
+}
+
+TEST_F(PlayerTest, SprintingShakesTheCameraUntilHeStops) {
+    auto* fx = CreateObject("CameraRigEffects")->AddComponent<Game::Character::CameraEffects::EffectManager>();
+    CPIM::SetAxis("Vertical", 1.0f);
+    CPIM::SetButtonDown("Sprint");
+    Step(3);
+    auto* shake = fx->GetComponent<Game::Character::CameraEffects::SprintShake>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->Playing());
+    EXPECT_TRUE(shake->Loop);
+    CPIM::SetButtonUp("Sprint");
+    Step(3);
+    EXPECT_FALSE(shake->Playing());
+    CPIM::SetButtonDown("Sprint");
+    Step(3);
+    EXPECT_TRUE(shake->Playing());
+    hero->ReplaceOnRagdoll(true, false);
+    EXPECT_FALSE(shake->Playing()) << "the ragdoll stops it";
 }
