@@ -168,6 +168,8 @@ void BuildHero(GameObject& root) {
     controller->advancedSettings.highFrictionMaterial = HeroTemplate::HighFriction();
     controller->advancedSettings.GroundLayerMask =
         ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    // Upright his capsule stands on his soles.
+    controller->verticalCapsule = {0.0f, HeroTemplate::Height * 0.5f, 0.0f};
     // A jump lands as fast as it took off: below the 10 m/s at which a landing hurts.
     controller->jumpPower = 9.5f;
     controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject"});
