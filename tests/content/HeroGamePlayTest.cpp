@@ -1,9 +1,8 @@
 // The hero in "GamePlay": the flow from a fresh install through the stand-in cutscene and tutorial into
 // regular play, the virtual axes walking, sprinting and jumping him with the camera behind him, and a drawn
 // frame of him (gameplay_hero.png is kept in the test's working directory).
-#include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
@@ -16,12 +15,10 @@
 #include "game/hero/PlayerManager.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
@@ -36,22 +33,15 @@ using Game::Character::CharacterController::AnimationController;
 
 namespace {
 
-class HeroGamePlay : public Engine::Testing::TestWorld {
+class HeroGamePlay : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("HeroGamePlay",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
     void TearDown() override {
         CPIM::SetAxis("Vertical", 0.0f);
         CPIM::SetAxis("Horizontal", 0.0f);
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
+        GamePlayWorld::TearDown();
     }
     void Load() {
-        Engine::SceneManager::LoadSceneImmediate("HeroGamePlay");
+        LoadCity();
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         hero = players->Player.Get();

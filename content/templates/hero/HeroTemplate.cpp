@@ -52,6 +52,14 @@ StatsMas Row(const char* name, StatsList stat, std::array<float, 6> values) {
     return row;
 }
 
+std::shared_ptr<Engine::PhysicMaterial> Friction(const char* name, float friction, Engine::PhysicMaterialCombine combine) {
+    auto material = Engine::PhysicMaterial::Create(name);
+    material->SetDynamicFriction(friction);
+    material->SetStaticFriction(friction);
+    material->SetFrictionCombine(combine);
+    return material;
+}
+
 // A soft dark disc on the ground under him.
 GameObject* BlobShadow(Engine::Transform* parent) {
     static const std::shared_ptr<Engine::Material> material = [] {
@@ -237,24 +245,12 @@ const std::vector<StatsMas>& HeroTemplate::UpgradeRows() {
 }
 
 const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::ZeroFriction() {
-    static const std::shared_ptr<Engine::PhysicMaterial> material = [] {
-        auto m = Engine::PhysicMaterial::Create("ZeroFriction");
-        m->SetDynamicFriction(0.0f);
-        m->SetStaticFriction(0.0f);
-        m->SetFrictionCombine(Engine::PhysicMaterialCombine::Minimum);
-        return m;
-    }();
+    static const std::shared_ptr<Engine::PhysicMaterial> material = Friction("ZeroFriction", 0.0f, Engine::PhysicMaterialCombine::Minimum);
     return material;
 }
 
 const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
-    static const std::shared_ptr<Engine::PhysicMaterial> material = [] {
-        auto m = Engine::PhysicMaterial::Create("HighFriction");
-        m->SetDynamicFriction(1.0f);
-        m->SetStaticFriction(1.0f);
-        m->SetFrictionCombine(Engine::PhysicMaterialCombine::Maximum);
-        return m;
-    }();
+    static const std::shared_ptr<Engine::PhysicMaterial> material = Friction("HighFriction", 1.0f, Engine::PhysicMaterialCombine::Maximum);
     return material;
 }
 
