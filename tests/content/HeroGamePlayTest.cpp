@@ -1,11 +1,13 @@
 // The hero in "GamePlay": the flow from a fresh install through the stand-in cutscene and tutorial into
-// regular play, the virtual axes walking, sprinting and jumping him with the camera behind him, and a drawn
-// frame of him (gameplay_hero.png is kept in the test's working directory).
+// regular play, the virtual axes walking, sprinting and jumping him with the camera behind him, a drawn frame
+// of him (gameplay_hero.png is kept in the test's working directory), and his set-up choosing the control
+// panels' transformation and get-out buttons.
 #include "content/ProjectSettings.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
+#include "game/camera/ControlsPanelManager.h"
 #include "game/camera/InputManager.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/GameFlowSt.h"
@@ -13,6 +15,8 @@
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
+#include "game/hero/PlayerSetuper.h"
+#include "game/hero/PlayerSetuperHelper.h"
 
 #include "tests/content/DrawnFrames.h"
 
@@ -172,4 +176,30 @@ TEST_F(HeroGamePlay, TheHeroDrawnBehindHisCamera) {
     };
     EXPECT_GT(share(340, 450, [](const auto& p) { return p[0] > 60 && p[0] > 2 * p[1] && p[0] > 2 * p[2]; }), 0.15) << path;
     EXPECT_GT(share(450, 600, [](const auto& p) { return p[2] > 60 && p[2] > 2 * p[0] && p[2] > p[1]; }), 0.1) << path;
+}
+
+TEST_F(HeroGamePlay, AHerosTransformationPanelsDecideTheTransformationAndGetOutButtons) {
+    Load();
+    auto* helper = hero->GetComponent<PlayerSetuperHelper>();
+    ASSERT_NE(helper, nullptr);
+    ControlsPanelManager* panels = ControlsPanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    const auto shown = [&](ControlsType kind, const char* child) {
+        const Engine::Transform* button = panels->GetControlPanel(kind)->Find(child);
+        return button && button->gameObject()->activeSelf();
+    };
+    helper->TransformationControlsPanels = {ControlsType::Car};
+    PlayerSetuper::SetUpUI(helper, helper);
+    for (ControlsType kind : PlayerSetuper::allControlsPanels) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(shown(kind, "Transformation"), kind == ControlsType::Car);
+        EXPECT_FALSE(shown(kind, "GetOutButton"));
+    }
+    helper->TransformationControlsPanels.clear();
+    PlayerSetuper::SetUpUI(helper, helper);
+    for (ControlsType kind : PlayerSetuper::allControlsPanels) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_FALSE(shown(kind, "Transformation"));
+        EXPECT_TRUE(shown(kind, "GetOutButton"));
+    }
 }

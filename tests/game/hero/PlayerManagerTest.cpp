@@ -99,3 +99,15 @@ TEST_F(PlayerManagerTest, ANpcSeesTheHeroWhenTheFirstRadiusMetresAreClear) {
     near->transform()->SetPosition({0, 0, 30});
     EXPECT_TRUE(players->OnPlayerSignline(near));
 }
+
+TEST_F(PlayerManagerTest, BackToTheDefaultHeroAJumpStillCostsItsStaminaOnce) {
+    players->SwitchPlayer(HeroTemplate("Robot"));
+    Step();
+    players->ResetPlayer();
+    RunFor(1.0);
+    ASSERT_EQ(players->Player.Get(), hero);
+    hero->stats.stamina.Setup();
+    Hold("Jump", 1);
+    EXPECT_FLOAT_EQ(hero->stats.stamina.Current, hero->stats.stamina.Max - hero->StaminaPerJump)
+        << "set up twice, he pays for a jump once";
+}
