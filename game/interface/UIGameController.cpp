@@ -23,4 +23,6 @@ void UIGameController::Pause(bool) {
     GameplayUtils::PauseGame();
 }
 
+void UIGameController::Resume() { GameplayUtils::ResumeGame(); }
+
 }  // namespace Game::UI

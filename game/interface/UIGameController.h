@@ -17,6 +17,8 @@ public:
 
     // Opens the pause panel: raises OnPausePanelOpen, then pauses the game.
     void Pause(bool fromRewardButton = false);
+    // Resumes the paused game.
+    void Resume();
 
     void Awake() override;
     void OnDestroy() override;
