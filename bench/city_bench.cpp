@@ -2,6 +2,7 @@
 // all of it together on 8 threads (target: 2 s), and the memory of the loaded gameplay scene (target: 300 MB, of
 // which the navigation mesh at most 40 MB).
 #include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityRoadNetwork.h"
@@ -31,6 +32,7 @@ constexpr int kThreads = 8;
 void FreshRuntime() {
     Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
     Engine::Runtime::Reset();
+    Content::ProjectSettings::Apply();
 }
 
 // Resident memory of the process, in MB.

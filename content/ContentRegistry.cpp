@@ -1,14 +1,19 @@
 #include "content/ContentRegistry.h"
 
+#include "content/ProjectSettings.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // Every time: a test that cleared the engine's registrations gets them back.
+    ProjectSettings::Apply();
     static bool registered = false;
     if (registered) return;
     registered = true;
     RegisterStartupScenes();
+    Vehicles::SedanModel::RegisterTemplate();
 }
 
 }  // namespace Content

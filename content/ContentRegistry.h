@@ -1,6 +1,7 @@
 #pragma once
-// Everything content registers with the engine (scenes, templates, data assets, text resources). The app calls
-// RegisterAll once before loading its first scene; calling it again changes nothing.
+// Everything content registers with the engine (project settings, scenes, templates, data assets, text
+// resources). The app calls RegisterAll once before loading its first scene; calling it again applies the
+// project settings again and changes nothing else.
 namespace Content {
 
 void RegisterAll();

@@ -1,29 +1,22 @@
 #include "content/city/CityBuilder.h"
 
+#include "content/ProjectSettings.h"
 #include "content/city/CityBlocks.h"
-#include "content/city/CityFlyCamera.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityRoadNetwork.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/render/RenderSettings.h"
-#include "game/city/traffic/TrafficManager.h"
 
 #include <cstring>
 #include <map>
@@ -40,9 +33,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
 using M = CityMetrics;
-
-// Where the city's layers go when the project has not named them (Unity keeps 0-7 for itself; "Water" is 4).
-constexpr std::pair<int, const char*> kLayers[] = {{8, "Terrain"}, {9, "SimpleStaticObject"}, {10, "ComplexStaticObject"}};
 
 Color SurfaceColor(Surface surface, std::uint8_t tint) {
     static const Color buildings[] = {{0.76f, 0.71f, 0.62f, 1}, {0.60f, 0.63f, 0.69f, 1}, {0.82f, 0.79f, 0.74f, 1},
@@ -89,10 +79,10 @@ class Placer {
 public:
     Placer(const CityLayout& city, const CityBuilder::Options& options, CityObjects& out)
         : city_(city), options_(options), out_(out) {
-        terrain_ = Engine::LayerMask::NameToLayer("Terrain");
-        simple_ = Engine::LayerMask::NameToLayer("SimpleStaticObject");
-        complex_ = Engine::LayerMask::NameToLayer("ComplexStaticObject");
-        water_ = Engine::LayerMask::NameToLayer("Water");
+        terrain_ = ProjectSettings::Layer("Terrain");
+        simple_ = ProjectSettings::Layer("SimpleStaticObject");
+        complex_ = ProjectSettings::Layer("ComplexStaticObject");
+        water_ = ProjectSettings::Layer("Water");
     }
 
     void Run() {
@@ -290,7 +280,7 @@ private:
             auto* area = river->AddComponent<Engine::NavMeshModifierVolume>();
             area->SetCenter({0, -volume.size.y * 0.5f, 0});
             area->SetSize({volume.size.x, volume.size.y + 1.0f, volume.size.z});
-            area->SetArea(Engine::NavMesh::GetAreaFromName("Water"));
+            area->SetArea(ProjectSettings::Area("Water"));
         }
         GameObject* surface = GameObject::Create("WaterSurface", river->transform());
         surface->SetLayer(water_);
@@ -302,7 +292,7 @@ private:
 
     void NavigationAreas() {
         GameObject* group = Group("RoadAreas");
-        const int roads = Engine::NavMesh::GetAreaFromName("Roads");
+        const int roads = ProjectSettings::Area("Roads");
         for (const Area& road : city_.roadAreas) {
             GameObject* object = GameObject::Create("RoadArea", group->transform());
             object->SetIsStatic(true);
@@ -334,36 +324,11 @@ private:
 
 }  // namespace
 
-void CityBuilder::EnsureLayersAndAreas() {
-    for (const auto& [layer, name] : kLayers) {
-        if (Engine::LayerMask::TryNameToLayer(name) >= 0) continue;
-        if (!Engine::LayerMask::LayerToName(layer).empty()) {
-            Engine::Log::Warning("City: layer {} is taken by \"{}\"; \"{}\" is not set", layer,
-                                 Engine::LayerMask::LayerToName(layer), name);
-            continue;
-        }
-        Engine::LayerMask::SetLayerName(layer, name);
-    }
-    if (Engine::LayerMask::TryNameToLayer("Water") < 0) Engine::LayerMask::SetLayerName(4, "Water");
-    if (Engine::NavMesh::GetAreaFromName("Roads") < 0) Engine::NavMesh::RegisterArea(RoadsArea, "Roads");
-    if (Engine::NavMesh::GetAreaFromName("Water") < 0) Engine::NavMesh::RegisterArea(WaterArea, "Water");
-    // At the default voxel size (a third of the agent radius) the navigation mesh of a 1 km city takes some
-    // 200 MB and a second to build; a quarter of a metre keeps pavements and crosswalks walkable at a quarter
-    // of that. A size the project chose itself stays.
-    Engine::NavMeshBuildSettings humanoid = Engine::NavMesh::GetSettingsByID(0);
-    if (!humanoid.overrideVoxelSize) {
-        humanoid.overrideVoxelSize = true;
-        humanoid.voxelSize = NavigationVoxelSize;
-        Engine::NavMesh::RegisterAgentType(humanoid, Engine::NavMesh::GetSettingsNameFromID(0));
-    }
-}
-
 CityObjects CityBuilder::Build() {
     return Build(CityGenerator::Generate(), Options{});
 }
 
 CityObjects CityBuilder::Build(const CityLayout& city, const Options& options) {
-    EnsureLayersAndAreas();
     if (options.registerRoadMaps) {
         CityRoadNetwork::Texts texts = CityRoadNetwork::WriteRoadMaps(city);
         Engine::Resources::RegisterText(CityRoadNetwork::VehicleMapName, std::move(texts.vehicle));
@@ -372,43 +337,6 @@ CityObjects CityBuilder::Build(const CityLayout& city, const Options& options) {
     CityObjects out;
     Placer(city, options, out).Run();
     return out;
-}
-
-CityObjects CityBuilder::BuildGamePlayWorld(Engine::GameObject* camera) {
-    CityObjects city = Build();
-
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform()->SetRotation(Engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
-    auto* light = sun->AddComponent<Engine::Light>();
-    light->SetType(Engine::LightType::Directional);
-    light->SetColor({1.0f, 0.96f, 0.88f, 1.0f});
-    light->SetIntensity(1.0f);
-
-    Engine::RenderSettings::SetAmbientLight({0.42f, 0.45f, 0.50f, 1.0f});
-    Engine::RenderSettings::SetSkyColor({0.36f, 0.56f, 0.84f, 1.0f});
-    Engine::RenderSettings::SetEquatorColor({0.72f, 0.80f, 0.88f, 1.0f});
-    Engine::RenderSettings::SetGroundColor({0.40f, 0.38f, 0.35f, 1.0f});
-    Engine::RenderSettings::SetFog(true);
-    Engine::RenderSettings::SetFogMode(Engine::FogMode::Linear);
-    Engine::RenderSettings::SetFogColor({0.72f, 0.80f, 0.88f, 1.0f});
-    Engine::RenderSettings::SetFogStartDistance(450.0f);
-    Engine::RenderSettings::SetFogEndDistance(2400.0f);
-
-    // Loads "SerializedMapForVehicle" and "SerializedMapForPedestrian" 0.02 s after the scene starts.
-    GameObject::Create("TrafficManager")->AddComponent<Game::Traffic::TrafficManager>();
-
-    if (camera) {
-        camera->transform()->SetPosition({60.0f, 420.0f, -470.0f});
-        camera->transform()->LookAt({0.0f, 0.0f, -60.0f});
-        if (auto* view = camera->GetComponent<Engine::Camera>()) {
-            view->SetFarClipPlane(2500.0f);
-            view->SetNearClipPlane(0.5f);
-            view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-            view->SetBackgroundColor({0.55f, 0.70f, 0.88f, 1.0f});
-        }
-        if (!camera->GetComponent<CityFlyCamera>()) camera->AddComponent<CityFlyCamera>();
-    }
-    return city;
 }
 
 }  // namespace Content::City

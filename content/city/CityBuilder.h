@@ -30,10 +30,6 @@ struct CityObjects {
 
 class CityBuilder {
 public:
-    static constexpr int RoadsArea = 3;  // navigation areas the city registers when they are not named yet
-    static constexpr int WaterArea = 4;
-    static constexpr float NavigationVoxelSize = 0.25f;  // for agent type 0, unless the project set its own
-
     struct Options {
         bool colliders = true;
         bool renderers = true;
@@ -44,18 +40,9 @@ public:
         bool registerRoadMaps = false;
     };
 
-    // The default city, as the gameplay scene has it.
+    // The default city, as the gameplay scene has it. Layers and areas are the project's (ProjectSettings).
     static CityObjects Build();
     static CityObjects Build(const CityLayout& city, const Options& options);
-
-    // The gameplay scene around the city: the default city, the sun, sky and fog, the traffic manager that loads
-    // the road maps, and the camera (when given) moved to a high view over the city, with a fly controller so
-    // the city can be looked around until the hero exists.
-    static CityObjects BuildGamePlayWorld(Engine::GameObject* camera);
-
-    // The layers and navigation areas the city uses get numbers if the project has not named them yet, and the
-    // navigation voxel size suits a city of this size.
-    static void EnsureLayersAndAreas();
 };
 
 }  // namespace Content::City

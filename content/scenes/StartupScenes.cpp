@@ -1,5 +1,7 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
 #include "engine/core/SceneManager.h"
 
 namespace Content {
@@ -7,7 +9,7 @@ namespace Content {
 void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 0);
     Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
-    Engine::SceneManager::RegisterScene("GamePlay", &BuildGamePlayScene, 2);
+    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
 }
 

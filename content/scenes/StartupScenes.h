@@ -1,12 +1,12 @@
 #pragma once
 // The scenes the game starts through: "Starter" (start-up, the first-run benchmark inside it), "PerformanceScene"
-// (the benchmark on its own), "MainMenu" and "GamePlay" (placeholders until the menus and the city exist).
+// (the benchmark on its own), "MainMenu" (a placeholder until the menus exist) and "GamePlay" (built in load
+// steps, see scenes/gameplay/GamePlaySteps.h).
 namespace Content {
 
 void BuildStarterScene();
 void BuildPerformanceScene();
 void BuildMainMenuScene();
-void BuildGamePlayScene();
 
 // Registers the four scenes with the scene manager.
 void RegisterStartupScenes();

@@ -33,6 +33,11 @@ struct AsyncOperation::State {
     int priority = 0;
     int sceneHandle = 0;  // the scene unloaded, or loaded once done
     Event<AsyncOperation> completed;
+    // Scenes registered in steps: the steps of this load, how many are done, the scene they build into.
+    bool stepped = false;
+    std::vector<SceneLoadStep> steps;
+    std::size_t stepsDone = 0;
+    int buildingHandle = 0;
 };
 
 namespace Detail {

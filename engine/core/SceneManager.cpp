@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace Engine {
 
@@ -22,6 +24,7 @@ namespace {
 struct SceneEntry {
     std::string name;
     SceneManager::Builder builder;
+    SceneManager::StepsFactory steps;  // set for scenes registered in steps (then builder is empty)
     int buildIndex = 0;
 };
 
@@ -72,16 +75,11 @@ int LoadedRegularCount() {
     return n;
 }
 
-// Runs the builder with the scene asleep, then wakes its objects (root order, parent first), so Awake and
-// OnEnable see the fields the builder set, as they would for a scene loaded from data.
-void RunBuilder(SceneRecord& scene, const SceneManager::Builder& builder) {
+// Wakes a built scene's objects (root order, parent first), so Awake and OnEnable see the fields its builder
+// or steps set, as they would for a scene loaded from data. Objects made by those calls belong to it too.
+void WakeScene(int handle) {
     auto& st = State();
-    const int handle = scene.handle;
     st.buildStack.push_back(handle);
-    scene.building = true;
-    GuardedCall(nullptr, "the builder of scene '" + scene.name + "'", [&] {
-        if (builder) builder();
-    });
     if (SceneRecord* s = Detail::FindScene(handle)) {
         s->building = false;
         std::vector<ObjectId> roots;
@@ -95,13 +93,54 @@ void RunBuilder(SceneRecord& scene, const SceneManager::Builder& builder) {
     st.buildStack.pop_back();
 }
 
-// Builds the scene of a load operation and raises the events.
-Scene Activate(const std::string& name, LoadSceneMode mode) {
+// Runs the builder with the scene asleep, then wakes it.
+void RunBuilder(SceneRecord& scene, const SceneManager::Builder& builder) {
+    auto& st = State();
+    const int handle = scene.handle;
+    st.buildStack.push_back(handle);
+    scene.building = true;
+    GuardedCall(nullptr, "the builder of scene '" + scene.name + "'", [&] {
+        if (builder) builder();
+    });
+    st.buildStack.pop_back();
+    WakeScene(handle);
+}
+
+// The record a scene registered in steps is built into: asleep, and not loaded until it is activated.
+int BeginSteppedBuild(const SceneEntry& entry) {
+    SceneRecord& rec = Detail::CreateSceneRecord(entry.name, entry.buildIndex);
+    rec.loaded = false;
+    rec.building = true;
+    return rec.handle;
+}
+
+// One call of a step inside its scene; true when the step is done (one that throws is logged and done).
+bool RunStep(int handle, const SceneLoadStep& step) {
+    SceneRecord* scene = Detail::FindScene(handle);
+    if (!scene) return true;
+    auto& st = State();
+    st.buildStack.push_back(handle);
+    bool done = true;
+    GuardedCall(nullptr, "load step '" + step.name + "' of scene '" + scene->name + "'", [&] {
+        if (step.run) done = step.run();
+    });
+    st.buildStack.pop_back();
+    return done;
+}
+
+// Every step at once, for synchronous loads: a step that waits is asked again until it is done.
+void RunAllSteps(int handle, const std::vector<SceneLoadStep>& steps) {
+    for (const SceneLoadStep& step : steps) {
+        while (!RunStep(handle, step)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Makes a scene the loaded one and raises the events: unloads the others of a single load, then either builds
+// a new record with the entry's builder or wakes the record its steps built (builtHandle).
+Scene Activate(const std::string& name, LoadSceneMode mode, int builtHandle = 0) {
     auto& st = State();
     const SceneEntry* entry = FindEntry(name);
-    if (!entry) throw Error(fmt::format("Scene '{}' is not registered (unknown scene name)", name));
-    const SceneManager::Builder builder = entry->builder;
-    const int buildIndex = entry->buildIndex;
+    if (!entry && !builtHandle) throw Error(fmt::format("Scene '{}' is not registered (unknown scene name)", name));
     const Scene previous(st.activeScene);
     if (mode == LoadSceneMode::Single) {
         for (std::size_t i = 0; i < st.scenes.size(); ++i) {
@@ -109,13 +148,23 @@ Scene Activate(const std::string& name, LoadSceneMode mode) {
             if (s->loaded && IsRegular(*s)) Detail::UnloadSceneNow(*s);
         }
     }
-    SceneRecord& rec = Detail::CreateSceneRecord(name, buildIndex);
-    const int handle = rec.handle;
+    int handle = builtHandle;
+    SceneManager::Builder builder;
+    if (!handle) {
+        builder = entry->builder;
+        handle = Detail::CreateSceneRecord(name, entry->buildIndex).handle;
+    } else if (SceneRecord* built = Detail::FindScene(handle)) {
+        built->loaded = true;
+    }
     if (mode == LoadSceneMode::Single) {
         st.activeScene = handle;
         st.time.levelLoad = st.time.time;
     }
-    RunBuilder(rec, builder);
+    if (builtHandle) {
+        WakeScene(handle);
+    } else if (SceneRecord* rec = Detail::FindScene(handle)) {
+        RunBuilder(*rec, builder);
+    }
     const Scene scene(handle);
     if (mode == LoadSceneMode::Single) {
         GuardedCall(nullptr, "activeSceneChanged", [&] { SceneManager::activeSceneChanged.Invoke(previous, scene); });
@@ -136,8 +185,41 @@ AsyncOperation QueueLoad(const SceneEntry& entry, LoadSceneMode mode, int frames
     op->sceneName = entry.name;
     op->mode = mode;
     op->framesNeeded = frames;
+    if (entry.steps) {
+        op->stepped = true;
+        op->steps = entry.steps();
+    }
     State().sceneOps.push_back(op);
     return AsyncOperation(op);
+}
+
+// A load of a scene registered in steps, at one frame end: a synchronous load runs every step and activates;
+// an asynchronous one runs one step, or, once all are done and activation is allowed, activates.
+void ProcessSteppedLoad(const std::shared_ptr<AsyncOperation::State>& op) {
+    try {
+        const std::size_t total = op->steps.size();
+        const bool allDoneBefore = op->buildingHandle != 0 && op->stepsDone >= total;
+        if (!op->buildingHandle) {
+            const SceneEntry* entry = FindEntry(op->sceneName);
+            if (!entry) throw Error(fmt::format("Scene '{}' is not registered (unknown scene name)", op->sceneName));
+            op->buildingHandle = BeginSteppedBuild(*entry);
+        }
+        if (op->framesNeeded == 0) {
+            if (op->stepsDone < total) RunAllSteps(op->buildingHandle, op->steps);
+            op->stepsDone = total;
+        } else if (!allDoneBefore) {
+            // The activation gets a frame of its own after the last step.
+            if (op->stepsDone < total && RunStep(op->buildingHandle, op->steps[op->stepsDone])) ++op->stepsDone;
+            op->progress = 0.9f * static_cast<float>(op->stepsDone) / static_cast<float>(std::max<std::size_t>(total, 1));
+            return;
+        }
+        op->progress = 0.9f;
+        if (!op->allowActivation) return;
+        op->sceneHandle = Activate(op->sceneName, op->mode, op->buildingHandle).handle();
+    } catch (const std::exception& e) {
+        Log::Error("Loading scene '{}' failed: {}", op->sceneName, e.what());
+    }
+    Complete(op);
 }
 
 }  // namespace
@@ -188,6 +270,10 @@ void ProcessSceneOps() {
                 }
             }
             Complete(op);
+            continue;
+        }
+        if (op->stepped) {
+            ProcessSteppedLoad(op);
             continue;
         }
         if (op->framesDone < op->framesNeeded) {
@@ -261,11 +347,13 @@ Scene AsyncOperation::scene() const { return state_ ? Scene(state_->sceneHandle)
 
 // SceneManager
 
-void SceneManager::RegisterScene(std::string name, Builder builder, int buildIndex) {
+namespace {
+void Register(std::string name, SceneManager::Builder builder, SceneManager::StepsFactory steps, int buildIndex) {
     auto& reg = Reg();
     for (SceneEntry& e : reg.scenes) {
         if (e.name == name) {
             e.builder = std::move(builder);
+            e.steps = std::move(steps);
             if (buildIndex >= 0) e.buildIndex = buildIndex;
             return;
         }
@@ -274,7 +362,17 @@ void SceneManager::RegisterScene(std::string name, Builder builder, int buildInd
         buildIndex = 0;
         for (const SceneEntry& e : reg.scenes) buildIndex = std::max(buildIndex, e.buildIndex + 1);
     }
-    reg.scenes.push_back(SceneEntry{std::move(name), std::move(builder), buildIndex});
+    reg.scenes.push_back(SceneEntry{std::move(name), std::move(builder), std::move(steps), buildIndex});
+}
+}  // namespace
+
+void SceneManager::RegisterScene(std::string name, Builder builder, int buildIndex) {
+    Register(std::move(name), std::move(builder), {}, buildIndex);
+}
+
+void SceneManager::RegisterSceneInSteps(std::string name, StepsFactory steps, int buildIndex) {
+    if (!steps) throw Error(fmt::format("Scene '{}' is registered in steps without a step list", name));
+    Register(std::move(name), {}, std::move(steps), buildIndex);
 }
 
 bool SceneManager::HasScene(std::string_view name) { return FindEntry(name) != nullptr; }
@@ -323,7 +421,13 @@ AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
 Scene SceneManager::LoadSceneImmediate(std::string_view name, LoadSceneMode mode) {
     if (State().phase != LoopPhase::Idle) throw Error("LoadSceneImmediate is for use outside a frame");
     const SceneEntry& entry = RequireEntry(name);
-    Scene scene = Activate(entry.name, mode);
+    int built = 0;
+    if (entry.steps) {
+        const std::vector<SceneLoadStep> steps = entry.steps();
+        built = BeginSteppedBuild(entry);
+        RunAllSteps(built, steps);
+    }
+    Scene scene = Activate(entry.name, mode, built);
     CoreAccess::ProcessDestroys();
     return scene;
 }
@@ -334,6 +438,11 @@ Scene SceneManager::CreateScene(std::string name) {
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(Detail::EnsureActiveScene().handle); }
+
+Scene SceneManager::GetBuildingScene() {
+    const auto& stack = State().buildStack;
+    return stack.empty() ? Scene() : Scene(stack.back());
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     SceneRecord* s = Detail::FindScene(scene.handle());

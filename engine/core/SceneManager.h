@@ -13,6 +13,14 @@
 // Asynchronous loads: progress goes from 0 to 0.9 over asyncLoadFrames() frame ends (default 2), then, once
 // allowSceneActivation is true, the scene is built at the next frame end: progress 1, isDone, completed.
 // Several operations progress independently (a held one does not block the others).
+//
+// A scene registered in steps is built while its load runs, one step per frame end, so no frame has to build
+// all of it: progress is 0.9 x the share of steps done. Until it is activated the scene is not loaded: its
+// objects sleep, and sceneCount, GetSceneByName, Find and FindObjectsOfType do not see it. Once every step is
+// done and activation is allowed it is activated at the next frame end (a frame of its own): the others are
+// unloaded (single loads), it wakes as a built scene does, and the operation is done. A synchronous load
+// (LoadScene, LoadSceneImmediate) runs every step at once, waiting for steps that wait. A step that throws is
+// logged, naming it and the scene, and the load goes on.
 #include "engine/core/Event.h"
 
 #include <functional>
@@ -26,6 +34,14 @@ namespace Engine {
 class GameObject;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+// One step of a scene's load: it builds a part of the scene into the scene being loaded. run returns true
+// when the step is done, false to be called again at a later frame end (while it waits for work running
+// elsewhere, such as navigation tiles on the job workers).
+struct SceneLoadStep {
+    std::string name;
+    std::function<bool()> run;
+};
 
 // A value naming one loaded (or once loaded) scene; default-constructed is invalid.
 class Scene {
@@ -78,9 +94,12 @@ private:
 class SceneManager {
 public:
     using Builder = std::function<void()>;
+    // Makes the steps of one load (afresh for every load, so steps can share the state of their load).
+    using StepsFactory = std::function<std::vector<SceneLoadStep>()>;
 
     // Registers (or replaces) a scene. buildIndex -1 takes the next free index.
     static void RegisterScene(std::string name, Builder builder, int buildIndex = -1);
+    static void RegisterSceneInSteps(std::string name, StepsFactory steps, int buildIndex = -1);
     static bool HasScene(std::string_view name);
     static int sceneCountInBuildSettings();
     static std::vector<std::string> registeredSceneNames();
@@ -100,6 +119,9 @@ public:
     static Scene CreateScene(std::string name);
 
     static Scene GetActiveScene();
+    // While a builder or a load step runs: the scene it builds (its roots and name can be read; it is not
+    // loaded yet). Otherwise an invalid Scene.
+    static Scene GetBuildingScene();
     // Only a loaded scene can become active; false otherwise.
     static bool SetActiveScene(Scene scene);
     // Invalid Scene when no loaded scene has that name.

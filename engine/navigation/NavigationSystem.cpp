@@ -1,6 +1,8 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/jobs/BackgroundTask.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -29,13 +31,13 @@ std::uint64_t KeyOf(const Component& c) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.GetInstanceID()));
 }
 
-// The nearest live modifier on the collider's object or above it.
-const NavMeshModifier* ModifierOf(const Component& c) {
-    for (const Transform* t = c.transform(); t; t = t->parent()) {
-        for (const NavMeshModifier* m : t->gameObject()->GetComponents<NavMeshModifier>())
-            if (m->isActiveAndEnabled()) return m;
-    }
-    return nullptr;
+// Switched on, on an object whose own switch and every parent's are on: live once its scene wakes.
+bool LiveOnceAwake(const Component& c) {
+    if (const auto* collider = dynamic_cast<const Collider*>(&c); collider && !collider->enabled()) return false;
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&c); behaviour && !behaviour->enabled()) return false;
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        if (!t->gameObject()->activeSelf()) return false;
+    return true;
 }
 
 bool MovesByItself(const Component& c) {
@@ -50,13 +52,55 @@ bool MovesByItself(const Component& c) {
 
 NavigationSystem::NavigationSystem() {
     NavDetail::ApplyRegistrations(world_);
-    loadedSub_ = SceneManager::sceneLoaded += [this](Scene, LoadSceneMode) { sourcesDirty_ = true; };
+    loadedSub_ = SceneManager::sceneLoaded += [this](Scene scene, LoadSceneMode) {
+        sourcesDirty_ = true;
+        if (scene == loadingScene_) loadingScene_ = Scene();
+    };
     unloadedSub_ = SceneManager::sceneUnloaded += [this](Scene) { sourcesDirty_ = true; };
 }
 
 NavigationSystem::~NavigationSystem() {
+    if (building_) FinishBackgroundBuild();
     SceneManager::sceneLoaded.Remove(loadedSub_);
     SceneManager::sceneUnloaded.Remove(unloadedSub_);
+}
+
+NavMeshWorld& NavigationSystem::world() {
+    if (building_) FinishBackgroundBuild();
+    return world_;
+}
+
+void NavigationSystem::FinishBackgroundBuild() {
+    try {
+        buildJob_.Complete();
+        lastBuild_ = backgroundReport_;
+    } catch (const std::exception& e) {
+        Log::Error("navigation mesh build failed: {}", e.what());
+        lastBuild_ = NavMeshBuildReport{};
+        lastBuild_.ok = false;
+    }
+    building_ = false;
+    ++buildCount_;
+    world_.UpdateAgents(0.0f);
+}
+
+bool NavigationSystem::PrepareSceneLoad(Scene loading) {
+    if (building_) {
+        if (!buildJob_.IsCompleted()) return false;
+        FinishBackgroundBuild();
+        return true;
+    }
+    loadingScene_ = loading;
+    CollectSources();
+    if (!world_.NeedsBuild()) return true;
+    building_ = true;
+    buildJob_ = BackgroundTask::Run([this] { backgroundReport_ = world_.Build(); });
+    return false;
+}
+
+bool NavigationSystem::IsLive(const Component& c) const {
+    if (c.isEngineActive()) return true;
+    return loadingScene_ != Scene() && c.gameObject()->scene() == loadingScene_ && LiveOnceAwake(c);
 }
 
 NavigationSystem& NavigationSystem::Get() { return Runtime::GetOrCreateSystem<NavigationSystem>(); }
@@ -69,6 +113,8 @@ void NavigationSystem::SetSourceLayerMask(int mask) {
 }
 
 void NavigationSystem::Reset() {
+    if (building_) FinishBackgroundBuild();
+    loadingScene_ = Scene();
     agents_.clear();
     obstacles_.clear();
     tracked_.clear();
@@ -76,7 +122,7 @@ void NavigationSystem::Reset() {
 }
 
 bool NavigationSystem::SourceOf(Component& c, NavMeshBuildSource& out) {
-    if (!c.isEngineActive()) return false;
+    if (!IsLive(c)) return false;
     const Transform* tr = c.transform();
     if (auto* volume = dynamic_cast<NavMeshModifierVolume*>(&c)) {
         out = NavMeshBuildSource{};
@@ -90,7 +136,15 @@ bool NavigationSystem::SourceOf(Component& c, NavMeshBuildSource& out) {
     if (!collider || collider->isTrigger() || collider->attachedRigidbody()) return false;
     if (((1u << (collider->gameObject()->layer() & 31)) & static_cast<unsigned int>(sourceLayerMask_)) == 0) return false;
     if (MovesByItself(c)) return false;
-    const NavMeshModifier* modifier = ModifierOf(c);
+    // The nearest live modifier on the collider's object or above it.
+    const NavMeshModifier* modifier = nullptr;
+    for (const Transform* t = c.transform(); t && !modifier; t = t->parent()) {
+        for (const NavMeshModifier* m : t->gameObject()->GetComponents<NavMeshModifier>())
+            if (IsLive(*m)) {
+                modifier = m;
+                break;
+            }
+    }
     if (modifier && modifier->ignoreFromBuild()) return false;
     out = NavMeshBuildSource{};
     out.area = modifier && modifier->overrideArea() ? modifier->area() : 0;
@@ -171,6 +225,13 @@ void NavigationSystem::CollectSources() {
     };
     for (Collider* c : FindObjectsOfType<Collider>(true)) take(c);
     for (NavMeshModifierVolume* v : FindObjectsOfType<NavMeshModifierVolume>(true)) take(v);
+    // A scene still loading is in no loaded scene's list.
+    if (loadingScene_ != Scene() && !loadingScene_.name().empty()) {
+        for (GameObject* root : loadingScene_.GetRootGameObjects()) {
+            for (Collider* c : root->GetComponentsInChildren<Collider>(true)) take(c);
+            for (NavMeshModifierVolume* v : root->GetComponentsInChildren<NavMeshModifierVolume>(true)) take(v);
+        }
+    }
     for (const Tracked& t : tracked_)
         if (t.inMesh && !inMesh.count(t.key)) world_.RemoveSource(t.key);
     tracked_ = std::move(tracked);
@@ -206,6 +267,7 @@ void NavigationSystem::PollSources() {
 }
 
 void NavigationSystem::EnsureBuilt() {
+    if (building_) FinishBackgroundBuild();
     if (sourcesDirty_) CollectSources();
     if (!world_.NeedsBuild()) return;
     lastBuild_ = world_.Build();
@@ -215,6 +277,11 @@ void NavigationSystem::EnsureBuilt() {
 }
 
 void NavigationSystem::AfterUpdate() {
+    // The world belongs to the worker until its build is done.
+    if (building_) {
+        if (!buildJob_.IsCompleted()) return;
+        FinishBackgroundBuild();
+    }
     const float dt = Time::deltaTime();
     if (!sourcesDirty_) PollSources();
     EnsureBuilt();
@@ -246,7 +313,7 @@ void NavigationSystem::AddObstacle(NavMeshObstacle* obstacle) {
 }
 
 void NavigationSystem::RemoveObstacle(NavMeshObstacle* obstacle) {
-    obstacle->Uncarve(world_);
+    obstacle->Uncarve(world());
     obstacles_.erase(std::remove(obstacles_.begin(), obstacles_.end(), obstacle), obstacles_.end());
 }
 

@@ -11,9 +11,17 @@
 // Colliders are collected at scene load and unload and on MarkSourcesDirty; collected ones (switched off ones
 // too) are watched every frame for moves, switching on and off, and removal. Shape edits of a static
 // collider and colliders created later are picked up at the next collection.
+//
+// A scene being loaded in steps can have its mesh built before it wakes: PrepareSceneLoad collects its
+// colliders as they will be once awake, beside those of the loaded scenes, and builds the tiles on a job
+// worker (the tiles themselves in parallel) while frames go on. Until that build is done the system leaves
+// its agents and obstacles alone, and anything that reaches the world (queries, agents, registrations)
+// waits for it. Once the scene wakes, the collection finds the same sources and builds nothing.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/jobs/JobHandle.h"
 #include "engine/navigation/NavMeshWorld.h"
 
 #include <cstdint>
@@ -41,7 +49,8 @@ public:
     void AfterUpdate() override;
     void Reset() override;
 
-    NavMeshWorld& world() { return world_; }
+    // Waits for a build running on a worker first.
+    NavMeshWorld& world();
 
     // Collect the static colliders again before the next query or frame.
     void MarkSourcesDirty() { sourcesDirty_ = true; }
@@ -53,6 +62,12 @@ public:
     int carvingTilesPerFrame() const { return carvingTilesPerFrame_; }
     void SetCarvingTilesPerFrame(int tiles) { carvingTilesPerFrame_ = tiles < 1 ? 1 : tiles; }
     int buildCount() const { return buildCount_; }
+    // For a load step of `loading` (a scene built in steps, not awake yet): the first call collects the
+    // sources and starts the build on a job worker; true once the mesh is built (at once when nothing
+    // changed). Later calls only look whether the build is done.
+    bool PrepareSceneLoad(Scene loading);
+    // A build started by PrepareSceneLoad is still running.
+    bool isBuilding() const { return building_; }
     const NavMeshBuildReport& lastBuildReport() const { return lastBuild_; }
 
     // Live components register themselves.
@@ -72,7 +87,9 @@ private:
 
     void CollectSources();
     void PollSources();
+    bool IsLive(const Component& c) const;
     bool SourceOf(Component& c, NavMeshBuildSource& out);
+    void FinishBackgroundBuild();
     bool MayBecomeSource(Component& c) const;
     void UpdateObstacles(float dt);
     void UpdateAgents(float dt);
@@ -83,6 +100,11 @@ private:
     int carvingTilesPerFrame_ = 64;
     int buildCount_ = 0;
     NavMeshBuildReport lastBuild_;
+    // The scene a prepared build was made for, while it is still loading: its sleeping colliders count.
+    Scene loadingScene_;
+    bool building_ = false;
+    JobHandle buildJob_;
+    NavMeshBuildReport backgroundReport_;  // written by the worker, read once the job is done
     std::vector<Tracked> tracked_;
     std::unordered_map<const CollisionMesh*, std::pair<std::shared_ptr<const CollisionMesh>,
                                                        std::shared_ptr<const NavMeshSourceMesh>>>

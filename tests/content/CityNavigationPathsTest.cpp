@@ -1,6 +1,7 @@
 // The city's navigation mesh answers a fixed set of 1,000 path queries exactly as recorded in
 // tests/data/navigation/city_paths.txt: how the mesh is stored must never change where agents walk.
 // After a deliberate change of the city, rewrite the file with SUPERHERO_UPDATE_GOLDEN=1.
+#include "content/ProjectSettings.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 
@@ -31,6 +32,10 @@ const char* kGolden = SUPERHERO_TEST_DATA_DIR "/navigation/city_paths.txt";
 
 class CityNavigationPaths : public Engine::Testing::TestWorld {
 protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::ProjectSettings::Apply();
+    }
     void TearDown() override {
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();

@@ -1,21 +1,17 @@
 // The gameplay city drawn from its high viewpoint: streets, blocks of buildings, parks and the river must all be
 // on screen. The frame is kept as city.png in the test's working directory.
-#include "content/city/CityBuilder.h"
+#include "content/ContentRegistry.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Image.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "game/foundation/SectorManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -61,24 +57,15 @@ protected:
 }  // namespace
 
 TEST_F(CityRender, HighViewShowsStreetsBuildingsAndWater) {
-    Engine::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.hidden = true;
-    ASSERT_TRUE(Engine::Window::Open(settings)) << "needs SDL_VIDEODRIVER=offscreen (or a display) and Mesa's llvmpipe";
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
 
-    Engine::GameObject* camera = CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Engine::Camera>();
-    CreateWith<Game::GlobalComponent::SectorManager>("SectorManager");
-    Content::City::CityBuilder::BuildGamePlayWorld(camera);
+    // The gameplay scene without its interface and navigation mesh.
+    Content::RegisterAll();
+    Engine::SceneManager::RegisterSceneInSteps("CityView", [] { return Content::MakeGamePlaySteps({"hud", "navigation"}); });
+    Engine::SceneManager::LoadSceneImmediate("CityView");
 
-    const std::string path = (std::filesystem::current_path() / "city.png").string();
-    bool written = false;
-    Engine::ScreenCapture::CaptureScreenshot(path, 1, [&](bool ok, const std::string&) { written = ok; });
-    Step(1);
-    ASSERT_TRUE(written);
-    const auto image = Engine::Image::LoadPng(path);
+    std::string path;
+    const auto image = DrawnFrames::Capture("city.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
 

@@ -1,6 +1,7 @@
 // The city placed in a scene: colliders on the game's layers, water triggers, spawn points, and the navigation
 // mesh built from it (paths along the pavements that keep off the roads when asked to).
 #include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityRoadNetwork.h"
@@ -36,6 +37,7 @@ class CityScene : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        Content::ProjectSettings::Apply();
         layout = CityGenerator::Generate();
         objects = CityBuilder::Build(layout, CityBuilder::Options{});
     }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class MainMenuScene : public Engine::Testing::TestWorld {
@@ -31,6 +34,11 @@ TEST_F(MainMenuScene, HoldsTheGameplaySceneUntilPlayIsTapped) {
     Engine::Testing::InputDriver input;
     input.Tap({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});
     RunFor(3.0);
+    // The gameplay scene's navigation mesh builds on the job workers: frames go on until it is done.
+    for (int frame = 0; frame < 20000 && Active() != "GamePlay"; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     EXPECT_EQ(Active(), "GamePlay");
 }
 

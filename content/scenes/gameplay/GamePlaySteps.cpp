@@ -1,0 +1,44 @@
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "engine/core/Error.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace Content {
+
+namespace {
+
+// One row per subsystem, in build order (see GamePlaySteps.h).
+constexpr GamePlayStepRow kSteps[] = {
+    {"camera", &BuildCameraRigStep},
+    {"managers", &BuildManagersStep},
+    {"city", &BuildCityStep},
+    {"traffic", &BuildTrafficStep},
+    {"hud", &BuildHudStep},
+    {"navigation", &BuildNavigationStep},
+};
+
+}  // namespace
+
+std::span<const GamePlayStepRow> GamePlayStepList() { return kSteps; }
+
+std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without) {
+    for (std::string_view name : without) {
+        const bool known = std::any_of(std::begin(kSteps), std::end(kSteps),
+                                       [name](const GamePlayStepRow& row) { return name == row.name; });
+        if (!known) throw Engine::Error(fmt::format("\"GamePlay\" has no load step named \"{}\"", name));
+    }
+    auto build = std::make_shared<GamePlayBuild>();
+    std::vector<Engine::SceneLoadStep> steps;
+    for (const GamePlayStepRow& row : kSteps) {
+        if (std::find(without.begin(), without.end(), std::string_view(row.name)) != without.end()) continue;
+        steps.push_back({row.name, [build, step = row.build] { return step(*build); }});
+    }
+    return steps;
+}
+
+}  // namespace Content

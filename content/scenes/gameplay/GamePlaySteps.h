@@ -1,0 +1,54 @@
+#pragma once
+// "GamePlay" is built in load steps, one file per subsystem, in the order of GamePlaySteps.cpp. An
+// asynchronous load runs one step per frame (the navigation mesh builds on the job workers meanwhile), so no
+// frame of the load has to build the whole scene.
+//
+// To add a subsystem to "GamePlay": write its step in a file of its own in this folder (a function
+// `bool Build<Name>Step(GamePlayBuild&)` that makes its objects and returns true when done, or false to be
+// called again at the next frame while it waits for work elsewhere), declare it below, and add one row to the
+// list in GamePlaySteps.cpp where it belongs in the order. What later steps need of it goes in GamePlayBuild
+// (objects made in a load sleep until the scene wakes, so scene searches do not find them).
+#include "content/city/CityBuilder.h"
+
+#include "engine/core/SceneManager.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Content {
+
+// What the steps of one load of "GamePlay" hand on to later ones.
+struct GamePlayBuild {
+    Engine::GameObject* camera = nullptr;    // "Main Camera"
+    Engine::GameObject* managers = nullptr;  // "Managers"
+    City::CityObjects city;
+    Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+};
+
+using GamePlayStep = bool (*)(GamePlayBuild&);
+
+struct GamePlayStepRow {
+    const char* name;
+    GamePlayStep build;
+};
+
+// The steps in order.
+std::span<const GamePlayStepRow> GamePlayStepList();
+// The load steps of one "GamePlay" load, sharing one GamePlayBuild; tests may leave steps out by name (an
+// unknown name raises Engine::Error naming it).
+std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without = {});
+
+bool BuildCameraRigStep(GamePlayBuild& build);
+bool BuildManagersStep(GamePlayBuild& build);
+bool BuildCityStep(GamePlayBuild& build);
+bool BuildTrafficStep(GamePlayBuild& build);
+bool BuildHudStep(GamePlayBuild& build);
+bool BuildNavigationStep(GamePlayBuild& build);
+
+}  // namespace Content

@@ -1,0 +1,27 @@
+// The foundation's managers: game flow, pools, streaming (the main camera is its viewer) and the stash.
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GamePlayManager.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/SectorManager.h"
+#include "game/foundation/StashManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Content {
+
+bool BuildManagersStep(GamePlayBuild& build) {
+    using Engine::GameObject;
+    build.managers = GameObject::Create("Managers");
+    build.managers->AddComponent<GameManager>();
+    build.managers->AddComponent<GamePlayManager>();
+    Engine::Transform* parent = build.managers->transform();
+    GameObject::Create("PoolManager", parent)->AddComponent<Game::GlobalComponent::PoolManager>();
+    GameObject::Create("SectorManager", parent)->AddComponent<Game::GlobalComponent::SectorManager>();
+    GameObject::Create("StashManager", parent)->AddComponent<Game::GlobalComponent::StashManager>();
+    return true;
+}
+
+}  // namespace Content

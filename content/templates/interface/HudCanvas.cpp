@@ -1,0 +1,94 @@
+#include "content/templates/interface/HudCanvas.h"
+
+#include "content/ProjectSettings.h"
+#include "content/templates/interface/SafeAreaFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::Vector2;
+
+struct AnchorLayout {
+    HudAnchor anchor;
+    const char* name;
+    Vector2 min, max, pivot;
+    Vector2 size;      // at the reference resolution (stretched axes: added to the stretch)
+    Vector2 position;  // from the anchor point
+};
+
+constexpr float M = HudCanvas::Margin;
+
+constexpr AnchorLayout kLayout[] = {
+    {HudAnchor::Stats, "StatsAnchor", {0, 1}, {0, 1}, {0, 1}, {340, 170}, {M, -M}},
+    {HudAnchor::MiniMap, "MiniMapAnchor", {1, 1}, {1, 1}, {1, 1}, {240, 240}, {-M, -M}},
+    {HudAnchor::Messages, "MessagesAnchor", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {480, 200}, {0, -M}},
+    {HudAnchor::Crosshair, "CrosshairAnchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0}},
+    {HudAnchor::Controls, "ControlsAnchor", {0, 0}, {1, 0}, {0.5f, 0}, {-2 * M, 260}, {0, M}},
+    {HudAnchor::Panels, "PanelsAnchor", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+};
+
+}  // namespace
+
+RectTransform* HudCanvas::Anchor(HudAnchor anchor) const { return anchors[static_cast<std::size_t>(anchor)].Get(); }
+
+HudCanvas* HudCanvas::Find() { return Engine::Object::FindObjectOfType<HudCanvas>(); }
+
+Engine::GameObject* HudCanvas::Build() {
+    RectTransform* root = RectTransform::Create("GamePlay");
+    Engine::GameObject* canvas = root->gameObject();
+    canvas->SetLayer(ProjectSettings::Layer("UI"));
+    canvas->AddComponent<Engine::Canvas>();
+    auto* scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    scaler->SetScreenMatchMode(Engine::UI::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(MatchWidthOrHeight);
+    canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+    auto* hud = canvas->AddComponent<HudCanvas>();
+
+    RectTransform* safe = RectTransform::Create("SafeArea", root->transform());
+    safe->SetAnchorMin({0, 0});
+    safe->SetAnchorMax({1, 1});
+    safe->SetOffsetMin({0, 0});
+    safe->SetOffsetMax({0, 0});
+    safe->gameObject()->AddComponent<SafeAreaFitter>();
+
+    for (const AnchorLayout& layout : kLayout) {
+        RectTransform* rect = RectTransform::Create(layout.name, safe->transform());
+        rect->SetAnchorMin(layout.min);
+        rect->SetAnchorMax(layout.max);
+        rect->SetPivot(layout.pivot);
+        rect->SetSizeDelta(layout.size);
+        rect->SetAnchoredPosition(layout.position);
+        hud->anchors[static_cast<std::size_t>(layout.anchor)] = rect;
+    }
+    Engine::UI::DefaultControls::CreateEventSystem();
+    return canvas;
+}
+
+Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
+                                     int fontSize) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    auto* label = rect->gameObject()->AddComponent<Engine::UI::Text>();
+    label->SetFont(Engine::Font::Default());
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    rect->SetSizeDelta({static_cast<float>(fontSize) * 0.6f * static_cast<float>(text.size()) + fontSize,
+                        static_cast<float>(fontSize) * 1.5f});
+    return label;
+}
+
+}  // namespace Content

@@ -1,0 +1,63 @@
+#pragma once
+// The "GamePlay" canvas every HUD panel hangs from: a screen overlay scaled from a 1280 x 720 reference
+// (between width and height, so a phone's wide screen keeps the sizes), a root fitted to the screen's safe
+// area, and one anchor per place of the HUD. A panel finds its anchor through the scene's HudCanvas:
+//
+//     HudCanvas::Find()->Anchor(HudAnchor::Stats)      // in play, or
+//     build.hud->GetComponent<HudCanvas>()->Anchor(...)  // in a "GamePlay" load step
+//
+// and sizes its text with the font sizes below, which read on a 1280 x 720 window.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+#include <array>
+#include <string>
+
+namespace Engine {
+class GameObject;
+class RectTransform;
+class Transform;
+namespace UI {
+class Text;
+}
+}  // namespace Engine
+
+namespace Content {
+
+enum class HudAnchor {
+    Stats = 0,      // top left: health, stamina, money
+    MiniMap = 1,    // top right
+    Messages = 2,   // top centre: the message log, mission texts
+    Crosshair = 3,  // the centre of the screen
+    Controls = 4,   // along the bottom: stick on the left, action buttons on the right
+    Panels = 5,     // the whole safe area: dialogs and full-screen panels
+};
+
+class HudCanvas : public Engine::Behaviour {
+    ENGINE_COMPONENT(HudCanvas)
+public:
+    static constexpr float ReferenceWidth = 1280.0f;
+    static constexpr float ReferenceHeight = 720.0f;
+    static constexpr float MatchWidthOrHeight = 0.5f;
+    static constexpr float Margin = 16.0f;  // between the anchors and the safe area's edges
+    static constexpr int FontSize = 26;
+    static constexpr int SmallFontSize = 20;
+    static constexpr int TitleFontSize = 40;
+    static constexpr int AnchorCount = 6;
+
+    std::array<Engine::Ref<Engine::RectTransform>, AnchorCount> anchors;
+
+    Engine::RectTransform* Anchor(HudAnchor anchor) const;
+    // The HUD of the loaded scenes; null when there is none.
+    static HudCanvas* Find();
+
+    // The canvas named "GamePlay" with its scaler, raycaster, safe-area root and anchors, and the event system
+    // its panels need.
+    static Engine::GameObject* Build();
+    // A text in the HUD's style under parent (white, centred), sized to hold it.
+    static Engine::UI::Text* AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
+                                     int fontSize = FontSize);
+};
+
+}  // namespace Content
