@@ -1,6 +1,8 @@
 #include "content/ContentRegistry.h"
 
 #include "content/ProjectSettings.h"
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/vehicles/SedanModel.h"
 
@@ -14,6 +16,8 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Figures::HumanoidFigure::RegisterTemplates();
+    Figures::HumanoidRagdoll::RegisterTemplates();
 }
 
 }  // namespace Content
