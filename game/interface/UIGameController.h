@@ -3,6 +3,9 @@
 // subsystem.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class ControlsPanelManager;
 
 namespace Game::UI {
 
@@ -11,6 +14,9 @@ class UIGameController : public Engine::Behaviour {
 public:
     // The play scene's interface root, or null before it exists.
     static UIGameController* Instance();
+
+    // The in-game interface's control panels.
+    Engine::Ref<ControlsPanelManager> controlsPM;
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;
@@ -21,6 +27,8 @@ public:
     void Resume();
 
     void Awake() override;
+    // Hands its control panels to the controls.
+    void Start() override;
     void OnDestroy() override;
 };
 

@@ -14,11 +14,12 @@ namespace {
 
 // One row per subsystem, in build order (see GamePlaySteps.h).
 constexpr GamePlayStepRow kSteps[] = {
-    {"camera", &BuildCameraRigStep},
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
+    {"camera", &BuildGameCameraStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"controls", &BuildControlsStep},
     {"navigation", &BuildNavigationStep},
 };
 
