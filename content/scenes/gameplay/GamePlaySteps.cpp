@@ -19,6 +19,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"camera", &BuildGameCameraStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"hero", &BuildHeroStep},
     {"controls", &BuildControlsStep},
     {"navigation", &BuildNavigationStep},
 };
