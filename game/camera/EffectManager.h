@@ -4,6 +4,7 @@
 #include "game/camera/CameraEffect.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -18,6 +19,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The effect of that class on the manager's object: the one there, else a new one, registered and set up.
+    template <typename T>
+    T* Create() {
+        if (T* existing = GetComponent<T>()) return existing;
+        T* effect = gameObject()->AddComponent<T>();
+        Register(effect);
+        effect->Init();
+        return effect;
+    }
 
     void Register(CameraEffect* effect);
     void Delete(CameraEffect* effect);

@@ -3,6 +3,7 @@
 // (his death road, his healing, his drowning check, his enable hooks); his physics step, movement states,
 // set-up, landings and vehicle hooks come with the hero's own work.
 #include "game/hero/Human.h"
+#include "game/hero/StatsManager.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ public:
     // He walks himself to a vehicle door.
     bool MoveToCar = false;
     MoveState state = MoveState::Default;
+    // His upgradable stats and stamina.
+    StatsManager stats;
     Engine::Ref<Engine::RigidBody> rigidbody;
     Engine::Event<> PlayerEnableEvent;
     Engine::Event<> PlayerDisableEvent;

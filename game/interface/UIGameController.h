@@ -20,6 +20,8 @@ public:
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;
+    // Raised when the player leaves the game for the menu.
+    Engine::Event<> OnExitInMenu;
 
     // Opens the pause panel: raises OnPausePanelOpen, then pauses the game.
     void Pause(bool fromRewardButton = false);
