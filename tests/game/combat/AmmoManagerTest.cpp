@@ -81,6 +81,9 @@ TEST_F(AmmoManagerTest, APickupRefreshesTheHerosAmmunitionText) {
     shop->SetBIValue(kMm9Item, 3, false);
     ammo->UpdateAmmo(AmmoTypes::mm9);
     EXPECT_EQ(ammoText->text(), "12 / 3");
+    hero->AddAmmoForCurrentWeapon();
+    EXPECT_EQ(ammoText->text(), "12 / 13") << "the hero's own action adds a stack of his gun's ammunition";
+    EXPECT_TRUE(hero->CheckIsPlayerWeapon(weapons->CurrentWeapon()));
 }
 
 TEST_F(AmmoManagerTest, StoredAmountsOutsideTheSaneRangeLoadAsSaneCounts) {

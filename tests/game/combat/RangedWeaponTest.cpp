@@ -120,7 +120,7 @@ TEST_F(RangedWeaponTest, HeldFireShootsOncePerAttackDelayAndNotWhilePaused) {
     HitEntity* dummy = Dummy(Engine::Vector3(0, 0, 10), Faction::Gang, 1000.0f);
     Shots shots;
     shots.Watch(pistol);
-    standIn->cue = false;
+    cue->SetEnabled(false);
     Engine::Animator* animator = ShootingAnimator();
     PastFirstCooldown(pistol->AttackDelay);
     EXPECT_FLOAT_EQ(animator->GetFloat("ShootSpeed"), 1.0f / pistol->AttackDelay) << "the clip runs at the rate of fire";
@@ -130,8 +130,7 @@ TEST_F(RangedWeaponTest, HeldFireShootsOncePerAttackDelayAndNotWhilePaused) {
     RunFor(1.0);
     EXPECT_EQ(shots.performed, 0);
 
-    standIn->fire = true;
-    Engine::CrossPlatformInputManager::SetButtonDown("Fire");
+    HoldFire(true);
     RunFor(2.0);
     EXPECT_EQ(shots.performed, 4) << "2 s of held fire at one shot per 0.5 s";
     EXPECT_EQ(pistol->ammoInCartridgeCount, 12 - 4);
@@ -141,8 +140,7 @@ TEST_F(RangedWeaponTest, HeldFireShootsOncePerAttackDelayAndNotWhilePaused) {
     for (int i = 0; i < 50; ++i) Frame();
     EXPECT_EQ(shots.performed, 4) << "nothing is cued while paused";
     Engine::Time::SetTimeScale(1.0f);
-    standIn->fire = false;
-    Engine::CrossPlatformInputManager::SetButtonUp("Fire");
+    HoldFire(false);
     RunFor(1.0);
     EXPECT_EQ(shots.performed, 4);
 }
@@ -194,8 +192,8 @@ TEST_F(RangedWeaponTest, AnEmptyCartridgeRechargesFromTheReserveOnce) {
     int recharges = 0;
     pistol->RechargeStartedEvent += [&](Game::Weapons::Weapon*) { ++recharges; };
 
-    standIn->fire = true;
-    standIn->cue = false;
+    HoldFire(true);
+    cue->SetEnabled(false);
     Step();
     EXPECT_TRUE(pistol->IsRecharging);
     EXPECT_EQ(pistol->GetRangedAttackState(), RangedAttackState::Recharge);
@@ -270,14 +268,14 @@ TEST_F(RangedWeaponTest, TheMinigunFiresOnlyAfterSpinningUp) {
     ASSERT_NE(minigun, nullptr);
     Shots shots;
     shots.Watch(minigun);
-    standIn->fire = true;
+    HoldFire(true);
     RunFor(0.5);
     EXPECT_EQ(shots.performed, 0) << "0.5 s of queries add up to the speed needed, not more";
     EXPECT_GT(minigun->currentRotateSpeed, 0.45f);
     RunFor(0.2);
     EXPECT_GE(shots.performed, 1);
     const Engine::Quaternion turning = minigun->RotatedObject->transform()->localRotation();
-    standIn->fire = false;
+    HoldFire(false);
     const float speed = minigun->currentRotateSpeed;
     RunFor(minigun->AttackDelay + 0.9f);
     EXPECT_FLOAT_EQ(minigun->currentRotateSpeed, speed) << "kept until a second after the last shot";

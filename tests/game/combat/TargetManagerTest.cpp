@@ -144,8 +144,6 @@ TEST_F(TargetManagerTest, AHitCarGivesTheShotToWhoeverItMayShootWithinFourMetres
 TEST_F(TargetManagerTest, AutoAimSkipsTheDeadAndTurnsTheCrosshairRed) {
     HitEntity* corpse = Dummy(Engine::Vector3(0, 0, 8), Faction::Gang, 100.0f, "Corpse");
     corpse->Dead = true;
-    targeting->MoveCrosshair = true;
-    targeting->ColorCrosshair = true;
     RunFor(0.6);
     EXPECT_EQ(targeting->AutoAimTarget.Get(), nullptr);
     EXPECT_EQ(crosshair->color(), Engine::Color::white);
@@ -156,16 +154,18 @@ TEST_F(TargetManagerTest, AutoAimSkipsTheDeadAndTurnsTheCrosshairRed) {
     RunFor(0.6);
     ASSERT_EQ(targeting->AutoAimTarget.Get(), living->transform());
     EXPECT_EQ(targeting->TargetLocalOffset(), Engine::Vector3(0, 1.5f, 0));
+    EXPECT_TRUE(targeting->MoveCrosshair) << "set by the hero's physics step while he does not fire";
     EXPECT_EQ(crosshair->color(), Engine::Color(1, 0, 0, 1));
     const Engine::Vector3 onTarget = camera->WorldToScreenPoint(living->transform()->position() + Engine::Vector3(0, 1.5f, 0));
     EXPECT_LT(Engine::Vector3::Distance(targeting->crosshairImagePosition, onTarget), 1e-2f);
 
-    // While the hero fires the crosshair rests and keeps its colour rules.
-    targeting->MoveCrosshair = false;
-    targeting->ColorCrosshair = false;
+    // While the hero fires the crosshair glides back to rest, white.
+    HoldFire(true);
     Step();
+    EXPECT_FALSE(targeting->MoveCrosshair);
     EXPECT_EQ(targeting->crosshairImagePosition, ScreenMiddle());
     EXPECT_EQ(crosshair->color(), Engine::Color::white);
+    HoldFire(false);
 
     targeting->HideCrosshair = true;
     Step();

@@ -3,6 +3,7 @@
 // hub, shop, factions, ammunition, targeting with a camera and a crosshair, the weapon manager with its flash),
 // a hero with a weapon controller and stats whose slot layout is the game's (0 fists, 1 melee, 2 additional,
 // 3 main, 4 heavy, 5 universal bought to unlock), weapon templates and items, and target dummies.
+#include "game/camera/Controls.h"
 #include "game/city/FactionsManager.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/weapons/JointAmmoContainer.h"
@@ -27,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Templates.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -48,20 +50,15 @@ using Game::Weapons::WeaponController;
 using Game::Weapons::WeaponSlotTypes;
 using Game::Weapons::WeaponTypes;
 
-// The hero's physics step as far as weapons go: held fire is an attack request while the gun or blow may
-// start, recorded in the weapon controller; the test stands in for the animator's cue.
-class HeroStandIn : public Engine::Behaviour {
-    ENGINE_COMPONENT(HeroStandIn)
+// Stands in for the animator's shooting state: while Fire is held, every physics step cues the attack the
+// hero's physics step recorded.
+class ShootingCue : public Engine::Behaviour {
+    ENGINE_COMPONENT(ShootingCue)
 public:
-    bool fire = false;
-    // Cue the recorded attack in the same step, as the shooting state does while fire is held.
-    bool cue = true;
     void FixedUpdate() override {
-        auto* hero = GetComponent<Player>();
         auto* weapons = GetComponent<WeaponController>();
-        if (!hero || !weapons) return;
-        if (hero->UpdateAttackState(fire).CanAttack) weapons->Attack();
-        if (fire && cue && weapons->attackTargetParameters.AttackMethod != Game::Weapons::AttackMethod::None) {
+        if (!weapons || !Controls::GetButton(Controls::Fire)) return;
+        if (weapons->attackTargetParameters.AttackMethod != Game::Weapons::AttackMethod::None) {
             weapons->AttackWithWeapon();
         }
     }
@@ -168,7 +165,7 @@ protected:
         weapons = heroObject->AddComponent<WeaponController>();
         weapons->AmmoText = ammoText;
         weapons->WeaponImage = weaponIcon;
-        standIn = heroObject->AddComponent<HeroStandIn>();
+        cue = heroObject->AddComponent<ShootingCue>();
         const WeaponSlotTypes layout[] = {WeaponSlotTypes::None,     WeaponSlotTypes::Melee, WeaponSlotTypes::Additional,
                                           WeaponSlotTypes::Main,     WeaponSlotTypes::Heavy, WeaponSlotTypes::Universal};
         for (WeaponSlotTypes type : layout) {
@@ -266,6 +263,15 @@ protected:
         return entity;
     }
 
+    // The player holds or lets go the fire button (the key map and the HUD's button press it by name).
+    static void HoldFire(bool held) {
+        if (held) {
+            Engine::CrossPlatformInputManager::SetButtonDown("Fire");
+        } else {
+            Engine::CrossPlatformInputManager::SetButtonUp("Fire");
+        }
+    }
+
     int SavedAmount(int itemId) { return shop->GetBIValue(itemId, false); }
 
     Engine::GameObject* managers = nullptr;
@@ -284,7 +290,7 @@ protected:
     Game::Items::GameItemAmmo* mm9 = nullptr;
     Player* hero = nullptr;
     WeaponController* weapons = nullptr;
-    HeroStandIn* standIn = nullptr;
+    ShootingCue* cue = nullptr;
     Game::Weapons::MeleeWeapon* fists = nullptr;
 };
 
