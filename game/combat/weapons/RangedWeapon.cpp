@@ -200,12 +200,12 @@ bool RangedWeapon::FriendlyInLineOfFire(bool needsHuman) const {
         const Engine::Vector3 origin = Muzzle.Get() ? Muzzle->position() : transform()->position();
         ray = Engine::Ray(origin, owner->transform()->forward());
     }
+    // The owner is not in his own line of fire.
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(ray, hit, AttackDistance, characterLayerMask)) return false;
+    if (!TargetManager::RaycastPast(ray, AttackDistance, characterLayerMask, owner, hit)) return false;
     Engine::GameObject* hitObject = hit.collider() ? hit.collider()->gameObject() : nullptr;
     const HitEntity* entity = hitObject ? hitObject->GetComponent<HitEntity>() : nullptr;
-    // The owner is not in his own line of fire.
-    if (!entity || entity == owner) return false;
+    if (!entity) return false;
     if (needsHuman && !dynamic_cast<const Human*>(entity)) return false;
     return IsFriendly(entity->Faction, owner->Faction);
 }

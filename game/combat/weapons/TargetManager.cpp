@@ -3,12 +3,12 @@
 #include "game/camera/CameraManager.h"
 #include "game/combat/weapons/CombatRelations.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/weapons/RayHitComparer.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/KessaErrors.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/Player.h"
-#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/vehicles/VehicleStatus.h"
 
@@ -18,6 +18,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
+#include <array>
+
 namespace Game::Weapons {
 
 namespace {
@@ -26,6 +28,11 @@ const Engine::Color kTargetColor(1.0f, 0.0f, 0.0f, 1.0f);
 }  // namespace
 
 TargetManager* TargetManager::Instance() { return g_instance.Get(); }
+
+::Player* TargetManager::CurrentHero() {
+    const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+    return players ? players->Player.Get() : nullptr;
+}
 
 void TargetManager::DeclareMessages(Engine::MessageTable& table) {
     table.Add("ChangeAutoAim", &TargetManager::ChangeAutoAim);
@@ -41,7 +48,7 @@ void TargetManager::OnDestroy() {
 }
 
 void TargetManager::Start() {
-    if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) player = hub->Player();
+    player = CurrentHero();
     castResult = CastResult{};
     if (!Camera.Get()) {
         if (const auto* cameras = Game::Character::CameraManager::Instance()) Camera = cameras->UnityCamera();
@@ -88,6 +95,24 @@ Engine::Vector3 TargetManager::TargetLocalOffset() const {
     return t->right() * autoAimOffset.x + t->up() * autoAimOffset.y + t->forward() * autoAimOffset.z;
 }
 
+bool TargetManager::RaycastPast(const Engine::Ray& ray, float range, int layerMask, const HitEntity* self,
+                                Engine::RaycastHit& hit) {
+    if (!self) return Engine::Physics::Raycast(ray, hit, range, layerMask);
+    std::array<Engine::RaycastHit, 8> hits;
+    const int count = Engine::Physics::RaycastNonAlloc(ray, hits, range, layerMask);
+    const RayHitComparer nearer;
+    const Engine::RaycastHit* best = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const Engine::RaycastHit& candidate = hits[static_cast<std::size_t>(i)];
+        const Engine::Collider* collider = candidate.collider();
+        if (!collider || collider->GetComponentInParent<HitEntity>(true) == self) continue;
+        if (!best || nearer.Compare(candidate, *best) < 0) best = &candidate;
+    }
+    if (!best) return false;
+    hit = *best;
+    return true;
+}
+
 // --- the auto-aim switch -------------------------------------------------------------------------------------------
 
 void TargetManager::LoadAutoAim() {
@@ -123,8 +148,10 @@ void TargetManager::SearchAutoAimTarget() {
     if (!enabled()) return;
     const Engine::Camera* camera = AimCamera();
     if (!camera) return;
+    // A hero who came after the manager started is looked up when first needed.
+    if (!player.Get()) player = CurrentHero();
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(GetCameraScreenPointToRay(), hit, camera->farClipPlane(), AimingLayerMask)) return;
+    if (!RaycastPast(GetCameraScreenPointToRay(), camera->farClipPlane(), AimingLayerMask, player.Get(), hit)) return;
     Engine::Transform* body = hit.transform();
     HitEntity* entity = body ? body->gameObject()->GetComponent<HitEntity>() : nullptr;
     if (!entity || entity->Dead) return;
@@ -253,7 +280,7 @@ const CastResult& TargetManager::ShootFromCamera(HitEntity* owner, const Engine:
         const Engine::Ray ray = camera->ScreenPointToRay(CurrCrosshairPosition());
         const float aimRange = camera->farClipPlane();
         Engine::RaycastHit hit;
-        const bool aimed = Engine::Physics::Raycast(ray, hit, aimRange, ShootingLayerMask);
+        const bool aimed = RaycastPast(ray, aimRange, ShootingLayerMask, owner, hit);
         const Engine::Vector3 aimPoint = aimed ? hit.point() : ray.GetPoint(aimRange);
         direction = (aimPoint - origin).normalized();
         if (muzzle && !gun->IgnoreMuzzleDirection && Engine::Vector3::Dot(direction, muzzle->forward()) < 0.0f) {

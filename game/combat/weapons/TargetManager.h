@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +103,10 @@ public:
     Engine::Vector3 CurrCrosshairPosition() const;
     // The far clip distance of the targeting camera (what a range of 0 or less stands for).
     float FarClip() const;
+    // The nearest hit along the ray that is not a collider of `self` (a ray from the camera over the hero's
+    // shoulder may pass through his own body first).
+    static bool RaycastPast(const Engine::Ray& ray, float range, int layerMask, const HitEntity* self,
+                            Engine::RaycastHit& hit);
 
     // The profile switch "AutoAim" (default on; a value of another type reads as on).
     void LoadAutoAim();
@@ -120,6 +125,8 @@ private:
     void SearchAutoAimTarget();
     void UpdateCrosshair();
     Engine::Camera* AimCamera() const;
+    // The hero now controlled (the player manager's).
+    static ::Player* CurrentHero();
     Engine::Vector3 CrosshairStartPoint() const;
     // An entity the owner may shoot: not the owner, alive, not friendly to him.
     static bool IsEnemyOf(const HitEntity* owner, const HitEntity* entity);

@@ -104,6 +104,7 @@ TEST_F(MeleeWeaponTest, ALowerSpeedAfterAHigherOneIsNotApplied) {
 TEST_F(MeleeWeaponTest, AVictimInsideTheWindowIsHitOncePerSwing) {
     MeleeWeapon* knife = TakeKnife();
     HitEntity* victim = Dummy(Reach(), Faction::Gang, 1000.0f);
+    RunFor(3.0);  // the victim stood there long before the swing
     weapons->MeleeWeaponAttack(static_cast<int>(MeleeAttackState::StabRight1));
     RunFor(0.8);
     EXPECT_FLOAT_EQ(victim->Health.Current, 1000.0f - 2.0f * 10.0f) << "once, though it stayed inside";

@@ -217,3 +217,17 @@ TEST_F(TargetManagerTest, RayHitComparerPutsTheNearestFirst) {
     EXPECT_EQ(comparer.Compare(hits[1], hits[1]), 0);
     EXPECT_GT(comparer.Compare(hits[2], hits[0]), 0);
 }
+
+TEST_F(TargetManagerTest, RaysFromTheCameraLookPastTheHerosOwnBody) {
+    // The hero stands between the camera and the dummy, on the same layer as the people he shoots.
+    hero->gameObject()->SetLayer(kCharacter);
+    auto* body = hero->gameObject()->AddComponent<Engine::BoxCollider>();
+    body->SetCenter(Engine::Vector3(0, 1, 0));
+    body->SetSize(Engine::Vector3(0.6f, 2.0f, 0.4f));
+    HitEntity* dummy = Dummy(Engine::Vector3(0, 0, 9), Faction::Gang, 100.0f);
+    RunFor(0.6);
+    EXPECT_EQ(targeting->AutoAimTarget.Get(), dummy->transform()) << "never the hero himself";
+    const CastResult& result = CameraShot();
+    EXPECT_EQ(result.HitEntity.Get(), dummy) << "the aim point lies on the dummy, not on his back";
+    EXPECT_EQ(result.TargetType, TargetType::Enemy);
+}
