@@ -6,6 +6,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/SedanModel.h"
+#include "content/templates/weapons/WeaponKit.h"
 
 namespace Content {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Weapons::WeaponKit::RegisterTemplates();
 }
 
 }  // namespace Content

@@ -28,6 +28,7 @@ public:
     // Resumes the paused game.
     void Resume();
 
+    static void DeclareMessages(Engine::MessageTable& table);
     void Awake() override;
     // Hands its control panels to the controls.
     void Start() override;
