@@ -4,6 +4,7 @@
 // the drawn frame with the crosshair red on a dummy and the muzzle flash lit.
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
+#include "content/animation/HumanoidClips.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -27,6 +28,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -55,21 +57,22 @@ using MeleeAttackState = Game::Character::CharacterController::Enums::MeleeAttac
 
 namespace {
 
-// Stands in for the hero's animator states: while Fire is held it cues the attack his physics step recorded
-// (a shot, or the melee move his attack decision chose).
-class AttackCue : public Engine::Behaviour {
-    ENGINE_COMPONENT(AttackCue)
+// Stands in for the hero's animation controller: it turns this step's attack decision into the combat
+// layer's parameters (the shooting state while he shoots, the chosen melee move and its trigger).
+class CombatFeed : public Engine::Behaviour {
+    ENGINE_COMPONENT(CombatFeed)
 public:
+    Engine::Ref<Engine::Animator> animator;
     void FixedUpdate() override {
         auto* hero = GetComponent<Player>();
-        auto* weapons = GetComponent<WeaponController>();
-        if (!hero || !weapons || !Controls::GetButton(Controls::Fire)) return;
-        if (weapons->attackTargetParameters.AttackMethod == Game::Weapons::AttackMethod::None) return;
-        const MeleeAttackState move = hero->attackState.MeleeAttackState;
-        if (dynamic_cast<MeleeWeapon*>(weapons->CurrentWeapon())) {
-            if (hero->attackState.CanAttack) weapons->MeleeWeaponAttack(static_cast<int>(move));
-        } else {
-            weapons->AttackWithWeapon();
+        Engine::Animator* combat = animator.Get();
+        if (!hero || !combat) return;
+        const auto& state = hero->attackState;
+        const bool gun = state.RangedWeaponType != Game::Weapons::RangedWeaponType::None;
+        combat->SetBool("Shooting", gun && Controls::GetButton(Controls::Fire));
+        if (!gun && state.CanAttack) {
+            combat->SetInteger("Melee", static_cast<int>(state.MeleeAttackState));
+            combat->SetTrigger("MeleeAttack");
         }
     }
 };
@@ -146,8 +149,8 @@ protected:
         Engine::NavMesh::ClearRegistrations();
     }
 
-    // A hero on the figure at the player's start, with the game's slot layout (his own fists in slot 0, a
-    // placeholder in the right hand for the others), the HUD's weapon icon and counter, followed by the camera.
+    // A hero on the figure at the player's start, armed as the kit arms him, his animator playing the combat
+    // layer, the HUD's weapon icon and counter linked, followed by the camera.
     Player* MakeHero() {
         GameObject* go = CreateObject("Hero");
         go->transform()->SetPosition(start);
@@ -167,27 +170,14 @@ protected:
             hero->stats.upgradeValues.push_back(row);
         }
         go->AddComponent<Game::Shop::PlayerStoreProfile>();
-        auto* weapons = go->AddComponent<WeaponController>();
-        weapons->AudioSource = go->AddComponent<Engine::AudioSource>();
+        auto* slotItem = GameObject::Find("Managers/Weapons/Items/UniversalSlotItem")->GetComponent<Game::Items::GameItem>();
+        WeaponController* weapons = WeaponKit::Arm(*go, *model, slotItem);
         Engine::Transform* stats = Content::HudCanvas::Find()->Anchor(Content::HudAnchor::Stats)->transform();
         weapons->AmmoText = stats->Find("AmmoText")->GetComponent<Engine::UI::Text>();
         weapons->WeaponImage = stats->Find("WeaponIcon")->GetComponent<Engine::UI::Image>();
-        GameObject* fists = WeaponKit::AddFists(*model);
-        const Game::Weapons::WeaponSlotTypes layout[] = {
-            Game::Weapons::WeaponSlotTypes::None,  Game::Weapons::WeaponSlotTypes::Melee,
-            Game::Weapons::WeaponSlotTypes::Additional, Game::Weapons::WeaponSlotTypes::Main,
-            Game::Weapons::WeaponSlotTypes::Heavy, Game::Weapons::WeaponSlotTypes::Universal};
-        for (auto type : layout) {
-            Game::Weapons::WeaponSlot slot;
-            slot.WeaponSlotType = type;
-            // Held at the right hand's height, pointing ahead.
-            slot.Placeholder = GameObject::Create("Placeholder", go->transform());
-            slot.Placeholder->transform()->SetLocalPosition({0.25f, 1.2f, 0.35f});
-            weapons->WeaponSet.Slots.push_back(slot);
-        }
-        weapons->WeaponSet.Slots[0].WeaponPrefab = fists->GetComponent<MeleeWeapon>();
-        weapons->WeaponSet.Slots[0].WeaponInstance = fists->GetComponent<MeleeWeapon>();
-        go->AddComponent<AttackCue>();
+        auto* animator = model->GetComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(Content::Animation::HumanoidClips::LoadController(WeaponKit::kCombatController));
+        go->AddComponent<CombatFeed>()->animator = animator;
         go->SetActive(true);
         hero->Initialization(true);
         auto* players = Engine::Object::FindObjectOfType<Game::Character::CharacterController::PlayerManager>();
@@ -315,11 +305,14 @@ TEST_F(WeaponsScene, DrawnWithTheCrosshairRedOnADummyAndTheFlashLit) {
     ASSERT_EQ(targeting->AutoAimTarget.Get(), target->transform()) << targeting->AutoAimTarget->name();
     EXPECT_EQ(targeting->CrosshairImage->color(), Engine::Color(1, 0, 0, 1));
 
-    // One shot: the flash is lit for a tenth of a second.
+    // Fire until the shooting state cues the first shot: the flash is lit for a tenth of a second.
     HoldFire(true);
-    Step();
+    for (int i = 0; i < 50 && !effects->isFlashing; ++i) Step();
     HoldFire(false);
     ASSERT_TRUE(effects->isFlashing);
+    auto* gun = dynamic_cast<RangedWeapon*>(weapons->CurrentWeapon());
+    EXPECT_LT(Vector3::Angle(gun->Muzzle->forward(), hero->transform()->forward()), 45.0f)
+        << "the shooting pose holds the gun out ahead";
     std::string path;
     const auto image = DrawnFrames::Capture("weapons_crosshair_flash.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());

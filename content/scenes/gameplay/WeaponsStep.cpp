@@ -106,6 +106,9 @@ void BuildItems(GameObject* weapons, Game::Weapons::AmmoManager& ammo) {
         item->Type = Game::Items::ItemsTypes::Weapon;
         item->Weapon = Engine::Templates::Get(row.templateName)->GetComponent<Game::Weapons::Weapon>();
     }
+    // The universal weapon slot is bought with this item.
+    auto* slot = GameObject::Create("UniversalSlotItem", items->transform())->AddComponent<Game::Items::GameItem>();
+    slot->ID = Weapons::WeaponKit::kUniversalSlotItem;
     for (const Weapons::AmmoRow& row : Weapons::WeaponKit::Ammunition()) {
         const std::string name = boost::describe::enum_to_string(row.type, "None");
         auto* item = GameObject::Create(name + "Item", items->transform())->AddComponent<Game::Items::GameItemAmmo>();

@@ -8,6 +8,13 @@
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/MinigunRangedWeapon.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/weapons/MeleeHitAssistant.h"
+#include "game/combat/weapons/ShootingAssistant.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/economy/GameItem.h"
+
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/audio/AudioSource.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
@@ -284,6 +291,9 @@ const WeaponRow& WeaponKit::Find(WeaponNameList name) {
 }
 
 void WeaponKit::RegisterTemplates() {
+    // The combat layer's states name these.
+    Engine::StateMachineBehaviourRegistry::Register<Game::Weapons::ShootingAssistant>("ShootingAssistant");
+    Engine::StateMachineBehaviourRegistry::Register<Game::Weapons::MeleeHitAssistant>("MeleeHitAssistant");
     for (const WeaponRow& row : kWeapons) {
         const GunRow* gun = nullptr;
         for (const GunRow& g : kGuns)
@@ -326,6 +336,33 @@ GameObject* WeaponKit::AddFists(GameObject& root) {
     }
     weapon->image = Icon({{.position = {0, 0, 0}, .size = {0.1f, 0.1f, 0.12f}}});
     return fists;
+}
+
+Game::Weapons::WeaponController* WeaponKit::Arm(GameObject& hero, GameObject& model,
+                                                Game::Items::GameItem* universalSlotItem) {
+    using Game::Weapons::WeaponSlotTypes;
+    Engine::Transform* hand = FindBone(model.transform(), "mixamorig:RightHand");
+    if (!hand) throw Engine::Error(fmt::format("{} has no right hand to hold weapons", model.name()));
+    GameObject* fists = AddFists(model);
+    auto* weapons = hero.AddComponent<Game::Weapons::WeaponController>();
+    weapons->AudioSource = hero.AddComponent<Engine::AudioSource>();
+    const WeaponSlotTypes layout[] = {WeaponSlotTypes::None,  WeaponSlotTypes::Melee, WeaponSlotTypes::Additional,
+                                      WeaponSlotTypes::Main,  WeaponSlotTypes::Heavy, WeaponSlotTypes::Universal};
+    for (WeaponSlotTypes type : layout) {
+        Game::Weapons::WeaponSlot slot;
+        slot.WeaponSlotType = type;
+        GameObject* placeholder = GameObject::Create(fmt::format("WeaponSlot{}", weapons->WeaponSet.SlotCount()), hand);
+        // In the bind pose the right arm points along the figure's +X: the weapon follows the arm.
+        placeholder->transform()->SetRotation(model.transform()->rotation() * Engine::Quaternion::Euler(0, 90, 0));
+        placeholder->transform()->SetPosition(hand->position() + model.transform()->right() * 0.08f);
+        slot.Placeholder = placeholder;
+        weapons->WeaponSet.Slots.push_back(slot);
+    }
+    auto* fistWeapon = fists->GetComponent<MeleeWeapon>();
+    weapons->WeaponSet.Slots[0].WeaponPrefab = fistWeapon;
+    weapons->WeaponSet.Slots[0].WeaponInstance = fistWeapon;
+    weapons->WeaponSet.Slots[5].BuyToUnlock = universalSlotItem;
+    return weapons;
 }
 
 }  // namespace Content::Weapons

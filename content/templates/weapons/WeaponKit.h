@@ -18,6 +18,12 @@
 namespace Engine {
 class GameObject;
 }
+namespace Game::Items {
+class GameItem;
+}
+namespace Game::Weapons {
+class WeaponController;
+}
 
 namespace Content::Weapons {
 
@@ -39,6 +45,14 @@ struct AmmoRow {
 
 class WeaponKit {
 public:
+    // The combat layer of a hero's animator: the shooting state (clip at "ShootSpeed", cued by the shooting
+    // assistant while "Shooting" is on) and one state per melee move used (entered by the "MeleeAttack" trigger
+    // with the move in "Melee", cued by the melee hit assistant), with punch, jab, kick, stab, swing, chop and
+    // shoot clips under "Animation/Combat/".
+    static constexpr const char* kCombatController = "Animation/HeroCombat";
+    // The item that unlocks a hero's universal weapon slot.
+    static constexpr int kUniversalSlotItem = 301;
+
     static std::span<const WeaponRow> Weapons();
     static std::span<const AmmoRow> Ammunition();
     static const WeaponRow& Find(WeaponNameList name);
@@ -47,6 +61,12 @@ public:
     // The fists on a humanoid character: a MeleeWeapon "Fists" under root whose moves punch with the left and
     // the right hand and kick with the right foot, each through a trigger on that bone. Returns the weapon.
     static Engine::GameObject* AddFists(Engine::GameObject& root);
+    // A humanoid hero's weapon holder on `hero` (with its audio source): the game's slot layout, 0 the fists on
+    // `model` (AddFists), 1 Melee, 2 Additional, 3 Main, 4 Heavy, 5 Universal (to be bought with
+    // `universalSlotItem` when one is given), each slot's placeholder in the right hand of `model`, a held
+    // weapon pointing along the arm.
+    static Game::Weapons::WeaponController* Arm(Engine::GameObject& hero, Engine::GameObject& model,
+                                                Game::Items::GameItem* universalSlotItem);
 };
 
 }  // namespace Content::Weapons

@@ -22,7 +22,8 @@ void MeleeHitAssistant::OnStateUpdate(Engine::Animator& animator, const Engine::
 }
 
 void MeleeHitAssistant::WeaponControllerInitialize(Engine::Animator& animator) {
-    weaponController = animator.gameObject()->GetComponent<WeaponController>();
+    // On the animator's object, or the character above it when the animator drives a model of its own.
+    weaponController = animator.gameObject()->GetComponentInParent<WeaponController>(true);
     if (!weaponController.Get() && GamePlayManager::ShowDebugs) Engine::Log::Error("Can't find WeaponController");
 }
 

@@ -21,7 +21,8 @@ bool FireHeld() {
 
 void ShootingAssistant::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
     if (!weaponController.Get()) {
-        weaponController = animator.gameObject()->GetComponent<WeaponController>();
+        // On the animator's object, or the character above it when the animator drives a model of its own.
+        weaponController = animator.gameObject()->GetComponentInParent<WeaponController>(true);
         if (!weaponController.Get()) Engine::Log::Error("Can't find WeaponController");
     }
     if (const WeaponController* weapons = weaponController.Get()) {
