@@ -1,36 +1,34 @@
 #include "game/camera/FireKick.h"
 
-#include "game/camera/CameraManager.h"
+#include "game/camera/Interpolation.h"
 
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
-#include <algorithm>
-
 namespace Game::Character::CameraEffects {
+
+using Utils::Interpolation;
 
 void FireKick::OnPlay() {
     diff = 0.0f;
-    KickTime = std::clamp(KickTime, 0.0f, Length);
+    KickTime = Engine::Mathf::Clamp(KickTime, 0.0f, Length);
 }
 
 void FireKick::OnUpdate() {
-    const CameraManager* cameras = CameraManager::Instance();
-    Engine::Camera* camera = cameras ? cameras->UnityCamera() : nullptr;
+    Engine::Transform* camera = cameraTransform();
     if (!camera) return;
+    const Engine::Vector3 e = camera->eulerAngles();
     const float t = timeout;
     float k = 0.0f;
     if (t >= KickTime) {
-        const float span = Length - KickTime;
-        const float u = span > 0.0f ? Engine::Mathf::Clamp01((t - KickTime) / span) : 1.0f;
-        k = KickAngle + (0.0f - KickAngle) * (3.0f * u * u - 2.0f * u * u * u);
+        // A kick as long as the effect has nothing left to settle over.
+        const float settle = Length - KickTime;
+        k = settle > 0.0f ? Interpolation::LerpS(KickAngle, 0.0f, (t - KickTime) / settle) : 0.0f;
     } else {
-        const float u = t / KickTime;
-        k = KickAngle * (u + u * u - u * u * u);
+        k = Interpolation::LerpS2(0.0f, KickAngle, t / KickTime);
     }
-    Engine::Transform* view = camera->transform();
-    const Engine::Vector3 e = view->eulerAngles();
-    view->SetRotation(Engine::Quaternion::Euler(e.x - diff - k, e.y, e.z));
+    camera->SetRotation(Engine::Quaternion::Euler(e.x - diff - k, e.y, e.z));
     diff = -k;
 }
 

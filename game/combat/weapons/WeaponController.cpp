@@ -267,8 +267,7 @@ void WeaponController::CameraKick(float strength) {
     if (!OwnerIsHero()) return;
     using Game::Character::CameraEffects::EffectManager;
     using Game::Character::CameraEffects::FireKick;
-    EffectManager* camera = EffectManager::Instance();
-    FireKick* kick = camera ? camera->Create<FireKick>() : nullptr;
+    FireKick* kick = EffectManager::Create<FireKick>();
     if (!kick) return;
     kick->KickAngle = strength;
     kick->Play();

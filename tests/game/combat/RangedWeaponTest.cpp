@@ -5,6 +5,8 @@
 
 #include "game/ads/HelpfullAdsManager.h"
 #include "game/city/EntityManager.h"
+#include "game/camera/EffectManager.h"
+#include "game/camera/FireKick.h"
 #include "game/camera/InputManager.h"
 #include "game/camera/ThirdPersonInput.h"
 #include "game/combat/weapons/EnergyAmmoRangedWeapon.h"
@@ -348,4 +350,20 @@ TEST_F(RangedWeaponTest, TheHerosShotAlarmsAndAimsAtAVictimsOffset) {
     EXPECT_FLOAT_EQ(dummy->Health.Current, 100.0f - 2.0f * pistol->Damage);
     const auto& callers = Game::Character::Extras::EntityManager::Instance().overallCallers;
     EXPECT_EQ(callers.count(hero->id()), 1u) << "the hero's shot woke the NPCs around";
+}
+
+TEST_F(RangedWeaponTest, TheHerosShotKicksTheCameraAndLightsTheFlashAtTheMuzzle) {
+    CreateObject("CameraEffects")->AddComponent<Game::Character::CameraEffects::EffectManager>();
+    Reserve(20);
+    RangedWeapon* pistol = Hold("Pistol", 2);
+    pistol->FireKickPower = 10.0f;
+    PastFirstCooldown(pistol->AttackDelay);
+    weapons->Attack();
+    weapons->AttackWithWeapon();
+    auto* kick = Game::Character::CameraEffects::EffectManager::Create<Game::Character::CameraEffects::FireKick>();
+    ASSERT_NE(kick, nullptr);
+    EXPECT_TRUE(kick->Playing());
+    EXPECT_FLOAT_EQ(kick->KickAngle, 2.0f) << "a fifth of the gun's kick";
+    EXPECT_TRUE(effects->isFlashing);
+    EXPECT_EQ(effects->FlashLight->transform()->parent(), pistol->Muzzle.Get());
 }
