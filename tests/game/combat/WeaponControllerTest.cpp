@@ -57,11 +57,6 @@ class WeaponControllerTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        Engine::Templates::Register("Knife", [](Engine::GameObject& root) {
-            auto* knife = root.AddComponent<MeleeWeapon>();
-            knife->Type = WeaponTypes::Melee;
-            knife->MeleeType = MeleeWeapon::MeleeWeaponType::Knife;
-        });
         Engine::Templates::Register("Rifle", [](Engine::GameObject& root) {
             Gun(root, [](RangedWeapon& gun) { gun.Type = WeaponTypes::Rifle; });
         });
@@ -237,6 +232,11 @@ TEST_F(WeaponControllerTest, MeleeDamageTakesTheHerosMultiplierOthersTakeOne) {
     npc->Defence.SetValue(Weapon::DamageType::MeleeHit, 0.5f);
     fists->InflictDamageEvent.Invoke(fists, hero, npc, Engine::Vector3(), Engine::Vector3(0, 0, 1), 0.25f);
     EXPECT_FLOAT_EQ(npc->Health.Current, 970.0f - 2.0f * 15.0f * 0.75f);
+
+    // Equipping a melee weapon applies the hero's melee stats at once.
+    SetStat(StatsList::MeleeWeaponDamage, 3.0f);
+    weapons->EquipWeapon(WeaponItem("Knife", 1001), 1, false);
+    EXPECT_FLOAT_EQ(weapons->meleeWeaponDamageMultipler, 3.0f);
 
     // An NPC's holder: multiplier 1 whatever its field says.
     HitEntity* thug = Dummy(Engine::Vector3(3, 0, 0), Faction::Gang, 100.0f, "Thug");

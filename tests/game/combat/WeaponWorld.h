@@ -45,6 +45,9 @@ namespace WeaponTest {
 
 using Game::Character::CharacterController::Faction;
 using Game::Weapons::AmmoTypes;
+using Game::Weapons::MeleeDamageTrigger;
+using Game::Weapons::MeleeWeapon;
+using MeleeAttackState = Game::Character::CharacterController::Enums::MeleeAttackState;
 using Game::Weapons::RangedWeapon;
 using Game::Weapons::WeaponController;
 using Game::Weapons::WeaponSlotTypes;
@@ -216,6 +219,24 @@ protected:
 
     void RegisterTemplates() {
         Engine::Templates::Register("Pistol", [](Engine::GameObject& root) { Gun(root, nullptr); });
+        // A knife whose blade reaches a metre ahead of the hand, one stab of 0.8 s.
+        Engine::Templates::Register("Knife", [](Engine::GameObject& root) {
+            auto* knife = root.AddComponent<MeleeWeapon>();
+            knife->Type = WeaponTypes::Melee;
+            knife->MeleeType = MeleeWeapon::MeleeWeaponType::Knife;
+            knife->Damage = 10.0f;
+            knife->AttackDelay = 0.5f;
+            Engine::GameObject* blade = Engine::GameObject::Create("Blade", root.transform());
+            blade->transform()->SetLocalPosition(Engine::Vector3(0, 1, 1));
+            auto* box = blade->AddComponent<Engine::BoxCollider>();
+            box->SetIsTrigger(true);
+            box->SetSize(Engine::Vector3(0.5f, 0.5f, 0.5f));
+            MeleeWeapon::MeleeAnim stab;
+            stab.AnimationState = MeleeAttackState::StabRight1;
+            stab.DamageTrigger = blade->AddComponent<MeleeDamageTrigger>();
+            stab.AnimationLength = 0.8f;
+            knife->MeleeAnimations.push_back(stab);
+        });
     }
 
     template <typename Item>
@@ -291,7 +312,7 @@ protected:
     Player* hero = nullptr;
     WeaponController* weapons = nullptr;
     ShootingCue* cue = nullptr;
-    Game::Weapons::MeleeWeapon* fists = nullptr;
+    MeleeWeapon* fists = nullptr;
 };
 
 }  // namespace WeaponTest
