@@ -54,7 +54,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"Fire2"}, {K::Mouse2}},
         {{"TurnLeft"}, {K::Comma}},
         {{"TurnRight"}, {K::Period}},
-        {{"WeaponPanel"}, {K::Tab}},
+        {{"WeaponPanel"}, {K::G}},
     };
     return s;
 }

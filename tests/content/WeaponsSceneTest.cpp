@@ -233,12 +233,12 @@ TEST_F(WeaponsScene, TheManagersItemsAndHudAreInPlace) {
     EXPECT_EQ(GameObject::Find("TargetDummies")->transform()->childCount(), 3);
 }
 
-TEST_F(WeaponsScene, TabOpensTheWeaponPanelWithTheGamePausedAndASlotButtonClosesIt) {
+TEST_F(WeaponsScene, TheGKeyOpensTheWeaponPanelWithTheGamePausedAndASlotButtonClosesIt) {
     MakeHero();
     Engine::DesktopKeyMap::SetEnabled(true);
-    Engine::InputSimulation::PressKey(Engine::KeyCode::Tab);
+    Engine::InputSimulation::PressKey(Engine::KeyCode::G);
     Step();
-    Engine::InputSimulation::ReleaseKey(Engine::KeyCode::Tab);
+    Engine::InputSimulation::ReleaseKey(Engine::KeyCode::G);
     Frame();
     ASSERT_TRUE(effects->chooseWeaponPanel->activeSelf());
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);

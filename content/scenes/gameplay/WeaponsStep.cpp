@@ -146,7 +146,7 @@ void BuildAmmoDisplay(HudCanvas& hud) {
 }
 
 // The weapon-choice panel (hidden; shown with the game paused) with one button per weapon slot of the hero's
-// set, and the HUD button that opens it (Tab on the desktop presses it through the virtual button).
+// set, and the HUD button that opens it (G on the desktop presses it through the virtual button).
 GameObject* BuildWeaponPanel(HudCanvas& hud, Game::UI::UIGameController& ui) {
     constexpr int kSlots = 6;
     RectTransform* panel = HudCanvas::Place("WeaponPanel", hud.Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {760, 180});
