@@ -135,4 +135,6 @@ TEST_F(AttackStackClockTest, AnAttackWithoutATimeIsDueAtThePhysicsStep) {
     stack.Add(now);
     EXPECT_FLOAT_EQ(stack.GetTime(now.get()), Engine::Time::fixedTime());
     EXPECT_GT(AttackStack::GetCurrentTime(), 0.05f);
+    EXPECT_EQ(Vorbek::AttaskSystem::AttackWithTime(now).Time(), Engine::Time::fixedTime());
+    EXPECT_EQ(Vorbek::AttaskSystem::AttackWithTime(now, 4.0f).Attack(), now);
 }
