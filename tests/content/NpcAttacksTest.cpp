@@ -14,6 +14,7 @@
 #include "game/missions/ArenaWave.h"
 #include "game/missions/SurvivalTimer.h"
 
+#include "tests/game/combat/AttackParties.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -45,14 +46,8 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
-        ArenaWave::Reset();
-        SurvivalTimer::Stop();
     }
-    void TearDown() override {
-        ArenaWave::Reset();
-        SurvivalTimer::Stop();
-        TestWorld::TearDown();
-    }
+    AttackTest::ArenaClocksReset clocks;
 
     static AnimatedAttackData* Data(const char* name) { return Engine::DataAssets::Get<AnimatedAttackData>(name); }
 

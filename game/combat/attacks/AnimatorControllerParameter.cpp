@@ -17,35 +17,35 @@ void AnimatorControllerParameter::Apply(Engine::Animator* animator) const {
     }
 }
 
-AnimatorControllerParameter AnimatorControllerParameter::Float(std::string name, float value) {
+namespace {
+AnimatorControllerParameter Named(std::string name, Kind kind) {
     AnimatorControllerParameter p;
     p.m_Name = std::move(name);
-    p.m_Type = Kind::Float;
+    p.m_Type = kind;
+    return p;
+}
+}  // namespace
+
+AnimatorControllerParameter AnimatorControllerParameter::Float(std::string name, float value) {
+    AnimatorControllerParameter p = Named(std::move(name), Kind::Float);
     p.m_FloatValue = value;
     return p;
 }
 
 AnimatorControllerParameter AnimatorControllerParameter::Int(std::string name, int value) {
-    AnimatorControllerParameter p;
-    p.m_Name = std::move(name);
-    p.m_Type = Kind::Int;
+    AnimatorControllerParameter p = Named(std::move(name), Kind::Int);
     p.m_IntValue = value;
     return p;
 }
 
 AnimatorControllerParameter AnimatorControllerParameter::Bool(std::string name, bool value) {
-    AnimatorControllerParameter p;
-    p.m_Name = std::move(name);
-    p.m_Type = Kind::Bool;
+    AnimatorControllerParameter p = Named(std::move(name), Kind::Bool);
     p.m_BoolValue = value;
     return p;
 }
 
 AnimatorControllerParameter AnimatorControllerParameter::Trigger(std::string name) {
-    AnimatorControllerParameter p;
-    p.m_Name = std::move(name);
-    p.m_Type = Kind::Trigger;
-    return p;
+    return Named(std::move(name), Kind::Trigger);
 }
 
 }  // namespace Vorbek::AttaskSystem

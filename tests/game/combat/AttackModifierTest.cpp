@@ -28,16 +28,7 @@ namespace {
 
 class AttackModifierTest : public Engine::Testing::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        ArenaWave::Reset();
-        SurvivalTimer::Stop();
-    }
-    void TearDown() override {
-        ArenaWave::Reset();
-        SurvivalTimer::Stop();
-        TestWorld::TearDown();
-    }
+    ArenaClocksReset clocks;
     MarkModifier a, b, c, d;
 };
 

@@ -3,6 +3,9 @@
 #include "game/combat/attacks/Attack.h"
 #include "game/combat/attacks/AttackModifier.h"
 
+#include "game/missions/ArenaWave.h"
+#include "game/missions/SurvivalTimer.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 
@@ -70,6 +73,16 @@ class MarkModifier : public AttackModifier {
 public:
     float PreModify(const Attack& attack) override { return attack.Damage(); }
     float PostModify(const Attack& attack) override { return attack.Damage(); }
+};
+
+// The arena's wave counter and survival clock are process-wide: a test that moves them puts them back.
+struct ArenaClocksReset {
+    ArenaClocksReset() { Reset(); }
+    ~ArenaClocksReset() { Reset(); }
+    static void Reset() {
+        ArenaWave::Reset();
+        SurvivalTimer::Stop();
+    }
 };
 
 }  // namespace AttackTest
