@@ -5,6 +5,7 @@
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraEvent2.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/CarConfig.h"
 #include "game/camera/CollisionConfig.h"
 #include "game/camera/CursorLock.h"
 #include "game/camera/DeadCameraMode.h"
@@ -15,12 +16,15 @@
 #include "game/camera/ExplosionCFX.h"
 #include "game/camera/Fall.h"
 #include "game/camera/FireKick.h"
+#include "game/camera/FlyCameraMode.h"
+#include "game/camera/FlyConfig.h"
 #include "game/camera/InputManager.h"
 #include "game/camera/ShopCameraMode.h"
 #include "game/camera/Stomp.h"
 #include "game/camera/ThirdPersonCameraModeBIG.h"
 #include "game/camera/ThirdPersonConfigBIG.h"
 #include "game/camera/ThirdPersonInput.h"
+#include "game/camera/VehicleCameraMode.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -110,6 +114,8 @@ GameCameraRigObjects GameCameraRig::Build(Engine::Transform* target, const Engin
     AddMode<Modes::DeadCameraMode, Cfg::DeadConfig>(root, "DeadCamera");
     AddMode<Modes::ShopCameraMode>(root, "ShopCamera");
     AddMode<Modes::EmptyCameraMode, Cfg::EmptyConfig>(root, "EmptyCamera");
+    AddMode<Modes::VehicleCameraMode, Cfg::CarConfig>(root, "VehicleCamera");
+    AddMode<Modes::FlyCameraMode, Cfg::FlyConfig>(root, "FlyCamera");
 
     Engine::GameObject* rigObject = Engine::GameObject::Create("CameraRig", root);
     rig.camera = Engine::GameObject::Create("MainCamera", rigObject->transform());
