@@ -625,6 +625,7 @@ void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight,
         play.startInclusive = slot.fresh;
         play.looping = resolved->isLooping();
         play.heaviestOfState = eventsAllowed;
+        play.footIK = StateDef(layer, slot.state).iKOnFeet;
         clips_.push_back(play);
         return;
     }
