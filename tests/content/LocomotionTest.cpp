@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -29,6 +30,8 @@ constexpr double kDt = 1.0 / 60.0;
 // A sole point this close to the ground touches it and carries the body; it must not travel.
 constexpr float kGroundContact = 0.003f;
 constexpr float kMaxPlantedSpeed = 0.1f;
+// Soles may press this far into the ground, no farther.
+constexpr float kMaxSink = 0.005f;
 
 class Locomotion : public Testing::TestWorld {
 protected:
@@ -109,10 +112,112 @@ TEST_F(Locomotion, PlantedFeetStayPutInEveryGait) {
         EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
         EXPECT_GE(g.plantedShare[0], tc.minPlanted);
         EXPECT_GE(g.plantedShare[1], tc.minPlanted);
-        EXPECT_GT(g.lowest, -0.005f);  // never into the ground
-        if (tc.speed >= 0.0f) {
-            EXPECT_NEAR(g.rootSpeed, tc.speed, 0.05f);
-        }
+        EXPECT_GT(g.lowest, -kMaxSink);
+        EXPECT_NEAR(g.rootSpeed, tc.speed, 0.05f);
+        Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+// Between two gaits the tree mixes both clips at once: the planted foot must still stay put and the soles
+// stay out of the ground, and the body moves at the mixed speed.
+TEST_F(Locomotion, PlantedFeetStayPutInBlendsBetweenGaits) {
+    struct Case {
+        float forward;
+        float speed;  // root speed: the clips' distances per cycle mixed over their mixed cycle time
+    };
+    // Walk 1.3 m/s over 0.9 s, run 3.5 m/s over 0.68 s, sprint 6 m/s over 0.58 s; idle stands (2.5 s).
+    auto mixed = [](float w, float d0, float t0, float d1, float t1) {
+        return ((1.0f - w) * d0 + w * d1) / ((1.0f - w) * t0 + w * t1);
+    };
+    const float walk = 1.3f * 0.9f, run = 3.5f * 0.68f, sprint = 6.0f * 0.58f;
+    const Case cases[] = {
+        {0.045f, mixed(0.15f, 0.0f, 2.5f, walk, 0.9f)}, {0.15f, mixed(0.5f, 0.0f, 2.5f, walk, 0.9f)},
+        {0.27f, mixed(0.9f, 0.0f, 2.5f, walk, 0.9f)},   {0.375f, mixed(0.15f, walk, 0.9f, run, 0.68f)},
+        {0.55f, mixed(0.5f, walk, 0.9f, run, 0.68f)},   {0.75f, mixed(0.9f, walk, 0.9f, run, 0.68f)},
+        {0.83f, mixed(0.15f, run, 0.68f, sprint, 0.58f)}, {0.9f, mixed(0.5f, run, 0.68f, sprint, 0.58f)},
+        {0.98f, mixed(0.9f, run, 0.68f, sprint, 0.58f)},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(testing::Message() << "Forward " << tc.forward);
+        Animator* a = MakeFigure(tc.forward);
+        for (int i = 0; i < 60; ++i) Frame(kDt);
+        const Gait g = Measure(a, 3.0, [&] { Frame(kDt); });
+        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
+        EXPECT_GE(std::min(g.plantedShare[0], g.plantedShare[1]), 0.15f);
+        EXPECT_GT(g.lowest, -kMaxSink);
+        EXPECT_NEAR(g.rootSpeed, tc.speed, 0.05f);
+        Object::DestroyImmediate(a->gameObject());
+    }
+}
+
+// Changing gait as the game does it: "Forward" eased up and down every frame, and the state machine's own
+// transitions (take-off, landing), where the mix changes while a foot is down.
+TEST_F(Locomotion, PlantedFeetStayPutThroughChangesOfGait) {
+    struct Case {
+        const char* name;
+        float from, to;
+        double seconds;  // how long the change takes
+    };
+    const Case ramps[] = {
+        {"idle to sprint", 0.0f, 1.0f, 2.0f}, {"sprint to idle", 1.0f, 0.0f, 2.0f}, {"walk to run", 0.3f, 0.8f, 0.4f},
+        {"run to walk", 0.8f, 0.3f, 0.4f},   {"idle to walk", 0.0f, 0.3f, 0.3f},
+    };
+    for (const auto& tc : ramps) {
+        SCOPED_TRACE(tc.name);
+        Animator* a = MakeFigure(tc.from);
+        for (int i = 0; i < 60; ++i) Frame(kDt);
+        double t = 0.0;
+        const Gait g = Measure(a, tc.seconds + 1.0, [&] {
+            t += kDt;
+            const float share = static_cast<float>(std::min(1.0, t / tc.seconds));
+            a->SetFloat("Forward", tc.from + (tc.to - tc.from) * share);
+            Frame(kDt);
+        });
+        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
+        EXPECT_GT(g.lowest, -kMaxSink);
+        Object::DestroyImmediate(a->gameObject());
+    }
+    // Damped the way the game feeds it: a sudden change of target speed, smoothed over 0.1 s.
+    {
+        SCOPED_TRACE("damped");
+        Animator* a = MakeFigure(0.3f);
+        for (int i = 0; i < 60; ++i) Frame(kDt);
+        int frame = 0;
+        const Gait g = Measure(a, 4.0, [&] {
+            const float target = (frame++ / 45) % 2 ? 0.3f : 0.9f;
+            a->SetFloat("Forward", target, 0.1f, static_cast<float>(kDt));
+            Frame(kDt);
+        });
+        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
+        EXPECT_GT(g.lowest, -kMaxSink);
+        Object::DestroyImmediate(a->gameObject());
+    }
+    // A take-off from a stand and from a run: the feet push off from where they stand.
+    for (float forward : {0.0f, 0.55f}) {
+        SCOPED_TRACE(testing::Message() << "take-off, Forward " << forward);
+        Animator* a = MakeFigure(forward);
+        for (int i = 0; i < 40; ++i) Frame(kDt);
+        a->SetFloat("Jump", 5.0f);
+        a->SetBool("OnGround", false);
+        const Gait g = Measure(a, 0.3, [&] { Frame(kDt); });
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("JumpStart"));
+        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
+        EXPECT_GT(g.lowest, -kMaxSink);
+        Object::DestroyImmediate(a->gameObject());
+    }
+    // A fall and a landing into a stand and into a walk: "Land" hands over to "Grounded" while both feet
+    // are down.
+    for (float forward : {0.0f, 0.15f, 0.3f, 0.55f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "land, Forward " << forward);
+        Animator* a = MakeFigure(forward);
+        for (int i = 0; i < 30; ++i) Frame(kDt);
+        a->SetBool("OnGround", false);
+        for (int i = 0; i < 30; ++i) Frame(kDt);
+        a->SetBool("OnGround", true);
+        const Gait g = Measure(a, 1.5, [&] { Frame(kDt); });
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Grounded"));
+        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
+        EXPECT_GT(g.lowest, -kMaxSink);
         Object::DestroyImmediate(a->gameObject());
     }
 }
