@@ -118,6 +118,40 @@ TEST_F(Locomotion, PlantedFeetStayPutInEveryGait) {
     }
 }
 
+// The blend tree keeps its clips at one normalised time, so gaits mix cleanly only when each lands the same
+// foot at the same share of its cycle: the left at the start, the right halfway.
+TEST_F(Locomotion, GaitsLandEachFootAtTheSameShareOfTheirCycle) {
+    for (float forward : {0.3f, 0.8f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "Forward " << forward);
+        Animator* a = MakeFigure(forward);
+        Transform* feet[2] = {a->GetBoneTransform(HumanBodyBones::LeftFoot), a->GetBoneTransform(HumanBodyBones::RightFoot)};
+        std::array<float, 2> lowest{};
+        for (int s = 0; s < 2; ++s) lowest[static_cast<std::size_t>(s)] = feet[s]->position().y;
+        std::array<bool, 2> down{true, true};
+        std::array<int, 2> landings{};
+        for (int f = 0; f < 150; ++f) {
+            Frame(kDt);
+            const float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+            for (int s = 0; s < 2; ++s) {
+                const bool now = feet[s]->position().y < lowest[static_cast<std::size_t>(s)] + kGroundContact;
+                if (now && !down[static_cast<std::size_t>(s)]) {
+                    ++landings[static_cast<std::size_t>(s)];
+                    const float share = t - std::floor(t);
+                    const float expected = s == 0 ? 0.0f : 0.5f;
+                    // Distance around the cycle; landing is seen on the first frame down, up to a frame late.
+                    float off = share - expected;
+                    off -= std::round(off);
+                    EXPECT_GE(off, -0.01f) << "side " << s;
+                    EXPECT_LT(off, 0.04f) << "side " << s;
+                }
+                down[static_cast<std::size_t>(s)] = now;
+            }
+        }
+        EXPECT_GE(std::min(landings[0], landings[1]), 2);
+        Object::DestroyImmediate(a->gameObject());
+    }
+}
+
 // Between two gaits the tree mixes both clips at once: the planted foot must still stay put and the soles
 // stay out of the ground, and the body moves at the mixed speed.
 TEST_F(Locomotion, PlantedFeetStayPutInBlendsBetweenGaits) {
