@@ -87,18 +87,29 @@ void FootPlacement::BeginEvaluation(bool active, bool jumped) {
     mix_ = {};
 }
 
+bool FootPlacement::Moves(int layer, std::size_t side) const {
+    const auto l = static_cast<std::size_t>(layer);
+    return l >= layerLegs_.size() || layerLegs_[l][side];
+}
+
 void FootPlacement::AddClip(int layer, const LegSample& sample, float weight, bool footIK) {
     if (weight <= 0.0f) return;
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
-        if (static_cast<std::size_t>(layer) < layerLegs_.size() && !layerLegs_[static_cast<std::size_t>(layer)][s]) continue;
+        if (!Moves(layer, s)) continue;
         const Goal g = ChainGoal(sample, side);
         Mix& m = mix_[s];
         m.position += g.position * weight;
         QuaternionBlend::Accumulate(m.rotation, g.rotation, weight, goal_[s].rotation);
         m.weight += weight;
         if (footIK) m.footIK += weight;
+        ++m.clips;
     }
+}
+
+void FootPlacement::AddAdditiveClip(int layer) {
+    for (std::size_t s = 0; s < 2; ++s)
+        if (Moves(layer, s)) mix_[s].additive = true;
 }
 
 void FootPlacement::EndLayer(float layerWeight) {
@@ -116,7 +127,9 @@ void FootPlacement::EndLayer(float layerWeight) {
             g.position = Vector3::LerpUnclamped(g.position, position, layerWeight);
             g.rotation = QuaternionBlend::Nlerp(g.rotation, rotation, layerWeight);
             g.weight += (weight - g.weight) * layerWeight;
+            g.posed = m.clips == 1 && m.weight >= 1.0f && layerWeight >= 1.0f;
         }
+        if (m.additive && layerWeight > 0.0f) goal_[s].posed = false;  // the pose's legs are not the clip's
         m = Mix{};
     }
 }
@@ -173,6 +186,7 @@ void FootPlacement::Solve(const Vector3& rootDeltaPosition, const Quaternion& ro
             if (length > kMaxHold) offset *= kMaxHold / length;
         }
         hold = Hold{true, down, heel, tip, offset};
+        if (g.posed && sink <= 0.0f && offset == Vector3::zero) continue;  // nothing to move
         SolveLeg(side, root->TransformPoint(ankle + offset), root->rotation() * g.rotation, g.weight);
     }
 }

@@ -59,11 +59,13 @@ public:
     void Clear();
     bool bound() const { return bound_; }
 
-    // Mixing, once per evaluation, in the pose's layer order. Additive layers leave the goals alone.
+    // Mixing, once per evaluation, in the pose's layer order. Additive layers leave the goals alone (the
+    // legs are solved to them over whatever an additive layer did).
     // `jumped`: the pose jumped (a state played from a new time): the feet start over where it puts them.
     void BeginEvaluation(bool active, bool jumped);
     bool active() const { return active_; }
     void AddClip(int layer, const LegSample& sample, float weight, bool footIK);
+    void AddAdditiveClip(int layer);
     void EndLayer(float layerWeight);
 
     // Solves the legs to the mixed goals (after the pose, before the game's IK call). The root delta is
@@ -80,12 +82,15 @@ private:
         Vector3 position;  // ankle, model frame
         Quaternion rotation = Quaternion::identity;
         float weight = 0.0f;
+        bool posed = false;  // one clip alone made it, so the pose already has the foot there
     };
     struct Mix {
         Vector3 position;
         Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
         float weight = 0.0f;
         float footIK = 0.0f;
+        int clips = 0;
+        bool additive = false;
     };
     struct Hold {
         bool valid = false;
@@ -95,6 +100,7 @@ private:
     };
 
     Goal ChainGoal(const LegSample& sample, int side) const;
+    bool Moves(int layer, std::size_t side) const;  // the layer's mask lets it move that leg
     void SolveLeg(int side, const Vector3& target, const Quaternion& rotation, float weight) const;
 
     bool bound_ = false;

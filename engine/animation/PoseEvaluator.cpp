@@ -418,9 +418,12 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                                          rootAllowed_[static_cast<std::size_t>(layer)]))
                 AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
-            if (feet_.active() && !additive && binding.legs) feet_.AddClip(layer, SampleLegs(clip, binding), w, play.footIK);
+            if (feet_.active() && binding.legs) {
+                if (additive) feet_.AddAdditiveClip(layer);
+                else feet_.AddClip(layer, SampleLegs(clip, binding), w, play.footIK);
+            }
         }
-        if (feet_.active() && !additive) feet_.EndLayer(layerWeight);
+        if (feet_.active()) feet_.EndLayer(layerWeight);
 
         // Blend the layer over what the layers below made; bones the layer's clips leave out keep it.
         for (std::size_t b = 0; b < n; ++b) {

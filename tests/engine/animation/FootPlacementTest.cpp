@@ -197,6 +197,21 @@ TEST_F(FootPlacementTest, LayersAndMasksDecideHowMuchOfThePlacementApplies) {
             EXPECT_LT(Vector3::Distance(f.position[s], want), 1e-3f) << "side " << s;
         }
     }
+    // An additive layer over one clip alone: the feet still go where that clip puts them.
+    {
+        SCOPED_TRACE("additive over one clip");
+        const Feet tall = FirstFrame(OneState(base, true), 0.0f);
+        // Additive clips count from their first key: from standing tall into the crouch at once.
+        auto sink = std::make_shared<AnimationClip>("sink");
+        Key(*sink, {{0.0f, Tall()}, {0.01f, Crouch()}, {1.0f, Crouch()}});
+        auto c = OneState(base, true);
+        auto& layer = c->AddLayer("Over");
+        layer.blendingMode = AnimatorLayerBlendingMode::Additive;
+        layer.defaultWeight = 1.0f;
+        layer.AddState("Sink", sink);
+        const Feet f = FirstFrame(c, 0.0f);
+        for (int s = 0; s < 2; ++s) EXPECT_LT(Vector3::Distance(f.position[s], tall.position[s]), 1e-3f);
+    }
     // A mask without the left foot's IK: the left leg takes the layer's joint angles, the right one its goal.
     auto c = OneState(base, true);
     auto& layer = c->AddLayer("Over");
