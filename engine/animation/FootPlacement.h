@@ -6,16 +6,19 @@
 // at the same normalised time (a blend tree keeps its children in step) then agree wherever every foot of
 // the mix is down, and the mixed foot is in the air wherever one of them is not.
 //
-// What mixing goals cannot settle (a mix changing while a foot is down, a transition between states that
-// are not in step) is held by the contact: a foot the mixed goal puts on the ground keeps its place on
-// the ground, measured in the animation's own frame (the clip's root motion), so it holds whether or not
-// the game applies the motion; once the foot lifts the hold lets go over a fraction of a second.
+// The ground is the model's own plane at the height the soles have in the bind pose; a sole never goes
+// below it. What mixing goals cannot settle (a mix changing while a foot is down, a transition between
+// states that are not in step) is held by the contact: a foot whose sole the mixed goal puts on the ground
+// keeps its place there, measured in the animation's own frame (its root motion), so it holds whether or
+// not the game applies the motion. Once the foot lifts the hold lets go within a fraction of a second;
+// while it stays down it creeps back under its animated place too slowly to be seen. A pose that jumps
+// (a state played from a new time) or an evaluation the legs were not solved after (a culled animator)
+// starts the holds over.
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -71,11 +74,6 @@ public:
     // Solves the legs to the mixed goals (after the pose, before the game's IK call). The root delta is
     // the evaluation's root motion in the root's frame; deltaTime the animation time it covered.
     void Solve(const Vector3& rootDeltaPosition, const Quaternion& rootDeltaRotation, float deltaTime);
-
-    // Mixed goal of a foot in the model's frame, and how much foot placement applies to it (0..1).
-    Vector3 goalPosition(int side) const { return goal_[static_cast<std::size_t>(side)].position; }
-    Quaternion goalRotation(int side) const { return goal_[static_cast<std::size_t>(side)].rotation; }
-    float goalWeight(int side) const { return goal_[static_cast<std::size_t>(side)].weight; }
 
 private:
     struct Goal {
