@@ -4,6 +4,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
@@ -18,6 +19,7 @@ void RegisterAll() {
     Vehicles::SedanModel::RegisterTemplate();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
+    Hero::RegisterHeroAssets();
 }
 
 }  // namespace Content
