@@ -1,6 +1,7 @@
 // Foot placement on the humanoid rig: in a state that asks for it, a mix of clips puts each foot at the
 // mix of where every clip alone puts it, layers and masks decide how much of it applies, the game's IK call
-// still has the last word, and a foot on the ground stays where it stands while the mix changes under it.
+// still has the last word, and a foot on the ground stays where it stands while the mix changes under it (but
+// not across a jump of the pose or a spell of culling).
 #include "AnimationTestWorld.h"
 
 #include "engine/animation/Avatar.h"
@@ -8,6 +9,8 @@
 #include "engine/animation/BlendTree.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/Behaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 #include <algorithm>
 #include <array>
@@ -308,9 +311,18 @@ TEST_F(Stepping, APoseThatJumpsOrAnEvaluationWithoutIKLetsGoOfTheHolds) {
         std::function<void(Animator*)> between;
         bool held;
     };
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();  // looking down +Z at the figure
     const Case cases[] = {
         {"played from a new time", [](Animator* a) { a->Play("Move", 0, 0.0f); }, false},
-        // As a culled animator is: states and root motion run, no pose and no IK.
+        // Out of view with CullUpdateTransforms: states and root motion run, no pose and no IK.
+        {"culled a while",
+         [&](Animator* a) {
+             a->SetCullingMode(AnimatorCullingMode::CullUpdateTransforms);
+             camera->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+             Frames(3, kDt);
+             camera->transform()->SetRotation(Quaternion::identity);
+         },
+         false},
         {"evaluated without IK", [](Animator* a) { a->EngineEvaluate(static_cast<float>(kDt)); a->EngineRootMotion(); },
          false},
         {"updated by no time", [](Animator* a) { a->Update(0.0f); }, true},
@@ -318,11 +330,13 @@ TEST_F(Stepping, APoseThatJumpsOrAnEvaluationWithoutIKLetsGoOfTheHolds) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         Animator* a = MakeFigure(StepAhead(true));
+        a->transform()->SetPosition(Vector3(0.0f, 0.0f, 3.0f));
+        CreatePrimitive(PrimitiveType::Cube)->transform()->SetParent(a->GetBoneTransform(B::Hips), false);
         Frames(10, kDt);
         const Vector3 stood = Foot(a, 0)->position();
         Ease(a, 1.0f, 0.3, stood);
         tc.between(a);
-        Frame(kDt);
+        Frames(2, kDt);  // the first may still be culled: what is seen is known after a frame is drawn
         EXPECT_NEAR(Foot(a, 0)->position().z - stood.z, tc.held ? 0.0f : 0.15f, tc.held ? 0.02f : 0.005f);
         Object::DestroyImmediate(a->gameObject());
     }
