@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,68 +190,59 @@ TEST_F(Locomotion, PlantedFeetStayPutInBlendsBetweenGaits) {
 // transitions (take-off, landing), where the mix changes while a foot is down.
 TEST_F(Locomotion, PlantedFeetStayPutThroughChangesOfGait) {
     struct Case {
-        const char* name;
-        float from, to;
-        double seconds;  // how long the change takes
+        std::string name;
+        float forward;                               // to start from, a second into the cycle
+        std::function<void(Animator*)> begin;        // once, then measured for `seconds`
+        std::function<void(Animator*, int)> frame;   // before each measured frame
+        double seconds;
+        const char* endState;
     };
-    const Case ramps[] = {
-        {"idle to sprint", 0.0f, 1.0f, 2.0f}, {"sprint to idle", 1.0f, 0.0f, 2.0f}, {"walk to run", 0.3f, 0.8f, 0.4f},
-        {"run to walk", 0.8f, 0.3f, 0.4f},   {"idle to walk", 0.0f, 0.3f, 0.3f},
+    // "Forward" from `from` to `to` in a straight line over `seconds`.
+    auto ease = [](float from, float to, double seconds) {
+        return [=](Animator* a, int f) {
+            const double share = std::min(1.0, (f + 1) * kDt / seconds);
+            a->SetFloat("Forward", from + (to - from) * static_cast<float>(share));
+        };
     };
-    for (const auto& tc : ramps) {
-        SCOPED_TRACE(tc.name);
-        Animator* a = MakeFigure(tc.from);
-        for (int i = 0; i < 60; ++i) Frame(kDt);
-        double t = 0.0;
-        const Gait g = Measure(a, tc.seconds + 1.0, [&] {
-            t += kDt;
-            const float share = static_cast<float>(std::min(1.0, t / tc.seconds));
-            a->SetFloat("Forward", tc.from + (tc.to - tc.from) * share);
-            Frame(kDt);
-        });
-        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
-        EXPECT_GT(g.lowest, -kMaxSink);
-        Object::DestroyImmediate(a->gameObject());
-    }
-    // Damped the way the game feeds it: a sudden change of target speed, smoothed over 0.1 s.
-    {
-        SCOPED_TRACE("damped");
-        Animator* a = MakeFigure(0.3f);
-        for (int i = 0; i < 60; ++i) Frame(kDt);
-        int frame = 0;
-        const Gait g = Measure(a, 4.0, [&] {
-            const float target = (frame++ / 45) % 2 ? 0.3f : 0.9f;
-            a->SetFloat("Forward", target, 0.1f, static_cast<float>(kDt));
-            Frame(kDt);
-        });
-        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
-        EXPECT_GT(g.lowest, -kMaxSink);
-        Object::DestroyImmediate(a->gameObject());
-    }
+    std::vector<Case> cases = {
+        {"idle to sprint", 0.0f, nullptr, ease(0.0f, 1.0f, 2.0), 3.0, "Grounded"},
+        {"sprint to idle", 1.0f, nullptr, ease(1.0f, 0.0f, 2.0), 3.0, "Grounded"},
+        {"walk to run", 0.3f, nullptr, ease(0.3f, 0.8f, 0.4), 1.4, "Grounded"},
+        {"run to walk", 0.8f, nullptr, ease(0.8f, 0.3f, 0.4), 1.4, "Grounded"},
+        {"idle to walk", 0.0f, nullptr, ease(0.0f, 0.3f, 0.3), 1.3, "Grounded"},
+        // Damped the way the game feeds it: sudden changes of target speed, smoothed over 0.1 s.
+        {"damped", 0.3f, nullptr,
+         [](Animator* a, int f) { a->SetFloat("Forward", (f / 45) % 2 ? 0.3f : 0.9f, 0.1f, static_cast<float>(kDt)); },
+         4.0, "Grounded"},
+    };
     // A take-off from a stand and from a run: the feet push off from where they stand.
-    for (float forward : {0.0f, 0.55f}) {
-        SCOPED_TRACE(testing::Message() << "take-off, Forward " << forward);
-        Animator* a = MakeFigure(forward);
-        for (int i = 0; i < 40; ++i) Frame(kDt);
-        a->SetFloat("Jump", 5.0f);
-        a->SetBool("OnGround", false);
-        const Gait g = Measure(a, 0.3, [&] { Frame(kDt); });
-        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("JumpStart"));
-        EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
-        EXPECT_GT(g.lowest, -kMaxSink);
-        Object::DestroyImmediate(a->gameObject());
-    }
-    // A fall and a landing into a stand and into a walk: "Land" hands over to "Grounded" while both feet
-    // are down.
-    for (float forward : {0.0f, 0.15f, 0.3f, 0.55f, 1.0f}) {
-        SCOPED_TRACE(testing::Message() << "land, Forward " << forward);
-        Animator* a = MakeFigure(forward);
-        for (int i = 0; i < 30; ++i) Frame(kDt);
-        a->SetBool("OnGround", false);
-        for (int i = 0; i < 30; ++i) Frame(kDt);
-        a->SetBool("OnGround", true);
-        const Gait g = Measure(a, 1.5, [&] { Frame(kDt); });
-        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Grounded"));
+    for (float forward : {0.0f, 0.55f})
+        cases.push_back({fmt::format("take-off at Forward {}", forward), forward,
+                         [](Animator* a) {
+                             a->SetFloat("Jump", 5.0f);
+                             a->SetBool("OnGround", false);
+                         },
+                         nullptr, 0.3, "JumpStart"});
+    // A fall and a landing into a stand, a walk, a run: "Land" hands over to "Grounded" with both feet down.
+    for (float forward : {0.0f, 0.15f, 0.3f, 0.55f, 1.0f})
+        cases.push_back({fmt::format("landing at Forward {}", forward), forward,
+                         [this](Animator* a) {
+                             a->SetBool("OnGround", false);
+                             for (int i = 0; i < 30; ++i) Frame(kDt);
+                             a->SetBool("OnGround", true);
+                         },
+                         nullptr, 1.5, "Grounded"});
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Animator* a = MakeFigure(tc.forward);
+        for (int i = 0; i < 60; ++i) Frame(kDt);
+        if (tc.begin) tc.begin(a);
+        int f = 0;
+        const Gait g = Measure(a, tc.seconds, [&] {
+            if (tc.frame) tc.frame(a, f++);
+            Frame(kDt);
+        });
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(tc.endState));
         EXPECT_LT(g.fastestPlanted, kMaxPlantedSpeed);
         EXPECT_GT(g.lowest, -kMaxSink);
         Object::DestroyImmediate(a->gameObject());
