@@ -131,7 +131,7 @@ TEST_F(Locomotion, GaitsLandEachFootAtTheSameShareOfTheirCycle) {
         for (int s = 0; s < 2; ++s) lowest[static_cast<std::size_t>(s)] = feet[s]->position().y;
         std::array<bool, 2> down{true, true};
         std::array<int, 2> landings{};
-        for (int f = 0; f < 150; ++f) {
+        for (int f = 0; f < static_cast<int>(2.5 / kDt); ++f) {
             Frame(kDt);
             const float t = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
             for (int s = 0; s < 2; ++s) {
@@ -212,17 +212,21 @@ TEST_F(Locomotion, PlantedFeetStayPutThroughChangesOfGait) {
         {"idle to walk", 0.0f, nullptr, ease(0.0f, 0.3f, 0.3), 1.3, "Grounded"},
         // Damped the way the game feeds it: sudden changes of target speed, smoothed over 0.1 s.
         {"damped", 0.3f, nullptr,
-         [](Animator* a, int f) { a->SetFloat("Forward", (f / 45) % 2 ? 0.3f : 0.9f, 0.1f, static_cast<float>(kDt)); },
+         [](Animator* a, int f) {
+             const bool run = static_cast<int>(f * kDt / 0.75) % 2 == 0;  // a new target every 0.75 s
+             a->SetFloat("Forward", run ? 0.9f : 0.3f, 0.1f, static_cast<float>(kDt));
+         },
          4.0, "Grounded"},
     };
-    // A take-off from a stand and from a run: the feet push off from where they stand.
+    // A take-off from a stand and from a run: the feet push off from where they stand (until the jump leaves
+    // the ground, which this body glued to it does not).
     for (float forward : {0.0f, 0.55f})
         cases.push_back({fmt::format("take-off at Forward {}", forward), forward,
                          [](Animator* a) {
                              a->SetFloat("Jump", 5.0f);
                              a->SetBool("OnGround", false);
                          },
-                         nullptr, 0.3, "JumpStart"});
+                         nullptr, 0.25, "JumpStart"});
     // A fall and a landing into a stand, a walk, a run: "Land" hands over to "Grounded" with both feet down.
     for (float forward : {0.0f, 0.15f, 0.3f, 0.55f, 1.0f})
         cases.push_back({fmt::format("landing at Forward {}", forward), forward,
