@@ -17,7 +17,6 @@ Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0.0f, v.z); }
 
 void FootPlacement::Clear() {
     bound_ = active_ = solved_ = continuous_ = false;
-    root_ = nullptr;
     for (auto& b : bones_) b = nullptr;
     layerLegs_.clear();
     hold_ = {};
@@ -35,7 +34,6 @@ void FootPlacement::Bind(Transform& root, const std::array<ChainBone, kChain>& c
             at(Foot(side))->parent() != at(Lower(side)))
             return;
     }
-    root_ = &root;
     LegSample rest;
     for (int i = 0; i < kChain; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -68,15 +66,21 @@ void FootPlacement::Bind(Transform& root, const std::array<ChainBone, kChain>& c
     bound_ = true;
 }
 
+FootPlacement::Leg FootPlacement::Chain(const LegSample& sample, int side) const {
+    Leg leg;
+    leg.hips = parentRotation_ * sample.rotation[kHips];
+    leg.hip = parentOffset_ + parentRotation_ * sample.hipsPosition + leg.hips * localPosition_[static_cast<std::size_t>(Upper(side))];
+    leg.thigh = leg.hips * sample.rotation[static_cast<std::size_t>(Upper(side))];
+    leg.knee = leg.hip + leg.thigh * localPosition_[static_cast<std::size_t>(Lower(side))];
+    leg.shin = leg.thigh * sample.rotation[static_cast<std::size_t>(Lower(side))];
+    leg.ankle = leg.knee + leg.shin * localPosition_[static_cast<std::size_t>(Foot(side))];
+    leg.foot = leg.shin * sample.rotation[static_cast<std::size_t>(Foot(side))];
+    return leg;
+}
+
 FootPlacement::Goal FootPlacement::ChainGoal(const LegSample& sample, int side) const {
-    const Quaternion& hips = sample.rotation[kHips];
-    const Vector3 hip = sample.hipsPosition + hips * localPosition_[static_cast<std::size_t>(Upper(side))];
-    const Quaternion thigh = hips * sample.rotation[static_cast<std::size_t>(Upper(side))];
-    const Vector3 knee = hip + thigh * localPosition_[static_cast<std::size_t>(Lower(side))];
-    const Quaternion shin = thigh * sample.rotation[static_cast<std::size_t>(Lower(side))];
-    const Vector3 ankle = knee + shin * localPosition_[static_cast<std::size_t>(Foot(side))];
-    const Quaternion foot = shin * sample.rotation[static_cast<std::size_t>(Foot(side))];
-    return Goal{parentOffset_ + parentRotation_ * ankle, parentRotation_ * foot, 0.0f};
+    const Leg leg = Chain(sample, side);
+    return Goal{leg.ankle, leg.foot, 0.0f};
 }
 
 void FootPlacement::BeginEvaluation(bool active, bool jumped) {
@@ -107,6 +111,8 @@ void FootPlacement::AddClip(int layer, const LegSample& sample, float weight, bo
     }
 }
 
+void FootPlacement::SetPose(const LegSample& pose) { pose_ = pose; }
+
 void FootPlacement::AddAdditiveClip(int layer) {
     for (std::size_t s = 0; s < 2; ++s)
         if (Moves(layer, s)) mix_[s].additive = true;
@@ -136,8 +142,7 @@ void FootPlacement::EndLayer(float layerWeight) {
 
 void FootPlacement::Solve(const Vector3& rootDeltaPosition, const Quaternion& rootDeltaRotation, float deltaTime) {
     solved_ = true;
-    Transform* root = root_.Get();
-    if (!active_ || !root) {
+    if (!active_) {
         hold_ = {};
         return;
     }
@@ -186,8 +191,9 @@ void FootPlacement::Solve(const Vector3& rootDeltaPosition, const Quaternion& ro
             if (length > kMaxHold) offset *= kMaxHold / length;
         }
         hold = Hold{true, down, heel, tip, offset};
-        if (g.posed && sink <= 0.0f && offset == Vector3::zero) continue;  // nothing to move
-        SolveLeg(side, root->TransformPoint(ankle + offset), root->rotation() * g.rotation, g.weight);
+        // One clip alone put the foot within a millimetre of where it goes: not worth solving.
+        if (g.posed && sink <= kSettled && offset.sqrMagnitude() <= kSettled * kSettled) continue;
+        SolveLeg(side, ankle + offset, g.rotation, g.weight);
     }
 }
 
@@ -196,9 +202,18 @@ void FootPlacement::SolveLeg(int side, const Vector3& target, const Quaternion& 
     Transform* lower = bones_[static_cast<std::size_t>(Lower(side))].Get();
     Transform* foot = bones_[static_cast<std::size_t>(Foot(side))].Get();
     if (!upper || !lower || !foot) return;
-    // The knee bends the way the mixed pose bends it.
-    IKSolver::Reach(*upper, *lower, *foot, target, weight, nullptr);
-    foot->SetRotation(QuaternionBlend::Nlerp(foot->rotation(), rotation, weight));
+    // Worked out on the pose just written, in the model's frame, so no world transform has to be brought
+    // up to date for it; the knee bends the way the mixed pose bends it.
+    const Leg leg = Chain(pose_, side);
+    Quaternion upperDelta, lowerDelta;
+    IKSolver::TwoBone(leg.hip, leg.knee, leg.ankle, Vector3::LerpUnclamped(leg.ankle, target, weight), nullptr, upperDelta,
+                      lowerDelta);
+    const Quaternion thigh = upperDelta * leg.thigh;
+    const Quaternion shin = lowerDelta * upperDelta * leg.shin;
+    const Quaternion sole = QuaternionBlend::Nlerp(lowerDelta * upperDelta * leg.foot, rotation, weight);
+    upper->SetLocalRotation(Quaternion::Inverse(leg.hips) * thigh);
+    lower->SetLocalRotation(Quaternion::Inverse(thigh) * shin);
+    foot->SetLocalRotation(Quaternion::Inverse(shin) * sole);
 }
 
 }  // namespace Engine

@@ -40,6 +40,8 @@ public:
     static constexpr float kReleaseTime = 0.05f;
     // Speed at which a held foot creeps back under its animated place while it stays down.
     static constexpr float kCreepSpeed = 0.04f;
+    // A foot the pose already has this close to its place is left as it is.
+    static constexpr float kSettled = 0.001f;
     // Farthest a held foot stays from its animated place; beyond it the foot follows.
     static constexpr float kMaxHold = 0.25f;
 
@@ -70,6 +72,8 @@ public:
     void AddClip(int layer, const LegSample& sample, float weight, bool footIK);
     void AddAdditiveClip(int layer);
     void EndLayer(float layerWeight);
+    // The leg chain as the pose wrote it (the legs are solved from it).
+    void SetPose(const LegSample& pose);
 
     // Solves the legs to the mixed goals (after the pose, before the game's IK call). The root delta is
     // the evaluation's root motion in the root's frame; deltaTime the animation time it covered.
@@ -97,6 +101,11 @@ private:
         Vector3 offset;     // horizontal shift from the animated ankle to where the foot is held
     };
 
+    struct Leg {  // a leg chain in the model's frame
+        Vector3 hip, knee, ankle;
+        Quaternion hips, thigh, shin, foot;
+    };
+    Leg Chain(const LegSample& sample, int side) const;
     Goal ChainGoal(const LegSample& sample, int side) const;
     bool Moves(int layer, std::size_t side) const;  // the layer's mask lets it move that leg
     void SolveLeg(int side, const Vector3& target, const Quaternion& rotation, float weight) const;
@@ -105,7 +114,6 @@ private:
     bool active_ = false;
     bool solved_ = false;      // the last evaluation was followed by a solve
     bool continuous_ = false;  // ... and so the holds may carry on from it
-    Ref<Transform> root_;
     std::array<Ref<Transform>, kChain> bones_;
     std::array<Vector3, kChain> localPosition_{};
     // From the hips' parent frame to the model frame (bind time; the bones above the hips stay put).
@@ -117,6 +125,7 @@ private:
     std::array<Goal, 2> rest_{}, goal_{};
     std::array<Mix, 2> mix_{};
     std::array<Hold, 2> hold_{};
+    LegSample pose_{};
 };
 
 }  // namespace Engine

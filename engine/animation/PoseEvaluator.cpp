@@ -484,6 +484,13 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         else if (bone.rotation) t->SetLocalRotation(rot_[b]);
         else t->SetLocalPosition(pos_[b]);
     }
+    if (feet_.active()) {
+        FootPlacement::LegSample written;
+        for (int k = 0; k < FootPlacement::kChain; ++k)
+            written.rotation[static_cast<std::size_t>(k)] = rot_[static_cast<std::size_t>(legBone_[static_cast<std::size_t>(k)])];
+        written.hipsPosition = pos_[static_cast<std::size_t>(legBone_[FootPlacement::kHips])];
+        feet_.SetPose(written);
+    }
     rootDeltaPosition_ = rootPos;
     rootDeltaRotation_ = rootRot;
 }
