@@ -48,7 +48,7 @@ public:
     // The combat layer of a hero's animator: the shooting state (clip at "ShootSpeed", cued by the shooting
     // assistant while "Shooting" is on) and one state per melee move used (entered by the "MeleeAttack" trigger
     // with the move in "Melee", cued by the melee hit assistant), with punch, jab, kick, stab, swing, chop and
-    // shoot clips under "Animation/Combat/".
+    // shoot clips under "Animation/HeroCombat/".
     static constexpr const char* kCombatController = "Animation/HeroCombat";
     // The item that unlocks a hero's universal weapon slot.
     static constexpr int kUniversalSlotItem = 301;
