@@ -9,7 +9,7 @@ Engine::Ref<HelpfullAdsManager> g_instance;
 
 HelpfullAdsManager* HelpfullAdsManager::Instance() {
     HelpfullAdsManager* manager = g_instance.Get();
-    if (!manager) Engine::Log::Info("HelpfullAdsManager is not initialized");
+    if (!manager) Engine::Log::Debug("HelpfullAdsManager is not initialized");
     return manager;
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/combat/HeroRuvoPowerUps.h"
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/economy/ST_Constants.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/hero/AnimationController.h"
@@ -67,7 +67,7 @@ void gpStarter::InitGame() {
     Player* player = hero->GetComponent<Player>();
     if (auto* players = PM.Get()) {
         players->Player = player;
-        players->WeaponController = hero->GetComponent<WeaponController>();
+        players->WeaponController = hero->GetComponent<Game::Weapons::WeaponController>();
         players->AnimationController = hero->GetComponent<Game::Character::CharacterController::AnimationController>();
         players->CurrentStuffHelper = hero->GetComponentInChildren<StuffHelper>(true);
     }

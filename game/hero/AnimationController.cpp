@@ -64,7 +64,7 @@ void AnimationController::ComponentInitialize() {
     rbody = GetComponent<Engine::RigidBody>();
     if (Engine::RigidBody* body = rbody.Get()) defaultDrag = body->drag();
     coll = GetComponent<Engine::Collider>();
-    weaponController = GetComponent<::WeaponController>();
+    weaponController = GetComponent<Game::Weapons::WeaponController>();
     player = GetComponentInParent<::Player>(true);
     if (!surfaceSensor.Get()) surfaceSensor = GetComponentInChildren<::SurfaceSensor>(true);
     isPlayer = player.Get() != nullptr;

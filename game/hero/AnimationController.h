@@ -5,7 +5,7 @@
 // the animator and writes the velocity into the body. When the animator applies root motion the animation's
 // displacement becomes the body's velocity on the ground. Climbing, flight and the rope have their stages
 // here, empty until those abilities exist.
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimState.h"
 #include "game/hero/Input.h"
 #include "game/hero/LookAtWeights.h"
@@ -100,7 +100,7 @@ public:
     AdvancedSettings advancedSettings;
     bool isAiming = false;
     Engine::LayerMask obstaclesLayerMask = 0;
-    Engine::Ref<::WeaponController> weaponController;
+    Engine::Ref<Game::Weapons::WeaponController> weaponController;
     // Ground and water sensor; the one in the children when not set.
     Engine::Ref<::SurfaceSensor> surfaceSensor;
     Engine::Ref<Engine::Animator> mainAnimator;

@@ -1,6 +1,6 @@
 // The animator side of AnimationController: the parameters written at the end of every Move, the choice of a
 // melee swing or a ground smash, and the root motion that becomes the body's velocity on the ground.
-#include "game/combat/TargetManager.h"
+#include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 
@@ -129,7 +129,7 @@ void AnimationController::UpdateAnimator() {
 void AnimationController::UpdateMelee(const AttackState& attack) {
     Engine::Animator* animator = mainAnimator.Get();
     const Parameters& p = Hash();
-    TargetManager* targeting = TargetManager::Instance();
+    Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance();
     if (attack.MeleeAttackState == MeleeAttackState::None) {
         if (input.superPower1) {
             animator->SetBool(p.superPower1, true);
@@ -160,7 +160,7 @@ bool AnimationController::HasRobotInFront() const {
     const ::Player* hero = player.Get();
     const Vector3 offset = hero ? hero->NPCShootVectorOffset() : Vector3::zero;
     const Vector3 origin = transform()->position() + Vector3::up * offset.magnitude();
-    const TargetManager* targeting = TargetManager::Instance();
+    const Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance();
     const int mask = targeting ? static_cast<int>(targeting->ShootingLayerMask) : Engine::Physics::DefaultRaycastLayers;
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(origin, transform()->forward().normalized(), hit, 4.0f, mask)) return false;

@@ -49,7 +49,7 @@ int LevelManager::CalculateExpForLvl(int lvl, int exp) const {
 void LevelManager::AddExperience(int exp, bool useVIPmult) {
     PlayerInfoManager* counters = PlayerInfoManager::Instance();
     if (!counters) {
-        Engine::Log::Error("LevelManager: no player counters; {} experience not added", exp);
+        Engine::Log::Warning("LevelManager: no player counters; {} experience not added", exp);
         return;
     }
     bool vip = useVIPmult;

@@ -13,6 +13,7 @@
 #include "game/city/ObjectBreaker.h"
 #include "game/city/RagdollStatus.h"
 #include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/foundation/PoolManager.h"
 #include "game/economy/PlayerStoreProfile.h"
@@ -80,9 +81,6 @@ void Player::Initialization(bool setUpHealth) {
     Human::Initialization(setUpHealth);
     stats.Init();
     UpdateStats();
-    const float health = stats.GetPlayerStat(StatsList::Health);
-    Health.Setup(health, health);
-    Health.SetRegenPerSecond(stats.GetPlayerStat(StatsList::HealthRegeneration));
     Game::Character::Extras::EntityManager::Instance().RegisterPlayer(this);
     velocityFilter = Game::Character::Input::InputFilter(10, 1.0f);
     playerProfile = GetComponent<Game::Shop::PlayerStoreProfile>();
@@ -113,8 +111,9 @@ void Player::Initialization(bool setUpHealth) {
 }
 
 void Player::UpdateStats() {
+    // A hero without a health row keeps the health authored on him.
     const float health = stats.GetPlayerStat(StatsList::Health);
-    Health.Setup(health, health);
+    if (health > 0.0f) Health.Setup(health, health);
     // The rate a set-up hero regenerates at; refreshed so that a bought step applies at once.
     Health.SetRegenPerSecond(stats.GetPlayerStat(StatsList::HealthRegeneration));
     StaminaPerFlySprint = stats.GetPlayerStat(StatsList::SuperFlySprintStaminaCost);
@@ -123,7 +122,7 @@ void Player::UpdateStats() {
     Defence.SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
     stats.UpdateStats();
     if (AnimationController* controller = animController.Get()) controller->UpdatePlayerStats();
-    if (::WeaponController* weapons = WeaponController()) weapons->UpdatePlayerStats();
+    if (Game::Weapons::WeaponController* weapons = WeaponController()) weapons->UpdatePlayerStats();
 }
 
 // --- landings ---------------------------------------------------------------------------------------------------
@@ -319,21 +318,28 @@ void Player::AddHealth(float amount) {
     }
 }
 
-bool Player::CheckIsPlayerWeapon(const Weapon* weapon) {
-    const ::WeaponController* weapons = WeaponController();
+bool Player::CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon) {
+    const Game::Weapons::WeaponController* weapons = WeaponController();
     return weapons && weapons->CheckIsThisWeaponControllerWeapon(weapon);
 }
 
+void Player::AddAmmoForCurrentWeapon() {
+    const Game::Weapons::WeaponController* weapons = WeaponController();
+    const Game::Weapons::Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    Game::Weapons::AmmoManager* ammo = Game::Weapons::AmmoManager::Instance();
+    if (weapon && ammo) ammo->AddAmmo(weapon->AmmoType);
+}
+
 void Player::ShowWeapon() {
-    if (::WeaponController* weapons = WeaponController()) weapons->ShowWeapon();
+    if (Game::Weapons::WeaponController* weapons = WeaponController()) weapons->ShowWeapon();
 }
 
 void Player::LostCurrentWeapon() {
     if (GamePlayManager::ShowDebugs) Engine::Log::Info("Need implement this function in weapon controlle");
 }
 
-::WeaponController* Player::WeaponController() {
-    if (!weaponController.Get()) weaponController = GetComponent<::WeaponController>();
+Game::Weapons::WeaponController* Player::WeaponController() {
+    if (!weaponController.Get()) weaponController = GetComponent<Game::Weapons::WeaponController>();
     return weaponController.Get();
 }
 

@@ -164,7 +164,7 @@ public:
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     // The camera's forward mirrored to his front when it points behind him; his forward without a camera.
     Engine::Vector3 LookVector() const;
-    ::WeaponController* WeaponController();
+    Game::Weapons::WeaponController* WeaponController();
     bool comboAiming() const { return comboAimingBool; }
     void SetComboAiming(bool on) { comboAimingBool = on; }
 
@@ -191,7 +191,9 @@ public:
 
     // Heals him (up to his maximum) and by the same amount his driver status and his ragdoll's status.
     void AddHealth(float amount);
-    bool CheckIsPlayerWeapon(const Weapon* weapon);
+    bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon);
+    // One stack of the ammunition of the weapon in his hand.
+    void AddAmmoForCurrentWeapon();
     void ShowWeapon();
     void LostCurrentWeapon();
     // The hero drops nothing.

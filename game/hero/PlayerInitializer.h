@@ -1,7 +1,7 @@
 #pragma once
 // Starts a hero's components in their fixed order: animation controller, weapon controller, the hero (with
 // his health), the surface sensor.
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -17,7 +17,7 @@ class PlayerInitializer : public Engine::Behaviour {
 public:
     // Missing ones are found on the hero's object (the sensor in its children).
     Engine::Ref<Game::Character::CharacterController::AnimationController> PlayerAm;
-    Engine::Ref<WeaponController> PlayerWc;
+    Engine::Ref<Game::Weapons::WeaponController> PlayerWc;
     Engine::Ref<Player> PlayerStatus;
     Engine::Ref<SurfaceSensor> WaterSensor;
 

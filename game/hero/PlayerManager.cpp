@@ -63,7 +63,7 @@ void PlayerManager::SetDefualtPlayer() {
         defaulAnimationController_ = controller;
         AnimationController = controller;
     }
-    if (auto* weapons = hero->GetComponent<::WeaponController>()) {
+    if (auto* weapons = hero->GetComponent<Game::Weapons::WeaponController>()) {
         defaultWeaponController = weapons;
         WeaponController = weapons;
     }
@@ -110,7 +110,7 @@ bool PlayerManager::IsGettingInOrOut() const {
 }
 
 bool PlayerManager::WeaponIsRecharging() const {
-    const ::WeaponController* weapons = WeaponController.Get();
+    const Game::Weapons::WeaponController* weapons = WeaponController.Get();
     const auto* gun = weapons ? dynamic_cast<const Weapons::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
     return gun && gun->IsRecharging;
 }

@@ -2,7 +2,7 @@
 // The scene singleton that owns the hero: the current hero and his components, the scene's default hero (to
 // come back to after a temporary character was switched in) and the hero's shared ragdoll. It answers which
 // hit entity enemies attack and whether an NPC sees the hero.
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/hero/StuffHelper.h"
 
 #include "engine/core/Behaviour.h"
@@ -32,10 +32,10 @@ public:
     float PlayerSignlineRadius = 50.0f;
     // The scene's default hero and his weapon controller.
     Engine::Ref<::Player> DefaulPlayer;
-    Engine::Ref<::WeaponController> defaultWeaponController;
+    Engine::Ref<Game::Weapons::WeaponController> defaultWeaponController;
     // The current hero and his components.
     Engine::Ref<::Player> Player;
-    Engine::Ref<::WeaponController> WeaponController;
+    Engine::Ref<Game::Weapons::WeaponController> WeaponController;
     Engine::Ref<Game::Character::CharacterController::AnimationController> AnimationController;
     Engine::Ref<::StuffHelper> CurrentStuffHelper;
     Engine::Ref<Engine::GameObject> defaultPlayerInstance;
@@ -52,7 +52,7 @@ public:
 
     ::StuffHelper* DefaultStuffHelper() const { return defaultStuffHelper_.Get(); }
     ::StuffHelper* DefaultRagdollStuffHelper() const { return defaultRagdollStuffHelper_.Get(); }
-    ::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
+    Game::Weapons::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
     Game::Character::CharacterController::AnimationController* DefaulAnimationController() const;
 
     bool PlayerIsDefault() const;

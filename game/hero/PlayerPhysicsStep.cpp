@@ -6,7 +6,7 @@
 #include "game/camera/ControlsPanelManager.h"
 #include "game/camera/InputManager.h"
 #include "game/city/ObjectBreaker.h"
-#include "game/combat/TargetManager.h"
+#include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
@@ -114,7 +114,7 @@ void Player::FixedUpdate() {
     Swim();
     IsDrowning = CheckDrowning();
     PlayWaterSplash();
-    if (Remote() || !controller) return;
+    if (Remote()) return;
 
     mode = CurrentCameraMode();
     InputManager* controls = inputManager.Get();
@@ -134,7 +134,7 @@ void Player::FixedUpdate() {
     Footsteps();
 
     if (move.magnitude() > 1.0f) move = move.normalized();
-    const bool walk = held(InputType::Walk);
+    const bool walk = Controls::GetButton(Controls::Walk);
     move = move * ((walk != WalkByDefault) ? 0.5f : 1.0f);
 
     Game::Character::CameraManager* cameras = Game::Character::CameraManager::Instance();
@@ -150,12 +150,15 @@ void Player::FixedUpdate() {
         Resurrect();
     }
 
-    const bool attack = held(InputType::Fire) && !Dead && controller->CanShootInCurrentState();
-    const ::WeaponController* weapons = WeaponController();
+    // A hero without locomotion (a test body, a stand-in) may always shoot and counts as on the ground.
+    const bool canShoot = !controller || controller->CanShootInCurrentState();
+    const bool onGround = !controller || controller->animOnGround;
+    const bool attack = Controls::GetButton(Controls::Fire) && !Dead && canShoot;
+    const Game::Weapons::WeaponController* weapons = WeaponController();
     const bool gunInHand = weapons && dynamic_cast<const Game::Weapons::RangedWeapon*>(weapons->CurrentWeapon());
-    const bool gunAim = held(InputType::Aim) && !Dead && !inputsXV.shootRope &&
-                        (controller->animOnGround || defMoveState == MoveState::FlyX) && gunInHand;
-    if (TargetManager* targeting = TargetManager::Instance(); targeting && targeting->UseAutoAim) {
+    const bool gunAim = Controls::GetButton(Controls::Aim) && !Dead && !inputsXV.shootRope &&
+                        (onGround || defMoveState == MoveState::FlyX) && gunInHand;
+    if (Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance(); targeting && targeting->UseAutoAim) {
         targeting->MoveCrosshair = !attack && targeting->AutoAimTarget.Get();
         targeting->ColorCrosshair = targeting->MoveCrosshair;
     }
@@ -167,11 +170,12 @@ void Player::FixedUpdate() {
         if (state == MoveState::FlyX) ShowFootOrFlyPanel(1);
         if (state == MoveState::Default) ShowFootOrFlyPanel(0);
     }
+    const bool flyNearWalls = controller && controller->flyNearWalls;
     if (CameraMode* camera = mode.Get()) {
-        if (controller->flyNearWalls && !nearWalls) {
+        if (flyNearWalls && !nearWalls) {
             camera->SetCameraConfigMode("SuperFlyNearWalls");
             nearWalls = true;
-        } else if (!controller->flyNearWalls && nearWalls) {
+        } else if (!flyNearWalls && nearWalls) {
             camera->SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
             nearWalls = false;
         }
@@ -198,9 +202,10 @@ void Player::FixedUpdate() {
     charInput.shootRope = inputsXV.shootRope;
     charInput.fly = defMoveState == MoveState::FlyX;
     charInput.superPower1 = false;
-    controller->Move(charInput);
-
-    if (comboAimingBool) controller->aimCamRotation(7.0f);
+    if (controller) {
+        controller->Move(charInput);
+        if (comboAimingBool) controller->aimCamRotation(7.0f);
+    }
     BreakSphereTest();
 }
 

@@ -3,7 +3,7 @@
 // main components, read when he is set up or switched in.
 #include "game/camera/CameraMode.h"
 #include "game/camera/ControlsType.h"
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ class PlayerSetuperHelper : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerSetuperHelper)
 public:
     Engine::Ref<Player> PlayerScript;
-    Engine::Ref<::WeaponController> WeaponController;
+    Engine::Ref<Game::Weapons::WeaponController> WeaponController;
     Engine::Ref<Game::Character::CharacterController::AnimationController> AnimationController;
     Engine::Ref<PlayerInitializer> Initializer;
     // The camera mode this hero uses, and his camera collision set.

@@ -33,6 +33,8 @@ void StatsManager::UpdateSpentPoints() {
 
 void StatsManager::UpdateStats() {
     const float value = GetPlayerStat(StatsList::Stamina);
+    // Without a stamina row the stamina stays as authored.
+    if (value <= 0.0f) return;
     stamina.Setup(value, value);
     const float seconds = static_cast<float>(TimeForFullStaminaRegeneration);
     stamina.SetRegenPerSecond(seconds > 0.0f ? value / seconds : 0.0f);

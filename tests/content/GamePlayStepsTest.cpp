@@ -49,8 +49,8 @@ protected:
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
-                                                     "EventSystem", "Hero", "GameCamera", "CameraVolumes", "Players",
-                                                     "GameFlow", "Ragdoll_Hero(Clone)"}));
+                                                     "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
+                                                     "Players", "GameFlow", "Ragdoll_Hero(Clone)"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -71,7 +71,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
-                                        "Players", "GameFlow", "Ragdoll_Hero(Clone)"}));
+                                        "TargetDummies", "Players", "GameFlow", "Ragdoll_Hero(Clone)"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -1,5 +1,6 @@
 // The hero's managers ("Players": the player manager with the scene's hero, the vehicle-use hub, the death,
-// level and spawn managers, the power-ups and the upgrade manager), the upgrade screen on the HUD, and the
+// level and spawn managers, the power-ups and the upgrade manager), the upgrade screen on the HUD, the HUD's
+// weapon icon and ammunition counter linked to the hero's weapon holder, and the
 // gameplay bootstrap with the flow manager ("GameFlow"), whose cutscene, tutorial and in-play ad roots are
 // stand-ins. The flow switches the traffic on when regular play begins.
 #include "content/ProjectSettings.h"
@@ -10,6 +11,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/gpStarter.h"
 #include "game/hero/LevelManager.h"
@@ -21,6 +23,7 @@
 #include "game/hero/UpgradeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -64,7 +67,16 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
         spawns->defaultSpawnPoint = build.city.playerStart->transform();
         spawns->initial_tut_SpawnPoint = build.city.playerStart->transform();
     }
-    if (build.hud) UpgradeScreen::Build(build.hud->GetComponent<HudCanvas>()->Anchor(HudAnchor::Panels)->transform(), *upgrades);
+    if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
+        UpgradeScreen::Build(hud->Anchor(HudAnchor::Panels)->transform(), *upgrades);
+        // The weapon icon and ammunition counter of the HUD show the hero's weapon.
+        auto* weapons = build.hero ? build.hero->GetComponent<Game::Weapons::WeaponController>() : nullptr;
+        Engine::Transform* stats = hud->Anchor(HudAnchor::Stats)->transform();
+        const Engine::Transform* text = stats->Find("AmmoText");
+        const Engine::Transform* icon = stats->Find("WeaponIcon");
+        if (weapons && text) weapons->AmmoText = text->GetComponent<Engine::UI::Text>();
+        if (weapons && icon) weapons->WeaponImage = icon->GetComponent<Engine::UI::Image>();
+    }
 
     GameObject* flowRoot = GameObject::Create("GameFlow");
     auto* starter = flowRoot->AddComponent<gpStarter>();

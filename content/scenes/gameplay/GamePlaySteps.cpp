@@ -22,6 +22,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"camera", &BuildGameCameraStep},
     {"camera volumes", &BuildCameraVolumesStep},
     {"controls", &BuildControlsStep},
+    {"weapons", &BuildWeaponsStep},
     {"flow", &BuildGameFlowStep},
     {"navigation", &BuildNavigationStep},
 };

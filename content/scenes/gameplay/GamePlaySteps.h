@@ -35,6 +35,7 @@ struct GamePlayBuild {
     Engine::GameObject* traffic = nullptr;  // "TrafficManager"
     Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
     Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
+    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -58,6 +59,7 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 

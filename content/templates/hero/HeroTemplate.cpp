@@ -6,9 +6,10 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/weapons/WeaponKit.h"
 
 #include "game/combat/SuperKick.h"
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterSensor.h"
 #include "game/hero/DontGoThroughThings.h"
@@ -166,7 +167,7 @@ void BuildHero(GameObject& root) {
     sensorObject->AddComponent<CharacterSensor>();
 
     GameObject::Create("SuperKick", root.transform())->AddComponent<Game::Character::SuperKick>();
-    auto* weapons = root.AddComponent<WeaponController>();
+    Game::Weapons::WeaponController* weapons = Weapons::WeaponKit::Arm(root, *model, nullptr);
 
     auto* controller = root.AddComponent<CC::AnimationController>();
     controller->surfaceSensor = surface;

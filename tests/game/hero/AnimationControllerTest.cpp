@@ -3,7 +3,7 @@
 // cap, friction, the animator feed and the root motion that moves him.
 #include "tests/game/hero/PlayerWorld.h"
 
-#include "game/combat/TargetManager.h"
+#include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 
 #include "engine/core/Time.h"
@@ -215,7 +215,8 @@ TEST_F(AnimationControllerTest, TheAnimatorFeedDampsForwardKeepsTurnAndCrouchWhi
     driver->input.camMove = Vector3::zero;
     Step(5);
 
-    auto* targeting = CreateWith<TargetManager>("Targets");
+    auto* targeting = CreateWith<Game::Weapons::TargetManager>("Targets");
+    targeting->ShootingLayerMask = ~0;
     attack.MeleeAttackState = Game::Character::CharacterController::Enums::MeleeAttackState::PunchRight1;
     Step();
     EXPECT_TRUE(animator->GetBool("DoMelee"));

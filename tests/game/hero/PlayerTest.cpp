@@ -128,7 +128,7 @@ TEST_F(PlayerTest, AimingAGunNamesMeleeAimAndFiringIntoTheAimNamesAim) {
     Step(2);
     EXPECT_EQ(hero->state, MoveState::Aim);
     EXPECT_EQ(CameraSet(), "Aim");
-    EXPECT_EQ(hero->weaponController->attackTargetParameters.AttackMethod, AttackMethod::Attack)
+    EXPECT_EQ(hero->weaponController->attackTargetParameters.AttackMethod, Game::Weapons::AttackMethod::Attack)
         << "held fire attacks through the weapon controller";
 }
 

@@ -155,7 +155,7 @@ protected:
         sensor->SurfaceLayerMask = 1 << kGroundLayer;
         sensor->TransformPositionOffset = {0, 0.5f, 0};
         sensor->CheckingRayLenght = 0.65f;
-        auto* weapons = root->AddComponent<WeaponController>();
+        auto* weapons = root->AddComponent<Game::Weapons::WeaponController>();
         auto* controller = root->AddComponent<AnimationController>();
         controller->surfaceSensor = sensor;
         controller->advancedSettings.GroundLayerMask = 1 << kGroundLayer;
