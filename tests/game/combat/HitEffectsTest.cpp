@@ -38,6 +38,7 @@ ParticleSystem* AddEmitter(GameObject* parent, const std::string& name) {
     ps->main().simulationSpace = Engine::ParticleSystemSimulationSpace::World;
     ps->shape().enabled = false;
     ps->emission().enabled = false;
+    ps->Stop();  // a live one played on creation, before playOnAwake was switched off
     return ps;
 }
 
