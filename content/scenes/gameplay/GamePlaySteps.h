@@ -52,6 +52,7 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildPowersStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 
 }  // namespace Content
