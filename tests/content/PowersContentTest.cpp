@@ -171,6 +171,7 @@ TEST_F(PowersContent, TheButtonsAreDrawnAlongTheBottomOfTheScreen) {
     Load();
     SP_RewardCnt* powers = SP_RewardCnt::Instance();
     ASSERT_NE(powers, nullptr);
+    RunFor(0.2);                   // the power-up charges are read
     powers->shootingState(false);  // the fists' slot: the axe's throw button shows
     AppPreferences::SetInt("P_SuperP_4", 0);
     powers->ShowRewardedAd(3);  // an empty power: its badge and the offer

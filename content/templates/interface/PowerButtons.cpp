@@ -69,7 +69,10 @@ Engine::UI::Button* RoundButton(RectTransform* parent, const std::string& name, 
 
 // The charge count under the label and the badge of an empty power at the top right, hidden.
 Engine::UI::Text* CountOf(Engine::UI::Button* button) {
-    return Caption(button->GetComponent<RectTransform>(), "Count", "0", {0.5f, 0.0f}, {0, 16}, HudCanvas::SmallFontSize - 4);
+    // Blank until the charges are read.
+    Engine::UI::Text* count = Caption(button->GetComponent<RectTransform>(), "Count", "", {0.5f, 0.0f}, {0, 16}, HudCanvas::SmallFontSize - 4);
+    count->GetComponent<RectTransform>()->SetSizeDelta({48, 24});
+    return count;
 }
 Engine::GameObject* BadgeOf(Engine::UI::Button* button) {
     RectTransform* badge = HudCanvas::Place("Ads", button->GetComponent<RectTransform>(), {1, 1}, {30, 30}, {8, 8});
