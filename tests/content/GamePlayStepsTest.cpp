@@ -49,7 +49,8 @@ protected:
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera",
-                                                     "CameraVolumes", "TrafficManager", "GamePlay", "EventSystem"}));
+                                                     "CameraVolumes", "TrafficManager", "GamePlay", "EventSystem",
+                                                     "TargetDummies"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -70,7 +71,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera", "CameraVolumes", "GamePlay",
-                                        "EventSystem"}));
+                                        "EventSystem", "TargetDummies"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -29,6 +29,7 @@ struct GamePlayBuild {
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
     Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -52,6 +53,7 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 
