@@ -7,8 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/ButtonHandler.h"
-#include "engine/render/GeneratedTextures.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -16,7 +14,6 @@
 #include "engine/ui/Text.h"
 
 #include <iterator>
-#include <memory>
 #include <string>
 
 namespace Content {
@@ -34,18 +31,6 @@ const Color kBadge{0.95f, 0.75f, 0.1f, 1.0f};
 const Color kPanel{0.05f, 0.06f, 0.08f, 0.9f};
 const Color kPanelButton{0.25f, 0.28f, 0.33f, 1.0f};
 
-const std::shared_ptr<Engine::Sprite>& Round() {
-    static const std::shared_ptr<Engine::Sprite> round = Engine::Sprite::Create(Engine::GeneratedTextures::SoftCircle(128, 0.92f));
-    return round;
-}
-
-Engine::UI::Image* Paint(RectTransform* rect, const Color& color, bool round) {
-    auto* image = rect->gameObject()->AddComponent<Engine::UI::Image>();
-    if (round) image->SetSprite(Round());
-    image->SetColor(color);
-    return image;
-}
-
 // A text placed at a point of parent (not a raycast target, so it never takes a tap from its button).
 Engine::UI::Text* Caption(RectTransform* parent, const std::string& name, const std::string& text, Vector2 corner,
                           Vector2 position, int size) {
@@ -62,7 +47,7 @@ Engine::UI::Text* Caption(RectTransform* parent, const std::string& name, const 
 Engine::UI::Button* RoundButton(RectTransform* parent, const std::string& name, const std::string& text, float size,
                                 Vector2 corner, Vector2 position, const Color& color, int fontSize = HudCanvas::SmallFontSize - 4) {
     RectTransform* rect = HudCanvas::Place(name, parent, corner, {size, size}, position);
-    Paint(rect, color, true);
+    HudCanvas::Paint(rect, color, true);
     Caption(rect, "Label", text, {0.5f, 0.5f}, {0, 4}, fontSize);
     return rect->gameObject()->AddComponent<Engine::UI::Button>();
 }
@@ -76,7 +61,7 @@ Engine::UI::Text* CountOf(Engine::UI::Button* button) {
 }
 Engine::GameObject* BadgeOf(Engine::UI::Button* button) {
     RectTransform* badge = HudCanvas::Place("Ads", button->GetComponent<RectTransform>(), {1, 1}, {30, 30}, {8, 8});
-    Paint(badge, kBadge, true)->SetRaycastTarget(false);
+    HudCanvas::Paint(badge, kBadge, true)->SetRaycastTarget(false);
     Caption(badge, "Label", "AD", {0.5f, 0.5f}, {0, 0}, 12)->SetColor({0.1f, 0.05f, 0.0f, 1.0f});
     badge->gameObject()->SetActive(false);
     return badge->gameObject();
@@ -91,12 +76,12 @@ struct Offer {
 };
 Offer MakeOffer(HudCanvas& hud, const std::string& name, const std::string& message) {
     RectTransform* panel = HudCanvas::Place(name, hud.Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {560, 220});
-    Paint(panel, kPanel, false);
+    HudCanvas::Paint(panel, kPanel, false);
     Offer offer{panel, Caption(panel, "Message", message, {0.5f, 1.0f}, {0, -64}, HudCanvas::SmallFontSize), nullptr, nullptr};
     offer.message->GetComponent<RectTransform>()->SetSizeDelta({520, 96});  // room for two lines
     auto button = [&](const char* label, float x) {
         RectTransform* rect = HudCanvas::Place(std::string(label) + "Button", panel, {0.5f, 0.0f}, {180, 56}, {x, 24});
-        Paint(rect, kPanelButton, false);
+        HudCanvas::Paint(rect, kPanelButton, false);
         Caption(rect, "Label", label, {0.5f, 0.5f}, {0, 0}, HudCanvas::SmallFontSize);
         return rect->gameObject()->AddComponent<Engine::UI::Button>();
     };
@@ -136,7 +121,7 @@ SP_RewardCnt* BuildSuperPowers(HudCanvas& hud, Engine::Transform* thirdPersonCam
 
     // The axe's throw button holds "ThrowAxe" while a finger is on it, like the foot buttons it sits above.
     RectTransform* axe = HudCanvas::Place("ThrowAxeButton", hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {-320, 120});
-    Paint(axe, kAxe, true);
+    HudCanvas::Paint(axe, kAxe, true);
     Caption(axe, "Label", "THROW", {0.5f, 0.5f}, {0, 0}, HudCanvas::SmallFontSize - 4);
     auto* hold = axe->gameObject()->AddComponent<Engine::ButtonHandler>();
     hold->Name = std::string(PowerButtons::Buttons[SP_RewardCnt::AxeIndex]);
