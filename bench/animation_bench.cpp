@@ -1,5 +1,6 @@
 // Animator cost per frame: 100 humanoids on the standard rig, each with a three-layer controller
-// (a locomotion blend tree, a masked upper-body layer and an additive breathing layer).
+// (a locomotion blend tree, a masked upper-body layer and an additive breathing layer), and the same humanoids
+// culled while off screen.
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -8,10 +9,16 @@
 #include "engine/animation/BlendTree.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -90,5 +97,60 @@ void BM_HundredHumanoidsThreeLayers(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(BM_HundredHumanoidsThreeLayers)->Unit(benchmark::kMillisecond);
+
+// The same 100 humanoids under CullUpdateTransforms, each with a box on its hips, seen by a camera and then not
+// (the camera turned away; visibility comes from the render system's culling, here without a window). Both
+// halves run in turns in one benchmark; off_per_on is the cost of the unseen animation phase over the seen one
+// (target: at most 0.1). Root motion keeps running for the unseen ones.
+void BM_HundredHumanoidsCulledOffScreen(benchmark::State& state) {
+    Runtime::Reset();
+    auto controller = ThreeLayers();
+    auto avatar = HumanoidRig::StandardAvatar();
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetFarClipPlane(200);
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* go = GameObject::Create("Humanoid" + std::to_string(i));
+        go->transform()->SetPosition(Vector3(static_cast<float>(i % 10 - 5) * 1.5f, 0, 10.0f + static_cast<float>(i / 10) * 1.5f));
+        Transform* hips = HumanoidRig::Build(*go);
+        GameObject* body = CreatePrimitive(PrimitiveType::Cube);
+        body->transform()->SetParent(hips, false);
+        Animator* a = go->AddComponent<Animator>();
+        a->SetAvatar(avatar);
+        a->SetApplyRootMotion(true);
+        a->SetCullingMode(AnimatorCullingMode::CullUpdateTransforms);
+        a->SetRuntimeAnimatorController(controller);
+        a->SetFloat("Forward", static_cast<float>(i % 10) / 9.0f);
+        animators.push_back(a);
+    }
+    AnimationSystem& system = AnimationSystem::Get();
+    auto look = [&](float yaw) {
+        camera->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+        PlayerLoop::Frame(1.0 / 60.0);  // culls: the renderers learn whether they are seen
+    };
+    using Clock = std::chrono::steady_clock;
+    Clock::duration seen{}, unseen{};
+    int culled = 0;
+    for (auto _ : state) {
+        look(0);
+        auto t0 = Clock::now();
+        for (int i = 0; i < 20; ++i) system.Step(1.0f / 60.0f, 1.0f / 60.0f);
+        seen += Clock::now() - t0;
+        look(180);
+        const float before = animators[0]->transform()->position().z;
+        t0 = Clock::now();
+        for (int i = 0; i < 20; ++i) system.Step(1.0f / 60.0f, 1.0f / 60.0f);
+        unseen += Clock::now() - t0;
+        culled = static_cast<int>(std::count_if(animators.begin(), animators.end(), [](Animator* a) { return a->culledLastFrame(); }));
+        if (!(animators[0]->transform()->position().z > before)) state.SkipWithError("root motion stopped while culled");
+    }
+    const double frames = static_cast<double>(state.iterations()) * 20.0;
+    state.counters["on_ms"] = std::chrono::duration<double, std::milli>(seen).count() / frames;
+    state.counters["off_ms"] = std::chrono::duration<double, std::milli>(unseen).count() / frames;
+    state.counters["off_per_on"] = state.counters["off_ms"] / state.counters["on_ms"];
+    state.counters["culled"] = culled;
+    Runtime::Reset();
+}
+BENCHMARK(BM_HundredHumanoidsCulledOffScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

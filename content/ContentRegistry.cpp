@@ -1,7 +1,10 @@
 #include "content/ContentRegistry.h"
 
 #include "content/ProjectSettings.h"
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
@@ -14,6 +17,9 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Figures::HumanoidFigure::RegisterTemplates();
+    Figures::HumanoidRagdoll::RegisterTemplates();
+    Hero::RegisterHeroAssets();
 }
 
 }  // namespace Content

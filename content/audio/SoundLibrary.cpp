@@ -50,16 +50,36 @@ void FootstepGrass(Signal& out, unsigned seed) {
     out.Mix(Signal::Sine(R, n, 90.0f, 55.0f).Shape(Envelope::Hit(0.004f, 0.03f)), 0.3f);
 }
 
+// Bubbles: short rising tones, scattered over a stretch of the sound.
+struct Bubbles {
+    int count;
+    float lowHz, highHz, riseMin, riseMax;
+    double seconds;
+    float decay, gainMin, gainMax, fromTime, toTime;
+};
+
+void AddBubbles(Signal& out, Engine::Rng& rng, const Bubbles& b) {
+    for (int k = 0; k < b.count; ++k) {
+        const float f = rng.Range(b.lowHz, b.highHz);
+        Signal bubble = Signal::Sine(R, b.seconds, f, f * rng.Range(b.riseMin, b.riseMax)).Shape(Envelope::Hit(0.002f, b.decay));
+        out.Mix(bubble, rng.Range(b.gainMin, b.gainMax), rng.Range(b.fromTime, b.toTime));
+    }
+}
+
 void FootstepWater(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
     const double n = Length(out);
     out.Mix(Signal::Noise(R, n, rng).LowPassSweep(600.0f, 3500.0f, 1.5f).Shape({.attack = 0.02f, .decay = 0.12f, .exponential = true}));
-    // Bubbles: short rising tones.
-    for (int k = 0; k < 6; ++k) {
-        const float f = rng.Range(350.0f, 900.0f);
-        Signal bubble = Signal::Sine(R, 0.04, f, f * rng.Range(1.6f, 2.4f)).Shape(Envelope::Hit(0.002f, 0.012f));
-        out.Mix(bubble, rng.Range(0.15f, 0.4f), rng.Range(0.03f, 0.22f));
-    }
+    AddBubbles(out, rng, {6, 350.0f, 900.0f, 1.6f, 2.4f, 0.04, 0.012f, 0.15f, 0.4f, 0.03f, 0.22f});
+}
+
+// A swimming stroke: a wide wash of water rising and falling, with a few bubbles behind it.
+void SwimSplash(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(400.0f, 2600.0f, 1.2f).Shape({.attack = 0.06f, .decay = 0.25f, .exponential = true}));
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 500.0f)).Shape(Envelope::Hit(0.05f, 0.2f)), 0.8f);
+    AddBubbles(out, rng, {9, 300.0f, 800.0f, 1.5f, 2.2f, 0.05, 0.015f, 0.1f, 0.3f, 0.12f, 0.45f});
 }
 
 void Punch(Signal& out, unsigned seed) {
@@ -245,6 +265,7 @@ constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
     {"FootstepWater", 0.35, false, 103, &FootstepWater},
+    {"SwimSplash", 0.6, false, 104, &SwimSplash},
     {"Punch", 0.25, false, 201, &Punch},
     {"Gunshot", 0.6, false, 301, &Gunshot},
     {"Explosion", 2.0, false, 401, &Explosion},

@@ -64,6 +64,7 @@ int AnimationClip::AddTimeline(std::vector<float> times) {
 }
 
 void AnimationClip::SetRotationKeys(const BoneTarget& target, const std::vector<QuaternionKey>& keys) {
+    length_ = -1.0f;
     RotationTrack track{target, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) track.values.push_back(k.value);
     for (auto& t : rotations_)
@@ -72,6 +73,7 @@ void AnimationClip::SetRotationKeys(const BoneTarget& target, const std::vector<
 }
 
 void AnimationClip::SetPositionKeys(const BoneTarget& target, const std::vector<Vector3Key>& keys) {
+    length_ = -1.0f;
     PositionTrack track{target, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) track.values.push_back(k.value);
     for (auto& t : positions_)
@@ -81,6 +83,7 @@ void AnimationClip::SetPositionKeys(const BoneTarget& target, const std::vector<
 
 void AnimationClip::SetRootMotionKeys(const std::vector<Vector3Key>& position,
                                       const std::vector<QuaternionKey>& rotation) {
+    length_ = -1.0f;
     rootTimeline_ = -1;
     rootPositions_.clear();
     rootRotationTimeline_ = -1;
@@ -97,6 +100,7 @@ void AnimationClip::SetRootMotionKeys(const std::vector<Vector3Key>& position,
 
 void AnimationClip::SetCurve(const std::string& path, const std::string& componentType,
                              const std::string& propertyName, const std::vector<FloatKey>& keys) {
+    length_ = -1.0f;
     FieldCurve curve{path, componentType, propertyName, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) curve.values.push_back(k.value);
     for (auto& c : fields_)
@@ -108,6 +112,7 @@ void AnimationClip::SetCurve(const std::string& path, const std::string& compone
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
+    length_ = -1.0f;
     // Kept in time order so playback can walk them.
     auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                                [](float t, const AnimationEvent& e) { return t < e.time; });
@@ -115,6 +120,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 }
 
 void AnimationClip::ClearCurves() {
+    length_ = -1.0f;
     timelines_.clear();
     rotations_.clear();
     positions_.clear();
@@ -125,6 +131,7 @@ void AnimationClip::ClearCurves() {
 }
 
 float AnimationClip::length() const {
+    if (length_ >= 0.0f) return length_;
     float len = explicitLength_;
     auto extend = [&](int timelineIndex) {
         if (timelineIndex < 0) return;
@@ -139,6 +146,7 @@ float AnimationClip::length() const {
     extend(rootRotationTimeline_);
     for (const auto& e : events_)
         if (std::isfinite(e.time)) len = std::max(len, e.time);
+    if (len >= 0.0f) length_ = len;  // a negative explicit length stays uncached (Validate reports it)
     return len;
 }
 

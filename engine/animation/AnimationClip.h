@@ -65,7 +65,10 @@ public:
 
     // Length in seconds: the last key or event, unless set longer.
     float length() const;
-    void SetLength(float seconds) { explicitLength_ = seconds; }
+    void SetLength(float seconds) {
+        explicitLength_ = seconds;
+        length_ = -1.0f;
+    }
     float frameRate = 30.0f;
 
     bool isLooping() const { return looping_; }
@@ -113,6 +116,7 @@ private:
     int rootRotationTimeline_ = -1;
     std::vector<Quaternion> rootRotations_;
     float explicitLength_ = 0.0f;
+    mutable float length_ = -1.0f;  // length() is read many times a frame: kept until a key or event changes
     bool looping_ = false;
 };
 

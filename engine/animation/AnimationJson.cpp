@@ -1,10 +1,13 @@
 #include "engine/animation/AnimationJson.h"
 
+#include "engine/animation/AnimationJsonClip.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationError.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AvatarMask.h"
 #include "engine/animation/BlendTree.h"
+#include "engine/core/Resources.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -66,121 +69,11 @@ struct Reader {
         if (!obj[key].is_array()) Fail(where, fmt::format("\"{}\" must be an array", key));
         return obj[key];
     }
-
-    // A key row [t, v0, v1, …] with exactly n values.
-    std::vector<float> Row(const Json& row, std::size_t n, const std::string& where) const {
-        if (!row.is_array() || row.size() != n + 1)
-            Fail(where, fmt::format("a key must be [time, {} value{}]", n, n == 1 ? "" : "s"));
-        std::vector<float> out;
-        for (const auto& v : row) out.push_back(Number(v, where));
-        return out;
-    }
 };
-
-std::shared_ptr<AnimationClip> ClipFrom(const Json& j, const Reader& r) {
-    auto clip = std::make_shared<AnimationClip>();
-    const std::string name = r.String(j, "name", "clip", true);
-    clip->SetName(name);
-    Reader rc{r.asset + ": clip '" + name + "'"};
-    clip->SetIsLooping(rc.Bool(j, "loop", false, "loop"));
-    clip->SetLength(rc.Number(j, "length", 0.0f, "length"));
-    clip->frameRate = rc.Number(j, "frameRate", 30.0f, "frameRate");
-    const Json& bones = rc.Array(j, "bones", "bones");
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        const Json& b = bones[i];
-        const std::string where = fmt::format("bones[{}]", i);
-        BoneTarget target;
-        if (b.contains("bone")) {
-            const std::string boneName = rc.String(b, "bone", where);
-            target.humanBone = HumanTrait::BoneFromName(boneName);
-            if (target.humanBone < 0) rc.Fail(where, fmt::format("unknown humanoid bone '{}'", boneName));
-        } else {
-            target.path = rc.String(b, "path", where, true);
-        }
-        if (b.contains("rotation")) {
-            std::vector<QuaternionKey> keys;
-            for (const auto& row : rc.Array(b, "rotation", where)) {
-                const auto v = rc.Row(row, 4, where + ".rotation");
-                keys.push_back({v[0], Quaternion(v[1], v[2], v[3], v[4])});
-            }
-            clip->SetRotationKeys(target, keys);
-        } else if (b.contains("euler")) {
-            std::vector<QuaternionKey> keys;
-            for (const auto& row : rc.Array(b, "euler", where)) {
-                const auto v = rc.Row(row, 3, where + ".euler");
-                keys.push_back({v[0], Quaternion::Euler(v[1], v[2], v[3])});
-            }
-            clip->SetRotationKeys(target, keys);
-        }
-        if (b.contains("position")) {
-            std::vector<Vector3Key> keys;
-            for (const auto& row : rc.Array(b, "position", where)) {
-                const auto v = rc.Row(row, 3, where + ".position");
-                keys.push_back({v[0], Vector3(v[1], v[2], v[3])});
-            }
-            clip->SetPositionKeys(target, keys);
-        }
-    }
-    if (j.contains("root")) {
-        const Json& root = j["root"];
-        std::vector<Vector3Key> pos;
-        std::vector<QuaternionKey> rot;
-        for (const auto& row : rc.Array(root, "position", "root")) {
-            const auto v = rc.Row(row, 3, "root.position");
-            pos.push_back({v[0], Vector3(v[1], v[2], v[3])});
-        }
-        for (const auto& row : rc.Array(root, "euler", "root")) {
-            const auto v = rc.Row(row, 3, "root.euler");
-            rot.push_back({v[0], Quaternion::Euler(v[1], v[2], v[3])});
-        }
-        clip->SetRootMotionKeys(pos, rot);
-    }
-    const Json& curves = rc.Array(j, "curves", "curves");
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        const std::string where = fmt::format("curves[{}]", i);
-        const Json& c = curves[i];
-        std::vector<FloatKey> keys;
-        for (const auto& row : rc.Array(c, "keys", where)) {
-            const auto v = rc.Row(row, 1, where + ".keys");
-            keys.push_back({v[0], v[1]});
-        }
-        clip->SetCurve(rc.String(c, "path", where), rc.String(c, "component", where, true),
-                       rc.String(c, "property", where, true), keys);
-    }
-    const Json& events = rc.Array(j, "events", "events");
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const std::string where = fmt::format("events[{}]", i);
-        const Json& e = events[i];
-        AnimationEvent ev;
-        ev.time = rc.Number(rc.Field(e, "time", where), where + ".time");
-        ev.functionName = rc.String(e, "function", where, true);
-        if (e.contains("string")) {
-            ev.parameter = AnimationEventParameter::String;
-            ev.stringParameter = rc.String(e, "string", where);
-        } else if (e.contains("float")) {
-            ev.parameter = AnimationEventParameter::Float;
-            ev.floatParameter = rc.Number(e["float"], where + ".float");
-        } else if (e.contains("int")) {
-            ev.parameter = AnimationEventParameter::Int;
-            if (!e["int"].is_number_integer()) rc.Fail(where, "\"int\" must be a whole number");
-            ev.intParameter = e["int"].get<int>();
-        }
-        clip->AddEvent(std::move(ev));
-    }
-    clip->Validate();
-    return clip;
-}
-
-Json ParseText(std::string_view text, const std::string& asset) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {  // syntax errors, and numbers too large for a double
-        throw AnimationError(fmt::format("{}: not valid JSON: {}", asset, e.what()));
-    }
-}
 
 struct ControllerReader {
     Reader r;
+    std::string_view text;
     std::map<std::string, std::shared_ptr<AnimationClip>> local;
     const AnimationJson::ClipResolver& resolver;
 
@@ -272,8 +165,9 @@ struct ControllerReader {
         auto controller = std::make_shared<AnimatorController>(r.String(j, "name", "controller", true));
         const std::string origin = r.asset;
         r.asset += ": controller '" + controller->name() + "'";
-        for (const auto& c : r.Array(j, "clips", "clips")) {
-            auto clip = ClipFrom(c, r);
+        const Json& clips = r.Array(j, "clips", "clips");
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            auto clip = AnimationJsonDetail::ReadClip(clips[i], {r.asset, text, JsonPath().Key("clips").Index(i)});
             local[clip->name()] = clip;
         }
         static const std::map<std::string, AnimatorControllerParameterType> kTypes = {
@@ -380,6 +274,7 @@ struct ControllerReader {
                 state.speedParameter = r.String(sj, "speedParameter", sw);
                 state.cycleOffset = r.Number(sj, "cycleOffset", 0.0f, sw);
                 state.mirror = r.Bool(sj, "mirror", false, sw);
+                state.iKOnFeet = r.Bool(sj, "footIK", false, sw);
                 state.behaviours = Behaviours(sj, sw);
                 const Json& transitions = r.Array(sj, "transitions", sw);
                 for (std::size_t ti = 0; ti < transitions.size(); ++ti) {
@@ -405,6 +300,13 @@ struct ControllerReader {
     }
 };
 
+std::string ResourceText(std::string_view name, const char* kind) {
+    if (!Resources::IsValidName(name)) throw AnimationError(fmt::format("'{}' is not a valid {} resource name", name, kind));
+    auto text = Resources::TryLoadText(name);
+    if (!text) throw AnimationError(fmt::format("{}: no such {} resource", name, kind));
+    return std::move(*text);
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AnimationError(fmt::format("{}: cannot be opened", path));
@@ -425,25 +327,37 @@ auto Guarded(const std::string& asset, F&& f) {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> AnimationJson::ParseClip(std::string_view text) {
-    Reader r{"clip"};
-    return Guarded(r.asset, [&] { return ClipFrom(ParseText(text, r.asset), r); });
+std::shared_ptr<AnimationClip> AnimationJson::ParseClip(std::string_view text, std::string_view asset) {
+    const std::string name(asset);
+    return Guarded(name, [&] {
+        return AnimationJsonDetail::ReadClip(AnimationJsonDetail::ParseText(text, name, "clip"), {name, text, {}});
+    });
 }
 
-std::shared_ptr<AnimatorController> AnimationJson::ParseController(std::string_view text, const ClipResolver& clips) {
-    ControllerReader reader{Reader{"controller"}, {}, clips};
-    return Guarded("controller", [&] { return reader.Read(ParseText(text, "controller")); });
+std::shared_ptr<AnimatorController> AnimationJson::ParseController(std::string_view text, const ClipResolver& clips,
+                                                                   std::string_view asset) {
+    const std::string name(asset);
+    const std::string label = name.empty() ? std::string("controller") : name;
+    ControllerReader reader{Reader{label}, text, {}, clips};
+    return Guarded(label, [&] { return reader.Read(AnimationJsonDetail::ParseText(text, name, "controller")); });
 }
 
 std::shared_ptr<AnimationClip> AnimationJson::LoadClipFile(const std::string& path) {
-    Reader r{path};
-    return Guarded(path, [&] { return ClipFrom(ParseText(ReadFile(path), path), r); });
+    return ParseClip(ReadFile(path), path);
 }
 
 std::shared_ptr<AnimatorController> AnimationJson::LoadControllerFile(const std::string& path,
                                                                       const ClipResolver& clips) {
-    ControllerReader reader{Reader{path}, {}, clips};
-    return Guarded(path, [&] { return reader.Read(ParseText(ReadFile(path), path)); });
+    return ParseController(ReadFile(path), clips, path);
+}
+
+std::shared_ptr<AnimationClip> AnimationJson::LoadClipResource(std::string_view name) {
+    return ParseClip(ResourceText(name, "clip"), name);
+}
+
+std::shared_ptr<AnimatorController> AnimationJson::LoadControllerResource(std::string_view name,
+                                                                          const ClipResolver& clips) {
+    return ParseController(ResourceText(name, "controller"), clips, name);
 }
 
 }  // namespace Engine

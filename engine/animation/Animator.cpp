@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -308,13 +309,46 @@ StateMachineBehaviour* Animator::FindBehaviour(const std::function<bool(StateMac
 // ---- evaluation ----
 
 void Animator::Update(float deltaTime) {
-    EngineEvaluate(deltaTime);
+    if (!live_ || !enabled() || updating_) return;
+    Evaluate(deltaTime, Culling::None);
     EngineRootMotion();
     EngineIK();
 }
 
 void Animator::EngineEvaluate(float deltaTime) {
     if (!live_ || !enabled() || updating_) return;
+    Evaluate(deltaTime, CullingNow());
+}
+
+Animator::Culling Animator::CullingNow() {
+    if (cullingMode_ == AnimatorCullingMode::AlwaysAnimate || AnyRendererSeen()) return Culling::None;
+    return cullingMode_ == AnimatorCullingMode::CullCompletely ? Culling::Everything : Culling::Transforms;
+}
+
+bool Animator::AnyRendererSeen() {
+    // Renderers come and go under a figure rarely (a weapon taken up): the list is looked up again every
+    // 30 evaluations and whenever one of them is gone.
+    bool stale = renderersAge_ < 0 || renderersAge_ >= 30;
+    bool seen = false;
+    for (const auto& ref : renderers_) {
+        const Renderer* r = ref.Get();
+        if (!r) stale = true;
+        else if (r->isVisible()) seen = true;
+    }
+    ++renderersAge_;
+    if (!stale || seen) return seen;
+    renderersAge_ = 0;
+    renderers_.clear();
+    for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) {
+        renderers_.emplace_back(r);
+        seen = seen || r->isVisible();
+    }
+    return seen;
+}
+
+void Animator::Evaluate(float deltaTime, Culling culling) {
+    culled_ = culling;
+    if (culling == Culling::Everything) return;
     if (!EnsureBound()) return;
     lastDeltaTime_ = deltaTime;
     updating_ = true;
@@ -323,7 +357,7 @@ void Animator::EngineEvaluate(float deltaTime) {
     if (playback_->bound()) {
         layerWeights_.resize(static_cast<std::size_t>(playback_->layerCount()));
         for (int l = 0; l < playback_->layerCount(); ++l) layerWeights_[static_cast<std::size_t>(l)] = playback_->GetLayerWeight(l);
-        pose_->Evaluate(playback_->clips(), layerWeights_, fireEvents_);
+        pose_->Evaluate(playback_->clips(), layerWeights_, fireEvents_, culling == Culling::None);
         if (pose_->hasRootMotion()) {
             const Quaternion rotation = transform()->rotation();
             deltaPosition_ = rotation * pose_->rootDeltaPosition();
@@ -424,7 +458,7 @@ void Animator::ReturnScratch(std::vector<Ref<Behaviour>>&& list) const {
 }
 
 void Animator::EngineRootMotion() {
-    if (!isInitialized() || !enabled() || !applyRootMotion_) return;
+    if (!isInitialized() || !enabled() || !applyRootMotion_ || culled_ == Culling::Everything) return;
     bool handled = false;
     auto behaviours = Behaviours();
     for (const auto& ref : behaviours) {

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -21,6 +22,7 @@ namespace Engine {
 class Avatar;
 class Behaviour;
 class AnimatorPlayback;
+class Renderer;
 class PoseEvaluator;
 class RuntimeAnimatorController;
 class StateMachineBehaviour;
@@ -104,15 +106,19 @@ public:
     void Rebind();
     // Recorder playback does not exist here; kept so callers that stop it compile and carry on.
     void StopPlayback() {}
-    // Evaluates now by deltaTime (outside the player loop, e.g. to pose a model once).
+    // Evaluates now by deltaTime (outside the player loop, e.g. to pose a model once), whatever the culling.
     void Update(float deltaTime);
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
     bool applyRootMotion() const { return applyRootMotion_; }
     void SetApplyRootMotion(bool value) { applyRootMotion_ = value; }
+    // While no renderer under the animator is seen by a camera: AlwaysAnimate carries on; CullUpdateTransforms
+    // runs the states, events and root motion but writes no pose and runs no IK; CullCompletely runs nothing.
     AnimatorCullingMode cullingMode() const { return cullingMode_; }
-    void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }  // every mode animates
+    void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }
+    // True when the last evaluation was culled (as its culling mode and the renderers' visibility decided).
+    bool culledLastFrame() const { return culled_ != Culling::None; }
     AnimatorUpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
     bool keepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
@@ -190,6 +196,10 @@ private:
         float weight = 0.0f, body = 0.0f, head = 1.0f, eyes = 0.0f, clamp = 0.5f;
     };
 
+    enum class Culling : std::uint8_t { None, Transforms, Everything };
+    void Evaluate(float deltaTime, Culling culling);
+    Culling CullingNow();
+    bool AnyRendererSeen();
     bool EnsureBound();
     void Unbind();
     int Resolve(std::string_view name, const char* use) const;
@@ -240,6 +250,9 @@ private:
     LookAtState lookAt_;
     mutable std::vector<std::string> warned_;
     mutable std::vector<Ref<Behaviour>> behaviourScratch_;
+    Culling culled_ = Culling::None;
+    std::vector<Ref<Renderer>> renderers_;  // the renderers under this animator, looked up again now and then
+    int renderersAge_ = -1;                 // evaluations since the lookup (-1: never looked up)
 };
 
 }  // namespace Engine

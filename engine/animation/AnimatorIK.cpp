@@ -110,7 +110,7 @@ void Animator::CaptureLookAxes() {
 }
 
 void Animator::EngineIK() {
-    if (!isInitialized() || !enabled() || !isHuman()) return;
+    if (!isInitialized() || !enabled() || !isHuman() || culled_ != Culling::None) return;
     const AnimatorController* def = playback_->controller();
     for (int l = 0; l < playback_->layerCount() && isInitialized(); ++l) {
         if (!def->layers()[static_cast<std::size_t>(l)].iKPass) continue;

@@ -267,9 +267,9 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
 }
 
 void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
-                             bool collectEvents) {
+                             bool collectEvents, bool writePose) {
     events_.clear();
-    const std::size_t n = bones_.size();
+    const std::size_t n = writePose ? bones_.size() : 0;  // no bones to blend when the pose is not written
     for (std::size_t b = 0; b < n; ++b) {
         rot_[b] = bones_[b].defaultRotation;
         pos_[b] = bones_[b].defaultPosition;
@@ -291,8 +291,10 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         const std::vector<std::uint8_t>* allowed =
             static_cast<std::size_t>(layer) < allowed_.size() ? &allowed_[static_cast<std::size_t>(layer)] : nullptr;
 
-        std::fill(rotW_.begin(), rotW_.end(), 0.0f);
-        std::fill(posW_.begin(), posW_.end(), 0.0f);
+        if (writePose) {
+            std::fill(rotW_.begin(), rotW_.end(), 0.0f);
+            std::fill(posW_.begin(), posW_.end(), 0.0f);
+        }
         std::fill(fieldAcc_.begin(), fieldAcc_.end(), 0.0f);
         std::fill(fieldW_.begin(), fieldW_.end(), 0.0f);
         for (std::size_t b = 0; b < n; ++b) {
@@ -311,14 +313,18 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
             const ClipBinding& binding = found->second;
             const float w = play.weight;
             const float t = LocalTime(play.time, clip.length(), play.looping);
-            const int timelines = clip.timelineCount();
-            keys_.resize(static_cast<std::size_t>(timelines));
-            alphas_.resize(static_cast<std::size_t>(timelines));
-            for (int k = 0; k < timelines; ++k)
-                AnimationClip::Locate(clip.timeline(k), t, keys_[static_cast<std::size_t>(k)], alphas_[static_cast<std::size_t>(k)]);
+            const auto& curves = clip.fieldCurves();
+            if (writePose || !curves.empty()) {
+                const int timelines = clip.timelineCount();
+                keys_.resize(static_cast<std::size_t>(timelines));
+                alphas_.resize(static_cast<std::size_t>(timelines));
+                for (int k = 0; k < timelines; ++k)
+                    AnimationClip::Locate(clip.timeline(k), t, keys_[static_cast<std::size_t>(k)],
+                                          alphas_[static_cast<std::size_t>(k)]);
+            }
 
             const auto& rotations = clip.rotationTracks();
-            for (std::size_t r = 0; r < rotations.size(); ++r) {
+            for (std::size_t r = 0; r < rotations.size() && writePose; ++r) {
                 const int b = binding.rotation[r];
                 if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
                 const auto& track = rotations[r];
@@ -332,7 +338,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 rotW_[static_cast<std::size_t>(b)] += w;
             }
             const auto& positions = clip.positionTracks();
-            for (std::size_t r = 0; r < positions.size(); ++r) {
+            for (std::size_t r = 0; r < positions.size() && writePose; ++r) {
                 const int b = binding.position[r];
                 if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
                 const auto& track = positions[r];
@@ -344,7 +350,6 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 accPos_[static_cast<std::size_t>(b)] += v * w;
                 posW_[static_cast<std::size_t>(b)] += w;
             }
-            const auto& curves = clip.fieldCurves();
             for (std::size_t c = 0; c < curves.size(); ++c) {
                 const int f = binding.field[c];
                 if (f < 0 || curves[c].values.empty()) continue;

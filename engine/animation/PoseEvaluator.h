@@ -34,8 +34,10 @@ public:
     Transform* HumanBone(int bone) const;
     int boundCount() const { return static_cast<int>(bones_.size()); }
 
-    // Samples and blends the playback's clips, writes the bones and remembers field values.
-    void Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, bool collectEvents);
+    // Samples and blends the playback's clips, writes the bones and remembers field values. Without writePose the
+    // bones are neither sampled nor written (a culled animator): root motion, fields and events still are.
+    void Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, bool collectEvents,
+                  bool writePose = true);
     // Writes the sampled field values (after the pose, since a field may switch objects off).
     void ApplyFields();
 

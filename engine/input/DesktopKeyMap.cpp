@@ -29,6 +29,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
     s.axes = {
         {"Horizontal", {K::A, K::LeftArrow}, {K::D, K::RightArrow}},
         {"Vertical", {K::S, K::DownArrow}, {K::W, K::UpArrow}},
+        {"Vertical_Heli", {K::PageDown}, {K::PageUp}},
     };
     s.buttons = {
         {{"Jump"}, {K::Space}},
@@ -48,6 +49,11 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"superPower2"}, {K::Alpha4}},
         {{"superPower3"}, {K::Alpha5}},
         {{"superPower4"}, {K::Alpha6}},
+        {{"SuperKick"}, {K::Alpha7}},
+        {{"ThrowAxe"}, {K::T}},
+        {{"Fire2"}, {K::Mouse2}},
+        {{"TurnLeft"}, {K::Comma}},
+        {{"TurnRight"}, {K::Period}},
     };
     return s;
 }

@@ -43,9 +43,12 @@ struct DesktopKeyMapSettings {
 
 class DesktopKeyMap {
 public:
-    // WASD and arrows → "Horizontal", "Vertical"; mouse look → "Horizontal_R", "Vertical_R"; space "Jump",
-    // left mouse / left ctrl "Fire", right mouse "Aim", left shift "Sprint", E "ShootRope", F "GetIn" and
-    // "GetOut", Q "Fly", C "Crouch", Z "Walk", R "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4.
+    // The game's control names (the same the touch panels write): WASD and arrows → "Horizontal",
+    // "Vertical"; page up / down "Vertical_Heli"; mouse look → "Horizontal_R", "Vertical_R"; space "Jump",
+    // left mouse / left ctrl "Fire", right mouse "Aim", middle mouse "Fire2", left shift "Sprint", E
+    // "ShootRope", F "GetIn" and "GetOut" (the get-in and get-out buttons), Q "Fly", C "Crouch", Z "Walk", R
+    // "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4, 7 "SuperKick", T "ThrowAxe", comma and
+    // period "TurnLeft" and "TurnRight".
     static DesktopKeyMapSettings Defaults();
     static const DesktopKeyMapSettings& settings();
     static void SetSettings(DesktopKeyMapSettings settings);

@@ -70,9 +70,20 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView_, a, nearPlane, farPlane);
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+void Camera::SetViewOffset(const Vector3& localPosition, const Quaternion& localRotation) {
+    viewOffsetPosition_ = localPosition;
+    viewOffsetRotation_ = localRotation;
+}
+
+Vector3 Camera::viewPosition() const {
     const Transform* t = transform();
-    const Matrix4x4 world = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one);
+    return t->position() + t->rotation() * viewOffsetPosition_;
+}
+
+Quaternion Camera::viewRotation() const { return transform()->rotation() * viewOffsetRotation_; }
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Matrix4x4 world = Matrix4x4::TRS(viewPosition(), viewRotation(), Vector3::one);
     // View space is right-handed: the camera looks down -Z.
     return Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse();
 }
@@ -107,8 +118,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& p) const {
     const Vector3 nearPoint = Unproject(inverse, x, y, -1.0f);
     const Vector3 farPoint = Unproject(inverse, x, y, 1.0f);
     // Points along the ray have a view depth linear in the ray parameter (both projections).
-    const Vector3 position = transform()->position();
-    const Vector3 forward = transform()->forward();
+    const Vector3 position = viewPosition();
+    const Vector3 forward = viewRotation() * Vector3::forward;
     const float dn = Vector3::Dot(nearPoint - position, forward);
     const float df = Vector3::Dot(farPoint - position, forward);
     const float t = std::abs(df - dn) > 1e-12f ? (p.z - dn) / (df - dn) : 0.0f;

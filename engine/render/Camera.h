@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -82,6 +83,12 @@ public:
     Matrix4x4 cameraToWorldMatrix() const;
     Matrix4x4 worldToProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
+    // An offset of the view in the camera's own frame (a CameraShake sets it). What the camera shows and the
+    // conversions between screen and world follow the offset pose; the transform stays where game code put it.
+    void SetViewOffset(const Vector3& localPosition, const Quaternion& localRotation);
+    Vector3 viewPosition() const;
+    Quaternion viewRotation() const;
+
     Vector3 WorldToScreenPoint(const Vector3& position) const;
     Vector3 WorldToViewportPoint(const Vector3& position) const;
     Vector3 ScreenToWorldPoint(const Vector3& position) const;
@@ -121,6 +128,8 @@ private:
     std::optional<float> aspectOverride_;
     std::optional<Matrix4x4> projectionOverride_;
     std::shared_ptr<RenderTexture> targetTexture_;
+    Vector3 viewOffsetPosition_;
+    Quaternion viewOffsetRotation_ = Quaternion::identity;
 };
 
 }  // namespace Engine

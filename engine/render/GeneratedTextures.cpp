@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -54,6 +55,27 @@ std::shared_ptr<Texture2D> SoftCircle(int size, float hardness) {
             const float r = std::sqrt(dx * dx + dy * dy);
             const float alpha = Mathf::Clamp01((1.0f - r) / (1.0f - hardness));
             t->SetPixel(x, y, Color(1, 1, 1, alpha * alpha * (3.0f - 2.0f * alpha)));
+        }
+    }
+    t->SetWrapMode(TextureWrapMode::Clamp);
+    t->Apply();
+    return t;
+}
+
+std::shared_ptr<Texture2D> Ring(int size, float innerRadius) {
+    auto t = Make(size, size, "Ring");
+    innerRadius = Mathf::Clamp(innerRadius, 0.0f, 0.98f);
+    const float c = static_cast<float>(t->width()) * 0.5f;
+    const float pixel = 1.0f / c;
+    for (int y = 0; y < t->height(); ++y) {
+        for (int x = 0; x < t->width(); ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - c) / c;
+            const float dy = (static_cast<float>(y) + 0.5f - c) / c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // One texel of fade on either edge, and none touching the border (clamped sampling stays clear).
+            const float outer = Mathf::Clamp01((1.0f - pixel - r) / pixel);
+            const float inner = Mathf::Clamp01((r - innerRadius) / pixel);
+            t->SetPixel(x, y, Color(1, 1, 1, std::min(outer, inner)));
         }
     }
     t->SetWrapMode(TextureWrapMode::Clamp);

@@ -16,6 +16,9 @@ namespace GeneratedTextures {
 std::shared_ptr<Texture2D> Checker(int size, int cells, const Color& a, const Color& b);
 // White with a round alpha falloff: 1 at the centre, 0 at the rim; hardness 0..1 moves where it starts.
 std::shared_ptr<Texture2D> SoftCircle(int size, float hardness = 0.0f);
+// White ring between innerRadius and 1 (shares of the half size) with anti-aliased edges, clear elsewhere:
+// the ground marker projectors show.
+std::shared_ptr<Texture2D> Ring(int size, float innerRadius);
 // Vertical gradient from bottom to top.
 std::shared_ptr<Texture2D> Gradient(int width, int height, const Color& bottom, const Color& top);
 // Value noise in grey, deterministic for a seed.

@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/HashMix.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -55,6 +58,64 @@ std::shared_ptr<Material> Material::Default() {
         return m;
     }();
     return material;
+}
+
+namespace {
+
+using RenderInternal::HashMix;
+
+std::uint64_t Bits(const Vector4& v) {
+    std::uint32_t b[4];
+    std::memcpy(b, &v, sizeof(b));
+    return (static_cast<std::uint64_t>(b[0]) << 32 | b[1]) ^ (static_cast<std::uint64_t>(b[2]) << 16 | b[3]) * 31;
+}
+
+bool SameValue(const Material::Property& a, const Material::Property& b) {
+    return a.id == b.id && a.kind == b.kind && a.texture == b.texture &&
+           std::memcmp(&a.value, &b.value, sizeof(Vector4)) == 0 &&
+           std::memcmp(&a.scaleOffset, &b.scaleOffset, sizeof(Vector4)) == 0;
+}
+
+}  // namespace
+
+std::uint64_t Material::colorlessKey() const {
+    if (colorlessKeyVersion_ == version() && colorlessKey_ != 0) return colorlessKey_;
+    std::uint64_t h = HashMix(0, reinterpret_cast<std::uintptr_t>(shader_.get()));
+    h = HashMix(h, static_cast<std::uint64_t>(renderQueue_ + 1));
+    for (const auto& k : keywords_) h = HashMix(h, std::hash<std::string>{}(k));
+    // A sum over the properties: the order they were set in does not matter.
+    const int color = ColorId();
+    std::uint64_t properties = 0;
+    for (const auto& p : properties_) {
+        if (p.id == color) continue;
+        std::uint64_t q = HashMix(0, static_cast<std::uint64_t>(p.id) << 8 | static_cast<std::uint64_t>(p.kind));
+        q = HashMix(q, Bits(p.value));
+        q = HashMix(q, reinterpret_cast<std::uintptr_t>(p.texture.get()));
+        properties += HashMix(q, Bits(p.scaleOffset));
+    }
+    colorlessKey_ = HashMix(h, properties) | 1;  // never 0, the "not computed" mark
+    colorlessKeyVersion_ = version();
+    return colorlessKey_;
+}
+
+bool Material::SameExceptColor(const Material& other) const {
+    if (this == &other) return true;
+    if (shader_ != other.shader_ || renderQueue_ != other.renderQueue_ || keywords_ != other.keywords_) return false;
+    const int color = ColorId();
+    auto next = [color](const std::vector<Property>& list, std::size_t i) {
+        while (i < list.size() && list[i].id == color) ++i;
+        return i;
+    };
+    // Properties keep the order they were first set in; compare them as sets.
+    std::size_t count = 0, otherCount = 0;
+    for (std::size_t i = next(properties_, 0); i < properties_.size(); i = next(properties_, i + 1)) {
+        ++count;
+        const Property* match = other.Find(properties_[i].id);
+        if (!match || !SameValue(properties_[i], *match)) return false;
+    }
+    for (std::size_t i = next(other.properties_, 0); i < other.properties_.size(); i = next(other.properties_, i + 1))
+        ++otherCount;
+    return count == otherCount;
 }
 
 int Material::ColorId() {

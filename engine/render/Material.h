@@ -96,6 +96,11 @@ public:
     const std::vector<Property>& properties() const { return properties_; }
     // Changes whenever a property, the shader, the queue or a keyword changes.
     std::uint64_t stateVersion() const { return version(); }
+    // Equal for materials that differ at most in "_Color" (same shader, keywords, queue and other values): the
+    // renderer draws those together, each object with its own colour. Materials with equal keys may still
+    // differ (a hash); SameExceptColor tells for sure.
+    std::uint64_t colorlessKey() const;
+    bool SameExceptColor(const Material& other) const;
 
     static int ColorId();
     static int MainTexId();
@@ -110,6 +115,8 @@ private:
     std::vector<Property> properties_;
     std::vector<std::string> keywords_;
     int renderQueue_ = -1;
+    mutable std::uint64_t colorlessKey_ = 0;
+    mutable std::uint64_t colorlessKeyVersion_ = 0;
 };
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ void CollectMeshDraws(DrawCollector& out, const CameraView& view, Renderer& rend
         const Material* material = materials.empty() || !materials[static_cast<std::size_t>(s)]
                                        ? fallback.get()
                                        : materials[static_cast<std::size_t>(s)].get();
-        out.AddMesh(mesh, s, *material, model, depth, renderer.sortingOrder());
+        out.AddMesh(mesh, s, *material, model, depth, renderer.sortingOrder(), &renderer);
     }
 }
 

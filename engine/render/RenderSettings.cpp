@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/internal/RenderSystem.h"
 
 namespace Engine {
@@ -29,6 +31,14 @@ Color RenderSettings::equatorColor() { return S().equatorColor; }
 void RenderSettings::SetEquatorColor(const Color& color) { S().equatorColor = color; }
 Color RenderSettings::groundColor() { return S().groundColor; }
 void RenderSettings::SetGroundColor(const Color& color) { S().groundColor = color; }
+const std::shared_ptr<Material>& RenderSettings::skybox() { return S().skybox; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
+    if (material && !material->shader()->desc().sky)
+        Log::Warning("Skybox material \"{}\" has the shader \"{}\", which is no sky shader: the gradient sky is drawn "
+                     "with whatever of its values the material has",
+                     material->name(), material->shader()->name());
+    S().skybox = std::move(material);
+}
 const RenderSettingsState& RenderSettings::state() { return S(); }
 void RenderSettings::SetState(const RenderSettingsState& state) { S() = state; }
 

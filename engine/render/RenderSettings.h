@@ -3,7 +3,11 @@
 // the render system, so a runtime reset restores Unity's defaults (fog off, ambient (0.212, 0.227, 0.259)).
 #include "engine/math/Color.h"
 
+#include <memory>
+
 namespace Engine {
+
+class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
@@ -19,6 +23,10 @@ struct RenderSettingsState {
     Color skyColor{0.38f, 0.58f, 0.86f, 1.0f};
     Color equatorColor{0.76f, 0.82f, 0.9f, 1.0f};
     Color groundColor{0.36f, 0.34f, 0.32f, 1.0f};
+    // When set, cameras clearing to the skybox draw this material behind everything instead of the gradient
+    // above ("Skybox/Gradient", or any shader whose fragment stage reads the view ray `v_Ray`). Its "_Rotation"
+    // turns it about the up axis (degrees). Fog never covers it.
+    std::shared_ptr<Material> skybox;
 };
 
 class RenderSettings {
@@ -46,6 +54,9 @@ public:
     static void SetEquatorColor(const Color& color);
     static Color groundColor();
     static void SetGroundColor(const Color& color);
+
+    static const std::shared_ptr<Material>& skybox();
+    static void SetSkybox(std::shared_ptr<Material> material);
 
     static const RenderSettingsState& state();
     static void SetState(const RenderSettingsState& state);

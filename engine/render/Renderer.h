@@ -44,7 +44,7 @@ public:
 
     // World-space box (recomputed when the transform or the geometry changed).
     Bounds bounds() const;
-    // Drawn by some camera in the last rendered frame.
+    // Drawn by some camera in the last rendered frame (without a window: inside some camera's view then).
     bool isVisible() const { return visible_; }
 
     ShadowCastingMode shadowCastingMode() const { return shadowCasting_; }
@@ -67,6 +67,7 @@ public:
     const Matrix4x4& localToWorld() const;
     void SetVisible(bool visible);
     int systemIndex = -1;
+    std::uint64_t seenStamp = 0;  // the render system's visibility pass that last found it in a view
 
 protected:
     void OnEngineEnable() override;

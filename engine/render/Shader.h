@@ -1,7 +1,8 @@
 #pragma once
 // Shaders: the built-in set ("Standard", "Diffuse", "VertexLit", "Unlit/Color", "Unlit/Texture",
 // "Unlit/Transparent", "Transparent/Diffuse", "Sprites/Default", "Particles/Standard Unlit",
-// "Particles/Additive", "UI/Default", "Hidden/BlobShadow", "Hidden/Text", "Hidden/InternalErrorShader") and the
+// "Particles/Additive", "UI/Default", "Hidden/BlobShadow", "Hidden/Text", "Skybox/Gradient", "Projector/Decal",
+// "Hidden/InternalErrorShader") and the
 // ones content registers with GLSL of its own (kept within what GLSL ES 3.00 accepts).
 //
 // Custom stages see a prelude with the camera, light, fog and time uniforms and helpers (see the GLSL in
@@ -54,6 +55,8 @@ struct ShaderDesc {
     bool fog = true;          // the standard stages apply the scene fog
     bool blobShadow = false;  // drawn only while the quality level allows shadows
     bool textAlpha = false;   // the main texture holds coverage in its red channel (font atlases)
+    bool decal = false;       // drawn over surfaces already drawn (projectors): pulled forward by a depth offset
+    bool sky = false;         // a skybox: the fragment stage reads the view ray `v_Ray` (RenderSettings::skybox)
 };
 
 class Shader : public RenderAsset {

@@ -1,5 +1,5 @@
 #pragma once
-// Kinds of control panel. Completed with the camera and controls subsystem.
+// Kinds of control panel, one panel per kind in the in-game interface.
 enum class ControlsType {
     None = 0,
     Any = 1,

@@ -1,20 +1,39 @@
 #include "game/city/EntityManager.h"
 
+#include "game/city/FactionsManager.h"
+#include "game/foundation/PoolManager.h"
+#include "game/hero/Human.h"
+#include "game/hero/Player.h"
+#include "game/hero/LevelManager.h"
+#include "game/hero/PlayerInteractionsManager.h"
+
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace Game::Character::Extras {
+
+using CharacterController::Faction;
+using CharacterController::FactionsManager;
+using CharacterController::Relations;
 
 EntityManager& EntityManager::Instance() {
     static EntityManager* manager = [] {
         auto* created = new EntityManager();
         // The registry belongs to the running game: a runtime reset starts it empty.
-        Engine::Runtime::resetting().Add([created] {
-            created->living_.clear();
-            created->killed_.clear();
-        });
+        Engine::Runtime::resetting().Add([created] { created->Clear(); });
         return created;
     }();
     return *manager;
+}
+
+void EntityManager::Clear() {
+    living_.clear();
+    killed_.clear();
+    players_.clear();
+    overallCallers.clear();
+    PlayerKillEvent.Clear();
 }
 
 void EntityManager::Register(HitEntity* entity) {
@@ -23,14 +42,61 @@ void EntityManager::Register(HitEntity* entity) {
     killed_.erase(entity->id());
 }
 
+void EntityManager::RegisterPlayer(HitEntity* entity) {
+    if (!entity) return;
+    if (std::find(players_.begin(), players_.end(), entity) == players_.end()) players_.emplace_back(entity);
+}
+
+HitEntity* EntityManager::Player() const {
+    for (const auto& ref : players_) {
+        auto* human = dynamic_cast<Human*>(ref.Get());
+        if (human && !human->Remote()) return human;
+    }
+    return nullptr;
+}
+
 void EntityManager::OnDeath(HitEntity* entity) {
     if (!entity) return;
+    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    HitEntity* hero = hub ? hub->Player() : nullptr;
+    if (hero && entity->LastHitOwner.Get() == hero) {
+        const Relations relations = FactionsManager::HasInstance()
+                                        ? FactionsManager::Instance().GetRelations(hero->Faction, entity->Faction)
+                                        : (hero->Faction == entity->Faction ? Relations::Friendly : Relations::Neutral);
+        if (relations != Relations::Friendly) {
+            if (auto* levels = ::LevelManager::Instance()) {
+                levels->AddExperience(static_cast<int>(entity->ExperienceForAKill), true);
+            }
+        }
+        PlayerKillEvent.Invoke(entity);
+    }
     living_.erase(entity->id());
     killed_.insert(entity->id());
 }
 
 bool EntityManager::EntityWasKilled(const HitEntity* entity) const {
     return entity && killed_.count(entity->id()) != 0;
+}
+
+bool EntityManager::IsRegistered(const HitEntity* entity) const { return entity && living_.count(entity->id()) != 0; }
+
+void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range) {
+    (void)victim;
+    (void)position;
+    (void)range;
+    if (!disturber) return;
+    const float now = Engine::Time::time();
+    auto entry = overallCallers.find(disturber->id());
+    if (entry == overallCallers.end()) {
+        entry = overallCallers.emplace(disturber->id(), now - CallOverallReloadTime).first;
+        if (auto* pools = GlobalComponent::PoolManager::TryInstance()) {
+            const Engine::ObjectId id = disturber->id();
+            pools->AddBeforeReturnEvent(disturber, [this, id](Engine::GameObject*) { overallCallers.erase(id); });
+        }
+    }
+    if (now < entry->second + CallOverallReloadTime) return;
+    // The NPCs within range that see the attack react here once the city's NPC statuses exist.
+    entry->second = now;
 }
 
 }  // namespace Game::Character::Extras

@@ -1,5 +1,8 @@
 #pragma once
-// Base of the pickups. Only what the foundation uses exists so far; completed with the items subsystem.
+// The pickups: base and the kinds dropped where someone dies. Only what the drops and the foundation use
+// exists so far; the take effects come with the items subsystem.
+#include "game/combat/Weapon.h"
+
 #include "engine/core/Behaviour.h"
 
 namespace Game::PickUps {
@@ -9,6 +12,25 @@ class PickUp : public Engine::Behaviour {
 public:
     int amount_ = 0;
     virtual void TakePickUp() {}
+};
+
+class MoneyPickup : public PickUp {
+    ENGINE_COMPONENT(MoneyPickup)
+};
+
+class BulletsPickup : public PickUp {
+    ENGINE_COMPONENT(BulletsPickup)
+public:
+    AmmoTypes BulletType = AmmoTypes::None;
+};
+
+// The size of a health pack (PickUpManager::HealthPackType).
+enum class HealthPackType { Random = -1, Small = 0, Medium = 1, Large = 2 };
+
+class HealthPickup : public PickUp {
+    ENGINE_COMPONENT(HealthPickup)
+public:
+    PickUps::HealthPackType HealthPackType = PickUps::HealthPackType::Small;
 };
 
 }  // namespace Game::PickUps

@@ -1,13 +1,41 @@
 #include "game/economy/PickUpManager.h"
 
+#include "game/foundation/PoolManager.h"
+
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Random.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include <string>
 
 namespace Game::PickUps {
 
 namespace {
 Engine::Ref<PickUpManager> g_instance;
+
+const char* SizeName(HealthPackType size) {
+    switch (size) {
+        case HealthPackType::Random: return "Random";
+        case HealthPackType::Small: return "Small";
+        case HealthPackType::Medium: return "Medium";
+        case HealthPackType::Large: return "Large";
+    }
+    return "";
 }
+
+template <typename Kind, typename Match>
+Engine::GameObject* FirstTemplate(const std::vector<Engine::Ref<Engine::GameObject>>& pickups, Match match) {
+    for (const auto& ref : pickups) {
+        Engine::GameObject* prefab = ref.Get();
+        Kind* kind = prefab ? prefab->GetComponent<Kind>() : nullptr;
+        if (kind && match(*kind)) return prefab;
+    }
+    return nullptr;
+}
+}  // namespace
 
 PickUpManager* PickUpManager::Instance() {
     if (!g_instance.Get()) g_instance = Engine::FindObjectOfType<PickUpManager>();
@@ -22,8 +50,60 @@ void PickUpManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
+void PickUpManager::PlacePickupPrefab(Engine::GameObject* prefab, const Engine::Vector3& position) {
+    Engine::GameObject* dropped =
+        GlobalComponent::PoolManager::Instance().GetFromPool(prefab, position, Engine::Quaternion::identity);
+    if (PickUp* pickup = dropped ? dropped->GetComponent<PickUp>() : nullptr) RegisterPickup(pickup);
+}
+
+void PickUpManager::GenerateMoneyOnPoint(const Engine::Vector3& position) {
+    Engine::GameObject* prefab = FirstTemplate<MoneyPickup>(Pickups, [](const MoneyPickup&) { return true; });
+    if (!prefab) throw Engine::Error("Pickup Money not assigned!");
+    PlacePickupPrefab(prefab, position);
+}
+
+void PickUpManager::GenerateBulletsOnPoint(const Engine::Vector3& position, AmmoTypes bulletsType) {
+    Engine::GameObject* prefab =
+        FirstTemplate<BulletsPickup>(Pickups, [&](const BulletsPickup& p) { return p.BulletType == bulletsType; });
+    if (!prefab) {
+        throw Engine::Error("Pickup bullets for weapon " + std::string(boost::describe::enum_to_string(bulletsType, "")) +
+                            " not assigned!");
+    }
+    PlacePickupPrefab(prefab, position);
+}
+
+void PickUpManager::GenerateHealthPackOnPoint(const Engine::Vector3& position, HealthPackType healthPackType) {
+    HealthPackType size = healthPackType;
+    if (size == HealthPackType::Random) size = static_cast<HealthPackType>(Engine::Random::Range(0, 3));
+    Engine::GameObject* prefab =
+        FirstTemplate<HealthPickup>(Pickups, [&](const HealthPickup& p) { return p.HealthPackType == size; });
+    if (!prefab) throw Engine::Error(std::string("Pickup for Helathpack type of ") + SizeName(healthPackType) + " not assigned!");
+    PlacePickupPrefab(prefab, position);
+}
+
+void PickUpManager::RegisterPickup(PickUp* pickup) {
+    if (!pickup) return;
+    if (static_cast<int>(dropedPickup_.size()) >= MaxPlacedPickups) {
+        Engine::Ref<PickUp> oldest = dropedPickup_.front();
+        dropedPickup_.pop_front();
+        if (PickUp* old = oldest.Get()) {
+            takedPickup_.insert(old->id());
+            if (auto* pools = GlobalComponent::PoolManager::TryInstance()) pools->ReturnToPool(old);
+        }
+    }
+    dropedPickup_.emplace_back(pickup);
+    takedPickup_.erase(pickup->id());
+}
+
 void PickUpManager::OnTakedPickup(PickUp* pickup) {
-    if (pickup) takedPickup_.insert(pickup->id());
+    if (!pickup) return;
+    takedPickup_.insert(pickup->id());
+    for (auto it = dropedPickup_.begin(); it != dropedPickup_.end(); ++it) {
+        if (it->Get() == pickup) {
+            dropedPickup_.erase(it);
+            break;
+        }
+    }
 }
 
 bool PickUpManager::PickupWasTaked(const PickUp* pickup) const {

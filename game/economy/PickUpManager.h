@@ -1,28 +1,58 @@
 #pragma once
-// The pickup manager. Only what the foundation uses exists so far; completed with the items subsystem.
+// The pickup manager: drops pooled pickups at a point, at most 20 at once, and remembers which pickups were
+// taken. The pickup sounds and floating numbers come with the items subsystem.
+#include "game/combat/Weapon.h"
+#include "game/economy/GameItem.h"
 #include "game/economy/PickUp.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
+#include <deque>
 #include <unordered_set>
+#include <vector>
 
 namespace Game::PickUps {
 
 class PickUpManager : public Engine::Behaviour {
     ENGINE_COMPONENT(PickUpManager)
 public:
-    // The scene's manager; found by a scene search and kept when not yet set.
+    using HealthPackType = PickUps::HealthPackType;
+
+    static constexpr int MaxPlacedPickups = 20;
+
+    // Every template the manager can drop.
+    std::vector<Engine::Ref<Engine::GameObject>> Pickups;
+    // The items whose owned counts are the health-kit and body-armour stocks.
+    Engine::Ref<Items::GameItem> HealthKitGameItem;
+    Engine::Ref<Items::GameItem> BodyArmorGameItem;
+
+    // The registered manager, else one found in the scene (then kept); null when the scene has none.
     static PickUpManager* Instance();
 
+    // Drop a pickup there; raise an error naming the kind when no template of it is set.
+    void GenerateMoneyOnPoint(const Engine::Vector3& position);
+    void GenerateBulletsOnPoint(const Engine::Vector3& position, AmmoTypes bulletsType);
+    // Random picks one of the three sizes.
+    void GenerateHealthPackOnPoint(const Engine::Vector3& position, HealthPackType healthPackType);
+
+    // The drop limit (the oldest of 20 goes back), then the pickup joins the dropped list.
+    void RegisterPickup(PickUp* pickup);
     // Records that the player took the pickup.
     void OnTakedPickup(PickUp* pickup);
     // Whether the pickup is in the set of taken pickups.
     bool PickupWasTaked(const PickUp* pickup) const;
+    const std::deque<Engine::Ref<PickUp>>& DropedPickups() const { return dropedPickup_; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void PlacePickupPrefab(Engine::GameObject* prefab, const Engine::Vector3& position);
+
+    std::deque<Engine::Ref<PickUp>> dropedPickup_;
     std::unordered_set<Engine::ObjectId> takedPickup_;
 };
 

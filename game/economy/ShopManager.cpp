@@ -2,6 +2,74 @@
 
 #include "game/foundation/BaseProfile.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+Engine::Ref<ShopManager> g_instance;
+
+void LoadTable(std::map<int, int>& table, std::string_view keysName, std::string_view valuesName) {
+    table.clear();
+    const auto keys = BaseProfile::ResolveArray<int>(keysName);
+    if (!keys || keys->empty()) return;
+    const auto values = BaseProfile::ResolveArray<int>(valuesName);
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        table[(*keys)[i]] = values && i < values->size() ? (*values)[i] : 0;
+    }
+}
+
+void SaveTable(const std::map<int, int>& table, std::string_view keysName, std::string_view valuesName) {
+    std::vector<int> keys;
+    std::vector<int> values;
+    for (const auto& [id, amount] : table) {
+        keys.push_back(id);
+        values.push_back(amount);
+    }
+    BaseProfile::StoreArray(keys, keysName);
+    BaseProfile::StoreArray(values, valuesName);
+}
+}  // namespace
+
+ShopManager* ShopManager::Instance() {
+    if (!g_instance.Get()) g_instance = Engine::FindObjectOfType<ShopManager>();
+    return g_instance.Get();
+}
+
+bool ShopManager::HasInstance() { return g_instance.Get() != nullptr; }
+
+void ShopManager::Awake() {
+    if (!g_instance.Get()) g_instance = this;
+}
+
+void ShopManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void ShopManager::LoadBI() {
+    LoadTable(BoughtItems, "BoughtItemsKeys", "BoughtItemsValues");
+    LoadTable(BoughtItemsGems, "GemsBoughtItemsKeys", "GemsBoughtItemsValues");
+}
+
+void ShopManager::SaveBI() {
+    SaveTable(BoughtItems, "BoughtItemsKeys", "BoughtItemsValues");
+    SaveTable(BoughtItemsGems, "GemsBoughtItemsKeys", "GemsBoughtItemsValues");
+}
+
+int ShopManager::GetBIValue(int ID, bool inGems) {
+    if (!inited) LoadBI();
+    const std::map<int, int>& table = inGems ? BoughtItemsGems : BoughtItems;
+    const auto it = table.find(ID);
+    return it == table.end() ? 0 : it->second;
+}
+
+void ShopManager::SetBIValue(int ID, int value, bool inGems) {
+    (inGems ? BoughtItemsGems : BoughtItems)[ID] = value;
+    SaveBI();
+}
+
 void ShopManager::ClearBI(bool coinsOnly) {
     BaseProfile::ClearArray("BoughtItemsKeys");
     if (!coinsOnly) BaseProfile::ClearArray("GemsBoughtItemsKeys");

@@ -1,8 +1,35 @@
 #pragma once
-// The shop. Only the profile reset's entry exists so far; completed with the items subsystem.
-class ShopManager {
+// The shop. Only the owned-item tables and the profile reset's entry exist so far; completed with the items
+// subsystem.
+#include "engine/core/Behaviour.h"
+
+#include <map>
+
+class ShopManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(ShopManager)
 public:
+    // Owned items by item ID: the money table and the gems table.
+    static inline std::map<int, int> BoughtItems;
+    static inline std::map<int, int> BoughtItemsGems;
+
+    bool inited = false;
+
+    // The cached instance, else the first one in the scene (then cached).
+    static ShopManager* Instance();
+    static bool HasInstance();
+
+    // The owned count of the item (0 when never bought); before set-up the tables are reloaded first.
+    int GetBIValue(int ID, bool inGems);
+    // Stores the count (adding the item when absent) and saves both tables.
+    void SetBIValue(int ID, int value, bool inGems);
+    // Replaces both tables by the stored ones.
+    static void LoadBI();
+    static void SaveBI();
+
     // Clears the profile list "BoughtItemsKeys" and, unless coinsOnly, "GemsBoughtItemsKeys"; the value lists
     // stay as they are.
     static void ClearBI(bool coinsOnly);
+
+    void Awake() override;
+    void OnDestroy() override;
 };

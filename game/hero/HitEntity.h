@@ -1,11 +1,97 @@
 #pragma once
-// Base of everything that has health and can be hit. Only what the foundation uses exists so far; completed
-// with the hero subsystem.
+// Base of everything in the city that has health and can be hit: the hero, humans, NPCs, ragdolls and their
+// body parts, drivers, vehicles, hazards and props. Every kind of damage ends in the one virtual OnHit.
+#include "game/city/Faction.h"
+#include "game/combat/Defence.h"
+#include "game/economy/WeaponNameList.h"
+#include "game/hero/CharacterStat.h"
+#include "game/hero/DamageType.h"
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+
+enum class HitEffectType { Blood = 0, Sparks = 1 };
 
 class HitEntity : public Engine::Behaviour {
     ENGINE_COMPONENT(HitEntity)
 public:
-    // Set once by the death road.
+    using DamageType = Game::Character::CharacterController::DamageType;
+    // (reduced damage, attacker)
+    using ApplyDamage = Engine::Event<float, HitEntity*>;
+    // (attacker)
+    using HealthChagedEvent = Engine::Event<HitEntity*>;
+    using AliveStateChagedEvent = Engine::Event<>;
+
+    Game::Character::CharacterController::Faction Faction = Game::Character::CharacterController::Faction::NoneFaction;
+    Engine::Ref<Engine::Collider> MainCollider;
+    HitEffectType HitEffect = HitEffectType::Blood;
+    // Hits change nothing but the last-hit record and the hit effect.
+    bool Immortal = false;
+    Engine::Vector3 LastHitVector;
+    // Damage of the last hit after defence.
+    float LastDamage = 0.0f;
+    Engine::Ref<HitEntity> LastHitOwner;
+    DamageType LastDamageType = DamageType::Instant;
+    // Kept up to date by subclasses from their water sensor.
+    bool IsInWater = false;
+    Game::Character::Stats::CharacterStat Health{"Health", 10000.0f};
     bool Dead = false;
+    // The weapon or ability that dealt the killing blow; written by attackers.
+    WeaponNameList KilledByAbillity = WeaponNameList::None;
+    Game::Character::CharacterController::Defence Defence;
+    float ExperienceForAKill = 100.0f;
+    // Aim offset in the entity's own axes.
+    Engine::Vector3 NpcShootVectorOffset;
+    // Called with the attacker on every counted hit.
+    HealthChagedEvent OnHitEvent;
+    bool IsDebug = false;
+    ApplyDamage DamageEvent;
+    AliveStateChagedEvent DiedEvent;
+    AliveStateChagedEvent ResurrectedEvent;
+    bool gender_female = false;
+
+    // The hero; he stores himself here whenever he is enabled.
+    static inline Engine::Ref<HitEntity> playerOwner_;
+
+    // The aim offset in world axes.
+    Engine::Vector3 NPCShootVectorOffset() const;
+    void SetNPCShootVectorOffset(const Engine::Vector3& local) { NpcShootVectorOffset = local; }
+    bool IsDead() const { return Dead; }
+    // Whether that damage would take all health (ignores defence and the doubling of OnHit).
+    bool DeadByDamage(float damage) const { return damage >= Health.Current; }
+    void DiedEventClear() { DiedEvent.Clear(); }
+
+    // Drops the death listeners, revives, refills health when asked and registers with the entity registry.
+    virtual void Initialization(bool setUpHealth);
+    virtual void Drowning(float waterHeight, float drowningDamageCounter) {
+        (void)waterHeight;
+        (void)drowningDamageCounter;
+    }
+    virtual void Resurrect();
+    // Instant kills: an Instant hit of twice the current health.
+    virtual void Die();
+    virtual void Die(HitEntity* lastHitOwner);
+    // The damage road: defence, last-hit record, health (twice the reduced damage), hit and damage events,
+    // death at zero health, the hit effect. Non-finite damage or hit vectors are refused with a logged error.
+    virtual void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
+                       const Engine::Vector3& hitVector, float defenceReduction);
+    // Blood or sparks at the point.
+    virtual void SpecifficEffect(const Engine::Vector3& hitPos);
+    // Heals when hurt; always answers false.
+    virtual bool OnHealthPickUp(float hp);
+    virtual void OnDieEventCaller() { OnDie(); }
+    // The base death road: dead, registry, DiedEvent, the kill report to the quest hub.
+    virtual void OnDie();
+
+    void Awake() override;
+
+private:
+    // The hero's body armour takes the whole hit when it has any left.
+    bool BodyArmourTakes(DamageType damageType, float damage);
+    // An owned health kit saves the hero from a melee or bullet death.
+    bool HealthKitSaves(DamageType damageType);
+    bool IsTheHero() const;
 };

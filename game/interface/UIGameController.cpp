@@ -1,5 +1,6 @@
 #include "game/interface/UIGameController.h"
 
+#include "game/camera/ControlsPanelManager.h"
 #include "game/foundation/GameplayUtils.h"
 
 #include "engine/core/Ref.h"
@@ -13,6 +14,10 @@ Engine::Ref<UIGameController> g_instance;
 UIGameController* UIGameController::Instance() { return g_instance.Get(); }
 
 void UIGameController::Awake() { g_instance = this; }
+
+void UIGameController::Start() {
+    if (ControlsPanelManager* panels = controlsPM.Get()) ControlsPanelManager::setInstance(panels);
+}
 
 void UIGameController::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;

@@ -3,6 +3,9 @@
 // subsystem.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class ControlsPanelManager;
 
 namespace Game::UI {
 
@@ -12,6 +15,9 @@ public:
     // The play scene's interface root, or null before it exists.
     static UIGameController* Instance();
 
+    // The in-game interface's control panels.
+    Engine::Ref<ControlsPanelManager> controlsPM;
+
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;
 
@@ -19,6 +25,8 @@ public:
     void Pause(bool fromRewardButton = false);
 
     void Awake() override;
+    // Hands its control panels to the controls.
+    void Start() override;
     void OnDestroy() override;
 };
 

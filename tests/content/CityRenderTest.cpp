@@ -6,7 +6,10 @@
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/navigation/NavMesh.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +62,20 @@ protected:
 TEST_F(CityRender, HighViewShowsStreetsBuildingsAndWater) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
 
-    // The gameplay scene without its interface and navigation mesh.
+    // The gameplay scene without its interface, navigation mesh and game camera, seen from high above.
     Content::RegisterAll();
-    Engine::SceneManager::RegisterSceneInSteps("CityView", [] { return Content::MakeGamePlaySteps({"hud", "navigation"}); });
+    Engine::SceneManager::RegisterSceneInSteps(
+        "CityView", [] { return Content::MakeGamePlaySteps({"camera", "hud", "controls", "navigation"}); });
     Engine::SceneManager::LoadSceneImmediate("CityView");
+    Engine::GameObject* high = Engine::GameObject::Create("High View");
+    high->SetTag("MainCamera");
+    high->transform()->SetPosition({60.0f, 420.0f, -470.0f});
+    high->transform()->LookAt({0.0f, 0.0f, -60.0f});
+    auto* view = high->AddComponent<Engine::Camera>();
+    view->SetFarClipPlane(2500.0f);
+    view->SetNearClipPlane(0.5f);
+    view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    view->SetBackgroundColor({0.55f, 0.70f, 0.88f, 1.0f});
 
     std::string path;
     const auto image = DrawnFrames::Capture("city.png", [this] { Step(); }, &path);

@@ -209,7 +209,9 @@ TEST_F(GamePlayCity, SceneLoadsTheCityAndItsRoadMaps) {
         EXPECT_TRUE(traffic.sectorToSidewalkPoints.count(sector)) << sector;
     }
     EXPECT_FALSE(traffic.sectorToRoadPoints.count(-1));
+    // The game camera's "MainCamera" is the streaming viewer, at the player's start.
     const auto* camera = Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    EXPECT_GT(camera->transform()->position().y, 300.0f);
+    EXPECT_EQ(camera->gameObject()->name(), "MainCamera");
+    EXPECT_LT(camera->transform()->position().y, 50.0f);
 }

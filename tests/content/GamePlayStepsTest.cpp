@@ -48,8 +48,8 @@ protected:
 
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Main Camera", "Managers", "City", "Sun", "TrafficManager",
-                                                     "GamePlay", "EventSystem"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera",
+                                                     "TrafficManager", "GamePlay", "EventSystem"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -69,7 +69,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     SceneManager::LoadSceneImmediate("GamePlayWithoutTraffic");
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
-              (std::vector<std::string>{"Main Camera", "Managers", "City", "Sun", "GamePlay", "EventSystem"}));
+              (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera", "GamePlay", "EventSystem"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

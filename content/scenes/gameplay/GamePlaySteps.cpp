@@ -14,11 +14,13 @@ namespace {
 
 // One row per subsystem, in build order (see GamePlaySteps.h).
 constexpr GamePlayStepRow kSteps[] = {
-    {"camera", &BuildCameraRigStep},
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
+    {"camera", &BuildGameCameraStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"hero", &BuildHeroStep},
+    {"controls", &BuildControlsStep},
     {"navigation", &BuildNavigationStep},
 };
 

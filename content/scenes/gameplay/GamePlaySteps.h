@@ -25,7 +25,7 @@ namespace Content {
 
 // What the steps of one load of "GamePlay" hand on to later ones.
 struct GamePlayBuild {
-    Engine::GameObject* camera = nullptr;    // "Main Camera"
+    Engine::GameObject* camera = nullptr;    // "MainCamera" of the game camera rig
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
     Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
@@ -44,11 +44,13 @@ std::span<const GamePlayStepRow> GamePlayStepList();
 // unknown name raises Engine::Error naming it).
 std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without = {});
 
-bool BuildCameraRigStep(GamePlayBuild& build);
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
+bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
+bool BuildHeroStep(GamePlayBuild& build);
+bool BuildControlsStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 
 }  // namespace Content

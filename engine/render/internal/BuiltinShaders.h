@@ -7,7 +7,9 @@
 
 namespace Engine::RenderInternal {
 
-enum class StageKind { Mesh, Blit };
+// Mesh: the object's geometry; Blit: a full-screen copy; Sky: a full-screen triangle at the far plane whose
+// fragment stage reads the world view ray `v_Ray` (turned by the material's "_Rotation").
+enum class StageKind { Mesh, Blit, Sky };
 
 std::vector<ShaderDesc> BuiltinShaderDescs();
 
@@ -16,6 +18,7 @@ struct VariantOptions {
     int dirLights = 0;            // 0..2
     int pointLights = 0;          // 0..8
     bool noMainTexture = false;   // the standard fragment stage skips sampling an unset _MainTex
+    int fogMode = 0;              // 0 no fog, else the FogMode of the scene (shaders without fog ignore it)
 };
 
 // Full vertex and fragment sources of one program variant: prelude, defines, then the shader's bodies (or the

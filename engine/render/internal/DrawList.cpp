@@ -5,7 +5,7 @@
 namespace Engine::RenderInternal {
 
 void DrawCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& model,
-                            float depth, int sortingOrder) {
+                            float depth, int sortingOrder, const Renderer* renderer) {
     DrawItem item;
     item.kind = DrawItem::Kind::Mesh;
     item.material = &material;
@@ -15,6 +15,14 @@ void DrawCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& mater
     item.mesh = &mesh;
     item.subMesh = subMesh;
     item.model = model;
+    item.renderer = renderer;
+    const Color c = material.color();
+    item.color = Vector4(c.r, c.g, c.b, c.a);
+    // Shaders with stages of their own may read _Color as a uniform: only the standard stages batch by colour.
+    const Shader& shader = *material.shader();
+    item.batchKey = shader.desc().vertex.empty() && shader.desc().fragment.empty()
+                        ? material.colorlessKey()
+                        : static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&material));
     items_.push_back(item);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/internal/GlBackend.h"
 
@@ -14,6 +15,7 @@
 namespace Engine {
 class Camera;
 class Material;
+class Renderer;
 class Texture;
 }  // namespace Engine
 
@@ -47,10 +49,14 @@ struct DrawItem {
     int queue = 2000;
     int sortingOrder = 0;
     float depth = 0.0f;
-    // Mesh draws
+    // Mesh draws. Draws of one mesh whose materials differ at most in colour share a call (batchKey groups
+    // them), each instance with its material's colour.
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     Matrix4x4 model = Matrix4x4::identity;
+    Vector4 color{1, 1, 1, 1};
+    std::uint64_t batchKey = 0;
+    const Renderer* renderer = nullptr;  // who drew it (null for draws the system adds, such as decals)
     // Dynamic draws: ranges of the collector's buffers; indices are relative to firstVertex.
     std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     MeshTopology topology = MeshTopology::Triangles;
@@ -65,7 +71,7 @@ public:
         indices_.clear();
     }
     void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& model, float depth,
-                 int sortingOrder);
+                 int sortingOrder, const Renderer* renderer);
     // Build geometry into vertices()/indices() (indices absolute), then close it with EndDynamic.
     std::uint32_t BeginDynamic() const { return static_cast<std::uint32_t>(vertices_.size()); }
     // The new item, or null when nothing was built.

@@ -45,7 +45,6 @@ const Material& CopyMaterial() {
 }  // namespace
 
 GlBackend::GlBackend() {
-    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
     glGenBuffers(1, &dynamicIbo_);
@@ -83,7 +82,7 @@ GlBackend::~GlBackend() {
     glDeleteFramebuffers(1, &screen_.framebuffer);
     glDeleteTextures(1, &screen_.colorTexture);
     glDeleteRenderbuffers(1, &screenDepth_);
-    glDeleteBuffers(1, &instanceVbo_);
+    for (auto& [key, b] : instanceBuffers_) glDeleteBuffers(1, &b.vbo);
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicIbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
@@ -183,14 +182,17 @@ void GlBackend::DrawSky(const Matrix4x4& inverseViewProj, const Vector4& cameraP
     SetVec4(skyProgram_->Location("u_SkyColor"), sky);
     SetVec4(skyProgram_->Location("u_EquatorColor"), equator);
     SetVec4(skyProgram_->Location("u_GroundColor"), ground);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    ApplyRenderState(ShaderDesc{}, StageKind::Sky);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+void GlBackend::DrawSky(const Material& skybox) {
+    if (!Use(skybox, StageKind::Sky)) return;
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
     ++drawCalls_;
 }
 
@@ -206,7 +208,6 @@ GlBackend::MeshEntry* GlBackend::UploadMesh(const Mesh& mesh) {
         glBindVertexArray(entry.vao);
         glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
         SetVertexLayout();
-        SetupInstanceAttributes();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ibo);
         glBindVertexArray(0);
     }
@@ -247,14 +248,20 @@ GlBackend::MeshEntry* GlBackend::UploadMesh(const Mesh& mesh) {
     return entry.valid ? &entry : nullptr;
 }
 
-void GlBackend::SetupInstanceAttributes() {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+// Points the bound vertex array's per-instance attributes at `buffer`.
+void GlBackend::BindInstances(GLuint buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
     for (GLuint c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(kAttrModel0 + c);
-        glVertexAttribPointer(kAttrModel0 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(c * 4 * sizeof(float))));
+        glVertexAttribPointer(kAttrModel0 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(InstanceData, model) + c * 4 * sizeof(float)));
         glVertexAttribDivisor(kAttrModel0 + c, 1);
     }
+    glEnableVertexAttribArray(kAttrInstanceColor);
+    glVertexAttribPointer(kAttrInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, color)));
+    glVertexAttribDivisor(kAttrInstanceColor, 1);
 }
 
 GLuint GlBackend::UploadTexture(const Texture& texture) {
@@ -349,7 +356,7 @@ void GlBackend::InvalidateState() {
 void GlBackend::Compile(const Shader& shader) {
     GLint previous = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-    ProgramFor(shader, {}, StageKind::Mesh, VariantOptions{});
+    ProgramFor(shader, {}, shader.desc().sky ? StageKind::Sky : StageKind::Mesh, VariantOptions{});
     glUseProgram(static_cast<GLuint>(previous));
     currentProgram_ = static_cast<GLuint>(previous);
 }
@@ -358,9 +365,9 @@ GlBackend::ProgramEntry* GlBackend::ProgramFor(const Shader& shader, const std::
                                                StageKind stage, const VariantOptions& options) {
     std::string key = std::to_string(shader.assetId());
     for (const auto& k : keywords) key += "|" + k;
-    key += stage == StageKind::Blit ? "#blit" : "#mesh";
+    key += stage == StageKind::Blit ? "#blit" : stage == StageKind::Sky ? "#sky" : "#mesh";
     key += "#" + std::to_string(options.dirLights) + "." + std::to_string(options.pointLights) +
-           (options.noMainTexture ? "#plain" : "");
+           "." + std::to_string(options.fogMode) + (options.noMainTexture ? "#plain" : "");
     auto it = programs_.find(key);
     if (it != programs_.end()) return &it->second;
 
@@ -419,6 +426,7 @@ GlBackend::ProgramEntry* GlBackend::Use(const Material& material, StageKind stag
         options.dirLights = frame_.dirCount;
         options.pointLights = frame_.pointCount;
     }
+    if (shader->desc().fog && stage == StageKind::Mesh) options.fogMode = static_cast<int>(frame_.fogParams.x + 0.5f);
     // Built-in fragment stages skip sampling when the material has no main texture (fill rate matters on
     // software rasterisers).
     options.noMainTexture = shader->desc().fragment.empty() && !mainTexture && !material.GetTexture(Material::MainTexId());
@@ -433,7 +441,7 @@ GlBackend::ProgramEntry* GlBackend::Use(const Material& material, StageKind stag
         glUseProgram(entry->program->id());
         currentProgram_ = entry->program->id();
     }
-    ApplyRenderState(entry->state, stage == StageKind::Blit);
+    ApplyRenderState(entry->state, stage);
     if (entry->frameStamp != frameStamp_) ApplyFrameUniforms(*entry);
     ApplyMaterial(*entry, material, mainTexture);
     return entry;
@@ -455,6 +463,7 @@ void GlBackend::ApplyFrameUniforms(ProgramEntry& entry) {
     if (GLint l = p.Location("u_PointLightCount"); l >= 0) glUniform1i(l, frame_.pointCount);
     if (GLint l = p.Location("u_PointLightPos"); l >= 0) glUniform4fv(l, 8, &frame_.pointPos[0].x);
     if (GLint l = p.Location("u_PointLightColor"); l >= 0) glUniform4fv(l, 8, &frame_.pointColor[0].x);
+    if (GLint l = p.Location("u_InvViewProj"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &frame_.invViewProj.m00);
     SetVec4(p.Location("u_FogParams"), frame_.fogParams);
     SetVec4(p.Location("u_FogColor"), frame_.fogColor);
 }
@@ -505,7 +514,18 @@ void GlBackend::ApplyMaterial(ProgramEntry& entry, const Material& material, con
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlBackend::ApplyRenderState(const ShaderDesc& desc, bool blit) {
+void GlBackend::ApplyRenderState(const ShaderDesc& desc, StageKind stage) {
+    if (stage == StageKind::Sky) {
+        // Behind everything: only where nothing was drawn (depth still at the far plane).
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
+    const bool blit = stage == StageKind::Blit;
     switch (blit ? BlendMode::Opaque : desc.blend) {
         case BlendMode::Opaque: glDisable(GL_BLEND); break;
         case BlendMode::AlphaBlend:
@@ -534,7 +554,7 @@ void GlBackend::ApplyRenderState(const ShaderDesc& desc, bool blit) {
         glEnable(GL_CULL_FACE);
         glCullFace(desc.cull == CullMode::Front ? GL_FRONT : GL_BACK);
     }
-    if (desc.blobShadow && !blit) {
+    if ((desc.blobShadow || desc.decal) && !blit) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
     } else {
@@ -542,9 +562,9 @@ void GlBackend::ApplyRenderState(const ShaderDesc& desc, bool blit) {
     }
 }
 
-void GlBackend::DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const Matrix4x4> models,
-                         bool allowShadows) {
-    if (models.empty()) return;
+void GlBackend::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
+                         std::span<const InstanceData> instances, std::uint64_t batch, bool allowShadows) {
+    if (instances.empty()) return;
     const Shader* shader = material.shader().get();
     if (shader && shader->desc().blobShadow && !allowShadows) return;
     MeshEntry* entry = UploadMesh(mesh);
@@ -552,11 +572,21 @@ void GlBackend::DrawMesh(const Mesh& mesh, int subMesh, const Material& material
     const auto& range = entry->ranges[static_cast<std::size_t>(subMesh)];
     if (range.count == 0) return;
     if (!Use(material, StageKind::Mesh)) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size_bytes()), models.data(), GL_STREAM_DRAW);
+    InstanceBuffer& buffer = instanceBuffers_[batch];
+    buffer.lastUsed = statsFrame_;
+    if (!buffer.vbo) glGenBuffers(1, &buffer.vbo);
+    const bool same = buffer.contents.size() == instances.size() &&
+                      std::memcmp(buffer.contents.data(), instances.data(), instances.size_bytes()) == 0;
+    if (!same) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STATIC_DRAW);
+        buffer.contents.assign(instances.begin(), instances.end());
+        ++instanceUploads_;
+    }
     glBindVertexArray(entry->vao);
+    BindInstances(buffer.vbo);
     glDrawElementsInstanced(GlTopology(range.topology), range.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(range.offset), static_cast<GLsizei>(models.size()));
+                            reinterpret_cast<void*>(range.offset), static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
     ++drawCalls_;
 }
@@ -571,7 +601,10 @@ void GlBackend::DrawDynamic(std::span<const Vertex> vertices, std::span<const st
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-    // The geometry is already in world space: the model matrix attribute holds the identity.
+    // The geometry is already in world space: the model matrix attribute holds the identity, the instance
+    // colour the material's.
+    const Color color = material.color();
+    glVertexAttrib4f(kAttrInstanceColor, color.r, color.g, color.b, color.a);
     glVertexAttrib4f(kAttrModel0 + 0, 1, 0, 0, 0);
     glVertexAttrib4f(kAttrModel0 + 1, 0, 1, 0, 0);
     glVertexAttrib4f(kAttrModel0 + 2, 0, 0, 1, 0);
@@ -608,10 +641,16 @@ void GlBackend::Present(const Target& source, int windowWidth, int windowHeight)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlBackend::BindWindow() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 bool GlBackend::ReadPixels(const Target& target, std::vector<Color32>& pixels) {
-    if (target.framebuffer == 0 || target.width <= 0 || target.height <= 0) return false;
+    if (target.width <= 0 || target.height <= 0) return false;
     pixels.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    if (target.framebuffer == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -619,6 +658,14 @@ bool GlBackend::ReadPixels(const Target& target, std::vector<Color32>& pixels) {
 }
 
 void GlBackend::CollectGarbage() {
+    for (auto it = instanceBuffers_.begin(); it != instanceBuffers_.end();) {
+        if (statsFrame_ - it->second.lastUsed > 120) {
+            glDeleteBuffers(1, &it->second.vbo);
+            it = instanceBuffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.alive.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);

@@ -33,9 +33,17 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 36);
 
+// One instance of an instanced mesh draw: its object-to-world matrix and its material's colour.
+struct InstanceData {
+    Matrix4x4 model;
+    Vector4 color;
+};
+static_assert(sizeof(InstanceData) == 80);
+
 struct FrameUniforms {
     Matrix4x4 view = Matrix4x4::identity;
     Matrix4x4 viewProj = Matrix4x4::identity;
+    Matrix4x4 invViewProj = Matrix4x4::identity;
     Vector4 cameraPos{0, 0, 0, 1};
     Vector4 cameraForward{0, 0, 1, 0};
     Vector4 time{0, 0, 0, 0};
@@ -67,8 +75,11 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    // The internal back buffer that cameras without a target texture draw into (resized on demand).
+    // The internal back buffer that cameras without a target texture draw into when the frame is not drawn
+    // at the window's size (resized on demand).
     Target ScreenTarget(int width, int height);
+    // The window's own framebuffer.
+    Target WindowTarget(int width, int height) const { return Target{0, 0, width, height}; }
     // The framebuffer of a render texture, created or recreated when its size changed.
     Target TextureTarget(RenderTexture& texture);
     // Viewport in pixels of the target; the scissor follows it so clears stay inside.
@@ -78,9 +89,12 @@ public:
     void BeginFrameUniforms(const FrameUniforms& uniforms);
     void DrawSky(const Matrix4x4& inverseViewProj, const Vector4& cameraPos, const Color& sky, const Color& equator,
                  const Color& ground);
-    // Draws one sub-mesh once per matrix.
-    void DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const Matrix4x4> models,
-                  bool allowShadows);
+    // The skybox material over everything not drawn yet (the sky stage of its shader).
+    void DrawSky(const Material& skybox);
+    // Draws one sub-mesh once per instance. The instances live in a buffer kept under `batch` (one per batch
+    // of a camera's pass), rewritten only when they differ from what it holds.
+    void DrawMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const InstanceData> instances,
+                  std::uint64_t batch, bool allowShadows);
     // World-space geometry built on the CPU (lines, trails, particles, sprites, text).
     // Dynamic geometry is drawn from both sides; mainTexture (when given) replaces the material's _MainTex.
     void DrawDynamic(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -90,12 +104,14 @@ public:
     void Blit(const Texture& source, const Target& target, const Material* material);
     void Blit(const Texture& source, const Target& target, int x, int y, int width, int height, const Material* material);
     void Present(const Target& source, int windowWidth, int windowHeight);
+    // The window's framebuffer, whole (no scissor), as Present leaves it.
+    void BindWindow();
     // Bottom row first.
     bool ReadPixels(const Target& target, std::vector<Color32>& pixels);
     GLuint TextureHandle(const Texture& texture);
     // Builds the shader's plain variant if it is not built yet.
     void Compile(const Shader& shader);
-    // Drops GL copies of assets that no longer exist.
+    // Drops GL copies of assets that no longer exist, and instance buffers no batch used for a while.
     void CollectGarbage();
 
     // Stencil for interface masks: Increment / Decrement change it where stencil == ref and write no colour;
@@ -106,7 +122,13 @@ public:
     void InvalidateState();
 
     int drawCalls() const { return drawCalls_; }
-    void ResetStats() { drawCalls_ = 0; }
+    // Instance buffers rewritten since the last reset.
+    int instanceUploads() const { return instanceUploads_; }
+    void ResetStats() {
+        drawCalls_ = 0;
+        instanceUploads_ = 0;
+        ++statsFrame_;
+    }
 
 private:
     struct MeshEntry {
@@ -135,6 +157,11 @@ private:
         bool scaleOffset;   // the uniform is <texture>_ST
         int unit;           // texture unit for samplers
     };
+    struct InstanceBuffer {
+        GLuint vbo = 0;
+        std::vector<InstanceData> contents;  // what the buffer holds
+        std::uint64_t lastUsed = 0;
+    };
     struct ProgramEntry {
         std::unique_ptr<GlProgram> program;
         std::vector<Binding> bindings;
@@ -153,16 +180,16 @@ private:
     ProgramEntry* Use(const Material& material, StageKind stage, const Texture* mainTexture = nullptr);
     void ApplyFrameUniforms(ProgramEntry& entry);
     void ApplyMaterial(ProgramEntry& entry, const Material& material, const Texture* mainTexture);
-    void ApplyRenderState(const ShaderDesc& desc, bool blit);
-    void SetupInstanceAttributes();
+    void ApplyRenderState(const ShaderDesc& desc, StageKind stage);
+    void BindInstances(GLuint buffer);
 
     std::unordered_map<std::uint64_t, MeshEntry> meshes_;
     std::unordered_map<std::uint64_t, TextureEntry> textures_;
     std::unordered_map<std::uint64_t, TargetEntry> targets_;
     std::unordered_map<std::string, ProgramEntry> programs_;
+    std::unordered_map<std::uint64_t, InstanceBuffer> instanceBuffers_;
     Target screen_;
     GLuint screenDepth_ = 0;
-    GLuint instanceVbo_ = 0;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0;
     GLuint emptyVao_ = 0;
     std::unique_ptr<GlProgram> skyProgram_;
@@ -171,6 +198,8 @@ private:
     GLuint currentProgram_ = 0;
     StencilMode stencil_ = StencilMode::Off;
     int drawCalls_ = 0;
+    int instanceUploads_ = 0;
+    std::uint64_t statsFrame_ = 0;
 };
 
 }  // namespace Engine::RenderInternal

@@ -23,6 +23,9 @@ std::unique_ptr<GlDevice> GlDevice::Create(const DeviceConfig& config, std::stri
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // No alpha in the window: nothing reads it back, and a compositor would show the desktop through pixels
+    // whose alpha is below 1 (cameras clear with their background's alpha).
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -75,5 +78,7 @@ void GlDevice::SetVSync(bool on) {
 void GlDevice::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void GlDevice::Swap() { SDL_GL_SwapWindow(window_); }
+
+void GlDevice::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 }  // namespace Engine::RenderInternal

@@ -33,6 +33,7 @@ public:
     bool vSync() const { return vsync_; }
     void SetTitle(const std::string& title);
     void Swap();
+    void MakeCurrent();
     const std::string& rendererName() const { return renderer_; }
     const std::string& videoDriver() const { return driver_; }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -23,6 +24,7 @@
 #include "engine/render/internal/DeviceAccess.h"
 #include "engine/render/internal/GlBackend.h"
 #include "engine/render/internal/GlDevice.h"
+#include "engine/render/internal/HashMix.h"
 #include "engine/render/internal/ScreenBatchImpl.h"
 
 #include <SDL.h>
@@ -78,6 +80,8 @@ void RenderSystem::Reset() {
     lights_.clear();
     particleSystems_.clear();
     trails_.clear();
+    projectors_.clear();
+    shakes_.clear();
 }
 
 // Window ----------------------------------------------------------------------------------------------------
@@ -202,6 +206,10 @@ void RenderSystem::AddLight(Light* light) { AddUnique(lights_, light); }
 void RenderSystem::RemoveLight(Light* light) { EraseValue(lights_, light); }
 void RenderSystem::AddParticleSystem(ParticleSystem* system) { AddUnique(particleSystems_, system); }
 void RenderSystem::RemoveParticleSystem(ParticleSystem* system) { EraseValue(particleSystems_, system); }
+void RenderSystem::AddShake(CameraShake* shake) { AddUnique(shakes_, shake); }
+void RenderSystem::RemoveShake(CameraShake* shake) { EraseValue(shakes_, shake); }
+void RenderSystem::AddProjector(Projector* projector) { AddUnique(projectors_, projector); }
+void RenderSystem::RemoveProjector(Projector* projector) { EraseValue(projectors_, projector); }
 void RenderSystem::AddTrail(TrailRenderer* trail) { AddUnique(trails_, trail); }
 void RenderSystem::RemoveTrail(TrailRenderer* trail) { EraseValue(trails_, trail); }
 
@@ -318,25 +326,54 @@ void RenderSystem::Render() {
             Log::Error("Screenshot \"{}\" not written: there is no window", request.path);
             if (request.done) request.done(false, request.path);
         }
+        // No window: the cameras still cull, so what depends on visibility behaves as with one.
+        CullWithoutDevice();
         return;
     }
     DrawFrame();
 }
 
+Target RenderSystem::ScreenTarget() {
+    // Straight into the window unless the frame is drawn at another size (render scale, super-sampled
+    // screenshots); then into the back buffer texture, copied to the window when the frame is done.
+    const int width = renderWidth_ * activeSuperSize_, height = renderHeight_ * activeSuperSize_;
+    if (width == windowWidth_ && height == windowHeight_) return backend_->WindowTarget(width, height);
+    return backend_->ScreenTarget(width, height);
+}
+
+bool RenderSystem::FirstCameraClearsScreen(const std::vector<Camera*>& order) const {
+    for (Camera* camera : order) {
+        if (camera->targetTexture() || !camera->gameObject()) continue;
+        const Rect r = camera->rect();
+        const bool full = r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1;
+        const bool clears = camera->clearFlags() == CameraClearFlags::Skybox ||
+                            camera->clearFlags() == CameraClearFlags::SolidColor;
+        // An image effect copies its result in without touching depth, so the frame clear stays.
+        std::vector<IImageEffect*> effects;
+        camera->gameObject()->GetComponents(effects);
+        return full && clears && effects.empty();
+    }
+    return false;
+}
+
 void RenderSystem::DrawFrame() {
     UpdateRenderSize();
     if (windowWidth_ <= 0 || windowHeight_ <= 0) return;
+    device_->MakeCurrent();  // another context may have drawn since (tools, a second GL program in one process)
     backend_->InvalidateState();
     backend_->ResetStats();
     activeSuperSize_ = 1;
     for (const auto& request : screenshots_) activeSuperSize_ = std::max(activeSuperSize_, request.superSize);
-    const Target screen = backend_->ScreenTarget(renderWidth_ * activeSuperSize_, renderHeight_ * activeSuperSize_);
-    backend_->Bind(screen, 0, 0, screen.width, screen.height);
-    backend_->Clear(true, true, Color(0, 0, 0, 1));
-
-    seen_.clear();
+    const Target screen = ScreenTarget();
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // One clear a frame: the first camera's own clear does it when it covers the whole screen.
+    if (!FirstCameraClearsScreen(order)) {
+        backend_->Bind(screen, 0, 0, screen.width, screen.height);
+        backend_->Clear(true, true, Color(0, 0, 0, 1));
+    }
+
+    seen_.clear();
     for (Camera* camera : order) {
         if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) continue;  // disabled meanwhile
         GuardedCall(camera, "Camera render", [&] { RenderCamera(*camera); });
@@ -349,13 +386,16 @@ void RenderSystem::DrawFrame() {
         const auto snapshot = overlays_;
         for (const Hook& hook : snapshot) {
             GuardedCall(nullptr, "render overlay", [&] { hook.overlay(batch); });
+            batch.Flush();
             backend_->InvalidateState();
         }
     }
     FinishScreenshots(screen);
     activeSuperSize_ = 1;
 
-    backend_->Present(screen, windowWidth_, windowHeight_);
+    // Either way the window's framebuffer is bound for the present hooks, as after a copy.
+    if (screen.framebuffer != 0) backend_->Present(screen, windowWidth_, windowHeight_);
+    else backend_->BindWindow();
     const auto hooks = presentHooks_;
     for (const Hook& hook : hooks) GuardedCall(nullptr, "present hook", [&] { hook.frame(); });
     drawCallsLastFrame_ = backend_->drawCalls();
@@ -368,26 +408,24 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::UpdateVisibility() {
-    std::sort(seen_.begin(), seen_.end());
-    seen_.erase(std::unique(seen_.begin(), seen_.end()), seen_.end());
-    visibleLastFrame_ = static_cast<int>(seen_.size());
-    // Visibility calls run game code, which may disable or destroy renderers: work on ids.
-    std::vector<ObjectId> now;
-    now.reserve(seen_.size());
-    for (Renderer* r : seen_) now.push_back(r->id());
-    const std::vector<ObjectId> before = std::move(wasVisible_);
-    wasVisible_ = now;
+    // seen_ holds each renderer once per camera that saw it; the stamp counts it once.
+    const std::uint64_t stamp = ++visibilityStamp_;
+    nowVisible_.clear();
+    becameVisible_.clear();
+    for (Renderer* r : seen_) {
+        if (r->seenStamp == stamp) continue;
+        r->seenStamp = stamp;
+        nowVisible_.push_back(r->id());
+        if (!r->isVisible()) becameVisible_.push_back(r->id());
+    }
+    visibleLastFrame_ = static_cast<int>(nowVisible_.size());
+    // Visibility calls run game code, which may disable or destroy renderers: work on ids from here on.
     auto live = [](ObjectId id) { return dynamic_cast<Renderer*>(Object::Resolve(id)); };
-    auto less = [](ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; };
-    std::sort(wasVisible_.begin(), wasVisible_.end(), less);
-    auto contains = [&](const std::vector<ObjectId>& list, ObjectId id) {
-        return std::binary_search(list.begin(), list.end(), id, less);
-    };
-    for (ObjectId id : before)
-        if (!contains(wasVisible_, id))
-            if (Renderer* r = live(id)) r->SetVisible(false);
-    for (ObjectId id : now)
+    for (ObjectId id : wasVisible_)
+        if (Renderer* r = live(id); r && r->seenStamp != stamp) r->SetVisible(false);
+    for (ObjectId id : becameVisible_)
         if (Renderer* r = live(id)) r->SetVisible(true);
+    std::swap(wasVisible_, nowVisible_);
 }
 
 void RenderSystem::FinishScreenshots(const Target& screen) {
@@ -429,18 +467,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (!camera.gameObject() || !camera.transform()) return;
     Target target;
     int width = 0, height = 0;
-    float scale = 1.0f;
     if (const auto& rt = camera.targetTexture()) {
         target = backend_->TextureTarget(*rt);
         width = rt->width();
         height = rt->height();
     } else {
-        target = backend_->ScreenTarget(renderWidth_ * activeSuperSize_, renderHeight_ * activeSuperSize_);
+        target = ScreenTarget();
         width = target.width;
         height = target.height;
-        scale = static_cast<float>(activeSuperSize_);
     }
-    (void)scale;
     const Rect r = camera.rect();
     const int x0 = static_cast<int>(std::lround(Mathf::Clamp01(r.xMin()) * static_cast<float>(width)));
     const int y0 = static_cast<int>(std::lround(Mathf::Clamp01(r.yMin()) * static_cast<float>(height)));
@@ -476,6 +511,7 @@ void RenderSystem::RenderCameraInto(Camera& camera, const Target& target, int x,
         FillFrameUniforms(view, uniforms);
         backend_->BeginFrameUniforms(uniforms);
         Cull(view);
+        AddDecals(view);
         DrawCollected(camera.clearFlags() == CameraClearFlags::Skybox ? &view : nullptr);
     };
 
@@ -499,17 +535,17 @@ void RenderSystem::RenderCameraInto(Camera& camera, const Target& target, int x,
 }
 
 void RenderSystem::BuildView(Camera& camera, int width, int height, CameraView& view) const {
-    const Transform* t = camera.transform();
     view.camera = &camera;
     view.view = camera.worldToCameraMatrix();
     // The same matrices as the camera's point conversions (its aspect follows Screen, which is the back
     // buffer; super-sampled screenshots keep the ratio).
     view.projection = camera.projectionMatrix();
     view.viewProjection = view.projection * view.view;
-    view.position = t->position();
-    view.forward = t->forward();
-    view.right = t->right();
-    view.up = t->up();
+    const Quaternion rotation = camera.viewRotation();
+    view.position = camera.viewPosition();
+    view.forward = rotation * Vector3::forward;
+    view.right = rotation * Vector3::right;
+    view.up = rotation * Vector3::up;
     view.planes = GeometryUtility::CalculateFrustumPlanes(view.viewProjection);
     view.cullingMask = camera.cullingMask();
     view.layerDistances = camera.layerCullDistances();
@@ -525,6 +561,7 @@ void RenderSystem::BuildView(Camera& camera, int width, int height, CameraView& 
 void RenderSystem::FillFrameUniforms(const CameraView& view, FrameUniforms& u) const {
     u.view = view.view;
     u.viewProj = view.viewProjection;
+    u.invViewProj = view.viewProjection.inverse();
     u.cameraPos = Vector4(view.position.x, view.position.y, view.position.z, view.orthographic ? 0.0f : 1.0f);
     u.cameraForward = Vector4(view.forward.x, view.forward.y, view.forward.z, 0.0f);
     const float t = view.time;
@@ -579,56 +616,117 @@ void RenderSystem::FillFrameUniforms(const CameraView& view, FrameUniforms& u) c
     u.fogColor = Vector4(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1);
 }
 
+bool RenderSystem::Visible(const CameraView& view, const Renderer& r) const {
+    const int layer = r.gameObject()->layer();
+    if (((static_cast<unsigned>(view.cullingMask) >> layer) & 1u) == 0) return false;
+    const Bounds b = r.bounds();
+    if (!GeometryUtility::TestPlanesAABB(view.planes, b)) return false;
+    const float layerLimit = view.layerDistances[static_cast<std::size_t>(layer)];
+    if (layerLimit > 0 || view.drawDistance > 0) {
+        const Vector3 d = b.center() - view.position;
+        const float distance = view.spherical ? d.magnitude() : Vector3::Dot(d, view.forward);
+        if (layerLimit > 0 && distance > layerLimit) return false;
+        if (view.drawDistance > 0 && distance - b.extents().magnitude() > view.drawDistance) return false;
+    }
+    return true;
+}
+
 void RenderSystem::Cull(const CameraView& view) {
     collector_.Clear();
     for (Renderer* r : renderers_) {
-        const GameObject* go = r->gameObject();
-        const int layer = go->layer();
-        if (((static_cast<unsigned>(view.cullingMask) >> layer) & 1u) == 0) continue;
-        const Bounds b = r->bounds();
-        if (!GeometryUtility::TestPlanesAABB(view.planes, b)) continue;
-        const float layerLimit = view.layerDistances[static_cast<std::size_t>(layer)];
-        if (layerLimit > 0 || view.drawDistance > 0) {
-            const Vector3 d = b.center() - view.position;
-            const float distance = view.spherical ? d.magnitude() : Vector3::Dot(d, view.forward);
-            if (layerLimit > 0 && distance > layerLimit) continue;
-            if (view.drawDistance > 0 && distance - b.extents().magnitude() > view.drawDistance) continue;
-        }
+        if (!Visible(view, *r)) continue;
         r->CollectDraws(collector_, view);
         seen_.push_back(r);
     }
+}
+
+void RenderSystem::CullWithoutDevice() {
+    seen_.clear();
+    for (Camera* camera : cameras_) {
+        if (!camera->gameObject() || !camera->transform()) continue;
+        const Rect r = camera->rect();
+        if (Mathf::Clamp01(r.xMax()) <= Mathf::Clamp01(r.xMin()) || Mathf::Clamp01(r.yMax()) <= Mathf::Clamp01(r.yMin()))
+            continue;
+        CameraView view;
+        BuildView(*camera, std::max(Screen::width(), 1), std::max(Screen::height(), 1), view);
+        for (Renderer* renderer : renderers_)
+            if (Visible(view, *renderer)) seen_.push_back(renderer);
+    }
+    UpdateVisibility();
+}
+
+void RenderSystem::AddDecals(const CameraView& view) {
+    if (projectors_.empty()) return;
+    auto& items = collector_.items();
+    const std::size_t receivers = items.size();
+    for (Projector* projector : projectors_) {
+        if (!projector->HasVolume()) continue;
+        const Material* decal = projector->PrepareDrawMaterial();
+        if (!decal) continue;
+        const Bounds volume = projector->volumeBounds();
+        if (!GeometryUtility::TestPlanesAABB(view.planes, volume)) continue;
+        const unsigned ignored = static_cast<unsigned>(projector->ignoreLayers());
+        for (std::size_t i = 0; i < receivers; ++i) {
+            const DrawItem item = items[i];  // a copy: adding below may move the list
+            if (item.kind != DrawItem::Kind::Mesh || !item.renderer || item.queue >= RenderQueue::GeometryLast) continue;
+            const Shader& shader = *item.material->shader();
+            if (shader.desc().blend != BlendMode::Opaque || shader.desc().decal) continue;
+            if ((ignored >> item.renderer->gameObject()->layer()) & 1u) continue;
+            if (!item.renderer->bounds().Intersects(volume)) continue;
+            collector_.AddMesh(*item.mesh, item.subMesh, *decal, item.model, item.depth, 0, nullptr);
+        }
+    }
+}
+
+void RenderSystem::DrawSky(const CameraView& view) {
+    if (settings.skybox) {
+        backend_->DrawSky(*settings.skybox);
+        return;
+    }
+    backend_->DrawSky(view.viewProjection.inverse(), Vector4(view.position.x, view.position.y, view.position.z, 1),
+                      settings.skyColor, settings.equatorColor, settings.groundColor);
 }
 
 void RenderSystem::DrawCollected(const CameraView* skyView) {
     auto& items = collector_.items();
     order_.resize(items.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    const auto split = std::stable_partition(order_.begin(), order_.end(), [&](std::size_t i) {
+    // Opaque draws first. The sorts below end on the index, so they order as stable sorts would, without
+    // their buffers.
+    const auto split = std::partition(order_.begin(), order_.end(), [&](std::size_t i) {
         return items[i].queue <= RenderQueue::GeometryLast;
     });
     // Opaque: by queue, then state, so repeated mesh/material pairs sit together and draw as one call.
-    std::stable_sort(order_.begin(), split, [&](std::size_t a, std::size_t b) {
+    std::sort(order_.begin(), split, [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.queue != y.queue) return x.queue < y.queue;
         const void* sx = x.material->shader().get();
         const void* sy = y.material->shader().get();
         if (sx != sy) return sx < sy;
-        if (x.material != y.material) return x.material < y.material;
         if (x.kind != y.kind) return x.kind < y.kind;
+        if (x.kind == DrawItem::Kind::Dynamic) {
+            if (x.material != y.material) return x.material < y.material;
+        } else if (x.batchKey != y.batchKey) {
+            return x.batchKey < y.batchKey;
+        }
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
-        return x.depth < y.depth;  // front to back inside a batch: the depth test then skips hidden pixels
+        // Front to back inside a batch: the depth test then skips hidden pixels.
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return a < b;
     });
     // Transparent: by queue, sorting order, then back to front.
-    std::stable_sort(split, order_.end(), [&](std::size_t a, std::size_t b) {
+    std::sort(split, order_.end(), [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.queue != y.queue) return x.queue < y.queue;
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.depth > y.depth;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return a < b;
     });
     const bool shadows = qualityLevels[static_cast<std::size_t>(qualityIndex)].shadows != ShadowQuality::Disable;
+    batchOccurrences_.clear();
     const auto& vertices = collector_.vertices();
     const auto& indices = collector_.indices();
     const std::size_t opaqueCount = static_cast<std::size_t>(split - order_.begin());
@@ -636,9 +734,7 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
     for (std::size_t k = 0; k < order_.size();) {
         // The sky goes after the opaque draws, where nothing covers it (the depth test keeps it behind).
         if (!skyDrawn && k >= opaqueCount) {
-            backend_->DrawSky(skyView->viewProjection.inverse(),
-                              Vector4(skyView->position.x, skyView->position.y, skyView->position.z, 1),
-                              settings.skyColor, settings.equatorColor, settings.groundColor);
+            DrawSky(*skyView);
             skyDrawn = true;
         }
         const DrawItem& item = items[order_[k]];
@@ -653,18 +749,23 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         std::size_t end = k;
         while (end < order_.size()) {
             const DrawItem& next = items[order_[end]];
-            if (next.kind != DrawItem::Kind::Mesh || next.material != item.material || next.mesh != item.mesh ||
-                next.subMesh != item.subMesh)
+            if (next.kind != DrawItem::Kind::Mesh || next.mesh != item.mesh || next.subMesh != item.subMesh ||
+                next.batchKey != item.batchKey ||
+                (next.material != item.material && !next.material->SameExceptColor(*item.material)))
                 break;
-            batch_.push_back(next.model);
+            batch_.push_back(InstanceData{next.model, next.color});
             ++end;
         }
-        backend_->DrawMesh(*item.mesh, item.subMesh, *item.material, batch_, shadows);
+        // The batch's buffer is found again next frame by what it draws and its place among equal batches.
+        std::uint64_t key = HashMix(HashMix(HashMix(reinterpret_cast<std::uintptr_t>(currentCamera_), item.batchKey),
+                                    item.mesh->assetId()),
+                                static_cast<std::uint64_t>(item.subMesh));
+        key = HashMix(key, static_cast<std::uint64_t>(batchOccurrences_[key]++));
+        backend_->DrawMesh(*item.mesh, item.subMesh, *item.material, batch_, key, shadows);
         k = end;
     }
     if (!skyDrawn)
-        backend_->DrawSky(skyView->viewProjection.inverse(), Vector4(skyView->position.x, skyView->position.y, skyView->position.z, 1),
-                          settings.skyColor, settings.equatorColor, settings.groundColor);
+        DrawSky(*skyView);
 }
 
 }  // namespace Engine::RenderInternal

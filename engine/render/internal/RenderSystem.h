@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -21,6 +22,8 @@ class Renderer;
 class Light;
 class ParticleSystem;
 class TrailRenderer;
+class Projector;
+class CameraShake;
 class RenderTexture;
 class ScreenBatch;
 struct WindowSettings;
@@ -72,6 +75,11 @@ public:
     void RemoveLight(Light* light);
     void AddParticleSystem(ParticleSystem* system);
     void RemoveParticleSystem(ParticleSystem* system);
+    void AddShake(CameraShake* shake);
+    void RemoveShake(CameraShake* shake);
+    const std::vector<CameraShake*>& shakes() const { return shakes_; }
+    void AddProjector(Projector* projector);
+    void RemoveProjector(Projector* projector);
     void AddTrail(TrailRenderer* trail);
     void RemoveTrail(TrailRenderer* trail);
 
@@ -124,13 +132,19 @@ private:
     };
 
     void UpdateRenderSize();
+    Target ScreenTarget();
+    bool FirstCameraClearsScreen(const std::vector<Camera*>& order) const;
     void SimulateEffects();
     void DrawFrame();
     void RenderCameraInto(Camera& camera, const Target& target, int x, int y, int width, int height);
     void BuildView(Camera& camera, int width, int height, CameraView& view) const;
     void FillFrameUniforms(const CameraView& view, FrameUniforms& uniforms) const;
+    bool Visible(const CameraView& view, const Renderer& renderer) const;
     void Cull(const CameraView& view);
+    void CullWithoutDevice();
+    void AddDecals(const CameraView& view);
     void DrawCollected(const CameraView* skyView);
+    void DrawSky(const CameraView& view);
     void FinishScreenshots(const Target& screen);
     void UpdateVisibility();
 
@@ -151,6 +165,8 @@ private:
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<Projector*> projectors_;
+    std::vector<CameraShake*> shakes_;
     int liveParticles_ = 0;
 
     std::vector<Hook> listeners_;
@@ -169,10 +185,14 @@ private:
 
     DrawCollector collector_;
     std::vector<std::size_t> order_;
-    std::vector<Matrix4x4> batch_;
+    std::vector<InstanceData> batch_;
+    std::unordered_map<std::uint64_t, int> batchOccurrences_;
     std::vector<std::uint32_t> rebased_;
     std::vector<Renderer*> seen_;
     std::vector<ObjectId> wasVisible_;
+    std::vector<ObjectId> nowVisible_;
+    std::vector<ObjectId> becameVisible_;
+    std::uint64_t visibilityStamp_ = 0;
     Camera* currentCamera_ = nullptr;
     std::uint64_t frame_ = 0;
     int drawCallsLastFrame_ = 0;

@@ -34,14 +34,14 @@ ScreenBatchImpl::ScreenBatchImpl(GlBackend& backend, const Target& target, float
 
 void ScreenBatchImpl::SetClipRect(const std::optional<Rect>& rect) { clip_ = rect; }
 
-void ScreenBatchImpl::BindTarget() {
+void ScreenBatchImpl::BindTarget(const std::optional<Rect>& clip) {
     // Re-bound for every draw: another overlay may have drawn with GL of its own in between.
     backend_.Bind(target_, 0, 0, target_.width, target_.height);
-    if (!clip_) return;
-    const int x = static_cast<int>(std::floor(clip_->xMin() * scale_));
-    const int y = static_cast<int>(std::floor(clip_->yMin() * scale_));
-    const int w = static_cast<int>(std::ceil(clip_->width() * scale_));
-    const int h = static_cast<int>(std::ceil(clip_->height() * scale_));
+    if (!clip) return;
+    const int x = static_cast<int>(std::floor(clip->xMin() * scale_));
+    const int y = static_cast<int>(std::floor(clip->yMin() * scale_));
+    const int w = static_cast<int>(std::ceil(clip->width() * scale_));
+    const int h = static_cast<int>(std::ceil(clip->height() * scale_));
     glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
 }
 
@@ -52,8 +52,7 @@ void ScreenBatchImpl::DrawQuads(std::span<const ScreenVertex> vertices, const Te
         const std::uint32_t b = q * 4;
         indices_.insert(indices_.end(), {b, b + 3, b + 2, b, b + 2, b + 1});
     }
-    const std::vector<std::uint32_t> indices = indices_;
-    DrawTriangles(vertices.first(static_cast<std::size_t>(quads) * 4), indices, texture, material);
+    DrawTriangles(vertices.first(static_cast<std::size_t>(quads) * 4), indices_, texture, material);
 }
 
 void ScreenBatchImpl::Convert(std::span<const ScreenVertex> vertices) {
@@ -73,18 +72,38 @@ void ScreenBatchImpl::Convert(std::span<const ScreenVertex> vertices) {
 void ScreenBatchImpl::DrawTriangles(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
                                     const Texture* texture, const Material* material) {
     if (vertices.empty() || indices.empty()) return;
-    Convert(vertices);
     const Texture* main = texture ? texture : Texture2D::whiteTexture().get();
-    BindTarget();
+    const Material* m = material ? material : &InterfaceMaterial();
+    const bool joins = !pending_.indices.empty() && pending_.texture == main && pending_.material == m &&
+                       pending_.materialVersion == m->stateVersion() && pending_.clip == clip_;
+    if (!joins) {
+        Flush();
+        pending_.texture = main;
+        pending_.material = m;
+        pending_.materialVersion = m->stateVersion();
+        pending_.clip = clip_;
+    }
+    Convert(vertices);
+    const auto base = static_cast<std::uint32_t>(pending_.vertices.size());
+    pending_.vertices.insert(pending_.vertices.end(), vertices_.begin(), vertices_.end());
+    for (const std::uint32_t i : indices) pending_.indices.push_back(base + i);
+}
+
+void ScreenBatchImpl::Flush() {
+    if (pending_.indices.empty()) return;
+    BindTarget(pending_.clip);
     backend_.SetStencil(masks_.empty() ? StencilMode::Off : StencilMode::TestEqual, static_cast<int>(masks_.size()));
-    backend_.DrawDynamic(vertices_, indices, material ? *material : InterfaceMaterial(), MeshTopology::Triangles, main);
+    backend_.DrawDynamic(pending_.vertices, pending_.indices, *pending_.material, MeshTopology::Triangles,
+                         pending_.texture);
     backend_.SetStencil(StencilMode::Off, 0);
+    pending_.vertices.clear();
+    pending_.indices.clear();
 }
 
 void ScreenBatchImpl::DrawMaskShape(std::size_t index, bool increment) {
     const MaskShape& shape = masks_[index];
     MaskMaterial().SetFloat("_Cutoff", shape.cutoff);
-    BindTarget();
+    BindTarget(clip_);
     // Only where every outer mask already holds: nested masks intersect.
     backend_.SetStencil(increment ? StencilMode::Increment : StencilMode::Decrement, static_cast<int>(index));
     backend_.DrawDynamic(shape.vertices, shape.indices, MaskMaterial(), MeshTopology::Triangles,
@@ -94,10 +113,11 @@ void ScreenBatchImpl::DrawMaskShape(std::size_t index, bool increment) {
 
 void ScreenBatchImpl::PushMask(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
                                const Texture* texture, float alphaCutoff) {
+    Flush();  // what came before is drawn outside the new mask
     Convert(vertices);
     masks_.push_back({vertices_, std::vector<std::uint32_t>(indices.begin(), indices.end()), texture, alphaCutoff});
     if (masks_.size() == 1) {
-        BindTarget();
+        BindTarget(clip_);
         backend_.ClearStencil();
     }
     DrawMaskShape(masks_.size() - 1, true);
@@ -105,11 +125,13 @@ void ScreenBatchImpl::PushMask(std::span<const ScreenVertex> vertices, std::span
 
 void ScreenBatchImpl::PopMask() {
     if (masks_.empty()) return;
+    Flush();
     DrawMaskShape(masks_.size() - 1, false);
     masks_.pop_back();
 }
 
 ScreenBatchImpl::~ScreenBatchImpl() {
+    Flush();
     while (!masks_.empty()) PopMask();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The overlay pass behind ScreenBatch: screen-pixel triangles into the back buffer.
+// The overlay pass behind ScreenBatch: screen-pixel triangles into the back buffer. Consecutive draws with the
+// same texture, material, clip rectangle and masks are gathered and drawn as one call at the next change (or
+// Flush), in the order they came.
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/internal/GlBackend.h"
 
@@ -22,10 +24,12 @@ public:
                   float alphaCutoff) override;
     void PopMask() override;
     int maskDepth() const override { return static_cast<int>(masks_.size()); }
+    // Draws what is gathered (the render system calls it after each overlay).
+    void Flush();
     ~ScreenBatchImpl() override;
 
 private:
-    void BindTarget();
+    void BindTarget(const std::optional<Rect>& clip);
     void Convert(std::span<const ScreenVertex> vertices);
     void DrawMaskShape(std::size_t index, bool increment);
 
@@ -45,6 +49,16 @@ private:
     int screenHeight_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+
+    // The gathered draws and the state they share.
+    struct Pending {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        std::uint64_t materialVersion = 0;
+        std::optional<Rect> clip;
+    } pending_;
 };
 
 }  // namespace Engine::RenderInternal

@@ -4,7 +4,11 @@
 
 #include "engine/animation/AnimationError.h"
 #include "engine/animation/AnimationJson.h"
+#include "engine/animation/HumanoidRig.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Resources.h"
+
+#include <cmath>
 
 #include <string>
 
@@ -85,7 +89,7 @@ TEST_F(Json, LayersMachinesTreesAndBehavioursLoad) {
                            {"motion": "fwd", "position": [0, 1]}]}},
             "transitions": [{"toMachine": "Vehicle", "duration": 0,
                              "conditions": [{"parameter": "GetIn", "mode": "if"}, {"parameter": "Kind", "mode": "equals", "threshold": 2}]}]},
-           {"name": "Sit", "machine": "Vehicle", "motion": "sit"}
+           {"name": "Sit", "machine": "Vehicle", "motion": "sit", "footIK": true}
          ]},
         {"name": "Arms", "weight": 0.5, "blending": "additive", "ikPass": true,
          "mask": {"bodyParts": {"LeftLeg": false}, "transforms": ["Marker"]},
@@ -106,6 +110,8 @@ TEST_F(Json, LayersMachinesTreesAndBehavioursLoad) {
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Vehicle.Sit"));
     EXPECT_NEAR(Marker(a)->localPosition().y, 2.0f, 1e-4f);
     EXPECT_EQ(Counter::enters, 1);  // machine behaviours see the states inside
+    EXPECT_TRUE(c->layers()[0].states[1].iKOnFeet);
+    EXPECT_FALSE(c->layers()[0].states[0].iKOnFeet);
 }
 
 TEST_F(Json, BadInputFailsAtLoadWithAClearMessage) {
@@ -212,6 +218,169 @@ TEST_F(Json, NonFiniteValuesInACodeClipFailWhenTheControllerIsChecked) {
 TEST_F(Json, MissingFileIsAClearError) {
     EXPECT_THROW(AnimationJson::LoadControllerFile("/nonexistent/controller.json"), AnimationError);
 }
+
+// Clips written as key poses: sparse keys per bone, curves shaped by their tangents and sampled at the
+// clip's frame rate.
+namespace KeyPoses {
+
+// The X angle (degrees) that a clip's rotation track of `bone` holds at a sample time.
+float PitchAt(const AnimationClip& clip, HumanBodyBones bone, float time) {
+    for (const auto& track : clip.rotationTracks()) {
+        if (track.target.humanBone != static_cast<int>(bone)) continue;
+        const auto& times = clip.timeline(track.timeline);
+        for (std::size_t i = 0; i < times.size(); ++i)
+            if (std::fabs(times[i] - time) < 1e-5f) {
+                const Quaternion& q = track.values[i];
+                return 2.0f * std::atan2(q.x, q.w) * 57.2957795f;
+            }
+        ADD_FAILURE() << "no sample at " << time;
+        return std::nanf("");
+    }
+    ADD_FAILURE() << "no track";
+    return std::nanf("");
+}
+
+TEST_F(Json, KeyPoseTangentsShapeTheCurveBetweenKeys) {
+    struct Case {
+        const char* tangent;
+        float quarter, half;  // pitch at 0.25 s and 0.5 s between keys 0 (at 0 s) and 40 (at 1 s)
+    };
+    const Case cases[] = {
+        {"linear", 10.0f, 20.0f},
+        {"flat", 40.0f * 0.15625f, 20.0f},  // eases: slow away from the keys
+        {"step", 0.0f, 0.0f},
+        {"smooth", 10.0f, 20.0f},  // with only two keys the slope through them is the straight line
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.tangent);
+        auto clip = AnimationJson::ParseClip(std::string(R"({"name": "lift", "frameRate": 4, "tangents": ")") + tc.tangent +
+                                             R"(", "poses": [{"time": 0, "rotation": {"LeftUpperLeg": [0, 0, 0]}},
+                                                            {"time": 1, "rotation": {"LeftUpperLeg": [40, 0, 0]}}]})");
+        EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::LeftUpperLeg, 0.0f), 0.0f, 1e-3f);
+        EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::LeftUpperLeg, 0.25f), tc.quarter, 1e-2f);
+        EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::LeftUpperLeg, 0.5f), tc.half, 1e-2f);
+        EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::LeftUpperLeg, 1.0f), 40.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    }
+}
+
+TEST_F(Json, SmoothKeysPassThroughEveryPoseWithoutCorners) {
+    // 0 -> 30 -> 0: the smooth curve tops out at the middle key and is level there.
+    auto clip = AnimationJson::ParseClip(R"({"name": "nod", "frameRate": 20, "poses": [
+        {"time": 0, "rotation": {"Head": [0, 0, 0]}},
+        {"time": 0.5, "rotation": {"Head": [30, 0, 0]}},
+        {"time": 1, "rotation": {"Head": [0, 0, 0]}}]})");
+    EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::Head, 0.5f), 30.0f, 1e-3f);
+    const float before = PitchAt(*clip, HumanBodyBones::Head, 0.45f);
+    const float after = PitchAt(*clip, HumanBodyBones::Head, 0.55f);
+    EXPECT_NEAR(before, after, 1e-3f);
+    EXPECT_LT(before, 30.0f);
+    EXPECT_GT(before, 29.0f);  // level at the top: a linear curve would be at 27 here
+}
+
+TEST_F(Json, LoopingPosesWrapRoundTheEnd) {
+    // Keyed only at 0.25 and 0.75: the curve at 0 comes from wrapping 0.75 -> 1.25.
+    auto clip = AnimationJson::ParseClip(R"({"name": "sway", "loop": true, "length": 1, "frameRate": 8, "poses": [
+        {"time": 0.25, "rotation": {"Spine": [10, 0, 0]}},
+        {"time": 0.75, "rotation": {"Spine": [-10, 0, 0]}}]})");
+    EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::Spine, 0.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::Spine, 1.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::Spine, 0.25f), 10.0f, 1e-3f);
+    EXPECT_NEAR(PitchAt(*clip, HumanBodyBones::Spine, 0.5f), 0.0f, 1e-3f);
+}
+
+TEST_F(Json, KeyPosesDriveTheRigWithRootMotionAndEvents) {
+    auto clip = AnimationJson::ParseClip(R"({"name": "bob", "loop": true, "length": 1, "frameRate": 30,
+        "root": {"position": [[0, 0, 0, 0], [1, 0, 0, 1.5]]},
+        "events": [{"time": 0.5, "function": "RightFootStepEvent"}],
+        "poses": [{"time": 0, "position": {"Hips": [0, 0.9, 0]}, "rotation": {"LeftLowerLeg": [30, 0, 0]}},
+                  {"time": 0.5, "position": {"Hips": [0, 0.95, 0]}, "rotation": {"LeftLowerLeg": [10, 0, 0]}},
+                  {"time": 1, "position": {"Hips": [0, 0.9, 0]}, "rotation": {"LeftLowerLeg": [30, 0, 0]}}]})");
+    auto c = std::make_shared<AnimatorController>("Bob");
+    c->AddLayer("Base Layer").AddState("Bob", clip);
+    GameObject* go = GameObject::Create("Walker");
+    HumanoidRig::Build(*go);
+    Animator* a = go->AddComponent<Animator>();
+    a->SetAvatar(HumanoidRig::StandardAvatar());
+    a->SetApplyRootMotion(true);
+    a->SetRuntimeAnimatorController(c);
+    Frames(25, 0.02);
+    Transform* hips = a->GetBoneTransform(HumanBodyBones::Hips);
+    EXPECT_NEAR(hips->localPosition().y, 0.95f, 1e-3f);
+    EXPECT_NEAR(go->transform()->position().z, 0.75f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(a->GetBoneTransform(HumanBodyBones::LeftLowerLeg)->localRotation(),
+                                  Quaternion::Euler(10, 0, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(Json, BadClipTextNamesTheClipAndTheLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* line;     // "line N"
+        const char* message;  // part of the error text
+    };
+    const Case cases[] = {
+        {"truncated", "{\"name\": \"walk\",\n \"poses\": [\n  {\"time\": 0, \"rotation\": {\"Hips\": [0, 0, 0]}},\n", "line 4",
+         "not valid JSON"},
+        {"syntax error", "{\"name\": \"walk\",\n \"loop\": tru\n}", "line 2", "not valid JSON"},
+        {"unknown bone", "{\"name\": \"walk\", \"poses\": [\n {\"time\": 0,\n  \"rotation\": {\"LeftLeggy\": [0, 0, 0]}}]}",
+         "line 3", "unknown humanoid bone 'LeftLeggy'"},
+        {"negative pose time", "{\"name\": \"walk\", \"poses\": [\n {\"time\": -0.5, \"rotation\": {\"Hips\": [0, 0, 0]}}]}",
+         "line 2", "bad time -0.5"},
+        {"negative key time", "{\"name\": \"walk\",\n \"root\": {\"position\": [\n  [0, 0, 0, 0],\n  [-1, 0, 0, 1]]}}",
+         "line 4", "bad time -1"},
+        {"negative event time", "{\"name\": \"walk\",\n\n \"events\": [{\"time\": -2, \"function\": \"Step\"}]}", "line 3",
+         "bad time -2"},
+        {"poses out of order",
+         "{\"name\": \"walk\", \"poses\": [\n {\"time\": 0.5, \"rotation\": {\"Hips\": [0, 0, 0]}},\n {\"time\": 0.2}]}",
+         "line 3", "not sorted by time"},
+        {"rotation of two numbers", "{\"name\": \"walk\", \"poses\": [{\"time\": 0,\n \"rotation\": {\"Head\": [1, 2]}}]}",
+         "line 2", "expected [x, y, z]"},
+        {"unknown tangent", "{\"name\": \"walk\",\n \"tangents\": \"bouncy\"}", "line 2", "unknown tangent 'bouncy'"},
+        {"misspelt pose field", "{\"name\": \"walk\", \"poses\": [\n{\"time\": 0, \"rotaton\": {}}]}", "line 2",
+         "unknown field \"rotaton\""},
+        {"loop that does not close",
+         "{\"name\": \"walk\", \"loop\": true, \"poses\": [\n {\"time\": 0, \"rotation\": {\"Hips\": [0, 0, 0]}},\n"
+         " {\"time\": 1, \"rotation\": {\"Hips\": [20, 0, 0]}}]}",
+         "line 3", "must end as it starts"},
+        {"keyed twice",
+         "{\"name\": \"walk\",\n \"bones\": [{\"bone\": \"Head\", \"euler\": [[0, 0, 0, 0]]}],\n"
+         " \"poses\": [{\"time\": 0, \"rotation\": {\"Head\": [0, 0, 0]}}]}",
+         "line 3", "keyed both"},
+        {"too long to sample", "{\"name\": \"walk\", \"frameRate\": 1000,\n \"poses\": [{\"time\": 0, \"rotation\": {\"Head\": [0, 0, 0]}},\n"
+         " {\"time\": 1000, \"rotation\": {\"Head\": [0, 0, 0]}}]}",
+         "line 2", "too long to sample"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        try {
+            AnimationJson::ParseClip(tc.text, "Animation/Test/Walk");
+            ADD_FAILURE() << "loaded";
+        } catch (const AnimationError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Animation/Test/Walk"), std::string::npos) << what;
+            EXPECT_NE(what.find("clip 'walk'"), std::string::npos) << what;
+            EXPECT_NE(what.find(tc.line), std::string::npos) << what;
+            EXPECT_NE(what.find(tc.message), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(Json, ClipResourcesLoadByName) {
+    Resources::RegisterText("Animation/Test/Wave", R"({"name": "wave", "poses": [{"time": 0, "rotation": {"RightUpperArm": [0, 0, -90]}}]})");
+    auto clip = AnimationJson::LoadClipResource("Animation/Test/Wave");
+    EXPECT_EQ(clip->name(), "wave");
+    try {
+        AnimationJson::LoadClipResource("Animation/Test/Missing");
+        ADD_FAILURE() << "loaded";
+    } catch (const AnimationError& e) {
+        EXPECT_NE(std::string(e.what()).find("Animation/Test/Missing: no such clip resource"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(AnimationJson::LoadClipResource("../secret"), AnimationError);
+    Resources::UnregisterText("Animation/Test/Wave");
+}
+
+}  // namespace KeyPoses
 
 }  // namespace
 }  // namespace AnimationTest

@@ -13,7 +13,9 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/GlBackend.h"
 #include "engine/render/internal/RenderHooks.h"
+#include "engine/render/internal/RenderSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -69,10 +71,52 @@ TEST_F(RenderPathTest, RepeatedMeshAndMaterialDrawAsOneInstancedCall) {
     const Vector3 s = Camera::allCameras()[0]->WorldToScreenPoint(Vector3(0.5f, 0.5f, 20));
     EXPECT_TRUE(ColorNear(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), Color32(255, 255, 255, 255)));
 
-    // Per-renderer materials cannot share a call.
-    for (auto* r : boxes) r->material();
+    // Per-renderer copies that differ only in colour still share the call, each box in its own colour.
+    for (int i = 0; i < 100; ++i) boxes[static_cast<std::size_t>(i)]->material()->SetColor(i % 2 ? Color::red : Color::green);
     frame = CaptureFrame();
-    EXPECT_EQ(Window::drawCallsLastFrame(), 100);
+    EXPECT_EQ(Window::drawCallsLastFrame(), 1);
+    for (int i : {0, 1, 57}) {
+        const Vector3 p = boxes[static_cast<std::size_t>(i)]->transform()->position();
+        const Vector3 at = Camera::allCameras()[0]->WorldToScreenPoint(p);
+        EXPECT_TRUE(ColorNear(Pixel(frame, static_cast<int>(at.x), static_cast<int>(at.y)),
+                              i % 2 ? Color32(255, 0, 0, 255) : Color32(0, 255, 0, 255)))
+            << "box " << i;
+    }
+
+    // Anything else that differs splits the batch: a texture, a float, a keyword, another shader.
+    boxes[3]->material()->SetMainTexture(Texture2D::blackTexture());
+    boxes[4]->material()->SetFloat("_Cutoff", 0.25f);
+    boxes[5]->material()->EnableKeyword("SOMETHING_ELSE");
+    boxes[6]->material()->SetShader(Shader::Find("Unlit/Texture"));
+    CaptureFrame();
+    EXPECT_EQ(Window::drawCallsLastFrame(), 5);
+}
+
+TEST_F(RenderPathTest, InstanceBuffersChangeOnlyWhenWhatTheyDrawChanges) {
+    MakeCamera();
+    auto shared = Material::Create("Unlit/Color");
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 20; ++i) {
+        boxes.push_back(UnlitBox(Vector3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 15), Color::white, 0.5f));
+        boxes.back()->SetSharedMaterial(shared);
+    }
+    auto uploads = [] { return RenderInternal::RenderSystem::Get().backend()->instanceUploads(); };
+    Step(1);
+    Step(1);
+    EXPECT_EQ(uploads(), 0) << "nothing moved";
+    boxes[7]->transform()->Translate(Vector3(0.1f, 0, 0));
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "one box moved";
+    Step(1);
+    EXPECT_EQ(uploads(), 0);
+    shared->SetColor(Color::blue);
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "the colour changed";
+    boxes[3]->gameObject()->SetActive(false);
+    Step(1);
+    EXPECT_EQ(uploads(), 1) << "a box left the batch";
+    Step(1);
+    EXPECT_EQ(uploads(), 0);
 }
 
 class VisibilityCounter : public Behaviour {
@@ -142,6 +186,52 @@ TEST_F(RenderPathTest, CamerasDrawInDepthOrderAndDepthOnlyClearsKeepThePicture) 
     EXPECT_TRUE(ColorNear(Pixel(frame, 3, 3), Color32(255, 0, 0, 255)));
 }
 
+TEST_F(RenderPathTest, TheFrameIsClearedWhereTheFirstCameraDoesNotClearIt) {
+    auto* camera = MakeCamera();
+    struct Case {
+        const char* name;
+        Rect rect;
+        CameraClearFlags clear;
+        Color32 left, right;  // pixels at a quarter and three quarters across
+    };
+    const Color32 green(0, 255, 0, 255);
+    const Case cases[] = {
+        {"whole screen", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, green, green},
+        {"left half", Rect(0, 0, 0.5f, 1), CameraClearFlags::SolidColor, green, kBlack},
+        {"depth only", Rect(0, 0, 1, 1), CameraClearFlags::Depth, kBlack, kBlack},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        // A red frame first, so that anything not cleared would show it.
+        camera->SetRect(Rect(0, 0, 1, 1));
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::red);
+        CaptureFrame();
+        camera->SetRect(tc.rect);
+        camera->SetClearFlags(tc.clear);
+        camera->SetBackgroundColor(Color::green);
+        const Image frame = CaptureFrame();
+        EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 4, kHeight / 2), tc.left));
+        EXPECT_TRUE(ColorNear(Pixel(frame, kWidth * 3 / 4, kHeight / 2), tc.right));
+    }
+}
+
+TEST_F(RenderPathTest, FramesAtAnotherSizeThanTheWindowLookTheSame) {
+    MakeCamera();
+    UnlitBox(Vector3(0, 0, 5), Color::blue, 2.0f);
+    const Image direct = CaptureFrame();
+    const Image superSampled = CaptureFrame(2).Downsample(2);  // drawn at twice the size, then halved here
+    EXPECT_EQ(superSampled.width, kWidth);
+    EXPECT_LT(Image::Compare(direct, superSampled, 8).differingPixels, 4 * 80) << "only the box's edges may differ";
+    EXPECT_TRUE(ColorNear(Pixel(superSampled, kWidth / 2, kHeight / 2), Color32(0, 0, 255, 255)));
+    Window::SetResolutionScale(0.5f);
+    const Image half = CaptureFrame();
+    Window::SetResolutionScale(1.0f);
+    ASSERT_EQ(half.width, kWidth / 2);
+    EXPECT_TRUE(ColorNear(Pixel(half, kWidth / 4, kHeight / 4), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(ColorNear(Pixel(half, 2, 2), kBlack));
+}
+
 class InvertEffect : public Behaviour, public IImageEffect {
     ENGINE_COMPONENT(InvertEffect)
 public:
@@ -189,6 +279,31 @@ TEST_F(RenderPathTest, OverlaysDrawInScreenPixelsInsideTheirClipRectangle) {
     EXPECT_TRUE(ColorNear(Pixel(frame, 28, 20), kBlack)) << "outside the clip rectangle";
     EXPECT_TRUE(ColorNear(Pixel(frame, 5, 5), kBlack));
     RenderHooks::RemoveOverlay(id);
+}
+
+TEST_F(RenderPathTest, OverlayDrawsThatShareTheirStateGoOutAsOneCallInTheirOrder) {
+    MakeCamera();
+    auto other = GeneratedTextures::Checker(8, 2, Color::white, Color::white);
+    auto quad = [](float x0, float x1, Color32 c) {
+        return std::vector<ScreenVertex>{{{x0, 10}, {0, 0}, c}, {{x1, 10}, {1, 0}, c}, {{x1, 30}, {1, 1}, c}, {{x0, 30}, {0, 1}, c}};
+    };
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    const int id = RenderHooks::AddOverlay([&](ScreenBatch& batch) {
+        batch.DrawQuads(quad(10, 40, red), nullptr);
+        batch.DrawQuads(quad(30, 60, green), nullptr);       // same state: joins, drawn over the red
+        batch.DrawQuads(quad(50, 80, blue), other.get());     // another texture: a second call, over the green
+        batch.DrawQuads(quad(70, 100, red), other.get());     // joins the blue
+        batch.SetClipRect(Rect(0, 0, 95, 240));
+        batch.DrawQuads(quad(90, 120, green), other.get());  // another clip: a third call
+    });
+    const Image frame = CaptureFrame();
+    RenderHooks::RemoveOverlay(id);
+    EXPECT_EQ(Window::drawCallsLastFrame(), 3);
+    EXPECT_TRUE(ColorNear(Pixel(frame, 35, 20), green)) << "later draws cover earlier ones";
+    EXPECT_TRUE(ColorNear(Pixel(frame, 55, 20), blue));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 75, 20), red));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 92, 20), green));
+    EXPECT_TRUE(ColorNear(Pixel(frame, 97, 20), red)) << "outside the last clip rectangle";
 }
 
 TEST_F(RenderPathTest, NestedOverlayMasksIntersect) {

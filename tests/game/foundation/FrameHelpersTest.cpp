@@ -6,6 +6,8 @@
 #include "game/foundation/SearchProcessing.h"
 #include "game/foundation/SlowUpdateProc.h"
 #include "game/foundation/genericAction.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +152,9 @@ TEST_F(FrameHelpersTest, SearchMarksTheNearestPooledCandidates) {
     Engine::Templates::Register("Victim", [](Engine::GameObject& root) { root.AddComponent<Target>(); });
     auto* pools = CreateWith<PoolManager>("Pools");
     auto* marks = CreateWith<UIMarkManager>("Marks");
-    auto* hub = CreateWith<PlayerInteractionsManager>("Hub");
-    hub->Player = CreateObject("Hero")->transform();
+    CreateWith<PlayerInteractionsManager>("Hub");
+    CreateWith<Game::Character::CharacterController::PlayerManager>("Players")->Player =
+        CreateObject("Hero")->AddComponent<Player>();
 
     std::vector<Target*> targets;
     for (float x : {30.0f, 10.0f, 20.0f}) {

@@ -1,0 +1,53 @@
+// Frame time of the "GamePlay" city seen by the game's own camera, which follows the player at street level, at
+// 1280 x 720 through the offscreen window (llvmpipe; target 60 fps). Set CITY_RENDER_SHOT=<file.png> to also
+// write the view when the timing starts.
+#include "content/ContentRegistry.h"
+
+#include "bench/RenderFrames.h"
+#include "engine/core/Core.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace Engine;
+
+void GamePlayStreetFrames(benchmark::State& state) {
+    Time::SetClock(std::make_shared<ManualClock>());
+    Runtime::Reset();
+    Log::SetLevel(LogLevel::Warning);
+    Prefs::UseInMemory();
+    Content::RegisterAll();
+    if (!Window::Open({"city render bench", 1280, 720, false, false, true, false})) {
+        state.SkipWithError("no window (run with SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    SceneManager::LoadSceneImmediate("GamePlay");
+    if (!Camera::main()) {
+        state.SkipWithError("\"GamePlay\" has no main camera");
+        return;
+    }
+    // Timed once the scene is whole: its navigation mesh built, a second of play run.
+    NavigationSystem::Get().EnsureBuilt();
+    for (int i = 0; i < 60; ++i) PlayerLoop::Frame(1.0 / 60.0);
+    Window::WaitForGpu();
+    if (const char* shot = std::getenv("CITY_RENDER_SHOT")) {
+        ScreenCapture::CaptureScreenshot(shot);
+        PlayerLoop::Frame(1.0 / 60.0);
+    }
+    TimeRenderedFrames(state);
+    Runtime::Reset();
+    Window::Close();
+}
+
+}  // namespace
+
+BENCHMARK(GamePlayStreetFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

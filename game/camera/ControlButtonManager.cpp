@@ -1,0 +1,7 @@
+#include "game/camera/ControlButtonManager.h"
+
+void ControlButtonManager::OnEnable() { VirtualAxis.Register(AxisName); }
+void ControlButtonManager::OnDisable() { VirtualAxis.Remove(); }
+void ControlButtonManager::SetAxis(float value) { VirtualAxis.Update(value); }
+
+void ControlButtonManager::DeclareMessages(Engine::MessageTable& m) { m.Add("SetAxis", &ControlButtonManager::SetAxis); }

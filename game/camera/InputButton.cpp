@@ -1,0 +1,9 @@
+#include "game/camera/InputButton.h"
+
+#include "game/camera/Controls.h"
+
+void InputButton::Update() {
+    if (!button.Get()) button = GetComponent<Engine::UI::Button>();
+    if (!Controls::GetButtonDown(InputButtonName)) return;
+    if (Engine::UI::Button* b = button.Get()) b->onClick().Invoke();
+}

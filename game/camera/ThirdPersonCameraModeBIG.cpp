@@ -1,0 +1,233 @@
+#include "game/camera/ThirdPersonCameraModeBIG.h"
+
+#include "game/camera/CameraCollision.h"
+#include "game/camera/InputManager.h"
+#include "game/camera/Math.h"
+#include "game/camera/RingPrimitive.h"
+#include "game/camera/ThirdPersonConfigBIG.h"
+#include "game/combat/TargetManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Character::Modes {
+
+using Engine::Mathf;
+using Engine::Vector2;
+using Engine::Vector3;
+using Input::InputType;
+using Utils::Math;
+
+float ThirdPersonCameraModeBIG::Param(std::string_view key) const { return config->GetFloat(key); }
+
+bool ThirdPersonCameraModeBIG::DeadZoneIsZero() const {
+    return config->GetVector2("DeadZone").sqrMagnitude() <= Mathf::Epsilon;
+}
+
+float ThirdPersonCameraModeBIG::TargetYaw() const {
+    const Engine::Transform* target = Target.Get();
+    if (!target) return rotX;
+    const Vector3 f = target->forward();
+    return std::atan2(f.x, f.z);
+}
+
+void ThirdPersonCameraModeBIG::Init() {
+    CameraMode::Init();
+    const Engine::Transform* target = Target.Get();
+    const Vector3 targetPosition = target ? target->position() : cameraTarget;
+    if (LerpFromLastPos) targetPos = targetPosition;
+    if (Engine::Transform* cam = cameraTransform()) cam->LookAt(cameraTarget);
+    config = GetComponent<Config::ThirdPersonConfigBIG>();
+    lastTargetPos = targetPosition;
+    targetVelocity = 0.0f;
+    if (dbgRing && !debugRing.Get())
+        debugRing = Utils::RingPrimitive::Create(3.0f, 3.0f, 0.1f, 50, Engine::Color(1, 0, 0, 1));
+    targetFilter = Input::PositionFilter(10, 1.0f);
+    targetFilter.Reset(targetPosition);
+    resetTimeout = 0.0f;
+}
+
+void ThirdPersonCameraModeBIG::OnActivate() {
+    SetCameraConfigMode(DefaultConfiguration);
+    targetVelocity = 0.0f;
+    activateTimeout = 1.0f;
+}
+
+void ThirdPersonCameraModeBIG::Reset() { activateTimeout = 1.0f; }
+
+void ThirdPersonCameraModeBIG::GameUpdate() {
+    CameraMode::GameUpdate();
+    if (!config.Get()) return;
+    if (Param("Spring") <= 0.0f && DeadZoneIsZero()) targetPos = targetFilter.value();
+}
+
+void ThirdPersonCameraModeBIG::FixedStepUpdate() {
+    const Engine::Transform* target = Target.Get();
+    if (!config.Get() || !target) return;
+    targetFilter.AddSample(target->position());
+    UpdateCollision();
+    const float dt = Engine::Time::deltaTime();
+    const float spring = Param("Spring");
+    if (DeadZoneIsZero()) {
+        targetPos = Math::SmoothDamp(targetPos, targetFilter.value(), springVelocity, spring, Math::Unbounded, dt);
+        return;
+    }
+    const Vector2 zone = config->GetVector2("DeadZone");
+    const Engine::Transform* cam = cameraTransform();
+    if (dbgRing && debugRing.Get() && cam) {
+        Utils::RingPrimitive::Generate(debugRing.Get(), zone.x, zone.y, 0.1f, 50);
+        Vector3 facing = Math::VectorXZ(cam->forward());
+        if (facing.sqrMagnitude() == 0.0f) facing = Vector3::forward;
+        debugRing->transform()->SetPosition(targetPos + Vector3::up * 2.0f);
+        debugRing->transform()->SetRotation(Engine::Quaternion::LookRotation(facing) * Engine::Quaternion::Euler(180, 0, 0));
+    }
+    const Vector3 toFilter = targetFilter.value() - targetPos;
+    const float d = toFilter.magnitude();
+    if (d <= zone.x && d <= zone.y) return;
+    const Vector3 u = toFilter / d;
+    const Vector3 local = cam ? cam->InverseTransformDirection(u) : u;
+    const float alpha = std::atan2(local.x, local.z);
+    const float r = std::sqrt(std::pow(zone.x * std::sin(alpha), 2.0f) + std::pow(zone.y * std::cos(alpha), 2.0f));
+    if (d > r) targetPos = Math::SmoothDamp(targetPos, targetPos + u * (d - r), springVelocity, spring, Math::Unbounded, dt);
+}
+
+void ThirdPersonCameraModeBIG::UpdateCollision() {
+    const Engine::Transform* cam = cameraTransform();
+    if (!cam) return;
+    const float distance = Param("Distance");
+    const Vector3 p = targetPos + GetOffsetPos();
+    const Vector3 h = GetTargetHeadPos();
+    CameraCollision* service = collision.Get();
+    if (service) {
+        service->ProcessCollision(p, h, cam->forward(), distance, collisionTargetDist, collisionDistance);
+    } else {
+        collisionTargetDist = 1.0f;
+        collisionDistance = distance;
+    }
+    if (distance > 0.0f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / distance);
+    targetDistance = service ? service->StepDistance(targetDistance, collisionDistance) : collisionDistance;
+    const float smoothing = collisionTargetDist >= currCollisionTargetDist ? (service ? service->GetReturnTargetSpeed() : 0.0f)
+                                                                           : (service ? service->GetTargetClipSpeed() : 0.0f);
+    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                               smoothing, Math::Unbounded, Engine::Time::deltaTime());
+}
+
+void ThirdPersonCameraModeBIG::PostUpdate() {
+    Input::InputManager* input = InputManager.Get();
+    if (disableInput || !input || !config.Get() || !cameraTransform()) return;
+    if (input->GetInput<bool>(InputType::Reset, false)) activateTimeout = 0.1f;
+    UpdateFOV();
+    if (input->GetInput(InputType::Rotate).Valid) RotateCamera(input->GetInput<Vector2>(InputType::Rotate, Vector2()));
+    UpdateFollow();
+    UpdateDistance();
+    UpdateYRotation();
+    UpdateDir();
+    UpdateAutoAim();
+}
+
+void ThirdPersonCameraModeBIG::UpdateFOV() { camera()->SetFieldOfView(Param("FOV")); }
+
+void ThirdPersonCameraModeBIG::RotateCamera(const Vector2& v) {
+    rotationInput = v.sqrMagnitude() > Mathf::Epsilon;
+    rotationInputTimeout += Engine::Time::deltaTime();
+    if (rotationInput) {
+        hasRotated = true;
+        rotationInputTimeout = 0.0f;
+    }
+    Math::ToSpherical(cameraTransform()->forward(), rotX, rotY);
+    rotY += Param("RotationSpeedY") * v.y;
+    rotX += Param("RotationSpeedX") * v.x;
+    const float pitch = -rotY * Mathf::Rad2Deg;
+    const float pitchMax = Param("RotationYMax");
+    const float pitchMin = Param("RotationYMin");
+    if (pitch > pitchMax) rotY = -pitchMax * Mathf::Deg2Rad;
+    else if (pitch < pitchMin) rotY = -pitchMin * Mathf::Deg2Rad;
+}
+
+void ThirdPersonCameraModeBIG::UpdateFollow() {
+    const float dt = Engine::Time::deltaTime();
+    const float horizontal = Vector2(targetPos.x - lastTargetPos.x, targetPos.z - lastTargetPos.z).magnitude();
+    targetVelocity = dt > Mathf::Epsilon ? std::min(horizontal, 5.0f) / dt : 0.0f;
+    const Input::InputManager* input = InputManager.Get();
+    if (!input || !input->GetInput(InputType::Move).Valid) return;
+    Vector2 m = input->GetInput<Vector2>(InputType::Move, Vector2());
+    m = m.magnitude() > 0.00001f ? m.normalized() : Vector2();
+    rotX += Mathf::Clamp(rotationInputTimeout, 0.0f, 1.0f) * targetVelocity * Param("FollowCoef") * std::sin(std::atan2(m.x, m.y)) *
+            dt * 0.2f;
+}
+
+Vector3 ThirdPersonCameraModeBIG::GetOffsetPos() const {
+    const Config::Config* c = config.Get();
+    return HorizontalOffset(c && c->IsVector3("TargetOffset") ? c->GetVector3("TargetOffset") : Vector3::zero);
+}
+
+void ThirdPersonCameraModeBIG::UpdateDistance() {
+    const Vector3 p = targetPos + GetOffsetPos();
+    const Vector3 h = GetTargetHeadPos();
+    cameraTarget = p + (h - p) * Mathf::Clamp(1.0f - currCollisionTargetDist, 0.0f, 1.0f);
+}
+
+void ThirdPersonCameraModeBIG::UpdateYRotation() {
+    if (rotationInput || targetVelocity <= 0.1f) return;
+    const float pitch = -rotY * Mathf::Rad2Deg;
+    const float k = Mathf::Clamp(Mathf::Clamp(rotationInputTimeout, 0.0f, 1.0f) *
+                                     Mathf::Clamp(targetVelocity * Param("AutoYRotation") * Engine::Time::deltaTime(), 0.0f, 1.0f),
+                                 0.0f, 1.0f);
+    rotY = -(pitch + (Param("DefaultYRotation") - pitch) * k) * Mathf::Deg2Rad;
+}
+
+void ThirdPersonCameraModeBIG::UpdateDir() {
+    activateTimeout -= Engine::Time::deltaTime();
+    if (activateTimeout > 0.0f) {
+        rotY = -Param("DefaultYRotation") * Mathf::Deg2Rad;
+        rotX = TargetYaw();
+    }
+    Vector3 dir = Math::ToCartesian(rotX, rotY);
+    UpdateAutoReset(dir);
+    SetCameraForward(dir);
+    cameraTransform()->SetPosition(cameraTarget - cameraTransform()->forward() * targetDistance);
+    lastTargetPos = targetPos;
+}
+
+void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
+    if (!AutoReset) return;
+    const float dt = Engine::Time::deltaTime();
+    resetTimeout -= dt;
+    if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
+    if (resetTimeout >= 0.0f || !hasRotated) return;
+    const float y = -Param("DefaultYRotation") * Mathf::Deg2Rad;
+    const float a = TargetYaw();
+    if (std::fabs(a - rotX) < 0.1f && std::fabs(y - rotY) < 0.1f) hasRotated = false;
+    const Vector3 behind = Math::ToCartesian(a, y);
+    const Engine::Quaternion q = Engine::Quaternion::FromToRotation(dir, behind);
+    dir = Engine::Quaternion::Slerp(Engine::Quaternion::identity, q, dt * AutoResetSpeed * 10.0f) * dir;
+}
+
+void ThirdPersonCameraModeBIG::UpdateAutoAim() {
+    const TargetManager* targeting = TargetManager::Instance();
+    if (!targeting || !targeting->UseAutoAim) return;
+    const Engine::Transform* aimTarget = targeting->AutoAimTarget.Get();
+    if (aimTarget && !aimTarget->gameObject()->activeInHierarchy()) return;
+    const Input::InputManager* input = InputManager.Get();
+    const bool aiming = input && input->GetInput<bool>(InputType::Aim, false);
+    if (currentAutoAimPerformed) {
+        if (aiming && aimTarget) return;
+        currentAutoAimDuration = 0.0f;
+        currentAutoAimPerformed = false;
+        return;
+    }
+    if (!aiming || !aimTarget) return;
+    Engine::Transform* cam = cameraTransform();
+    const float dt = Engine::Time::deltaTime();
+    const Vector3 f = cam->forward();
+    const Vector3 toTarget = aimTarget->position() + targeting->TargetLocalOffset() - cam->position();
+    SetCameraForward(f + (toTarget - f) * Mathf::Clamp(AutoAimSensitivity * dt, 0.0f, 1.0f));
+    currentAutoAimDuration += dt;
+    if (currentAutoAimDuration >= AutoAimDuration) currentAutoAimPerformed = true;
+}
+
+}  // namespace Game::Character::Modes

@@ -1,0 +1,13 @@
+#include "game/economy/PlayerEquipmentItemDisplay.h"
+
+#include "engine/core/Runtime.h"
+
+PlayerEquipmentItemDisplay::AmountChanged& PlayerEquipmentItemDisplay::OnAmountChanged() {
+    static AmountChanged* event = [] {
+        auto* created = new AmountChanged();
+        // Listeners belong to the running game.
+        Engine::Runtime::resetting().Add([created] { created->Clear(); });
+        return created;
+    }();
+    return *event;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The hero's locomotion and animator driver. Only the converted input amounts, the surface sensor link, the
+// state checks the body asks and the reset exist so far; completed with the hero's locomotion.
+#include "game/hero/SurfaceSensor.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Character::CharacterController {
+
+class AnimationController : public Engine::Behaviour {
+    ENGINE_COMPONENT(AnimationController)
+public:
+    // Converted input; turnAmount in radians.
+    float forwardAmount = 0.0f;
+    float turnAmount = 0.0f;
+    float strafeAmount = 0.0f;
+    // Ground and water sensor; the one in the children when not set.
+    Engine::Ref<::SurfaceSensor> surfaceSensor;
+
+    // The first controller created.
+    static AnimationController* Instance();
+
+    ::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
+    // Whether the current state lets speed and collisions knock the body down.
+    bool NeedSpeedCheckInCurrentState() const { return true; }
+    bool NeedCollisionCheckInCurrentState() const { return true; }
+    // Back to rest: no input, and the sensor forgets the ground until its next check.
+    void Reset();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Game::Character::CharacterController

@@ -1,0 +1,45 @@
+#pragma once
+// The hero: a Human the player controls. Only what the hit-entity and human roads call of him exists so far
+// (his death road, his healing, his drowning check, his enable hooks); his physics step, movement states,
+// set-up, landings and vehicle hooks come with the hero's own work.
+#include "game/hero/Human.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/RigidBody.h"
+
+class Player : public Human {
+    ENGINE_COMPONENT(Player)
+public:
+    enum class MoveState { Default = 0, Aim = 1, Crouch = 2, Sprint = 3, FlyX = 4, FlySprint = 5, FlyAim = 6 };
+
+    // He walks himself to a vehicle door.
+    bool MoveToCar = false;
+    MoveState state = MoveState::Default;
+    Engine::Ref<Engine::RigidBody> rigidbody;
+    Engine::Event<> PlayerEnableEvent;
+    Engine::Event<> PlayerDisableEvent;
+    // Run when his object is disabled with no health left.
+    Engine::Event<> playerDiedCall;
+
+    bool IsFlying() const {
+        return state == MoveState::FlyX || state == MoveState::FlySprint || state == MoveState::FlyAim;
+    }
+
+    // Heals him (up to his maximum) and by the same amount his driver status and his ragdoll's status.
+    void AddHealth(float amount);
+    // Drowning while he cannot swim out: in water, not flying, and a robot or at the wheel.
+    bool CheckDrowning();
+
+    void Initialization(bool setUpHealth) override;
+    // The hero drops nothing.
+    void DropPickup() override {}
+    void OnDieSpecific() override;
+    // Marks himself dead first, so the base death road reports nothing; the death manager takes over.
+    void OnDie() override;
+    void VelocityCheck() override;
+    void OnCollisionSpecific(const Engine::Collision& collision) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};

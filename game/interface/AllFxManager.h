@@ -1,0 +1,26 @@
+#pragma once
+// The scene's effect player: floating combat marks and pooled hit effects. Only the two hit calls exist so far;
+// completed with the interface subsystem.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class AllFxManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(AllFxManager)
+public:
+    // Pooled templates of the combat-hit marker and of the hit effect; either may be missing.
+    Engine::Ref<Engine::GameObject> CombatHitPrefab;
+    Engine::Ref<Engine::GameObject> HitEffectPrefab;
+
+    // The registered manager, else one found in the scene; null when none.
+    static AllFxManager* Instance();
+
+    // Shows the combat-hit marker.
+    void playDNG_CombatHit(const Engine::Vector3& position);
+    // Plays the pooled hit effect there.
+    void playP_hitEffect(const Engine::Vector3& position);
+
+    void Awake() override;
+    void OnDestroy() override;
+};

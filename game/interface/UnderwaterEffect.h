@@ -1,0 +1,19 @@
+#pragma once
+// The underwater look of the camera. Only the water depth it is fed exists so far; the fog and background
+// switch come with the interface subsystem.
+#include "engine/core/Behaviour.h"
+
+class UnderwaterEffect : public Engine::Behaviour {
+    ENGINE_COMPONENT(UnderwaterEffect)
+public:
+    static constexpr float NoWater = -1000.0f;
+
+    // The water surface height above the camera's position; NoWater when none.
+    float depth = NoWater;
+
+    // The registered effect, else the first found in the scene; null when none.
+    static UnderwaterEffect* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+};

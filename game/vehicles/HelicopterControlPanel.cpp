@@ -1,0 +1,40 @@
+#include "game/vehicles/HelicopterControlPanel.h"
+
+#include "engine/core/Error.h"
+
+namespace Game::Vehicle {
+
+namespace {
+Engine::Ref<HelicopterControlPanel> g_instance;
+}
+
+HelicopterControlPanel* HelicopterControlPanel::Instance() {
+    HelicopterControlPanel* panel = g_instance.Get();
+    if (!panel) throw Engine::Error("HelicopterControlPanel is not initialized");
+    return panel;
+}
+
+void HelicopterControlPanel::Awake() { g_instance = this; }
+
+void HelicopterControlPanel::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void HelicopterControlPanel::OnOpen() {
+    HideGetOutButton(GetOutButton);
+    CharacterPanelOf::OnOpen();
+    ScheduleGetOutButton(GetInAnimationLength);
+}
+
+void HelicopterControlPanel::OnClose() {
+    HideGetOutButton(GetOutButton);
+    CharacterPanelOf::OnClose();
+}
+
+void HelicopterControlPanel::DefferedGetOutButtonActivate() { SetShown(GetOutButton, true); }
+
+void HelicopterControlPanel::DeclareMessages(Engine::MessageTable& m) {
+    m.Add("DefferedGetOutButtonActivate", &HelicopterControlPanel::DefferedGetOutButtonActivate);
+}
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,130 @@
+// "GamePlay" through the game camera: the third-person view of the stand-in target with the foot panel over
+// it, drawn (gameplay_camera.png is kept in the test's working directory), and the camera turned toward a
+// building of the city staying in front of its wall.
+#include "content/ContentRegistry.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "tests/content/DrawnFrames.h"
+#include "tests/support/TestWorld.h"
+
+#include "game/camera/CameraCollision.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/ThirdPersonCameraModeBIG.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Engine::Vector3;
+using CPIM = Engine::CrossPlatformInputManager;
+
+namespace {
+
+class GameCameraScene : public Engine::Testing::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+        Engine::SceneManager::RegisterSceneInSteps("GamePlayCamera",
+                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+    void Load() {
+        Engine::SceneManager::LoadSceneImmediate("GamePlayCamera");
+        manager = Game::Character::CameraManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        target = Engine::GameObject::Find("DummyTarget");
+        ASSERT_NE(target, nullptr);
+        mode = dynamic_cast<Game::Character::Modes::ThirdPersonCameraModeBIG*>(manager->GetCurrentCameraMode());
+        ASSERT_NE(mode, nullptr);
+    }
+    Engine::Transform* cam() const { return manager->ViewCamera->transform(); }
+
+    Game::Character::CameraManager* manager = nullptr;
+    Engine::GameObject* target = nullptr;
+    Game::Character::Modes::ThirdPersonCameraModeBIG* mode = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Load();
+    RunFor(1.5);
+    std::string path;
+    const auto image = DrawnFrames::Capture("gameplay_camera.png", [this] { Step(); }, &path);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    // The stand-in (the hero figure in its red shirt) in the middle of the view, below the centre.
+    const auto redShare = [&](int x0, int x1, int y0, int y1) {
+        long red = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all) {
+                const auto& p = image->pixels[static_cast<std::size_t>(y * image->width + x)];
+                red += p[0] > 150 && p[1] < 90 && p[2] < 90 ? 1 : 0;
+            }
+        return static_cast<double>(red) / static_cast<double>(all);
+    };
+    EXPECT_GT(redShare(560, 720, 330, 620), 0.05) << path;
+    EXPECT_LT(redShare(0, 400, 0, 720), 0.01) << path;
+}
+
+TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
+    Load();
+    RunFor(0.5);
+    // The nearest wall around the start, looked for at chest height in 16 directions.
+    const Vector3 start = target->transform()->position() + Vector3::up * 1.5f;
+    Engine::RaycastHit wall;
+    float nearest = 80.0f;
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
+        Engine::RaycastHit hit;
+        if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest) && std::fabs(hit.normal().y) < 0.1f &&
+            hit.collider()->GetComponent<Engine::Collider>()) {
+            nearest = hit.distance();
+            wall = hit;
+        }
+    }
+    ASSERT_LT(nearest, 80.0f) << "a building near the start";
+    // The stand-in 1 m in front of the wall, facing away from it: the camera's place behind it is in the wall.
+    const Vector3 out = Vector3(wall.normal().x, 0, wall.normal().z).normalized();
+    Vector3 spot = wall.point() + out * 1.0f;
+    spot.y = target->transform()->position().y;
+    target->transform()->SetPosition(spot);
+    target->transform()->SetRotation(Engine::Quaternion::LookRotation(out));
+    manager->ResetCameraMode();
+    mode->Reset();
+
+    const auto clear = [&] {
+        Engine::RaycastHit hit;
+        const Vector3 from = mode->cameraTarget;
+        const Vector3 to = cam()->position();
+        if (!Engine::Physics::Linecast(from, to, hit)) return true;
+        return Game::Character::CameraCollision::Instance()->GetCollisionClass(*hit.collider()) !=
+               Game::Character::ViewCollision::CollisionClass::Collision;
+    };
+    RunFor(1.5);
+    ASSERT_TRUE(clear()) << "behind the stand-in, short of the wall";
+    EXPECT_LT(Vector3::Distance(cam()->position(), mode->cameraTarget), 1.2f);
+    // Turn the camera along the wall both ways at about 60 degrees a second, and back into it.
+    for (float look : {0.0025f, -0.0025f, -0.0025f, 0.0025f}) {
+        CPIM::SetAxis("Horizontal_R", look);
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            ASSERT_TRUE(clear()) << "frame " << frame << " turning " << look;
+        }
+    }
+    CPIM::SetAxis("Horizontal_R", 0);
+}
