@@ -142,7 +142,8 @@ void DrivableVehicle::FixedUpdate() {
     const float dt = Engine::Time::fixedDeltaTime();
     if (hitTimer > -1.0f) hitTimer -= 2.0f * dt;
     ::WaterSensor* sensor = WaterSensor.Get();
-    waterDepth = sensor ? sensor->waterHeight : ::WaterSensor::defaultSurfaceHeight;
+    // The surface while the sensor is in water: the last surface it met says nothing once it is out.
+    waterDepth = sensor && sensor->InWater() ? sensor->waterHeight : ::WaterSensor::defaultSurfaceHeight;
     if (sensor && sensor->InWater() && DeepInWater && CurrentDriver.Get()) {
         CurrentDriver->Drowning(waterDepth, 1.0f);
         if (auto* events = QuestEvents()) events->VehicleDrawingEvent(this);

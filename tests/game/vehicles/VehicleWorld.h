@@ -13,6 +13,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/hero/WaterSensor.h"
+#include "game/interface/DangerIndicator.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/quests/GameEventManager.h"
@@ -39,6 +41,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
 #include <map>
@@ -88,6 +91,7 @@ inline std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, float se
 struct CarMeasures {
     static constexpr float WheelX = 0.78f, WheelZ = 1.35f, WheelRadius = 0.33f, TireOffset = 0.1065f;
     static constexpr float Mass = 1200.0f;
+    static constexpr float Drag = 0.1f;
 };
 
 class VehicleWorld : public Engine::Testing::TestWorld {
@@ -112,6 +116,7 @@ protected:
         quests->Event = events;
         factions = managers->AddComponent<Game::Character::CharacterController::FactionsManager>();
         breaker = managers->AddComponent<ObjectBreaker>();
+        danger = managers->AddComponent<DangerIndicator>();
         MakeSounds(managers);
         MakeControls();
 
@@ -191,6 +196,8 @@ protected:
         root.SetLayer(kBigDynamic);
         auto* body = root.AddComponent<Engine::RigidBody>();
         body->SetMass(CarMeasures::Mass);
+        // The drag the residual wheel torque runs against at the top speed.
+        body->SetDrag(CarMeasures::Drag);
         auto* car = root.AddComponent<DrivableCar>();
         car->VehicleControllerPrefab = Engine::Templates::Get("TestCarController");
         car->VehicleSpecificPrefab = Engine::Templates::Get("TestCarParts")->GetComponent<Game::Vehicle::CarSpecific>();
@@ -213,6 +220,13 @@ protected:
         box->SetSize({1.84f, 1.4f, 4.5f});
         box->SetIsTrigger(true);
         source->AddComponent<Game::Vehicle::VehicleSource>();
+
+        GameObject* water = GameObject::Create("WaterSensor", root.transform());
+        water->transform()->SetLocalPosition({0, 0.6f, 0});
+        auto* probe = water->AddComponent<Engine::SphereCollider>();
+        probe->SetRadius(0.3f);
+        probe->SetIsTrigger(true);
+        water->AddComponent<WaterSensor>();
 
         GameObject* points = GameObject::Create("Points", root.transform());
         points->transform()->SetLocalPosition({0, -0.3f, 0});
@@ -298,6 +312,7 @@ protected:
     std::shared_ptr<RecordingEvents> events;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
     ObjectBreaker* breaker = nullptr;
+    DangerIndicator* danger = nullptr;
     Game::GlobalComponent::PointSoundManager* sounds = nullptr;
     ControlsPanelManager* controlPanels = nullptr;
     Engine::GameObject* ground = nullptr;
