@@ -23,8 +23,6 @@ namespace Game::Effects {
 
 namespace {
 
-bool silentLogged = false;
-
 constexpr float kDirectionEpsilon = 0.00001f;
 
 }  // namespace
@@ -66,8 +64,8 @@ void Explosion::Init(HitEntity* initiator, float maxDamage, float explosionRange
 void Explosion::EmitSoundAndVisual() {
     auto* sfx = Game::Character::Extras::ExplosionSFX::Instance();
     if (!sfx) {
-        if (!silentLogged) Engine::Log::Warning("No ExplosionSFX in the scene: explosions make no sound and show nothing");
-        silentLogged = true;
+        if (!silentWarned_) Engine::Log::Warning("No ExplosionSFX in the scene: explosions make no sound and show nothing");
+        silentWarned_ = true;
         return;
     }
     sfx->Emit(transform()->position(), ExplosionFxPrefab.Get());

@@ -87,13 +87,15 @@ public:
     bool TargetIsBlocked(const Engine::Vector3& targetPos) const;
 
 protected:
-    // The scene's explosion sound and visual; missing, the blast goes silent (logged once).
+    // The scene's explosion sound and visual; missing, the blast goes silent (logged once per blast object).
     void EmitSoundAndVisual();
     void AttachFire(HitEntity* entity);
 
 private:
     Engine::Vector3 HumanPush() const;
     std::vector<Engine::Collider*> colliders_;
+    // This blast told of a scene without explosion sound and visual already.
+    bool silentWarned_ = false;
 };
 
 class SP_VomExplosion : public Explosion {
