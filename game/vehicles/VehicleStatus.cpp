@@ -273,6 +273,7 @@ void VehicleStatus::ThrowOutHero(Engine::GameObject* root, bool includeInactive)
     const Engine::Vector3 left = -root->transform()->right();
     hero->transform()->SetParent(nullptr, true);
     hero->transform()->SetPosition(hero->transform()->position() + left);
+    if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) hub->ResetGetInOutButtons();
     hero->Die();
     if (!hero->IsTransformer) {
         if (Engine::GameObject* ragdoll = hero->GetCurrentRagdoll()) {

@@ -2,6 +2,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
+#include "game/camera/ControlsPanelManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -35,7 +36,8 @@ void VehicleController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     MainRigidbody = vehicle->MainRigidbody();
     if (Engine::RigidBody* body = MainRigidbody.Get()) primordialCenterOfMass = body->centerOfMass();
     DrivableVehicle = vehicle;
-    Controls::SetControlsByVehicle(GetVehicleType());
+    // The on-screen panel of the kind, in a scene that shows panels.
+    if (ControlsPanelManager::Instance()) Controls::SetControlsByVehicle(GetVehicleType());
     SetCameraFollowTarget(vehicle);
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     player = hub ? hub->Player() : nullptr;
