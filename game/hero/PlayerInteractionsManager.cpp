@@ -140,8 +140,14 @@ void PlayerInteractionsManager::SetSeated(::Player* hero, bool seated) {
             heroBodyWasKinematic_ = body->isKinematic();
             body->SetIsKinematic(true);
         }
+        // The car's speed is not his: no knock-down while he sits.
+        hero->SetRDCollInvul(true);
+        seatedHold_ = true;
         return;
     }
+    if (!seatedHold_) return;
+    hero->SetRDCollInvul(false);
+    seatedHold_ = false;
     for (const auto& ref : switchedOff_) {
         Engine::Component* component = ref.Get();
         if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component)) behaviour->SetEnabled(true);
@@ -221,7 +227,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
 
 void PlayerInteractionsManager::ResetGetInOutButtons() {
     // A hero thrown out of his seat (an explosion) gets his on-foot self back.
-    if (::Player* hero = Player(); hero && !switchedOff_.empty()) SetSeated(hero, false);
+    if (::Player* hero = Player(); hero && seatedHold_) SetSeated(hero, false);
     inVehicle = false;
     sitInVehicle = false;
 }

@@ -78,4 +78,5 @@ private:
 
     std::vector<Engine::Ref<Engine::Component>> switchedOff_;
     bool heroBodyWasKinematic_ = false;
+    bool seatedHold_ = false;
 };
