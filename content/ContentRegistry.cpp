@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 namespace Content {
@@ -17,6 +18,7 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Vehicles::CarTemplates::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

@@ -2,6 +2,7 @@
 // it, drawn (gameplay_camera.png is kept in the test's working directory), and the camera turned toward a
 // building of the city staying in front of its wall.
 #include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "tests/content/DrawnFrames.h"
@@ -84,14 +85,15 @@ TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
 TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
     Load();
     RunFor(0.5);
-    // The nearest wall around the start, looked for at chest height in 16 directions.
+    // The nearest wall around the start, looked for at chest height in 16 directions (the city's, not a parked car).
     const Vector3 start = target->transform()->position() + Vector3::up * 1.5f;
+    const int statics = Content::ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
     Engine::RaycastHit wall;
     float nearest = 80.0f;
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest) && std::fabs(hit.normal().y) < 0.1f &&
+        if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest, statics) && std::fabs(hit.normal().y) < 0.1f &&
             hit.collider()->GetComponent<Engine::Collider>()) {
             nearest = hit.distance();
             wall = hit;

@@ -21,6 +21,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
     {"controls", &BuildControlsStep},
+    {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -11,6 +11,7 @@
 #include "content/city/CityBuilder.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/math/Vector3.h"
 
 #include <initializer_list>
 #include <span>
@@ -51,6 +52,9 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
+// The spots of the parked row along the street south of the start (the garage spot last).
+std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
 
 }  // namespace Content
