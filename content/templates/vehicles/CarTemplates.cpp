@@ -57,18 +57,13 @@ CarShape ShapeOf(VehicleList model) {
     CarShape c;
     switch (model) {
         case VehicleList::Alpine:
-            c.shellBottom = 0.24f;
-            c.shellSize = {1.86f, 0.46f, 4.30f};
-            c.cabinSize = {1.50f, 0.38f, 1.90f};
+            // A coupe body on the sedan's chassis.
+            c.shellSize = {1.86f, 0.48f, 4.30f};
+            c.cabinSize = {1.50f, 0.40f, 1.90f};
             c.cabinZ = -0.35f;
             c.cabinFront = 0.80f;
             c.cabinBack = 0.55f;
-            c.wheelX = 0.80f;
-            c.wheelZ = 1.38f;
-            c.wheelRadius = 0.32f;
-            c.tireOffset = 0.08f;
-            c.mass = 1100.0f;
-            c.comOffset = {0.0f, 0.38f, 0.0f};
+            c.comOffset = {0.0f, 0.42f, 0.0f};
             c.paint = {0.10f, 0.30f, 0.75f, 1};
             break;
         case VehicleList::Jeep:
@@ -252,7 +247,7 @@ void BuildCar(GameObject& root, const CarRow& row) {
     const int bigDynamic = root.layer();
     auto* body = root.GetComponent<Engine::RigidBody>();
     body->SetDrag(CarTemplates::Drag);
-    body->SetAngularDrag(0.5f);
+    body->SetAngularDrag(1.0f);
     body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
 
     auto* car = root.AddComponent<Game::Vehicle::DrivableCar>();
