@@ -7,6 +7,10 @@
 #include "game/city/PseudoDynamicObject.h"
 #include "game/city/RagdollMark.h"
 #include "game/combat/effects/ExplosionSFX.h"
+#include "game/combat/effects/SP_VomDamage.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/PlayerManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
@@ -298,4 +302,48 @@ TEST_F(ExplosionTest, TheSceneSoundAndVisualOrASilentBlastLoggedOnce) {
     playing.resize(static_cast<std::size_t>(pools->GetItemInUse<Engine::AudioSource>(playing)));
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_EQ(playing[0]->clip()->name(), "Boom");
+}
+
+TEST_F(ExplosionTest, AStayingBlastHurtsWithoutShowAndAPowerBlastSparesTheHero) {
+    Engine::Templates::Register("StayingBlast", [](GameObject& root) {
+        auto* blast = root.AddComponent<Game::Effects::SP_VomExplosion>();
+        blast->AffectedLayerMask = (1 << kTargets) | 1;
+        blast->MaxDamage = 50;
+        blast->ExplosionRange = 5;
+    });
+    HitLog* near = Entity("Near", {2, 0, 0});
+    Engine::Object::Instantiate(Engine::Templates::Get("Sfx"));
+    auto* staying = pools->GetFromPool<Game::Effects::SP_VomExplosion>(Engine::Templates::Get("StayingBlast"));
+    staying->Init(nullptr);
+    EXPECT_EQ(PartOf(near, 0)->damages.size(), 1u);
+    EXPECT_TRUE(pools->IsInUse(staying->gameObject())) << "it stays where it is";
+    std::vector<Engine::AudioSource*> playing(8, nullptr);
+    EXPECT_EQ(pools->GetItemInUse<Engine::AudioSource>(playing), 0) << "no sound";
+
+    // The power's blast component sets one off each time it is enabled, sparing the hero.
+    auto* players = CreateWith<Game::Character::CharacterController::PlayerManager>("Players");
+    CreateWith<PlayerInteractionsManager>("Hub");
+    GameObject* heroObject = CreateObject("Hero");
+    heroObject->SetLayer(kTargets);
+    heroObject->transform()->SetPosition({-1, 0, 0});
+    heroObject->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 1.8f, 0.5f});
+    auto* hero = heroObject->AddComponent<Player>();
+    hero->Initialization(true);
+    players->Player = hero;
+    GameObject* power = CreateObject("Power");
+    power->SetActive(false);
+    auto* damage = power->AddComponent<Game::Character::SP_VomDamage>();
+    damage->ExplosionDamageObj = Engine::Templates::Get("StayingBlast")->transform();
+    const float heroHealth = hero->Health.Current;
+    power->SetActive(true);
+    ASSERT_NE(damage->temp.Get(), nullptr);
+    EXPECT_EQ(damage->temp->parent(), power->transform());
+    EXPECT_EQ(PartOf(near, 0)->damages.size(), 2u);
+    EXPECT_FLOAT_EQ(hero->Health.Current, heroHealth) << "the hero is never hit by his own power";
+    Engine::Ref<GameObject> copy = damage->temp->gameObject();
+    power->SetActive(false);
+    power->SetActive(true);
+    EXPECT_EQ(PartOf(near, 0)->damages.size(), 3u) << "each enabling";
+    RunFor(3.1);
+    EXPECT_EQ(copy.Get(), nullptr) << "the first copy is gone after 3 s";
 }

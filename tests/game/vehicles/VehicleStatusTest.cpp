@@ -260,3 +260,30 @@ TEST_F(VehicleStatusTest, WithoutWreckOrExplosionTheDeadCarStays) {
     EXPECT_TRUE(pools->IsInUse(car->gameObject())) << "it stays in the scene";
     EXPECT_EQ(status->DestroyedObject(), nullptr);
 }
+
+TEST_F(VehicleStatusTest, ThePackageCarsTwinBurnsWithoutTheEngineAndIsDestroyedNotPooled) {
+    Engine::Templates::Register("PackageCar", [](GameObject& root) {
+        root.SetLayer(kBigDynamic);
+        root.AddComponent<Engine::RigidBody>()->SetMass(1000);
+        GameObject* hull = GameObject::Create("Collider", root.transform());
+        hull->AddComponent<Engine::BoxCollider>()->SetSize({1.8f, 1, 4});
+        auto* twin = hull->AddComponent<Game::Vehicle::VehicleStatusRcc>();
+        twin->Health.Setup(1000, 1000);
+        twin->SmokePoint = GameObject::Create("SmokePoint", hull->transform());
+        twin->DestroyReplace = Engine::Templates::Get("TestWreck");
+        twin->Explosion = Engine::Templates::Get("TestBlast");
+        GameObject::Create("Seat", root.transform())->AddComponent<DriverStatus>();
+    });
+    GameObject* car = pools->GetFromPool(Engine::Templates::Get("PackageCar"), {30, 0, 0});
+    auto* twin = car->GetComponentInChildren<Game::Vehicle::VehicleStatusRcc>();
+    EXPECT_EQ(twin->GetVehicleDriver(), car->GetComponentInChildren<DriverStatus>()) << "the seat's driver status";
+    Engine::Testing::LogCapture log;
+    twin->OnHit(DamageType::Bullet, hero, 0.38f * twin->Health.Max, Vector3(), Vector3::up, 0);
+    EXPECT_TRUE(log.Contains("Vehicle is snached>>>>>>", Engine::LogLevel::Error));
+    EXPECT_TRUE(twin->Burning());
+    twin->OnHit(DamageType::Bullet, hero, twin->Health.Max, Vector3(), Vector3::up, 0);
+    ASSERT_NE(twin->DestroyedObject(), nullptr) << "its wreck";
+    Engine::Ref<GameObject> gone = car;
+    Step();
+    EXPECT_EQ(gone.Get(), nullptr) << "destroyed, not pooled";
+}
