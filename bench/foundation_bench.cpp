@@ -1,5 +1,7 @@
 // What the foundation's speed depends on: the profile's tagged text (encode and decode of a 50-field record,
-// target 20 µs each) and the object pools (10,000 take/return pairs, target 5 ms).
+// target 20 µs each), a stored list whose damaged length counts a million missing elements (target 50 ms), and
+// the object pools (10,000 take/return pairs, target 5 ms).
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/KessaSerializier.h"
 #include "game/foundation/PoolManager.h"
 
@@ -68,6 +70,19 @@ static void BM_DecodeRecord50Untyped(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeRecord50Untyped)->Unit(benchmark::kMicrosecond);
+
+static void BM_ResolveArrayDamagedLength(benchmark::State& state) {
+    Engine::Prefs::UseInMemory();
+    Engine::Log::SetEnabled(false);  // its one error line per read
+    BaseProfile::StoreValue(1 << 20, "DamagedLength");
+    BaseProfile::StoreValue(std::string("first"), "Damaged0");
+    for (auto _ : state) {
+        auto list = BaseProfile::ResolveArray<std::string>("Damaged");
+        benchmark::DoNotOptimize(list);
+    }
+    Engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_ResolveArrayDamagedLength)->Unit(benchmark::kMillisecond);
 
 static void BM_PoolTakeReturn10k(benchmark::State& state) {
     Engine::Runtime::Reset();

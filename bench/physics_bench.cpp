@@ -1,5 +1,6 @@
-// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh, 1,000 rays across the city (as one mesh
-// and as a box per building), and a step with 20 wheel cars driving on its roads.
+// Physics: a step with 300 moving bodies over a 1 km x 1 km city mesh (alone, and beside a program written straight
+// on Bullet doing the same), 1,000 rays and sphere casts across the city (as one mesh and as a box per building),
+// and a step with 20 wheel cars driving on its roads.
 #include "engine/core/Core.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,8 +11,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
+#include "bench/CityProbes.h"
+#include "bench/peers/RawBulletCity.h"
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -69,15 +74,18 @@ void BuildCity() {
 // x of the road at column `road` (blocks of index road * kRoadEvery are roads).
 float RoadX(int road) { return -kCitySize * 0.5f + kPitch * (static_cast<float>(road * kRoadEvery) + 0.5f); }
 
-void BM_StepCity300Bodies(benchmark::State& state) {
-    FreshRuntime();
-    BuildCity();
-    Rng rng(11);
+// 300 bodies (boxes, balls and capsules of 5 to 80 kg) a little above whatever is below them (road or roof), so
+// most of the time is spent landing and tumbling; none has a behaviour listening for contacts.
+struct Crowd {
     std::vector<RigidBody*> bodies;
     std::vector<Vector3> drops;
+};
+
+Crowd SpawnCrowd(Peers::RawBulletCity* raw) {
+    Crowd crowd;
+    Rng rng(11);
     for (int i = 0; i < 300; ++i) {
         GameObject* go = GameObject::Create("Body");
-        // A little above whatever is below (road or roof), so most of the time is spent landing and tumbling.
         Vector3 p(rng.Range(-450.0f, 450.0f), 60.0f, rng.Range(-450.0f, 450.0f));
         RaycastHit below;
         if (Physics::Raycast(p, Vector3::down, below, 100.0f)) p.y = below.point().y + rng.Range(1.0f, 4.0f);
@@ -89,52 +97,113 @@ void BM_StepCity300Bodies(benchmark::State& state) {
         }
         auto* rb = go->AddComponent<RigidBody>();
         rb->SetMass(rng.Range(5.0f, 80.0f));
-        bodies.push_back(rb);
-        drops.push_back(p);
+        if (raw) {
+            const Peers::RawShape shape = i % 3 == 0   ? Peers::RawShape::Box
+                                          : i % 3 == 1 ? Peers::RawShape::Sphere
+                                                       : Peers::RawShape::Capsule;
+            raw->AddBody(shape, rb->mass(), p.x, p.y, p.z);
+        }
+        crowd.bodies.push_back(rb);
+        crowd.drops.push_back(p);
     }
+    return crowd;
+}
+
+// Drops everything again now and then, so the bodies keep falling, landing and tumbling.
+void DropAgain(Crowd& crowd, Rng& rng, Peers::RawBulletCity* raw) {
+    for (std::size_t i = 0; i < crowd.bodies.size(); ++i) {
+        const Vector3 v(rng.Range(-3.0f, 3.0f), 0, rng.Range(-3.0f, 3.0f));
+        const Vector3& p = crowd.drops[i];
+        if (raw) {
+            raw->Drop(static_cast<int>(i), p.x, p.y, p.z, v.x, v.y, v.z);
+        } else {
+            crowd.bodies[i]->transform()->SetPosition(p);
+            crowd.bodies[i]->SetVelocity(v);
+        }
+    }
+}
+
+void BM_StepCity300Bodies(benchmark::State& state) {
+    FreshRuntime();
+    BuildCity();
+    Crowd crowd = SpawnCrowd(nullptr);
     PlayerLoop::Frame(0.02);
+    Rng rng(12);
     int steps = 0;
     for (auto _ : state) {
-        // Drop everything again now and then, so the bodies keep falling, landing and tumbling.
         if (++steps % 100 == 0) {
             state.PauseTiming();
-            for (std::size_t i = 0; i < bodies.size(); ++i) {
-                bodies[i]->transform()->SetPosition(drops[i]);
-                bodies[i]->SetVelocity(Vector3(rng.Range(-3.0f, 3.0f), 0, rng.Range(-3.0f, 3.0f)));
-            }
+            DropAgain(crowd, rng, nullptr);
             state.ResumeTiming();
         }
         PlayerLoop::Frame(0.02);
     }
     int awake = 0;
-    for (RigidBody* rb : bodies) awake += rb->IsSleeping() ? 0 : 1;
+    for (RigidBody* rb : crowd.bodies) awake += rb->IsSleeping() ? 0 : 1;
     state.counters["triangles"] = static_cast<double>(CityMesh()->triangleCount());
     state.counters["awake"] = awake;
     Runtime::Reset();
 }
 BENCHMARK(BM_StepCity300Bodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// 1,000 rays from street to roof height, mostly downward, up to 300 m long.
-void CityRays(benchmark::State& state) {
-    Rng rng(13);
-    struct Probe {
-        Vector3 origin, direction;
-    };
-    std::vector<Probe> probes;
-    for (int i = 0; i < 1000; ++i) {
-        const Vector3 o(rng.Range(-480.0f, 480.0f), rng.Range(1.0f, 60.0f), rng.Range(-480.0f, 480.0f));
-        Vector3 d(rng.Range(-1.0f, 1.0f), rng.Range(-0.6f, 0.1f), rng.Range(-1.0f, 1.0f));
-        probes.push_back({o, d.normalized()});
+// The same scene stepped by the engine (one frame with one physics step) and by a program written straight on
+// Bullet, step for step in turn, each timed on its own: "ratio" is ours over raw Bullet's.
+void BM_StepCity300BodiesBesideRawBullet(benchmark::State& state) {
+    FreshRuntime();
+    BuildCity();
+    std::vector<float> xyz;
+    for (const Vector3& v : CityMesh()->vertices()) xyz.insert(xyz.end(), {v.x, v.y, v.z});
+    const std::vector<int> indices(CityMesh()->indices().begin(), CityMesh()->indices().end());
+    Peers::RawBulletCity raw(xyz, indices);
+    Crowd crowd = SpawnCrowd(&raw);
+    PlayerLoop::Frame(0.02);
+    raw.Step(0.02f);
+    Rng oursRng(12), rawRng(12);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 100 == 0) {
+            DropAgain(crowd, oursRng, nullptr);
+            DropAgain(crowd, rawRng, &raw);
+        }
+        // Each goes first every other step, so neither always finds the caches warmed by the other.
+        const bool oursFirst = steps % 2 == 0;
+        const auto t0 = Clock::now();
+        if (oursFirst) PlayerLoop::Frame(0.02); else raw.Step(0.02f);
+        const auto t1 = Clock::now();
+        if (oursFirst) raw.Step(0.02f); else PlayerLoop::Frame(0.02);
+        const auto t2 = Clock::now();
+        ours += oursFirst ? t1 - t0 : t2 - t1;
+        theirs += oursFirst ? t2 - t1 : t1 - t0;
     }
+    const double n = static_cast<double>(state.iterations());
+    const double oursMs = std::chrono::duration<double, std::milli>(ours).count() / n;
+    const double rawMs = std::chrono::duration<double, std::milli>(theirs).count() / n;
+    int awake = 0;
+    for (RigidBody* rb : crowd.bodies) awake += rb->IsSleeping() ? 0 : 1;
+    state.counters["ours_ms"] = oursMs;
+    state.counters["raw_ms"] = rawMs;
+    state.counters["ratio"] = oursMs / rawMs;
+    state.counters["awake"] = awake;
+    state.counters["raw_awake"] = raw.awakeCount();
+    Runtime::Reset();
+}
+BENCHMARK(BM_StepCity300BodiesBesideRawBullet)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+// 1,000 rays of up to 300 m, or sphere casts of that radius when radius > 0.
+void CityProbing(benchmark::State& state, float radius = 0.0f) {
     int hits = 0;
     for (auto _ : state) {
-        for (const Probe& p : probes) {
+        for (const Bench::Probe& p : Bench::CityProbes()) {
             RaycastHit hit;
-            hits += Physics::Raycast(p.origin, p.direction, hit, 300.0f) ? 1 : 0;
+            const bool found = radius > 0.0f ? Physics::SphereCast(p.origin, radius, p.direction, hit, 300.0f)
+                                             : Physics::Raycast(p.origin, p.direction, hit, 300.0f);
+            hits += found ? 1 : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["rays"] = 1000;
+    state.counters["probes"] = 1000;
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
@@ -142,15 +211,14 @@ void BM_RaycastsAcrossCity(benchmark::State& state) {
     FreshRuntime();
     BuildCity();
     PlayerLoop::Frame(0.02);
-    CityRays(state);
+    CityProbing(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_RaycastsAcrossCity)->Unit(benchmark::kMillisecond);
 
 // The same city built the way the game builds it: a static box collider per building (about 21,000 boxes) on
-// a ground slab, and the same 1,000 rays.
-void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
-    FreshRuntime();
+// a ground slab.
+void BuildBoxCity() {
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
     ground->AddComponent<BoxCollider>()->SetSize(Vector3(kCitySize, 1.0f, kCitySize));
@@ -167,12 +235,26 @@ void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
             building->AddComponent<BoxCollider>();
         }
     }
-    // A few steps first: Bullet files still objects into its tree of fixed ones over its first steps.
+    // A few steps first, as the game would have run before its first queries.
     for (int frame = 0; frame < 10; ++frame) PlayerLoop::Frame(0.02);
-    CityRays(state);
+}
+
+void BM_RaycastsAcrossBoxCity(benchmark::State& state) {
+    FreshRuntime();
+    BuildBoxCity();
+    CityProbing(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_RaycastsAcrossBoxCity)->Unit(benchmark::kMillisecond);
+
+// Sphere casts of 0.3 m (a bullet's or a camera's probe) along the same lines.
+void BM_SphereCastsAcrossBoxCity(benchmark::State& state) {
+    FreshRuntime();
+    BuildBoxCity();
+    CityProbing(state, 0.3f);
+    Runtime::Reset();
+}
+BENCHMARK(BM_SphereCastsAcrossBoxCity)->Unit(benchmark::kMillisecond);
 
 struct Car {
     RigidBody* body;

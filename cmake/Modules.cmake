@@ -28,6 +28,8 @@ function(test_folder dir)
   string(REPLACE "/" "_" _name "test_${dir}")
   add_executable(${_name} ${_src})
   target_link_libraries(${_name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main project_warnings)
-  gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${_name}."
+  # NO_PRETTY_VALUES: a case is named by its instantiation (its index, or the name it was given), never by a
+  # dump of its parameter, so every test name stays one short line.
+  gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${_name}." NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()

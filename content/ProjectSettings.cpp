@@ -38,6 +38,7 @@ constexpr LayerRow kLayers[] = {
     {17, "TrafficPseudoObstacles", "the barriers traffic lights switch on across car lanes"},
     {18, "CollisionSensor", "the crash triggers of two-wheelers"},
     {19, "AmbiantSound", "ambient sound zones"},
+    {20, "CameraTrigger", "the camera rig's trigger sphere and the camera volumes it sets off"},
     {21, "MiniMap", "the minimap's plane and mark sprites (its camera sees only this layer)"},
     {31, "BigBreakables", "breakable props"},
 };
@@ -72,6 +73,10 @@ constexpr LayerCollisionRow kLayerCollisions[] = {
     // Lit barriers stop traffic through the drivers' sensors only: cars, people and bodies pass.
     {"TrafficPseudoObstacles", "*", false},
     {"TrafficPseudoObstacles", "Default", true},
+    // The camera's trigger sphere meets only the camera volumes: cars' sensors, water and pickups never notice
+    // the camera, and the volumes nothing else.
+    {"CameraTrigger", "*", false},
+    {"CameraTrigger", "CameraTrigger", true},
     // Crash triggers do not set each other off.
     {"CollisionSensor", "CollisionSensor", false},
     // Interface objects stay out of the world.

@@ -34,7 +34,8 @@ void BuildMainMenuScene() {
     auto* play = DefaultControls::CreateButton(sprites, canvas->transform(), "Play");
     auto* rect = play->GetComponent<Engine::RectTransform>();
     rect->SetSizeDelta({360.0f, 120.0f});
-    if (auto* label = play->GetComponentInChildren<Engine::UI::Text>()) label->SetFontSize(48);
+    // The scene is not live while it is built: inactive children count.
+    if (auto* label = play->GetComponentInChildren<Engine::UI::Text>(true)) label->SetFontSize(48);
     play->GetComponent<Engine::UI::Button>()->onClick().AddBinding(loader, "StartLoading");
 }
 

@@ -1,5 +1,6 @@
-// "Starter": the start component, the services that live across scenes, and the first-run benchmark, which
-// stays off until the start component finds that no benchmark has run.
+// "Starter": the start component, the services that live across scenes, the first-run benchmark, which stays
+// off until the start component finds that no benchmark has run, and the loading screen from the first frame.
+#include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/StartupScenes.h"
 
 #include "game/ads/Q7AdManager.h"
@@ -29,6 +30,7 @@ void BuildStarterScene() {
 
     auto* start = root->AddComponent<GameStart>();
     start->sceneName = "MainMenu";
+    start->loadingBar = BuildLoadingScreenCanvas().bar;
     start->timeToFillBar = 3.0f;
     start->performanceObject = benchmark;
 }

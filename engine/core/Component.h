@@ -56,8 +56,9 @@ private:
 
 // Bits of EngineLoopMask: which per-frame calls a behaviour class overrides.
 // LoopAnimatorMove: the class takes root motion itself, so the animator leaves the body alone.
+// LoopContact: the class hears collisions or triggers, so the physics module collects its contacts.
 enum LoopCall : std::uint32_t {
-    LoopUpdate = 1u, LoopFixedUpdate = 2u, LoopLateUpdate = 4u, LoopAnimatorMove = 8u, LoopAll = 15u
+    LoopUpdate = 1u, LoopFixedUpdate = 2u, LoopLateUpdate = 4u, LoopAnimatorMove = 8u, LoopContact = 16u, LoopAll = 31u
 };
 
 class Component : public Object {
@@ -200,6 +201,15 @@ public:                                                                         
                     mask |= ::Engine::LoopLateUpdate;                                                    \
                 if (!std::is_same_v<decltype(&S::OnAnimatorMove), void (Base::*)()>)                     \
                     mask |= ::Engine::LoopAnimatorMove;                                                  \
+                using OnContact = void (Base::*)(const ::Engine::Collision&);                            \
+                using OnTrigger = void (Base::*)(::Engine::Collider&);                                   \
+                if (!std::is_same_v<decltype(&S::OnCollisionEnter), OnContact> ||                        \
+                    !std::is_same_v<decltype(&S::OnCollisionStay), OnContact> ||                         \
+                    !std::is_same_v<decltype(&S::OnCollisionExit), OnContact> ||                         \
+                    !std::is_same_v<decltype(&S::OnTriggerEnter), OnTrigger> ||                          \
+                    !std::is_same_v<decltype(&S::OnTriggerStay), OnTrigger> ||                           \
+                    !std::is_same_v<decltype(&S::OnTriggerExit), OnTrigger>)                             \
+                    mask |= ::Engine::LoopContact;                                                       \
                 return mask;                                                                             \
             } else {                                                                                     \
                 return 0u;                                                                               \

@@ -13,9 +13,12 @@
 namespace Engine {
 namespace {
 
+constexpr int kNoUserLevel = -1;
+
 struct LogState {
     std::atomic<bool> enabled{true};
     std::atomic<int> level{static_cast<int>(LogLevel::Info)};
+    std::atomic<int> userLevel{kNoUserLevel};
     std::mutex mutex;
     std::vector<std::pair<std::size_t, Log::Subscriber>> subscribers;
     std::size_t nextId = 1;
@@ -50,7 +53,13 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 void Log::SetLevel(LogLevel level) { State().level = static_cast<int>(level); }
-LogLevel Log::Level() { return static_cast<LogLevel>(State().level.load()); }
+LogLevel Log::Level() {
+    const int user = State().userLevel;
+    return static_cast<LogLevel>(user != kNoUserLevel ? user : State().level.load());
+}
+void Log::SetUserLevel(LogLevel level) { State().userLevel = static_cast<int>(level); }
+void Log::ClearUserLevel() { State().userLevel = kNoUserLevel; }
+bool Log::HasUserLevel() { return State().userLevel != kNoUserLevel; }
 
 LogLevel Log::ParseLevel(std::string_view name) {
     if (name == "trace") return LogLevel::Trace;
@@ -77,7 +86,9 @@ void Log::Unsubscribe(std::size_t id) {
 
 bool Log::Passes(LogLevel level) {
     auto& s = State();
-    return s.enabled && level != LogLevel::Off && static_cast<int>(level) >= s.level;
+    if (level == LogLevel::Off) return false;
+    if (const int user = s.userLevel; user != kNoUserLevel) return static_cast<int>(level) >= user;
+    return s.enabled && static_cast<int>(level) >= s.level;
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

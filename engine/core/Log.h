@@ -20,12 +20,19 @@ class Log {
 public:
     using Subscriber = std::function<void(const LogLine&)>;
 
-    // Process-wide switch; while off nothing is written or handed to subscribers.
+    // Process-wide switch; while off nothing is written or handed to subscribers (unless the user chose a level,
+    // see SetUserLevel).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
     static void SetLevel(LogLevel level);
     static LogLevel Level();
+    // The level the user asked for on the command line. It wins over the game's switch and its own level
+    // changes: while set, exactly the lines at or above it are written, whatever SetEnabled and SetLevel say
+    // (Off writes nothing). ClearUserLevel goes back to the switch and the game's level.
+    static void SetUserLevel(LogLevel level);
+    static void ClearUserLevel();
+    static bool HasUserLevel();
     // "trace", "debug", "info", "warning"/"warn", "error", "off"; throws Engine::Error on anything else.
     static LogLevel ParseLevel(std::string_view name);
 

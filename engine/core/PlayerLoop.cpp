@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/RuntimeState.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void RunFrame(double unscaledDelta) {
         Log::Error("PlayerLoop::Frame called from inside a frame; ignored");
         return;
     }
+    Runtime::EnsureStandingSystems();
     PhaseGuard guard;
     auto& t = st.time;
     const std::int64_t dt = Time::ToNanos(unscaledDelta);

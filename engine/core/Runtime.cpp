@@ -97,6 +97,28 @@ void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& f) {
 
 using Detail::State;
 
+namespace {
+struct StandingSystems {
+    std::vector<void (*)()> factories;
+    bool made = false;
+};
+StandingSystems& Standing() {
+    static StandingSystems standing;
+    return standing;
+}
+}  // namespace
+
+void Runtime::AddStandingSystem(void (*create)()) {
+    if (create) Standing().factories.push_back(create);
+}
+
+void Runtime::EnsureStandingSystems() {
+    auto& standing = Standing();
+    if (standing.made) return;
+    standing.made = true;
+    for (auto* create : standing.factories) GuardedCall(nullptr, "standing system", [create] { create(); });
+}
+
 Event<>& Runtime::resetting() {
     static Event<> e;
     return e;
@@ -147,6 +169,7 @@ void Runtime::Reset() {
     Detail::ResetApplicationState();
     WallClock::Reset();
     Detail::InitScenes(st);
+    Standing().made = false;
     st.resetting = false;
 }
 

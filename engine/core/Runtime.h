@@ -31,6 +31,13 @@ public:
     // In phase order.
     static std::vector<EngineSystem*> systems();
 
+    // A system every run has, whatever its scenes hold (the debug panels): `create` (which makes it with
+    // GetOrCreateSystem) runs before the first frame and again before the first frame after each reset.
+    // Modules register theirs while the program starts.
+    static void AddStandingSystem(void (*create)());
+    // Makes the standing systems when they are due; the player loop calls it as each frame begins.
+    static void EnsureStandingSystems();
+
     static EngineSystem* FindSystem(std::type_index type);
     static EngineSystem& AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
 

@@ -169,6 +169,7 @@ Scene Activate(const std::string& name, LoadSceneMode mode, int builtHandle = 0)
     if (mode == LoadSceneMode::Single) {
         GuardedCall(nullptr, "activeSceneChanged", [&] { SceneManager::activeSceneChanged.Invoke(previous, scene); });
     }
+    Log::Debug("Scene \"{}\" loaded{}", name, mode == LoadSceneMode::Additive ? " (additive)" : "");
     GuardedCall(nullptr, "sceneLoaded", [&] { SceneManager::sceneLoaded.Invoke(scene, mode); });
     return scene;
 }
@@ -240,6 +241,7 @@ void UnloadSceneNow(SceneRecord& scene) {
     SceneRecord* s = FindScene(handle);
     if (!s) return;
     s->loaded = false;
+    Log::Debug("Scene \"{}\" unloaded", s->name);
     GuardedCall(nullptr, "sceneUnloaded", [&] { SceneManager::sceneUnloaded.Invoke(Scene(handle)); });
     if (st.activeScene == handle) {
         st.activeScene = 0;

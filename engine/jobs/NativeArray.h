@@ -33,7 +33,10 @@ public:
     bool IsCreated() const { return data_ && !data_->disposed; }
     Allocator allocator() const { return allocator_; }
 
-    T& operator[](int index) const { return data_->items[Check(index)]; }
+    T& operator[](int index) const {
+        const std::size_t i = Check(index);  // before data_ is touched: it may be empty
+        return data_->items[i];
+    }
 
     void Dispose() {
         if (!data_) return;

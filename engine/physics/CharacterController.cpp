@@ -128,7 +128,7 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector
         cb.self = &probe;
         cb.record = r;
         cb.layerMask = filter.layerMask;
-        world_->contactTest(&probe, cb);
+        ContactTest(probe, cb);
         if (cb.push.length2() < 1e-10f) break;
         pos += cb.push;
     }
@@ -231,6 +231,7 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector
     if (r->object) {
         r->object->setWorldTransform(ColliderWorld(*r));
         world_->updateSingleAabb(r->object.get());
+        ObjectMoved(*r);
         r->seenChange = t.changeCount();
     }
     cc.flags_ = static_cast<CollisionFlags>(flags);

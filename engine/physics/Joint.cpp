@@ -197,6 +197,26 @@ void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit) {
     SettingsChanged();
 }
 
+namespace {
+bool ValidSpring(const CharacterJoint& j, const SoftJointLimitSpring& s) {
+    if (std::isfinite(s.spring) && std::isfinite(s.damper) && s.spring >= 0.0f && s.damper >= 0.0f) return true;
+    Log::Error("CharacterJoint on \"{}\": limit spring and damper must be finite and not negative; refused", j.name());
+    return false;
+}
+}  // namespace
+
+void CharacterJoint::SetTwistLimitSpring(const SoftJointLimitSpring& spring) {
+    if (!ValidSpring(*this, spring)) return;
+    twistLimitSpring_ = spring;
+    SettingsChanged();
+}
+
+void CharacterJoint::SetSwingLimitSpring(const SoftJointLimitSpring& spring) {
+    if (!ValidSpring(*this, spring)) return;
+    swingLimitSpring_ = spring;
+    SettingsChanged();
+}
+
 // --- spring ---------------------------------------------------------------------------------------------------
 
 void SpringJoint::SetSpring(float spring) {

@@ -120,8 +120,8 @@ private:
     JointSpring spring_;
 };
 
-// Ball joint with a twist range about `axis` and swing ranges about swingAxis and about the third axis:
-// what ragdoll limbs hang on.
+// Ball joint with a twist range about `axis` and swing ranges about swingAxis and about the third axis (each swing
+// within its own limit): what ragdoll limbs hang on.
 class CharacterJoint final : public Joint {
     ENGINE_COMPONENT(CharacterJoint)
 public:
@@ -135,10 +135,12 @@ public:
     void SetSwing1Limit(const SoftJointLimit& limit);
     const SoftJointLimit& swing2Limit() const { return swing2Limit_; }
     void SetSwing2Limit(const SoftJointLimit& limit);
+    // A limit with a spring (above 0) is soft: the limb may pass it and is pulled back to it by the spring
+    // (N m/rad) and its damper; without one the limit is hard. Bounciness (0..1) makes a hard limit bounce.
     const SoftJointLimitSpring& twistLimitSpring() const { return twistLimitSpring_; }
-    void SetTwistLimitSpring(const SoftJointLimitSpring& spring) { twistLimitSpring_ = spring; }
+    void SetTwistLimitSpring(const SoftJointLimitSpring& spring);
     const SoftJointLimitSpring& swingLimitSpring() const { return swingLimitSpring_; }
-    void SetSwingLimitSpring(const SoftJointLimitSpring& spring) { swingLimitSpring_ = spring; }
+    void SetSwingLimitSpring(const SoftJointLimitSpring& spring);
     // When the joint drifts further than these (metres, degrees) it is snapped back.
     bool enableProjection() const { return enableProjection_; }
     void SetEnableProjection(bool enable) { enableProjection_ = enable; }

@@ -166,6 +166,7 @@ void RigidBody::SetSolverIterations(int count) {
         return;
     }
     solverIterations_ = count;
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->SolverIterationsChanged(*this);
 }
 
 // --- mass properties ------------------------------------------------------------------------------------------

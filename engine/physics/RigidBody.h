@@ -49,8 +49,18 @@ public:
     bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
     void SetFreezeRotation(bool freeze);
 
+    // Continuous modes keep fast bodies from passing through thin colliders: a body of one centred convex
+    // collider through Bullet's own sweep, any other through a sweep of each of its colliders. Continuous sweeps
+    // against static colliders and kinematic bodies, the other continuous modes against every body as well.
     CollisionDetectionMode collisionDetectionMode() const { return collisionMode_; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
+    // How the body is drawn between physics steps. With Interpolate the transform shows, from Update until the
+    // frame is drawn, the pose between the last two steps (so a body followed by the camera moves smoothly at any
+    // frame rate, one step behind the simulation at most); with Extrapolate the pose ahead of the last step by its
+    // velocity. During physics steps (FixedUpdate, contacts) the transform holds the stepped pose again, and
+    // position()/rotation() always give it. Game code reading the transform in Update therefore sees the drawn
+    // pose; aiming or spawning from a fast body should read position() instead. Writing the transform is a
+    // teleport, as without interpolation.
     RigidbodyInterpolation interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation mode) { interpolation_ = mode; }
 
@@ -123,6 +133,8 @@ public:
     bool SweepTest(const Vector3& direction, RaycastHit& hitInfo, float maxDistance = 1e30f,
                    QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
 
+    // Solver iterations for the body's joints (a ragdoll or a long chain asks for more), when more than the world
+    // gives; contacts keep the world's count.
     int solverIterations() const { return solverIterations_; }
     void SetSolverIterations(int count);
 

@@ -355,6 +355,14 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return impl_->Find(key) != nullptr;
 }
 
+std::vector<std::string> PreferenceStore::KeysWithPrefix(std::string_view prefix) const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::string> keys;
+    for (auto it = impl_->values.lower_bound(prefix); it != impl_->values.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->values.find(key);

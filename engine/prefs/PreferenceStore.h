@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ public:
     void SetFloat(std::string_view key, float value);
 
     bool HasKey(std::string_view key) const;
+    // Every key that begins with `prefix`, in byte order; as fast as the number of keys it gives.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -80,6 +83,7 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();

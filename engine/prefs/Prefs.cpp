@@ -43,6 +43,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Current().
 void Prefs::SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
 bool Prefs::HasKey(std::string_view key) { return Current().HasKey(key); }
+std::vector<std::string> Prefs::KeysWithPrefix(std::string_view prefix) { return Current().KeysWithPrefix(prefix); }
 void Prefs::DeleteKey(std::string_view key) { Current().DeleteKey(key); }
 void Prefs::DeleteAll() { Current().DeleteAll(); }
 bool Prefs::Save() { return Current().Save(); }

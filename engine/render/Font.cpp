@@ -44,6 +44,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight));
+    font->emSize_ = scale / stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
     font->ascent_ = static_cast<float>(ascent) * scale;
     font->descent_ = static_cast<float>(descent) * scale;
     font->lineHeight_ = static_cast<float>(ascent - descent + gap) * scale;

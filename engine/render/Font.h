@@ -29,7 +29,10 @@ public:
     // DejaVu Sans at 32 pixels; a blank font (all glyphs empty) when the system font is missing.
     static const std::shared_ptr<Font>& Default();
 
+    // Height of the baked glyphs from the highest ascender to the lowest descender, pixels.
     int pixelHeight() const { return pixelHeight_; }
+    // Pixels per em of the baked glyphs: the size a font size names (cap height is about 0.73 em).
+    float emSize() const { return emSize_; }
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }  // negative
     float lineHeight() const { return lineHeight_; }
@@ -44,6 +47,7 @@ public:
 private:
     Font() = default;
     int pixelHeight_ = 32;
+    float emSize_ = 32;
     float ascent_ = 0;
     float descent_ = 0;
     float lineHeight_ = 0;

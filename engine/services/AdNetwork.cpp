@@ -66,7 +66,7 @@ double AdNetworkState::BeginLoad() {
     return ads().loadDelay;
 }
 
-LoadDecision AdNetworkState::DecideLoad(AdFormat format, const std::string& unitId) {
+LoadDecision AdNetworkState::DecideLoadOnce(AdFormat format, const std::string& unitId) {
     const AdSettings a = ads();
     const bool test = isTestMode();
     LoadDecision d;
@@ -94,6 +94,13 @@ LoadDecision AdNetworkState::DecideLoad(AdFormat format, const std::string& unit
     }
     d.filled = true;
     d.response = ResponseInfo(responseId, adapter, unitId, test);
+    return d;
+}
+
+LoadDecision AdNetworkState::DecideLoad(AdFormat format, const std::string& unitId) {
+    LoadDecision d = DecideLoadOnce(format, unitId);
+    if (d.filled) Log::Debug("Ads: {} ad for unit \"{}\" loaded", AdFormatName(format), unitId);
+    else Log::Debug("Ads: {} ad for unit \"{}\" not loaded: {}", AdFormatName(format), unitId, d.error.GetMessage());
     return d;
 }
 

@@ -126,6 +126,7 @@ void FullScreenAd::ShowNow(std::function<void(const Reward&)> onReward) {
         self->Closed();
         return true;
     };
+    Log::Debug("Ads: showing {} (unit \"{}\")", what, unitId_);
     panel_ = ServicePanels::Open(std::move(spec));
 
     const AdValue value{AdValue::PrecisionType::Estimated, ads.impressionValueMicros, ads.currencyCode};

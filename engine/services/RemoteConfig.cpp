@@ -5,6 +5,7 @@
 #include "engine/jobs/BackgroundTask.h"
 #include "engine/services/internal/ServiceScheduler.h"
 #include "engine/services/internal/ServiceState.h"
+#include "engine/services/internal/RemoteConfigFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -62,39 +63,6 @@ double WallSeconds() {
     return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool IsTrueText(std::string_view t) {
-    const auto l = Lower(t);
-    return l == "true" || l == "1" || l == "yes" || l == "y" || l == "on" || l == "t";
-}
-bool IsFalseText(std::string_view t) {
-    const auto l = Lower(t);
-    return l == "false" || l == "0" || l == "no" || l == "n" || l == "off" || l == "f";
-}
-
-bool ParseLong(const std::string& t, std::int64_t& out) {
-    if (t.empty()) return false;
-    const char* begin = t.data();
-    if (*begin == '+') ++begin;
-    const auto r = std::from_chars(begin, t.data() + t.size(), out);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size();
-}
-
-bool ParseDouble(const std::string& t, double& out) {
-    if (t.empty() || std::isspace(static_cast<unsigned char>(t.front()))) return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 std::string DefaultText(const RemoteConfig::Default& d) {
     return std::visit(
         [](const auto& v) -> std::string {
@@ -108,55 +76,6 @@ std::string DefaultText(const RemoteConfig::Default& d) {
             }
         },
         d);
-}
-
-const char* Describe(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "text";
-        case Json::value_t::number_float: return "a fractional number";
-        default: return "a whole number";
-    }
-}
-
-// The text form a file value is kept in, or what is wrong with it.
-std::string ValueText(const Json& j, const RemoteConfig::Default* def, std::string& problem) {
-    if (j.is_object() || j.is_array() || j.is_null()) {
-        problem = fmt::format("should be a boolean, number or text, found {}", Describe(j));
-        return {};
-    }
-    std::string text;
-    if (j.is_boolean()) {
-        text = j.get<bool>() ? "true" : "false";
-    } else if (j.is_string()) {
-        text = j.get<std::string>();
-    } else if (j.is_number_float()) {
-        text = fmt::format("{}", j.get<double>());
-    } else if (j.is_number_unsigned()) {
-        text = fmt::format("{}", j.get<std::uint64_t>());
-    } else {
-        text = fmt::format("{}", j.get<std::int64_t>());
-    }
-    if (!def) return text;
-    std::int64_t l = 0;
-    double d = 0;
-    if (std::holds_alternative<bool>(*def)) {
-        if (!(j.is_boolean() || (j.is_string() && (IsTrueText(text) || IsFalseText(text))))) {
-            problem = fmt::format("should be a boolean like its default, found {}", Describe(j));
-        }
-    } else if (std::holds_alternative<std::int64_t>(*def)) {
-        if (!((j.is_number_integer() || j.is_string()) && ParseLong(text, l))) {
-            problem = fmt::format("should be a whole number like its default, found {}", Describe(j));
-        }
-    } else if (std::holds_alternative<double>(*def)) {
-        if (!((j.is_number() || j.is_string()) && ParseDouble(text, d))) {
-            problem = fmt::format("should be a number like its default, found {}", Describe(j));
-        }
-    }
-    return text;
 }
 
 struct FetchResult {
@@ -183,34 +102,9 @@ FetchResult ReadConfigFile(const std::filesystem::path& path, const std::map<std
     }
     std::ostringstream text;
     text << in.rdbuf();
-    Json root;
-    try {
-        root = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto p = what.find("] "); p != std::string::npos) what.erase(0, p + 2);
-        r.error = where + " is not valid JSON (" + what + ")" + tail;
-        return r;
-    }
-    if (!root.is_object()) {
-        r.error = where + " should hold a JSON object of keys and values, found " + Describe(root) + tail;
-        return r;
-    }
-    std::vector<std::string> problems;
-    for (const auto& [key, value] : root.items()) {
-        auto def = defaults.find(key);
-        std::string problem;
-        std::string v = ValueText(value, def == defaults.end() ? nullptr : &def->second, problem);
-        if (!problem.empty()) {
-            problems.push_back("\"" + key + "\" " + problem);
-            continue;
-        }
-        r.values[key] = std::move(v);
-    }
-    if (!problems.empty()) {
-        std::string joined;
-        for (const auto& p : problems) joined += (joined.empty() ? "" : "; ") + p;
-        r.error = where + ": " + joined + tail;
+    r.error = Detail::ReadRemoteConfigText(text.str(), defaults, r.values);
+    if (!r.error.empty()) {
+        r.error = where + r.error + tail;
         r.values.clear();
         return r;
     }
@@ -245,25 +139,25 @@ void FinishFetch(const FetchResult& r, const std::filesystem::path& path, const 
 
 }  // namespace
 
-bool ConfigValue::booleanValue() const { return IsTrueText(text_); }
-bool ConfigValue::isBoolean() const { return IsTrueText(text_) || IsFalseText(text_); }
+bool ConfigValue::booleanValue() const { return Detail::IsTrueText(text_); }
+bool ConfigValue::isBoolean() const { return Detail::IsTrueText(text_) || Detail::IsFalseText(text_); }
 
 std::int64_t ConfigValue::longValue() const {
     std::int64_t v = 0;
-    return ParseLong(text_, v) ? v : 0;
+    return Detail::ParseLong(text_, v) ? v : 0;
 }
 bool ConfigValue::isLong() const {
     std::int64_t v = 0;
-    return ParseLong(text_, v);
+    return Detail::ParseLong(text_, v);
 }
 
 double ConfigValue::doubleValue() const {
     double v = 0;
-    return ParseDouble(text_, v) ? v : 0.0;
+    return Detail::ParseDouble(text_, v) ? v : 0.0;
 }
 bool ConfigValue::isDouble() const {
     double v = 0;
-    return ParseDouble(text_, v);
+    return Detail::ParseDouble(text_, v);
 }
 
 void RemoteConfig::SetDefaults(const std::map<std::string, Default>& defaults) {

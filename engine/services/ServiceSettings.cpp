@@ -1,6 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/internal/SettingsJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -249,14 +250,18 @@ std::string Join(const std::vector<std::string>& items) {
 }
 
 void Walk(const Json& object, const std::string& prefix, ServiceSettings& s, std::vector<std::string>& errors,
-          std::vector<std::string>& unknown) {
+          std::vector<std::string>& unknown, const std::vector<Detail::OutOfRangeNumber>& outOfRange) {
     for (const auto& [key, value] : object.items()) {
         const std::string path = prefix.empty() ? key : prefix + "." + key;
         if (const Field* f = FindField(path)) {
-            if (auto e = f->read(s, value); !e.empty()) errors.push_back(path + " (" + e + ")");
+            if (const auto* big = Detail::FindOutOfRange(outOfRange, path)) {
+                errors.push_back(path + " (the number " + big->text + " is out of range)");
+            } else if (auto e = f->read(s, value); !e.empty()) {
+                errors.push_back(path + " (" + e + ")");
+            }
         } else if (IsSection(path)) {
             if (value.is_object()) {
-                Walk(value, path, s, errors, unknown);
+                Walk(value, path, s, errors, unknown, outOfRange);
             } else {
                 errors.push_back(path + " (expected an object)");
             }
@@ -264,15 +269,6 @@ void Walk(const Json& object, const std::string& prefix, ServiceSettings& s, std
             unknown.push_back(path);
         }
     }
-}
-
-std::string ParseErrorText(const char* what) {
-    // "[json.exception.parse_error.101] parse error at line 1, ..." -> "parse error at line 1, ..."
-    std::string text = what;
-    if (auto p = text.find("] "); text.rfind("[json.exception", 0) == 0 && p != std::string::npos) {
-        text.erase(0, p + 2);
-    }
-    return text;
 }
 
 }  // namespace
@@ -300,30 +296,34 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, const S
         Log::Error("Services: cannot read settings file {} (read error); using the defaults", file.string());
         return base;
     }
+    return FromText(text.str(), file.string(), base);
+}
 
+ServiceSettings ServiceSettings::FromText(std::string_view text, const std::string& source, const ServiceSettings& base) {
     Json root;
+    std::vector<Detail::OutOfRangeNumber> outOfRange;
     try {
-        root = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        Log::Error("Services: settings file {} is not valid JSON ({}); using the defaults", file.string(),
-                   ParseErrorText(e.what()));
+        root = Detail::ParseSettingsJson<Json>(text, outOfRange);
+    } catch (const Json::exception& e) {
+        Log::Error("Services: settings file {} is not valid JSON ({}); using the defaults", source,
+                   Detail::ParseErrorText(e.what()));
         return base;
     }
     if (!root.is_object()) {
-        Log::Error("Services: settings file {} does not hold a JSON object; using the defaults", file.string());
+        Log::Error("Services: settings file {} does not hold a JSON object; using the defaults", source);
         return base;
     }
 
     ServiceSettings s = base;
     std::vector<std::string> errors, unknown;
-    Walk(root, "", s, errors, unknown);
+    Walk(root, "", s, errors, unknown, outOfRange);
     if (!errors.empty()) {
-        Log::Error("Services: settings file {}: ignored {}; these keep their defaults", file.string(), Join(errors));
+        Log::Error("Services: settings file {}: ignored {}; these keep their defaults", source, Join(errors));
     }
     if (!unknown.empty()) {
-        Log::Warning("Services: settings file {}: unknown keys {}", file.string(), Join(unknown));
+        Log::Warning("Services: settings file {}: unknown keys {}", source, Join(unknown));
     }
-    Log::Info("Services: settings read from {}", file.string());
+    Log::Info("Services: settings read from {}", source);
     return s;
 }
 

@@ -133,9 +133,11 @@ struct ServiceSettings {
 
     // Reads `file` over `base`. A missing file gives `base` (logged at info level). An unreadable file or one
     // that is not a JSON object (empty, half-written) gives `base` and one error line naming the file. Keys
-    // with a wrong type or an out-of-range value keep their value from `base`; one error line lists them.
+    // with a wrong type or an out-of-range value (numbers beyond a double's range too) keep their value from `base`; one error line lists them.
     // Unknown keys are listed in one warning. Never throws.
     static ServiceSettings Load(const std::filesystem::path& file, const ServiceSettings& base = {});
+    // The same for the file's text; `source` names it in the log lines.
+    static ServiceSettings FromText(std::string_view text, const std::string& source, const ServiceSettings& base = {});
     // Applies "section.key=value" assignments in order. Bad ones are skipped; one error line lists them.
     // Returns how many were applied.
     int ApplyOverrides(const std::vector<std::string>& assignments);

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/internal/InputSystem.h"
@@ -16,7 +18,13 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cfloat>
+#include <array>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,10 +35,14 @@ struct Panel {
     int id;
     std::string title;
     std::function<void()> draw;
+    // An engine panel's size and height where it first opens, along the window's right edge; added panels
+    // stack down the left edge.
+    float width = 0, height = 0, top = 0;
 };
 
 struct Settings {
     KeyCode toggleKey = KeyCode::BackQuote;
+    bool enginePanels = true;
 };
 
 Settings& Config() {
@@ -40,6 +52,33 @@ Settings& Config() {
 
 // ImGui needs zero-terminated strings.
 std::string Z(std::string_view s) { return std::string(s); }
+
+// The last lines the log wrote, kept from the program's start (from any thread).
+class LogTail {
+public:
+    // Made once and kept for the whole process: the log may still write while statics are destroyed.
+    static LogTail& Instance() {
+        static LogTail* tail = new LogTail();
+        return *tail;
+    }
+    std::vector<std::string> Lines() {
+        std::lock_guard lock(mutex_);
+        return {lines_.begin(), lines_.end()};
+    }
+
+private:
+    LogTail() {
+        Log::Subscribe([this](const LogLine& line) {
+            static constexpr const char* kLevels[] = {"trace", "debug", "info", "warning", "error", "off"};
+            std::lock_guard lock(mutex_);
+            lines_.push_back(fmt::format("[{}] {}", kLevels[static_cast<int>(line.level)], line.text));
+            if (lines_.size() > kKept) lines_.pop_front();
+        });
+    }
+    static constexpr std::size_t kKept = 100;
+    std::mutex mutex_;
+    std::deque<std::string> lines_;
+};
 
 class DebugPanelSystem final : public EngineSystem {
 public:
@@ -64,12 +103,16 @@ public:
     int order() const override { return -85; }  // after the input system read the keys
 
     void Input() override {
+        frameTimes_[frameCursor_] = Time::unscaledDeltaTime() * 1000.0f;
+        frameCursor_ = (frameCursor_ + 1) % frameTimes_.size();
+        framesTimed_ = std::min(framesTimed_ + 1, frameTimes_.size());
+        // Without the input system nothing was pressed (and asking would make one).
+        auto* input = InputInternal::InputSystem::Find();
+        if (!input) return;
         if (Engine::Input::GetKeyDown(Config().toggleKey)) visible = !visible;
-        if (auto* input = InputInternal::InputSystem::Find()) {
-            const bool shown = visible && !panels.empty() && context_;
-            input->overlayCapturesMouse = shown && wantsMouse;
-            input->overlayCapturesKeyboard = shown && wantsKeyboard;
-        }
+        const bool shown = visible && context_;
+        input->overlayCapturesMouse = shown && wantsMouse;
+        input->overlayCapturesKeyboard = shown && wantsKeyboard;
     }
 
     void Reset() override { panels.clear(); }
@@ -131,7 +174,7 @@ private:
     }
 
     void Present() {
-        if (!visible || panels.empty()) {
+        if (!visible) {
             wantsMouse = wantsKeyboard = false;
             return;
         }
@@ -142,11 +185,21 @@ private:
         ImGui_ImplSDL2_NewFrame();
         FeedPointer();
         ImGui::NewFrame();
-        const std::vector<Panel> snapshot = panels;
+        std::vector<Panel> snapshot = panels;
+        if (Config().enginePanels) {
+            const std::vector<Panel> own = EnginePanels();
+            snapshot.insert(snapshot.begin(), own.begin(), own.end());
+        }
+        const float displayWidth = ImGui::GetIO().DisplaySize.x;
         float y = 10.0f;
         for (const Panel& p : snapshot) {
-            ImGui::SetNextWindowPos(ImVec2(10.0f, y), ImGuiCond_FirstUseEver);
-            y += 30.0f;
+            if (p.width > 0) {
+                ImGui::SetNextWindowPos(ImVec2(std::max(10.0f, displayWidth - p.width - 10.0f), p.top), ImGuiCond_FirstUseEver);
+                ImGui::SetNextWindowSize(ImVec2(p.width, p.height), ImGuiCond_FirstUseEver);
+            } else {
+                ImGui::SetNextWindowPos(ImVec2(10.0f, y), ImGuiCond_FirstUseEver);
+                y += 30.0f;
+            }
             if (ImGui::Begin(p.title.c_str())) {
                 inFrame = true;
                 const bool ok = GuardedCall(nullptr, "debug panel", [&] { p.draw(); });
@@ -164,6 +217,49 @@ private:
         ++framesDrawn;
     }
 
+    // The engine's own panels, there in every scene: frame time, the log's tail, the loaded scenes.
+    std::vector<Panel> EnginePanels() {
+        return {Panel{0, "Frame time##engine", [this] { DrawFrameTime(); }, 410, 100, 10},
+                Panel{0, "Scenes##engine", [] { DrawScenes(); }, 410, 110, 120},
+                Panel{0, "Log##engine", [] { DrawLogTail(); }, 600, 200, 240}};
+    }
+
+    void DrawFrameTime() {
+        std::vector<float> samples;
+        for (std::size_t i = 0; i < framesTimed_; ++i)
+            samples.push_back(frameTimes_[(frameCursor_ + frameTimes_.size() - framesTimed_ + i) % frameTimes_.size()]);
+        float total = 0;
+        for (float ms : samples) total += ms;
+        const float mean = samples.empty() ? 0.0f : total / static_cast<float>(samples.size());
+        ImGui::Text("%s", fmt::format("{:.2f} ms a frame, {:.0f} frames a second (last {} frames)", mean,
+                                      mean > 0 ? 1000.0f / mean : 0.0f, samples.size())
+                              .c_str());
+        if (!samples.empty())
+            ImGui::PlotLines("ms", samples.data(), static_cast<int>(samples.size()), 0, nullptr, 0.0f, FLT_MAX,
+                             ImVec2(0, 40));
+    }
+
+    static void DrawLogTail() {
+        const std::vector<std::string> lines = LogTail::Instance().Lines();
+        if (lines.empty()) ImGui::TextUnformatted("(nothing logged)");
+        for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
+        if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);  // follow the newest
+    }
+
+    static void DrawScenes() {
+        const Scene active = SceneManager::GetActiveScene();
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            const Scene scene = SceneManager::GetSceneAt(i);
+            ImGui::Text("%s", fmt::format("{}{}: {} root objects", scene.name(), scene == active ? " (active)" : "",
+                                          scene.rootCount())
+                                  .c_str());
+        }
+    }
+
+    std::array<float, 120> frameTimes_{};
+    std::size_t frameCursor_ = 0;
+    std::size_t framesTimed_ = 0;
+
     int listener_ = 0;
     int present_ = 0;
     Subscription resetting_;
@@ -177,7 +273,18 @@ bool InPanel() {
     return s && s->inFrame;
 }
 
+// The panels' key works in every scene: the system is there from the first frame of every run.
+[[maybe_unused]] const bool g_standing = [] {
+    Runtime::AddStandingSystem([] { DebugPanelSystem::Get(); });
+    LogTail::Instance();  // the log's tail starts with the program
+    return true;
+}();
+
 }  // namespace
+
+// Named by the engine's link options, so that every program linking the interface module keeps this file
+// (and the registration above) even when nothing else calls it.
+extern "C" void superhero_engine_debug_panels() {}
 
 int DebugPanels::Add(std::string title, std::function<void()> draw) {
     auto& s = DebugPanelSystem::Get();
@@ -196,6 +303,8 @@ void DebugPanels::Remove(int id) {
                     s->panels.end());
 }
 
+std::vector<std::string> DebugPanels::enginePanelTitles() { return {"Frame time", "Scenes", "Log"}; }
+
 int DebugPanels::panelCount() {
     auto* s = DebugPanelSystem::Find();
     return s ? static_cast<int>(s->panels.size()) : 0;
@@ -207,6 +316,8 @@ bool DebugPanels::visible() {
 }
 void DebugPanels::SetVisible(bool visible) { DebugPanelSystem::Get().visible = visible; }
 KeyCode DebugPanels::toggleKey() { return Config().toggleKey; }
+bool DebugPanels::enginePanelsShown() { return Config().enginePanels; }
+void DebugPanels::SetEnginePanelsShown(bool shown) { Config().enginePanels = shown; }
 void DebugPanels::SetToggleKey(KeyCode key) { Config().toggleKey = key; }
 bool DebugPanels::isAvailable() { return RenderHooks::NativeWindow() != nullptr; }
 int DebugPanels::framesDrawn() {

@@ -1,8 +1,10 @@
 #pragma once
 // Debug and cheat panels, drawn over the game in the window (immediate mode): code registers a panel with a
-// draw callback and draws its contents with DebugUI calls; a key (` by default) shows and hides them all.
-// While a panel has the mouse or keyboard, the game does not get those presses. Without a window nothing is
-// drawn and the callbacks are not called. Panels are cleared when the runtime resets.
+// draw callback and draws its contents with DebugUI calls; a key (` by default) shows and hides them all,
+// with the engine's own panels (frame time and frame rate, the log's last lines, the loaded scenes), which
+// every scene has. While a panel has the mouse or keyboard, the game does not get those presses. Without a
+// window nothing is drawn and the callbacks are not called. Panels added by code are cleared when the runtime
+// resets.
 //
 //     int id = DebugPanels::Add("Cheats", [this] {
 //         if (DebugUI::Button("Add 1000 money")) AddMoney(1000);
@@ -18,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -26,12 +29,17 @@ public:
     // A window titled `title`; draw fills it each frame while panels are shown. Returns its id.
     static int Add(std::string title, std::function<void()> draw);
     static void Remove(int id);
+    // Panels added by code (the engine's own are always there besides them).
     static int panelCount();
+    static std::vector<std::string> enginePanelTitles();
 
     static bool visible();
     static void SetVisible(bool visible);
     static KeyCode toggleKey();
     static void SetToggleKey(KeyCode key);
+    // Whether the engine's own panels show with the others (on by default; kept across resets, like the key).
+    static bool enginePanelsShown();
+    static void SetEnginePanelsShown(bool shown);
 
     // A window exists and the panels can be drawn.
     static bool isAvailable();

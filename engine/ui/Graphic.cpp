@@ -77,7 +77,7 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 const VertexHelper& Graphic::EngineGeometry() {
     const RectTransform* rt = rectTransform();
     const std::uint64_t version = rt ? rt->rectVersion() : 0;
-    if (verticesDirty_ || version != builtRectVersion_) {
+    if (verticesDirty_ || version != builtRectVersion_ || GeometryOutdated()) {
         geometry_.Clear();
         if (rt) rt->rect();  // brings the rect up to date first
         OnPopulateMesh(geometry_);

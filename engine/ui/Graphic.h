@@ -106,6 +106,9 @@ public:
 protected:
     // Default: one quad over the rect in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // True when the geometry must be made again although nothing marked it (the text's atlas changed with the
+    // canvas's scale).
+    virtual bool GeometryOutdated() const { return false; }
     void OnEngineAttached() override;
     void OnEngineDisable() override;
     void OnEngineParentChanged() override { canvasKnown_ = false; }

@@ -4,7 +4,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/FontSizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,14 +104,26 @@ const Font* Text::activeFont() const {
     return Font::Default().get();
 }
 
+const Font* Text::drawFont() const {
+    const Font* base = activeFont();
+    const Canvas* c = canvas();
+    const Canvas* root = c ? c->rootCanvas() : nullptr;
+    const float scale = root ? root->scaleFactor() : 1.0f;
+    const int size = bestFit_ ? std::max(fontSize_, bestFitMax_) : fontSize_;
+    return &UIInternal::FontForPixels(*base, static_cast<float>(size) * scale);
+}
+
+bool Text::GeometryOutdated() const { return generatorValid_ && drawFont() != generatorFont_; }
+
 const Texture* Text::mainTexture() const {
-    const Font* f = activeFont();
+    // The atlas the last geometry was made from (its coordinates point into it).
+    const Font* f = generatorValid_ && generatorFont_ ? generatorFont_ : drawFont();
     return f && f->texture() ? f->texture().get() : nullptr;
 }
 
 TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const {
     TextGenerationSettings s;
-    s.font = activeFont();
+    s.font = drawFont();
     s.fontSize = fontSize_;
     s.lineSpacing = lineSpacing_;
     s.richText = richText_;
@@ -129,10 +143,12 @@ TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const
 const TextGenerator& Text::cachedTextGenerator() {
     const Rect r = GetPixelAdjustedRect();
     const Vector2 ext = r.size();
-    if (!generatorValid_ || ext.x != generatorExtents_.x || ext.y != generatorExtents_.y) {
+    const Font* font = drawFont();
+    if (!generatorValid_ || ext.x != generatorExtents_.x || ext.y != generatorExtents_.y || font != generatorFont_) {
         generator_.Populate(text_, GetGenerationSettings(ext));
         generatorValid_ = true;
         generatorExtents_ = ext;
+        generatorFont_ = font;
         if (generator_.characterCountVisible() >= TextGenerator::kMaxGlyphs && !warnedLength_) {
             warnedLength_ = true;
             Log::Warning("Text '{}' is too long ({} bytes); only the first {} characters are drawn", name(),
@@ -158,7 +174,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 }
 
 float Text::preferredWidth() const {
-    if (!widthValid_) {
+    if (const Font* font = drawFont(); !widthValid_ || font != measureFont_) {
+        measureFont_ = font;
         preferredWidth_ = fontSize_ > 0 ? measure_.GetPreferredWidth(text_, GetGenerationSettings(Vector2::zero)) : 0.0f;
         widthValid_ = true;
     }
@@ -167,7 +184,8 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     const float width = GetPixelAdjustedRect().width();
-    if (!heightValid_ || width != heightForWidth_) {
+    if (const Font* font = drawFont(); !heightValid_ || width != heightForWidth_ || font != heightFont_) {
+        heightFont_ = font;
         preferredHeight_ = fontSize_ > 0 ? measure_.GetPreferredHeight(text_, GetGenerationSettings(Vector2(width, 0))) : 0.0f;
         heightValid_ = true;
         heightForWidth_ = width;

@@ -1,7 +1,8 @@
 #pragma once
 // Text: a string drawn in its rect with a font (DejaVu Sans by default), size, colour, alignment, wrapping,
-// line spacing and rich-text tags (see TextGenerator). Without a font (none set, or one that failed to
-// load) the default font is used and a warning logged once. Its preferred size (one line per explicit break
+// line spacing and rich-text tags (see TextGenerator). The size is one em in the canvas's units; the glyphs
+// come from the font baked at that size times the canvas's scale, so they are sharp on the screen. Without a
+// font (none set, or one that failed to load) the default font is used and a warning logged once. Its preferred size (one line per explicit break
 // for the width; wrapped at the rect's width for the height) is what layout groups and fitters use.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -55,6 +56,8 @@ public:
     TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
     // The font in use (the default one when none is set).
     const Font* activeFont() const;
+    // That font as baked for the size the text has on the screen: its glyphs and atlas are the ones drawn.
+    const Font* drawFont() const;
     const Texture* mainTexture() const override;
 
     void CalculateLayoutInputHorizontal() override {}
@@ -69,6 +72,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool GeometryOutdated() const override;
 
 private:
     void Changed();
@@ -90,12 +94,15 @@ private:
     TextGenerator generator_;
     bool generatorValid_ = false;
     Vector2 generatorExtents_;
+    const Font* generatorFont_ = nullptr;
     mutable TextGenerator measure_;
     mutable bool widthValid_ = false;
     mutable float preferredWidth_ = 0;
+    mutable const Font* measureFont_ = nullptr;
     mutable bool heightValid_ = false;
     mutable float heightForWidth_ = -1;
     mutable float preferredHeight_ = 0;
+    mutable const Font* heightFont_ = nullptr;
     mutable bool warnedFont_ = false;
     mutable bool warnedLength_ = false;
 };

@@ -173,7 +173,7 @@ void TextGenerator::Parse(std::string_view text, const TextGenerationSettings& s
 }
 
 float TextGenerator::Advance(const Char& ch, int baseSize, int size) const {
-    const float px = static_cast<float>(std::max(font_->pixelHeight(), 1));
+    const float px = std::max(font_->emSize(), 1.0f);  // a font size is an em in pixels
     const float charSize = baseSize > 0 ? static_cast<float>(ch.size) * static_cast<float>(size) / static_cast<float>(baseSize) : 0.0f;
     const float k = charSize / px;
     if (ch.c == U'\t') return font_->Glyph(U' ').advance * 4.0f * k;
@@ -182,7 +182,7 @@ float TextGenerator::Advance(const Char& ch, int baseSize, int size) const {
 
 Vector2 TextGenerator::Break(const TextGenerationSettings& s, int size, float wrapWidth, std::vector<Line>& lines) const {
     lines.clear();
-    const float px = static_cast<float>(std::max(font_->pixelHeight(), 1));
+    const float px = std::max(font_->emSize(), 1.0f);  // a font size is an em in pixels
     const int baseSize = std::max(s.fontSize, 0);
     const float baseHeight = font_->lineHeight() * static_cast<float>(size) / px;
     const auto heightOf = [&](const Char& ch) {
@@ -304,7 +304,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const float xMin = -s.pivot.x * ext.x;
     const float yMax = (1.0f - s.pivot.y) * ext.y;
     float lineTop = yMax - (ext.y - visibleHeight) * ay;
-    const float px = static_cast<float>(std::max(font_->pixelHeight(), 1));
+    const float px = std::max(font_->emSize(), 1.0f);  // a font size is an em in pixels
     const int baseSize = std::max(s.fontSize, 0);
     for (std::size_t k = 0; k < visible; ++k) {
         const Line& line = lines_[k];

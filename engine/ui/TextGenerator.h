@@ -27,7 +27,7 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 struct TextGenerationSettings {
     const Font* font = nullptr;  // null: the default font
-    int fontSize = 14;
+    int fontSize = 14;  // one em, in the rect's units (the glyphs of any font are scaled to it)
     float lineSpacing = 1.0f;
     bool richText = true;
     TextAnchor textAnchor = TextAnchor::UpperLeft;

@@ -56,6 +56,13 @@ Engine::Vector3 CameraMode::HorizontalOffset(const Engine::Vector3& o) const {
     return r * o.x + f * o.z + Engine::Vector3::up * o.y;
 }
 
+float CameraMode::TargetYaw(float fallback) const {
+    const Engine::Transform* target = Target.Get();
+    if (!target) return fallback;
+    const Engine::Vector3 f = target->forward();
+    return std::atan2(f.x, f.z);
+}
+
 void CameraMode::SetCameraForward(const Engine::Vector3& dir) const {
     if (Engine::Transform* cam = cameraTransform()) cam->SetRotation(Engine::Quaternion::LookRotation(dir, Engine::Vector3::up));
 }

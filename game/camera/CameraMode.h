@@ -80,6 +80,8 @@ public:
 protected:
     // o.x along the camera's flattened right, o.z along its flattened forward, o.y up.
     Engine::Vector3 HorizontalOffset(const Engine::Vector3& o) const;
+    // The yaw (radians, atan2 of x over z) of the target's forward; fallback without a target.
+    float TargetYaw(float fallback) const;
     // The camera looks along dir (with world up).
     void SetCameraForward(const Engine::Vector3& dir) const;
     Engine::Camera* camera() const;

@@ -1,5 +1,11 @@
 #include "game/camera/EffectManager.h"
 
+#include "game/camera/ExplosionCFX.h"
+#include "game/camera/FireKick.h"
+#include "game/camera/SprintShake.h"
+#include "game/camera/Stomp.h"
+#include "game/camera/Yes.h"
+
 #include <algorithm>
 
 namespace Game::Character::CameraEffects {
@@ -10,6 +16,28 @@ Engine::Ref<EffectManager> g_instance;
 
 EffectManager* EffectManager::Instance() { return g_instance.Get(); }
 
+CameraEffect* EffectManager::Create(Type type) {
+    switch (type) {
+        case Type::Explosion: return Create<ExplosionCFX>();
+        case Type::Stomp: return Create<Stomp>();
+        case Type::Earthquake: return Create<Earthquake>();
+        case Type::Yes: return Create<Yes>();
+        case Type::No: return Create<No>();
+        case Type::FireKick: return Create<FireKick>();
+        case Type::SprintShake: return Create<SprintShake>();
+    }
+    return nullptr;
+}
+
+void EffectManager::StopAll() {
+    EffectManager* manager = Instance();
+    if (!manager) return;
+    const auto snapshot = manager->effects;
+    for (const auto& e : snapshot) {
+        if (CameraEffect* effect = e.Get()) effect->Stop();
+    }
+}
+
 void EffectManager::Awake() { g_instance = this; }
 
 void EffectManager::OnDestroy() {
@@ -17,23 +45,20 @@ void EffectManager::OnDestroy() {
 }
 
 void EffectManager::Register(CameraEffect* effect) {
-    if (effect) effects.emplace_back(effect);
+    if (!effect) return;
+    if (std::none_of(effects.begin(), effects.end(), [&](const auto& e) { return e.Get() == effect; }))
+        effects.emplace_back(effect);
 }
 
 void EffectManager::Delete(CameraEffect* effect) {
-    effects.erase(std::remove_if(effects.begin(), effects.end(), [&](const auto& e) { return e.Get() == effect; }),
-                  effects.end());
-}
-
-void EffectManager::StopAll() {
-    for (const auto& e : effects) {
-        if (CameraEffect* effect = e.Get()) effect->Stop();
-    }
+    std::erase_if(effects, [&](const auto& e) { return e.Get() == effect || !e.Get(); });
 }
 
 void EffectManager::PostUpdate() {
+    // Index loop: an effect may create or delete others while it runs.
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        if (CameraEffect* effect = effects[i].Get()) effect->Advance();
+        CameraEffect* effect = effects[i].Get();
+        if (effect && effect->Playing()) effect->PostUpdate();
     }
 }
 

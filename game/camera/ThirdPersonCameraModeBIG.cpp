@@ -1,6 +1,7 @@
 #include "game/camera/ThirdPersonCameraModeBIG.h"
 
 #include "game/camera/CameraCollision.h"
+#include "game/camera/FollowSteps.h"
 #include "game/camera/InputManager.h"
 #include "game/camera/Math.h"
 #include "game/camera/RingPrimitive.h"
@@ -26,13 +27,6 @@ float ThirdPersonCameraModeBIG::Param(std::string_view key) const { return confi
 
 bool ThirdPersonCameraModeBIG::DeadZoneIsZero() const {
     return config->GetVector2("DeadZone").sqrMagnitude() <= Mathf::Epsilon;
-}
-
-float ThirdPersonCameraModeBIG::TargetYaw() const {
-    const Engine::Transform* target = Target.Get();
-    if (!target) return rotX;
-    const Vector3 f = target->forward();
-    return std::atan2(f.x, f.z);
 }
 
 void ThirdPersonCameraModeBIG::Init() {
@@ -76,44 +70,16 @@ void ThirdPersonCameraModeBIG::FixedStepUpdate() {
         targetPos = Math::SmoothDamp(targetPos, targetFilter.value(), springVelocity, spring, Math::Unbounded, dt);
         return;
     }
-    const Vector2 zone = config->GetVector2("DeadZone");
-    const Engine::Transform* cam = cameraTransform();
-    if (dbgRing && debugRing.Get() && cam) {
-        Utils::RingPrimitive::Generate(debugRing.Get(), zone.x, zone.y, 0.1f, 50);
-        Vector3 facing = Math::VectorXZ(cam->forward());
-        if (facing.sqrMagnitude() == 0.0f) facing = Vector3::forward;
-        debugRing->transform()->SetPosition(targetPos + Vector3::up * 2.0f);
-        debugRing->transform()->SetRotation(Engine::Quaternion::LookRotation(facing) * Engine::Quaternion::Euler(180, 0, 0));
-    }
-    const Vector3 toFilter = targetFilter.value() - targetPos;
-    const float d = toFilter.magnitude();
-    if (d <= zone.x && d <= zone.y) return;
-    const Vector3 u = toFilter / d;
-    const Vector3 local = cam ? cam->InverseTransformDirection(u) : u;
-    const float alpha = std::atan2(local.x, local.z);
-    const float r = std::sqrt(std::pow(zone.x * std::sin(alpha), 2.0f) + std::pow(zone.y * std::cos(alpha), 2.0f));
-    if (d > r) targetPos = Math::SmoothDamp(targetPos, targetPos + u * (d - r), springVelocity, spring, Math::Unbounded, dt);
+    PullIntoDeadZone(targetPos, targetFilter.value(), config->GetVector2("DeadZone"), cameraTransform(), springVelocity, spring, dt,
+                     dbgRing ? debugRing.Get() : nullptr);
 }
 
 void ThirdPersonCameraModeBIG::UpdateCollision() {
     const Engine::Transform* cam = cameraTransform();
     if (!cam) return;
-    const float distance = Param("Distance");
-    const Vector3 p = targetPos + GetOffsetPos();
-    const Vector3 h = GetTargetHeadPos();
-    CameraCollision* service = collision.Get();
-    if (service) {
-        service->ProcessCollision(p, h, cam->forward(), distance, collisionTargetDist, collisionDistance);
-    } else {
-        collisionTargetDist = 1.0f;
-        collisionDistance = distance;
-    }
-    if (distance > 0.0f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / distance);
-    targetDistance = service ? service->StepDistance(targetDistance, collisionDistance) : collisionDistance;
-    const float smoothing = collisionTargetDist >= currCollisionTargetDist ? (service ? service->GetReturnTargetSpeed() : 0.0f)
-                                                                           : (service ? service->GetTargetClipSpeed() : 0.0f);
-    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                               smoothing, Math::Unbounded, Engine::Time::deltaTime());
+    StepCollision(collision.Get(), targetPos + GetOffsetPos(), GetTargetHeadPos(), cam->forward(), Param("Distance"),
+                  {collisionTargetDist, collisionDistance, targetDistance, currCollisionTargetDist, collisionTargetVelocity},
+                  Engine::Time::deltaTime());
 }
 
 void ThirdPersonCameraModeBIG::PostUpdate() {
@@ -141,11 +107,7 @@ void ThirdPersonCameraModeBIG::RotateCamera(const Vector2& v) {
     Math::ToSpherical(cameraTransform()->forward(), rotX, rotY);
     rotY += Param("RotationSpeedY") * v.y;
     rotX += Param("RotationSpeedX") * v.x;
-    const float pitch = -rotY * Mathf::Rad2Deg;
-    const float pitchMax = Param("RotationYMax");
-    const float pitchMin = Param("RotationYMin");
-    if (pitch > pitchMax) rotY = -pitchMax * Mathf::Deg2Rad;
-    else if (pitch < pitchMin) rotY = -pitchMin * Mathf::Deg2Rad;
+    rotY = ClampPitch(rotY, Param("RotationYMax"), Param("RotationYMin"));
 }
 
 void ThirdPersonCameraModeBIG::UpdateFollow() {
@@ -184,7 +146,7 @@ void ThirdPersonCameraModeBIG::UpdateDir() {
     activateTimeout -= Engine::Time::deltaTime();
     if (activateTimeout > 0.0f) {
         rotY = -Param("DefaultYRotation") * Mathf::Deg2Rad;
-        rotX = TargetYaw();
+        rotX = TargetYaw(rotX);
     }
     Vector3 dir = Math::ToCartesian(rotX, rotY);
     UpdateAutoReset(dir);
@@ -200,7 +162,7 @@ void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
     if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
     if (resetTimeout >= 0.0f || !hasRotated) return;
     const float y = -Param("DefaultYRotation") * Mathf::Deg2Rad;
-    const float a = TargetYaw();
+    const float a = TargetYaw(rotX);
     if (std::fabs(a - rotX) < 0.1f && std::fabs(y - rotY) < 0.1f) hasRotated = false;
     const Vector3 behind = Math::ToCartesian(a, y);
     const Engine::Quaternion q = Engine::Quaternion::FromToRotation(dir, behind);

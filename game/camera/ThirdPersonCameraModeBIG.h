@@ -64,7 +64,6 @@ public:
 private:
     bool DeadZoneIsZero() const;
     float Param(std::string_view key) const;
-    float TargetYaw() const;
 };
 
 }  // namespace Game::Character::Modes

@@ -11,6 +11,9 @@ int AppPreferences::GetInt(std::string_view key, int value) { return Engine::Pre
 float AppPreferences::GetFloat(std::string_view key) { return Engine::Prefs::GetFloat(key, 0.0f); }
 float AppPreferences::GetFloat(std::string_view key, float value) { return Engine::Prefs::GetFloat(key, value); }
 bool AppPreferences::HasKey(std::string_view key) { return Engine::Prefs::HasKey(key); }
+std::vector<std::string> AppPreferences::KeysWithPrefix(std::string_view prefix) {
+    return Engine::Prefs::KeysWithPrefix(prefix);
+}
 void AppPreferences::DeleteKey(std::string_view key) { Engine::Prefs::DeleteKey(key); }
 void AppPreferences::DeleteAll() { Engine::Prefs::DeleteAll(); }
 void AppPreferences::SetString(std::string_view key, std::string_view value) { Engine::Prefs::SetString(key, value); }

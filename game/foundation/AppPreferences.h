@@ -3,6 +3,7 @@
 // by itself: callers that need a change on the device call Save (the profile store saves after every value).
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AppPreferences {
 public:
@@ -13,6 +14,8 @@ public:
     static float GetFloat(std::string_view key);
     static float GetFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
+    // Every key that begins with `prefix`, in byte order.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void SetString(std::string_view key, std::string_view value);

@@ -7,6 +7,7 @@
 #include "game/economy/WaveRouletteController.h"
 #include "game/economy/WeaponNameList.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/foundation/SystemSettingsList.h"
 #include "game/hero/StatsList.h"
 #include "game/missions/ArenaTutorial.h"
 #include "game/missions/TrainingManager.h"
@@ -14,6 +15,9 @@
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -34,10 +38,44 @@ int BaseProfile::StoredLength(std::string_view key) {
     return count;
 }
 
+std::vector<int> BaseProfile::StoredElements(std::string_view key, int count) {
+    const std::string prefix = FullKey(key);
+    std::vector<int> indices;
+    for (const std::string& stored : AppPreferences::KeysWithPrefix(prefix)) {
+        const std::string_view digits = std::string_view(stored).substr(prefix.size());
+        // The index as ElementName writes it: decimal, no sign, no leading zero.
+        if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0')) continue;
+        int index = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || index >= count) continue;
+        indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+int BaseProfile::FirstMissing(const std::vector<int>& stored) {
+    int expected = 0;
+    for (int i : stored) {
+        if (i != expected) break;
+        ++expected;
+    }
+    return expected;
+}
+
+void BaseProfile::ReportUnreadableElements(std::string_view key, int unreadable, int firstBad) {
+    if (unreadable == 1) {
+        Engine::Log::Error("BaseProfile: Error loading value with key = {}", FullKey(ElementName(key, firstBad)));
+    } else {
+        Engine::Log::Error("BaseProfile: Error loading value with key = {} and {} more elements of the list {}",
+                           FullKey(ElementName(key, firstBad)), unreadable - 1, FullKey(key));
+    }
+}
+
 void BaseProfile::ClearArray(std::string_view key) {
     int count = StoredLength(key);
     if (count == 0) return;
-    for (int i = 0; i < count; ++i) AppPreferences::DeleteKey(FullKey(ElementName(key, i)));
+    for (int i : StoredElements(key, count)) AppPreferences::DeleteKey(FullKey(ElementName(key, i)));
     StoreValue(0, LengthName(key));
 }
 
@@ -53,6 +91,9 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     AppendMemberNames<WeaponNameList>(names);
     AppendMemberNames<QwestProfileList>(names);
     names.emplace_back("SkipTraining");
+    std::vector<std::string> kept;
+    AppendMemberNames<SystemSettingsList>(kept);
+    std::erase_if(names, [&](const std::string& name) { return std::find(kept.begin(), kept.end(), name) != kept.end(); });
     for (const auto& name : names) ClearValue(name);
 
     TrainingManager::ClearCompletedTrainingsInfo();
@@ -65,9 +106,17 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     ArenaTutorial::ClearAll();
 }
 
-float BaseProfile::SoundVolume() { return static_cast<float>(ResolveValue<double>("SoundVolume", 1.0)); }
-void BaseProfile::SetSoundVolume(float value) { StoreValue(static_cast<double>(value), "SoundVolume"); }
-float BaseProfile::MusicVolume() { return ResolveValue<float>("MusicVolume", 1.0f); }
-void BaseProfile::SetMusicVolume(float value) { StoreValue(value, "MusicVolume"); }
+namespace {
+const char* SettingName(SystemSettingsList setting) { return boost::describe::enum_to_string(setting, ""); }
+}  // namespace
+
+float BaseProfile::SoundVolume() {
+    return static_cast<float>(ResolveValue<double>(SettingName(SystemSettingsList::SoundVolume), 1.0));
+}
+void BaseProfile::SetSoundVolume(float value) {
+    StoreValue(static_cast<double>(value), SettingName(SystemSettingsList::SoundVolume));
+}
+float BaseProfile::MusicVolume() { return ResolveValue<float>(SettingName(SystemSettingsList::MusicVolume), 1.0f); }
+void BaseProfile::SetMusicVolume(float value) { StoreValue(value, SettingName(SystemSettingsList::MusicVolume)); }
 bool BaseProfile::SkipTraining() { return ResolveValue<bool>("SkipTraining", false); }
 void BaseProfile::SetSkipTraining(bool value) { StoreValue(value, "SkipTraining"); }

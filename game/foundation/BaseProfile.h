@@ -12,6 +12,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,17 +78,10 @@ public:
     static T ResolveValueWitoutDefault(std::string_view key) {
         using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
-        std::string fullKey = FullKey(key);
+        const std::string fullKey = FullKey(key);
         KessaObject value;
-        try {
-            value = KessaSerializier::JSONDeserialize(AppPreferences::GetString(fullKey));
-        } catch (const Engine::Error&) {
-            Engine::Log::Error("BaseProfile: Error loading value with key = {}", fullKey);
-            value = KessaObject();
-        }
-        if (value.IsScalar()) return To<T>(value);
-        if (value.IsNull()) return EmptyOf<T>(fullKey);
-        return Extract<T>(value, key);
+        if (!TryParse(fullKey, value)) Engine::Log::Error("BaseProfile: Error loading value with key = {}", fullKey);
+        return FromStored<T>(value, key, fullKey);
     }
 
     // The stored value; raises NullValueStoredExeption when nothing usable is stored (no log, nothing stored).
@@ -118,14 +112,43 @@ public:
     }
 
     // The stored list; no value (std::nullopt) when its length is 0 or missing (0 is then stored). A missing or
-    // unreadable element of a reference kind reads as its empty value; of a value kind it raises.
+    // unreadable element of a reference kind reads as its empty value; of a value kind it raises. Either way one
+    // error line names the list. Only the elements that are stored are read, so a damaged length that counts a
+    // million missing elements costs no more than the list's keys.
     template <typename T>
     static std::optional<std::vector<T>> ResolveArray(std::string_view key) {
-        int count = StoredLength(key);
+        using namespace Game::GlobalComponent;
+        Kessa::RegisterKind<T>();
+        const int count = StoredLength(key);
         if (count == 0) return std::nullopt;
-        std::vector<T> values;
-        values.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) values.push_back(ResolveValueWitoutDefault<T>(ElementName(key, i)));
+        const std::vector<int> stored = StoredElements(key, count);
+        if constexpr (!Kessa::Kind<T>::nullable) {
+            if (static_cast<int>(stored.size()) < count) {
+                const int missing = FirstMissing(stored);
+                ReportUnreadableElements(key, count - static_cast<int>(stored.size()), missing);
+                throw Engine::NullReferenceError("BaseProfile: no value is stored under " + FullKey(ElementName(key, missing)));
+            }
+        }
+        std::vector<T> values(static_cast<std::size_t>(count));
+        int unreadable = count - static_cast<int>(stored.size());
+        int firstBad = unreadable > 0 ? FirstMissing(stored) : count;
+        for (int i : stored) {
+            const std::string name = ElementName(key, i);
+            const std::string fullKey = FullKey(name);
+            KessaObject value;
+            if (!TryParse(fullKey, value)) {
+                ++unreadable;
+                firstBad = std::min(firstBad, i);
+                if constexpr (!Kessa::Kind<T>::nullable) {
+                    ReportUnreadableElements(key, unreadable, firstBad);
+                    throw Engine::NullReferenceError("BaseProfile: no value is stored under " + fullKey);
+                }
+                continue;
+            }
+            if constexpr (std::is_same_v<T, bool>) values[static_cast<std::size_t>(i)] = FromStored<bool>(value, name, fullKey);
+            else values[static_cast<std::size_t>(i)] = FromStored<T>(value, name, fullKey);
+        }
+        if (unreadable > 0) ReportUnreadableElements(key, unreadable, firstBad);
         return values;
     }
 
@@ -187,6 +210,31 @@ private:
     }
     // The stored length with default 0 (stored when missing); damaged lengths (negative or huge) read as 0.
     static int StoredLength(std::string_view key);
+    // The indices below count that have a key of their own, ascending.
+    static std::vector<int> StoredElements(std::string_view key, int count);
+    // The first index that `stored` (ascending, from StoredElements) lacks.
+    static int FirstMissing(const std::vector<int>& stored);
+    // One line for the list: "BaseProfile: Error loading value with key = <first bad element>", and how many.
+    static void ReportUnreadableElements(std::string_view key, int unreadable, int firstBad);
+
+    // Parses the text stored under fullKey; false (and null) when it is missing or not JSON.
+    static bool TryParse(const std::string& fullKey, Game::GlobalComponent::KessaObject& value) {
+        using namespace Game::GlobalComponent;
+        try {
+            value = KessaSerializier::JSONDeserialize(AppPreferences::GetString(fullKey));
+            return true;
+        } catch (const Engine::Error&) {
+            value = KessaObject();
+            return false;
+        }
+    }
+    // A parsed stored value as T, as the read without default gives it.
+    template <typename T>
+    static T FromStored(const Game::GlobalComponent::KessaObject& value, std::string_view key, const std::string& fullKey) {
+        if (value.IsScalar()) return To<T>(value);
+        if (value.IsNull()) return EmptyOf<T>(fullKey);
+        return Extract<T>(value, key);
+    }
 
     template <typename T>
     static T EmptyOf(const std::string& fullKey) {

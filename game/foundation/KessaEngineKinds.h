@@ -34,6 +34,7 @@ struct FieldsKind {
         std::apply([&](const auto&... field) { (writeField(field), ...); }, Fields::List());
     }
     static void WriteObject(WriteContext& c, const T& v, int, const std::string* tag) {
+        const NestingLevel level(c.depth);
         c.out += '{';
         bool first = true;
         WriteMembers(c, v, first);

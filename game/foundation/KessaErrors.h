@@ -12,6 +12,13 @@ public:
     using Engine::Error::Error;
 };
 
+// A value the writer refuses because the reader could not read it back: nested deeper than
+// KessaJson::MaxDepth. Nothing is written.
+class KessaWriteError : public Engine::Error {
+public:
+    using Engine::Error::Error;
+};
+
 // A rebuilt value that is not of the kind the caller asked for.
 class InvalidCastError : public Engine::Error {
 public:

@@ -51,8 +51,29 @@ using Node = KessaJson::Node;
 
 // ---- contexts -------------------------------------------------------------------------------------------------
 
+// One more level of nesting in the text ('{' or '['), for as long as it lives. The reader refuses text nested
+// deeper than KessaJson::MaxDepth, so the writer refuses to write it; that also keeps the writer's recursion
+// shallow, whatever the value (a chain of 50,000 shared records is refused at level 129, not walked).
+class NestingLevel {
+public:
+    explicit NestingLevel(int& depth) : depth_(depth) {
+        if (++depth_ > KessaJson::MaxDepth) {
+            --depth_;
+            throw KessaWriteError("KessaSerializier: the value nests deeper than " + std::to_string(KessaJson::MaxDepth) +
+                                  " levels, which the reader refuses; nothing was written");
+        }
+    }
+    ~NestingLevel() { --depth_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int& depth_;
+};
+
 struct RefCounter {
     std::unordered_map<const void*, int> counts;
+    int depth = 0;  // of the walk, which follows the text's nesting
     // True the first time the object is met.
     bool Visit(const void* object) { return ++counts[object] == 1; }
     int Count(const void* object) const {
@@ -67,6 +88,7 @@ struct WriteContext {
     RefCounter refs;
     std::unordered_map<const void*, int> ids;
     int nextId = 0;
+    int depth = 0;  // nesting of the text written so far (see NestingLevel)
 };
 
 struct ReadContext {
@@ -117,6 +139,15 @@ std::string ToText(const Scalar& value);
 
 template <typename T>
 T ConvertScalar(const Scalar& value);
+
+// A double as a 32-bit float; false for a finite value beyond the float's range (it would become infinite).
+// Infinities and NaN stay what they are.
+inline bool NarrowToSingle(double value, float& out) {
+    constexpr double kOverflow = 0x1.ffffffp127;  // the float's largest value plus half its spacing
+    if (std::isfinite(value) && std::fabs(value) >= kOverflow) return false;
+    out = static_cast<float>(value);
+    return true;
+}
 
 // ---- kind names -------------------------------------------------------------------------------------------------
 
@@ -183,6 +214,7 @@ inline void WriteKey(std::string& out, std::string_view name) {
 // Writes {"$content":<value>,"$type":"<tag>"} around a kind that is not itself a JSON object.
 template <typename T>
 void WriteWrapped(WriteContext& context, const T& value) {
+    const NestingLevel level(context.depth);
     context.out += "{\"$content\":";
     Kind<T>::Write(context, value);
     context.out += ",\"$type\":";
@@ -268,21 +300,27 @@ struct Kind<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         else KessaJson::WriteDouble(c.out, v);
     }
     static bool Read(const Node& n, T& out, ReadContext&) {
-        if (n.type == Node::Type::Real) {
-            out = static_cast<T>(n.real);
-            return true;
-        }
         if (n.type == Node::Type::Integer) {
             out = static_cast<T>(n.integer);
             return true;
         }
-        Scalar s = ScalarOf(n);
-        if (s.type == Scalar::Type::None) return false;
-        try {
-            out = static_cast<T>(ToDouble(s));
+        double value = 0;
+        if (n.type == Node::Type::Real) {
+            value = n.real;
+        } else {
+            Scalar s = ScalarOf(n);
+            if (s.type == Scalar::Type::None) return false;
+            try {
+                value = ToDouble(s);
+            } catch (const Engine::Error&) {
+                return false;
+            }
+        }
+        if constexpr (std::is_same_v<T, float>) {
+            return NarrowToSingle(value, out);  // out of range fails, as for the other kinds
+        } else {
+            out = value;
             return true;
-        } catch (const Engine::Error&) {
-            return false;
         }
     }
     static void Collect(RefCounter&, T) {}
@@ -393,6 +431,7 @@ struct Kind<T, std::enable_if_t<IsRecord<T>>> {
     }
     // id >= 0 writes "$id" first; a tag is appended as the last member.
     static void WriteObject(WriteContext& c, const T& v, int id, const std::string* tag) {
+        const NestingLevel level(c.depth);
         c.out += '{';
         bool first = true;
         if (id >= 0) {
@@ -451,6 +490,7 @@ struct Kind<std::vector<T>> {
         return tag;
     }
     static void Write(WriteContext& c, const std::vector<T>& v) {
+        const NestingLevel level(c.depth);
         c.out += '[';
         bool first = true;
         for (const auto& element : v) {
@@ -483,6 +523,7 @@ struct Kind<std::vector<T>> {
     }
     static void Collect(RefCounter& refs, const std::vector<T>& v) {
         if constexpr (mayShare) {
+            const NestingLevel level(refs.depth);
             for (const auto& element : v) Kind<T>::Collect(refs, element);
         }
     }
@@ -513,6 +554,7 @@ struct Kind<std::map<K, V, C, A>> {
         }
     }
     static void WriteObject(WriteContext& c, const Map& v, int, const std::string* tag) {
+        const NestingLevel level(c.depth);
         c.out += '{';
         bool first = true;
         for (const auto& [key, value] : v) {
@@ -533,11 +575,13 @@ struct Kind<std::map<K, V, C, A>> {
         if constexpr (objectForm) {
             WriteObject(c, v, -1, nullptr);
         } else {
+            const NestingLevel level(c.depth);
             c.out += '[';
             bool first = true;
             for (const auto& [key, value] : v) {
                 if (!first) c.out += ',';
                 first = false;
+                const NestingLevel entry(c.depth);
                 c.out += "{\"Key\":";
                 Kind<K>::Write(c, key);
                 c.out += ",\"Value\":";
@@ -583,6 +627,7 @@ struct Kind<std::map<K, V, C, A>> {
     }
     static void Collect(RefCounter& refs, const Map& v) {
         if constexpr (mayShare) {
+            const NestingLevel level(refs.depth);
             for (const auto& entry : v) Kind<V>::Collect(refs, entry.second);
         }
     }
@@ -629,6 +674,7 @@ struct Kind<std::shared_ptr<T>> {
             if (c.tracking) {
                 auto known = c.ids.find(p);
                 if (known != c.ids.end()) {
+                    const NestingLevel level(c.depth);
                     c.out += "{\"$ref\":\"";
                     KessaJson::WriteInt(c.out, known->second);
                     c.out += "\"}";
@@ -670,7 +716,13 @@ struct Kind<std::shared_ptr<T>> {
         return true;
     }
     static void Collect(RefCounter& refs, const std::shared_ptr<T>& v) {
-        if (v && refs.Visit(v.get())) Kind<T>::Collect(refs, *v);
+        if (!v || !refs.Visit(v.get())) return;
+        if constexpr (IsRecord<T>) {
+            const NestingLevel level(refs.depth);  // the record's object
+            Kind<T>::Collect(refs, *v);
+        } else {
+            Kind<T>::Collect(refs, *v);
+        }
     }
 };
 
@@ -765,7 +817,9 @@ void WriteBoxed(WriteContext& context, const void* value) {
 template <typename C>
 void CollectBoxed(RefCounter& refs, const void* value) {
     if constexpr (IsRecord<C>) {
-        if (refs.Visit(value)) Kind<C>::Collect(refs, *static_cast<const C*>(value));
+        if (!refs.Visit(value)) return;
+        const NestingLevel level(refs.depth);
+        Kind<C>::Collect(refs, *static_cast<const C*>(value));
     } else {
         Kind<C>::Collect(refs, *static_cast<const C*>(value));
     }
@@ -853,6 +907,11 @@ T ConvertScalar(const Scalar& value) {
         } else {
             return static_cast<T>(ToUInt64(value, std::numeric_limits<T>::max()));
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        float single = 0;
+        if (!NarrowToSingle(ToDouble(value), single))
+            throw ConversionError("the number is out of the range of " + Kind<float>::Tag());
+        return single;
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(ToDouble(value));
     } else if constexpr (std::is_same_v<T, std::string>) {

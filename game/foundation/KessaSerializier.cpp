@@ -394,6 +394,7 @@ KessaObject ReadUntyped(const Node& node, ReadContext& context) {
 void WriteObjectTagged(WriteContext& context, const KessaObject& value) {
     std::string& out = context.out;
     auto wrap = [&](const std::string& tag, auto&& writeContent) {
+        const NestingLevel level(context.depth);
         out += "{\"$content\":";
         writeContent();
         out += ",\"$type\":";
@@ -424,6 +425,7 @@ void WriteObjectTagged(WriteContext& context, const KessaObject& value) {
             return;
         case KessaObject::Kind::Array:
             wrap(value.tag(), [&] {
+                const NestingLevel level(context.depth);
                 out += '[';
                 bool first = true;
                 for (const auto& item : value.items()) {
@@ -435,6 +437,7 @@ void WriteObjectTagged(WriteContext& context, const KessaObject& value) {
             });
             return;
         case KessaObject::Kind::Map: {
+            const NestingLevel level(context.depth);
             out += '{';
             for (const auto& [name, item] : value.entries()) {
                 WriteKey(out, name);
@@ -452,12 +455,16 @@ void WriteObjectTagged(WriteContext& context, const KessaObject& value) {
 
 void CollectObject(RefCounter& refs, const KessaObject& value) {
     switch (value.kind()) {
-        case KessaObject::Kind::Array:
+        case KessaObject::Kind::Array: {
+            const NestingLevel level(refs.depth);
             for (const auto& item : value.items()) CollectObject(refs, item);
             break;
-        case KessaObject::Kind::Map:
+        }
+        case KessaObject::Kind::Map: {
+            const NestingLevel level(refs.depth);
             for (const auto& entry : value.entries()) CollectObject(refs, entry.second);
             break;
+        }
         case KessaObject::Kind::Boxed: value.boxOps()->collect(refs, value.boxedPointer()); break;
         default: break;
     }

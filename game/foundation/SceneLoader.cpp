@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
 
 #include <algorithm>
 
@@ -22,14 +23,26 @@ void SceneLoader::LoadScene(const std::string& sceneName) {
         Engine::Log::Warning("SceneLoader: already loading {}; {} is not loaded", running->sceneName, sceneName);
         return;
     }
-    auto* screen = Engine::GameObject::Create("LoadingScreen");
+    Engine::GameObject* screen = nullptr;
+    if (const Engine::GameObject* look = Engine::Templates::TryGet(TemplateName)) {
+        screen = Engine::Object::Instantiate(look);
+        screen->SetName(TemplateName);
+    } else {
+        screen = Engine::GameObject::Create(TemplateName);
+    }
     Engine::DontDestroyOnLoad(screen);
-    auto* loader = screen->AddComponent<SceneLoader>();
+    auto* loader = screen->GetComponent<SceneLoader>();
+    if (!loader) loader = screen->AddComponent<SceneLoader>();
     loader->sceneName = sceneName;
     g_current = loader;
 }
 
 SceneLoader* SceneLoader::Current() { return g_current.Get(); }
+
+void SceneLoader::ShowProgress(float value) {
+    progress = value;
+    if (Engine::UI::Image* bar = progressBar.Get()) bar->SetFillAmount(value);
+}
 
 void SceneLoader::Start() { StartRoutine(Load()); }
 
@@ -40,10 +53,10 @@ void SceneLoader::OnDestroy() {
 Engine::Routine SceneLoader::Load() {
     Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(sceneName);
     while (!operation.isDone()) {
-        progress = std::clamp(operation.progress() / 0.9f, 0.0f, 1.0f);
+        ShowProgress(std::clamp(operation.progress() / 0.9f, 0.0f, 1.0f));
         co_await Engine::NextFrame();
     }
-    progress = 1.0f;
+    ShowProgress(1.0f);
     Destroy(gameObject());
 }
 

@@ -5,9 +5,11 @@
 // SUPERHERO_WRITE_CAMERA_CONFIGS set to content/resources/Config.
 #include "content/templates/camera/CameraConfigTexts.h"
 
+#include "game/camera/CarConfig.h"
 #include "game/camera/CollisionConfig.h"
 #include "game/camera/DeadConfig.h"
 #include "game/camera/EmptyConfig.h"
+#include "game/camera/FlyConfig.h"
 #include "game/camera/ThirdPersonConfigBIG.h"
 
 #include "engine/core/Resources.h"
@@ -64,3 +66,15 @@ TEST_F(CameraConfigTextsTest, ThirdPerson) {
 TEST_F(CameraConfigTextsTest, Dead) { Check<DeadConfig>(); }
 TEST_F(CameraConfigTextsTest, Empty) { Check<EmptyConfig>(); }
 TEST_F(CameraConfigTextsTest, Collision) { Check<CollisionConfig>(); }
+TEST_F(CameraConfigTextsTest, Car) {
+    Check<CarConfig>();
+    auto* shipped = Make<CarConfig>(false);
+    EXPECT_FLOAT_EQ(shipped->GetFloat("Tank", "Distance"), 8.0f);
+    EXPECT_FLOAT_EQ(shipped->GetFloat("Helicopter", "AutoTurnMaxSpeed"), 180.0f) << "built-in turn kept";
+}
+TEST_F(CameraConfigTextsTest, Fly) {
+    Check<FlyConfig>();
+    auto* shipped = Make<FlyConfig>(false);
+    EXPECT_FLOAT_EQ(shipped->GetFloat("Glide", "FOV"), 70.0f);
+    EXPECT_EQ(shipped->FindSet("Glide")->Find("DefaultYRotation"), nullptr);
+}

@@ -1,6 +1,7 @@
 // "GamePlay" through the game camera: the third-person view of the stand-in target with the foot panel over
-// it, drawn (gameplay_camera.png is kept in the test's working directory), and the camera turned toward a
-// building of the city staying in front of its wall.
+// it, drawn (gameplay_camera.png is kept in the test's working directory), the camera turned toward a
+// building of the city staying in front of its wall, and the vehicle camera behind a sedan driving down a
+// street (vehicle_camera.png).
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -10,14 +11,20 @@
 
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/Config.h"
+#include "game/camera/IgnoreCollision.h"
+#include "game/camera/VehicleCameraMode.h"
+#include "game/camera/FlyCameraMode.h"
 #include "game/camera/ThirdPersonCameraModeBIG.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 
@@ -85,16 +92,18 @@ TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
 TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
     Load();
     RunFor(0.5);
-    // The nearest wall around the start, looked for at chest height in 16 directions (the city's, not a parked car).
+    // The nearest building wall around the start, looked for at chest height in 16 directions.
     const Vector3 start = target->transform()->position() + Vector3::up * 1.5f;
-    const int statics = Content::ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
+    const int buildings = 1 << Content::ProjectSettings::Layer("ComplexStaticObject");
     Engine::RaycastHit wall;
     float nearest = 80.0f;
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest, statics) && std::fabs(hit.normal().y) < 0.1f &&
-            hit.collider()->GetComponent<Engine::Collider>()) {
+        // Two walls as near as each other (to a hair): the first one found stays.
+        if (Engine::Physics::Raycast(start, Vector3(std::sin(a), 0, std::cos(a)), hit, nearest, buildings) &&
+            std::fabs(hit.normal().y) < 0.1f &&
+            hit.collider()->GetComponent<Engine::Collider>() && hit.distance() < nearest - 0.01f) {
             nearest = hit.distance();
             wall = hit;
         }
@@ -129,4 +138,34 @@ TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
         }
     }
     CPIM::SetAxis("Horizontal_R", 0);
+}
+
+TEST_F(GameCameraScene, TheVehicleCameraFollowsASedanDownTheStreet) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Load();
+    using Game::Character::Modes::Type;
+    auto* fly = dynamic_cast<Game::Character::Modes::FlyCameraMode*>(manager->GetCameraModeByType(Type::Fly));
+    ASSERT_NE(fly, nullptr);
+    // On the right-hand lane of the north-south street at x = 50, heading north; driven by hand at 50 km/h.
+    Engine::RaycastHit ground;
+    ASSERT_TRUE(Engine::Physics::Raycast(Vector3(51.5f, 20, -40), Vector3::down, ground, 40.0f));
+    Engine::GameObject* sedan = Engine::Object::Instantiate(Engine::Templates::Get("Sedan"), ground.point(), Engine::Quaternion::identity);
+    sedan->GetComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    sedan->AddComponent<IgnoreCollision>()->NeededCameraMods = {Type::ThirdPersonVehicle};
+    manager->SetCameraTarget(sedan->transform());
+    auto* chase = dynamic_cast<Game::Character::Modes::VehicleCameraMode*>(manager->SetMode(Type::ThirdPersonVehicle));
+    ASSERT_NE(chase, nullptr);
+    EXPECT_FLOAT_EQ(chase->Configuration()->GetFloat("Distance"), 5.5f) << "the shipped text";
+    const auto drive = [&] {
+        sedan->transform()->SetPosition(sedan->transform()->position() + Vector3(0, 0, 50.0f / 3.6f * 0.02f));
+        Step();
+    };
+    for (int frame = 0; frame < 100; ++frame) drive();
+    const float speed = 50.0f / 3.6f;
+    EXPECT_NEAR(Vector3::Distance(cam()->position(), chase->cameraTarget), 5.5f * (1.0f + 0.015f * speed), 0.05f) << "pulled back";
+    EXPECT_LT(cam()->position().z, sedan->transform()->position().z - 5.0f) << "behind it";
+    std::string path;
+    const auto image = DrawnFrames::Capture("vehicle_camera.png", drive, &path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 1280) << path;
 }

@@ -1,11 +1,13 @@
 // The placeholder menu: its Play button lets the held gameplay load finish.
 #include "content/ContentRegistry.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +49,28 @@ TEST_F(MainMenuScene, ATapBesideTheButtonStartsNothing) {
     input.Tap({20.0f, 20.0f});
     RunFor(3.0);
     EXPECT_EQ(Active(), "MainMenu");
+}
+
+// The Play label at its set size: 48 on the menu's canvas, whose scale at 1280 x 720 is 2/3, so one em is 32
+// screen pixels and "Play" reaches from the top of its l to the bottom of its y, about one em.
+class MainMenuLook : public Engine::Testing::TestWorld {};
+
+TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Content::RegisterAll();
+    Engine::SceneManager::LoadSceneImmediate("MainMenu");
+    Step(3);
+    const auto frame = DrawnFrames::Capture("menu-label.png", [&] { Step(1); });
+    ASSERT_TRUE(frame.has_value());
+    // Rows of the button (white, centred, 240 x 80 on the screen) holding the label's dark pixels.
+    int top = -1, bottom = -1;
+    for (int y = 320; y < 400; ++y)
+        for (int x = 540; x < 740; ++x)
+            if (frame->At(x, y).r < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0) << "no label drawn";
+    EXPECT_NEAR(bottom - top + 1, 32, 3);
 }

@@ -63,6 +63,7 @@ const LayerCase kNamedLayers[] = {
     {"TrafficPseudoObstacles", -1, "traffic-light barriers"},
     {"AmbiantSound", -1, "ambient sound zones"},
     {"CollisionSensor", -1, "two-wheelers' crash triggers"},
+    {"CameraTrigger", -1, "the camera's trigger sphere and the camera volumes"},
 };
 
 // Numbers the rules give for a purpose without a name: the project's name for them.
@@ -190,6 +191,10 @@ TEST_F(Settings, CollisionRulesHoldInThePhysicsWorld) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(sensor, sensor));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(sensor, big));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(character, ProjectSettings::Layer("Terrain")));
+    const int camera = ProjectSettings::Layer("CameraTrigger");
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(camera, camera)) << "the camera's sphere sets off the volumes";
+    for (int other : {0, ProjectSettings::Layer("Water"), character, big})
+        EXPECT_TRUE(Physics::GetIgnoreLayerCollision(camera, other)) << "and meets nothing else: layer " << other;
 
     // A body on "Character" falls through a slab on "MiniMap" and comes to rest on one on "Terrain" below it.
     auto slab = [this](const char* name, float y, int layer) {

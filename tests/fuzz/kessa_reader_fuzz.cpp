@@ -135,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (typedStable != typedTextAgain) __builtin_trap();
     } catch (const KessaParseError&) {
         // Text that is not JSON: the documented error.
+    } catch (const Game::GlobalComponent::KessaWriteError&) {
+        // A value nested too deep to be written: the documented error (the reader's depth and the writer's agree,
+        // but a read value may write one wrapper deeper than it was read).
     }
     return 0;
 }

@@ -17,6 +17,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
     {"camera", &BuildGameCameraStep},
+    {"camera volumes", &BuildCameraVolumesStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},

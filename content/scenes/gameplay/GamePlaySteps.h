@@ -48,6 +48,7 @@ std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
+bool BuildCameraVolumesStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);

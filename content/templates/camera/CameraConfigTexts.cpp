@@ -40,6 +40,33 @@ void TuneThirdPerson(Config& c) {
     c.SetFloat("SuperFlyNearWalls", "Distance", 4.0f);
 }
 
+// The look-at point over the roof; the longer the vehicle, the farther back and the higher the view. The
+// pull-back with speed is half the built-in one, so a car at full speed is not lost in the distance.
+void TuneCar(Config& c) {
+    struct Kind {
+        const char* set;
+        float distance, height, pitch;
+    } kinds[] = {{"Default", 5.5f, 1.2f, 10.0f}, {"Bike", 3.8f, 1.3f, 8.0f}, {"Tank", 8.0f, 2.2f, 14.0f},
+                 {"Helicopter", 10.0f, 2.0f, 16.0f}};
+    for (const Kind& k : kinds) {
+        c.SetFloat(k.set, "Distance", k.distance);
+        c.SetVector3(k.set, "TargetOffset", 0.0f, k.height, 0.0f);
+        c.SetFloat(k.set, "DefaultYRotation", k.pitch);
+        c.SetFloat(k.set, "SpeedRollback", 0.015f);
+    }
+    c.SetFloat("Helicopter", "FOV", 65.0f);
+}
+
+// Flying off the rope and gliding: a little farther back and wider than on foot.
+void TuneFly(Config& c) {
+    c.SetFloat("Default", "Distance", 4.0f);
+    c.SetVector3("Default", "TargetOffset", 0.0f, 1.2f, 0.0f);
+    c.SetFloat("Default", "FOV", 65.0f);
+    c.SetFloat("Glide", "Distance", 4.5f);
+    c.SetVector3("Glide", "TargetOffset", 0.0f, 1.0f, 0.0f);
+    c.SetFloat("Glide", "FOV", 70.0f);
+}
+
 void TuneDead(Config& c) {
     c.SetVector3("Default", "TargetOffset", 0.0f, 0.3f, 0.0f);
     c.SetFloat("Default", "Distance", 4.0f);
@@ -52,6 +79,8 @@ void CameraConfigTexts::Tune(Config& store) {
     const std::string_view kind = store.typeName();
     if (kind == "ThirdPersonConfigBIG") TuneThirdPerson(store);
     else if (kind == "DeadConfig") TuneDead(store);
+    else if (kind == "CarConfig") TuneCar(store);
+    else if (kind == "FlyConfig") TuneFly(store);
 }
 
 }  // namespace Content

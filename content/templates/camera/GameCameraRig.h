@@ -1,7 +1,9 @@
 #pragma once
 // The game camera rig "GameCamera": the input hub, one object per camera mode beside its parameter store
-// (third person, dead, shop, empty), and the rig object with the camera collision, the effects, the desktop
-// cursor lock and the camera manager, whose game camera "MainCamera" is the rig's child. The modes are the
+// (third person, dead, shop, empty), and the rig object with the camera collision, the effect manager with
+// the tuned landing dip, stomp, blast and fire kick, the desktop cursor lock and the camera manager, whose
+// game camera "MainCamera" is the rig's child and carries the engine's trauma shake (listening to impulse
+// sources) and the trigger sphere "CameraTrigger" that sets off the camera volumes. The modes are the
 // manager's siblings; the third-person mode starts.
 #include "engine/math/Vector3.h"
 

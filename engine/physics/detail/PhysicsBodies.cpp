@@ -165,6 +165,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kBodyObject);
+        b.body->setUserIndex2(-1);
     }
     b.body->setCollisionShape(b.direct ? b.children[0]->shape.get() : static_cast<btCollisionShape*>(b.compound.get()));
     b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -274,10 +275,15 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
 
     if (rb.collisionDetectionMode() != CollisionDetectionMode::Discrete && b.compound &&
         b.compound->getNumChildShapes() > 0) {
-        btVector3 lo, hi;
-        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 size = hi - lo;
-        const float smallest = std::max(0.01f, std::min({size.x(), size.y(), size.z()}));
+        // The thinnest side of any of its colliders: a move longer than half of it could pass something by.
+        float smallest = 1e30f;
+        for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
+            btVector3 lo, hi;
+            b.compound->getChildShape(i)->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 size = hi - lo;
+            smallest = std::min({smallest, size.x(), size.y(), size.z()});
+        }
+        smallest = std::max(0.01f, smallest);
         body.setCcdMotionThreshold(0.5f * smallest);
         body.setCcdSweptSphereRadius(0.4f * smallest);
     } else {
@@ -290,6 +296,7 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
 void PhysicsWorld::AddBodyToWorld(BodyRecord& b) {
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    movers_.Insert(*b.body);
     // addRigidBody overwrites the gravity of bodies that should have none.
     if (!b.rb->useGravity()) b.body->setGravity(btVector3(0, 0, 0));
     b.inWorld = true;
@@ -298,6 +305,7 @@ void PhysicsWorld::AddBodyToWorld(BodyRecord& b) {
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyRecord& b) {
     if (!b.inWorld) return;
+    movers_.Remove(*b.body);
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -316,7 +324,12 @@ void PhysicsWorld::TeleportBody(BodyRecord& b, const Vector3& position, const Qu
     b.body->setInterpolationWorldTransform(world);
     if (auto* state = dynamic_cast<KinematicState*>(b.body->getMotionState())) state->target = world;
     if (b.inWorld) world_->updateSingleAabb(b.body.get());
+    movers_.MarkMoved();
     b.body->activate(true);
+    // Nothing to draw between: the body is where it was put.
+    b.fromPosition = b.toPosition = position;
+    b.fromRotation = b.toRotation = rotation;
+    b.drawnChange = ~0ull;
 }
 
 

@@ -1,5 +1,9 @@
 // Contact and trigger tracking: which collider pairs touch after each step, and the enter, stay and exit
 // calls on the behaviours of both sides (and of their bodies' objects when those differ).
+//
+// Only pairs with a listener on either side are collected: a behaviour that hears collisions or triggers on the
+// collider's object or its body's object. Everything else that touches costs one look at its manifold. The
+// buffers (pairs, their points, the step's calls and what they receive) are kept from step to step.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -9,51 +13,86 @@
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
-#include <algorithm>
-
 namespace Engine::detail {
 namespace {
 
 // Contacts this close count as touching (the shapes' contact offset).
 constexpr float kContactOffset = 0.01f;
 
-enum class Phase { Enter, Stay, Exit };
+bool Hears(const Component* c) { return c->isBehaviour() && (c->EngineLoopMask() & LoopContact) != 0; }
+
+bool HasContactCalls(const GameObject* go) {
+    if (!go) return false;
+    for (const Component* c : go->components())
+        if (Hears(c)) return true;
+    return false;
+}
+
+}  // namespace
 
 template <typename Call>
-void DeliverTo(GameObject* go, const char* what, const Call& call) {
+void PhysicsWorld::DeliverTo(GameObject* go, const char* what, const Call& call) {
     if (!go || !go->activeInHierarchy()) return;
-    std::vector<Behaviour*> found;
-    go->GetComponents(found);
-    std::vector<Ref<Behaviour>> targets(found.begin(), found.end());
-    for (const Ref<Behaviour>& ref : targets) {
-        Behaviour* b = ref.Get();
+    // Kept apart from the object's list, which a call may change.
+    const std::size_t start = deliverScratch_.size();
+    for (Component* c : go->components())
+        if (Hears(c)) deliverScratch_.emplace_back(static_cast<Behaviour*>(c));
+    for (std::size_t i = start; i < deliverScratch_.size(); ++i) {
+        Behaviour* b = deliverScratch_[i].Get();
         if (!b || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
         GuardedCall(b, what, [&] { call(*b); });
     }
+    deliverScratch_.resize(start);
 }
 
 // The object of the collider, then its body's object when that is another one.
 template <typename Call>
-void DeliverToSide(Collider& self, RigidBody* body, const char* what, const Call& call) {
+void PhysicsWorld::DeliverToSide(Collider& self, RigidBody* body, const char* what, const Call& call) {
     GameObject* own = self.gameObject();
     DeliverTo(own, what, call);
     if (body && body->gameObject() != own) DeliverTo(body->gameObject(), what, call);
 }
 
-bool HasBehaviour(const GameObject* go) {
-    if (!go) return false;
-    for (Component* c : go->components())
-        if (dynamic_cast<Behaviour*>(c)) return true;
-    return false;
+bool PhysicsWorld::Listens(ColliderRecord& r) {
+    if (r.listenStep != stepCount_) {
+        r.listenStep = stepCount_;
+        const GameObject* own = r.collider->gameObject();
+        const GameObject* bodyObject = r.body ? r.body->rb->gameObject() : nullptr;
+        r.listens = HasContactCalls(own) || (bodyObject != own && HasContactCalls(bodyObject));
+    }
+    return r.listens;
 }
 
-// Whether a contact call on this side would reach any behaviour.
-bool HasListener(const Collider* c, const RigidBody* body) {
-    if (!c) return false;
-    return HasBehaviour(c->gameObject()) || (body && HasBehaviour(body->gameObject()));
+bool PhysicsWorld::MayListen(btCollisionObject* object) {
+    // The answer of this step is kept on the object itself (which the step has just touched), in its third user
+    // index: the step's number, doubled, plus one when it listens.
+    const int stamp = (stepCount_ & 0x3fffffff) << 1;
+    const int kept = object->getUserIndex3();
+    if ((kept & ~1) == stamp) return (kept & 1) != 0;
+    const bool listens = MayListenNow(object);
+    object->setUserIndex3(stamp | (listens ? 1 : 0));
+    return listens;
 }
 
-}  // namespace
+bool PhysicsWorld::MayListenNow(const btCollisionObject* object) {
+    switch (object->getUserIndex()) {
+        case kBodyObject: {
+            auto* b = static_cast<BodyRecord*>(object->getUserPointer());
+            if (b->listenStep != stepCount_) {
+                b->listenStep = stepCount_;
+                // Each collider's answer takes in the body's own object.
+                b->listens = b->children.empty() && HasContactCalls(b->rb->gameObject());
+                for (ColliderRecord* c : b->children) b->listens = Listens(*c) || b->listens;
+            }
+            return b->listens;
+        }
+        case kStaticObject:
+        case kTriggerObject:
+            return Listens(*static_cast<ColliderRecord*>(object->getUserPointer()));
+        default:
+            return false;
+    }
+}
 
 ColliderRecord* PhysicsWorld::RecordOfPoint(const btCollisionObject* object, int index) const {
     switch (object->getUserIndex()) {
@@ -86,6 +125,7 @@ void PhysicsWorld::CollectContacts() {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        if (!MayListen(const_cast<btCollisionObject*>(o0)) && !MayListen(const_cast<btCollisionObject*>(o1))) continue;
         ColliderRecord* last0 = nullptr;
         ColliderRecord* last1 = nullptr;
         PairState* current = nullptr;
@@ -99,6 +139,7 @@ void PhysicsWorld::CollectContacts() {
             if (trigger ? distance > 0.0f : distance > kContactOffset) continue;
             // Contacts are reported only where something moves by itself.
             if (!trigger && !dynamicSide(r0) && !dynamicSide(r1)) continue;
+            if (!Listens(*r0) && !Listens(*r1)) continue;
             const bool swap = r0->order > r1->order;
             ColliderRecord* a = swap ? r1 : r0;
             ColliderRecord* b = swap ? r0 : r1;
@@ -135,7 +176,7 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::EndPairsOf(const ColliderRecord& record) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->first.a == record.order || it->first.b == record.order) {
-            if (it->second.entered && it->second.listened) {
+            if (it->second.entered) {
                 it->second.samples.clear();
                 endedPairs_.push_back(std::move(it->second));
             }
@@ -146,105 +187,98 @@ void PhysicsWorld::EndPairsOf(const ColliderRecord& record) {
     }
 }
 
+void PhysicsWorld::QueueContactEvent(ContactPhase phase, const PairState& pair) {
+    if (eventCount_ == events_.size()) events_.emplace_back();
+    ContactEvent& e = events_[eventCount_++];
+    e.phase = phase;
+    e.pair = pair;  // into the buffer the slot kept from earlier steps
+}
+
 void PhysicsWorld::DispatchContacts() {
-    struct Event {
-        Phase phase;
-        PairState pair;
-    };
-    std::vector<Event> events;
-    for (PairState& ended : endedPairs_) events.push_back(Event{Phase::Exit, std::move(ended)});
+    eventCount_ = 0;
+    for (PairState& ended : endedPairs_) QueueContactEvent(ContactPhase::Exit, ended);
     endedPairs_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         PairState& ps = it->second;
         if (!ps.seen) {
-            if (ps.entered && ps.listened) {
+            if (ps.entered) {
                 ps.samples.clear();
-                events.push_back(Event{Phase::Exit, std::move(ps)});
+                QueueContactEvent(ContactPhase::Exit, ps);
             }
             it = pairs_.erase(it);
             continue;
         }
-        // Nobody to tell: keep the pair's state, skip the call (and look again now and then, in case a
-        // behaviour was added mid-contact).
-        if (ps.entered && !ps.listened) {
-            if (stepCount_ % 10 == 0)
-                ps.listened = HasListener(ps.a.Get(), ps.bodyA.Get()) || HasListener(ps.b.Get(), ps.bodyB.Get());
-            if (!ps.listened) {
-                ++it;
-                continue;
-            }
-        }
         if (!ps.entered) {
             ps.entered = true;
-            ps.listened = HasListener(ps.a.Get(), ps.bodyA.Get()) || HasListener(ps.b.Get(), ps.bodyB.Get());
-            if (!ps.listened) {
-                ++it;
-                continue;
-            }
-            events.push_back(Event{Phase::Enter, ps});
+            QueueContactEvent(ContactPhase::Enter, ps);
         } else if (!ps.asleep) {
             // Sleeping bodies stay in touch without being told every step.
-            events.push_back(Event{Phase::Stay, ps});
+            QueueContactEvent(ContactPhase::Stay, ps);
         }
         ++it;
     }
-    if (events.empty()) return;
     // Trigger calls first, then contact calls, each in pair order.
-    std::stable_partition(events.begin(), events.end(), [](const Event& e) { return e.pair.trigger; });
+    for (const bool triggers : {true, false}) {
+        for (std::size_t i = 0; i < eventCount_; ++i) {
+            if (events_[i].pair.trigger == triggers) Deliver(events_[i]);
+        }
+    }
+}
 
-    for (const Event& e : events) {
-        Collider* a = e.pair.a.Get();
-        Collider* b = e.pair.b.Get();
-        if (!a || !b) continue;
-        RigidBody* bodyA = e.pair.bodyA.Get();
-        RigidBody* bodyB = e.pair.bodyB.Get();
-        if (e.pair.trigger) {
-            const char* what = e.phase == Phase::Enter ? "OnTriggerEnter"
-                               : e.phase == Phase::Stay ? "OnTriggerStay"
-                                                        : "OnTriggerExit";
-            auto call = [phase = e.phase](Collider& other) {
-                return [o = &other, phase](Behaviour& target) {
-                    if (phase == Phase::Enter)
-                        target.OnTriggerEnter(*o);
-                    else if (phase == Phase::Stay)
-                        target.OnTriggerStay(*o);
-                    else
-                        target.OnTriggerExit(*o);
-                };
-            };
-            DeliverToSide(*a, bodyA, what, call(*b));
-            if ((b = e.pair.b.Get()) && (a = e.pair.a.Get())) DeliverToSide(*b, bodyB, what, call(*a));
-            continue;
-        }
-        const char* what = e.phase == Phase::Enter ? "OnCollisionEnter"
-                           : e.phase == Phase::Stay ? "OnCollisionStay"
-                                                    : "OnCollisionExit";
-        // a's view: normals toward a, b's velocity relative to a, impulses a received.
-        Collision forA;
-        Collision forB;
-        btVector3 impulse(0, 0, 0);
-        for (const ContactSample& s : e.pair.samples) {
-            forA.mutableContacts().emplace_back(FromBt(s.point), FromBt(s.normal), s.separation, FromBt(s.impulse), a, b);
-            forB.mutableContacts().emplace_back(FromBt(s.point), FromBt(-s.normal), s.separation, FromBt(-s.impulse), b,
-                                                a);
-            impulse += s.impulse;
-        }
-        const btVector3 relative = e.phase == Phase::Exit ? btVector3(0, 0, 0) : e.pair.relativeVelocity;
-        forA.Assign(b, bodyB, FromBt(relative), FromBt(impulse));
-        forB.Assign(a, bodyA, FromBt(-relative), FromBt(-impulse));
-        auto call = [phase = e.phase](const Collision& c) {
-            return [p = &c, phase](Behaviour& target) {
-                if (phase == Phase::Enter)
-                    target.OnCollisionEnter(*p);
-                else if (phase == Phase::Stay)
-                    target.OnCollisionStay(*p);
+void PhysicsWorld::Deliver(const ContactEvent& e) {
+    Collider* a = e.pair.a.Get();
+    Collider* b = e.pair.b.Get();
+    if (!a || !b) return;
+    RigidBody* bodyA = e.pair.bodyA.Get();
+    RigidBody* bodyB = e.pair.bodyB.Get();
+    const ContactPhase phase = e.phase;
+    if (e.pair.trigger) {
+        const char* what = phase == ContactPhase::Enter  ? "OnTriggerEnter"
+                           : phase == ContactPhase::Stay ? "OnTriggerStay"
+                                                         : "OnTriggerExit";
+        auto call = [phase](Collider& other) {
+            return [o = &other, phase](Behaviour& target) {
+                if (phase == ContactPhase::Enter)
+                    target.OnTriggerEnter(*o);
+                else if (phase == ContactPhase::Stay)
+                    target.OnTriggerStay(*o);
                 else
-                    target.OnCollisionExit(*p);
+                    target.OnTriggerExit(*o);
             };
         };
-        DeliverToSide(*a, bodyA, what, call(forA));
-        if ((b = e.pair.b.Get())) DeliverToSide(*b, e.pair.bodyB.Get(), what, call(forB));
+        DeliverToSide(*a, bodyA, what, call(*b));
+        if ((b = e.pair.b.Get()) && (a = e.pair.a.Get())) DeliverToSide(*b, bodyB, what, call(*a));
+        return;
     }
+    const char* what = phase == ContactPhase::Enter  ? "OnCollisionEnter"
+                       : phase == ContactPhase::Stay ? "OnCollisionStay"
+                                                     : "OnCollisionExit";
+    // a's view: normals toward a, b's velocity relative to a, impulses a received.
+    Collision& forA = collisionForA_;
+    Collision& forB = collisionForB_;
+    forA.mutableContacts().clear();
+    forB.mutableContacts().clear();
+    btVector3 impulse(0, 0, 0);
+    for (const ContactSample& s : e.pair.samples) {
+        forA.mutableContacts().emplace_back(FromBt(s.point), FromBt(s.normal), s.separation, FromBt(s.impulse), a, b);
+        forB.mutableContacts().emplace_back(FromBt(s.point), FromBt(-s.normal), s.separation, FromBt(-s.impulse), b, a);
+        impulse += s.impulse;
+    }
+    const btVector3 relative = phase == ContactPhase::Exit ? btVector3(0, 0, 0) : e.pair.relativeVelocity;
+    forA.Assign(b, bodyB, FromBt(relative), FromBt(impulse));
+    forB.Assign(a, bodyA, FromBt(-relative), FromBt(-impulse));
+    auto call = [phase](const Collision& c) {
+        return [p = &c, phase](Behaviour& target) {
+            if (phase == ContactPhase::Enter)
+                target.OnCollisionEnter(*p);
+            else if (phase == ContactPhase::Stay)
+                target.OnCollisionStay(*p);
+            else
+                target.OnCollisionExit(*p);
+        };
+    };
+    DeliverToSide(*a, bodyA, what, call(forA));
+    if ((b = e.pair.b.Get())) DeliverToSide(*b, e.pair.bodyB.Get(), what, call(forB));
 }
 
 }  // namespace Engine::detail

@@ -175,23 +175,64 @@ void PhysicsWorld::FlushJoints() {
             }
             case JointKind::Character: {
                 const auto& cj = static_cast<const CharacterJoint&>(joint);
-                const float lo = -Rad(std::max(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
-                const float hi = -Rad(std::min(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
-                // The middle Euler angle of the constraint must stay inside a right angle.
-                const float s1 = Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f));
-                const float s2 = Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f));
-                c.setAngularLowerLimit(btVector3(lo, -s1, -s2));
-                c.setAngularUpperLimit(btVector3(hi, s1, s2));
-                break;
+                c.setBounce(kAngularX, std::clamp(std::max(cj.lowTwistLimit().bounciness, cj.highTwistLimit().bounciness), 0.0f, 1.0f));
+                c.setBounce(kAngularX + 1, std::clamp(cj.swing1Limit().bounciness, 0.0f, 1.0f));
+                c.setBounce(kAngularX + 2, std::clamp(cj.swing2Limit().bounciness, 0.0f, 1.0f));
+                for (int axis = 0; axis < 3; ++axis) {
+                    const SoftJointLimitSpring& soft = axis == 0 ? cj.twistLimitSpring() : cj.swingLimitSpring();
+                    c.setStiffness(kAngularX + axis, std::max(0.0f, soft.spring));
+                    c.setDamping(kAngularX + axis, std::max(0.0f, soft.damper));
+                }
+                break;  // the limits follow the limb every step (StepCharacterJoints)
             }
             case JointKind::Spring:
                 break;
         }
+        c.setOverrideNumSolverIterations(JointIterations(a, b));
         c.setJointFeedback(&r.feedback);
         c.enableFeedback(true);
         world_->addConstraint(&c, !joint.enableCollision());
         a ? a->body->activate(true) : void();
         b->body->activate(true);
+    }
+}
+
+// Character joints: twist about the axis between the low and high limits, swing about the swing axis and about
+// the third axis each within its own limit. A limit with a spring is soft: the limb may go past it, and the spring
+// (with its damper) pulls it back to the limit; the constraint then holds only a backstop on that axis.
+void PhysicsWorld::StepCharacterJoints() {
+    for (auto& jp : joints_) {
+        if (!jp || !jp->constraint || jp->joint->kind() != JointKind::Character) continue;
+        const auto& cj = static_cast<const CharacterJoint&>(*jp->joint);
+        btGeneric6DofSpring2Constraint& c = *jp->constraint;
+        const bool softTwist = cj.twistLimitSpring().spring > 0.0f;
+        const bool softSwing = cj.swingLimitSpring().spring > 0.0f;
+        // Bullet measures the twist the other way round.
+        const float twistLo = -Rad(std::max(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
+        const float twistHi = -Rad(std::min(cj.lowTwistLimit().limit, cj.highTwistLimit().limit));
+        // The middle Euler angle of the constraint must stay inside a right angle.
+        const float s1 = Rad(std::clamp(std::abs(cj.swing1Limit().limit), 0.0f, 89.0f));
+        const float s2 = Rad(std::clamp(std::abs(cj.swing2Limit().limit), 0.0f, 177.0f));
+        const float lo[3] = {twistLo, -s1, -s2};
+        const float hi[3] = {twistHi, s1, s2};
+        const float backstop[3] = {0.0f, Rad(89.0f), Rad(177.0f)};
+        if (softTwist || softSwing) c.calculateTransforms();
+        for (int axis = 0; axis < 3; ++axis) {
+            const int dof = kAngularX + axis;
+            if (!(axis == 0 ? softTwist : softSwing)) {
+                c.setLimit(dof, lo[axis], hi[axis]);
+                c.enableSpring(dof, false);
+                continue;
+            }
+            if (axis == 0)
+                c.setLimit(dof, 1, -1);  // free
+            else
+                c.setLimit(dof, -backstop[axis], backstop[axis]);
+            const float angle = c.getAngle(axis);
+            const bool beyond = angle < lo[axis] || angle > hi[axis];
+            c.enableSpring(dof, beyond);
+            if (beyond) c.setEquilibriumPoint(dof, std::clamp(angle, lo[axis], hi[axis]));
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 // Ray, sweep and overlap queries against the world, with layer masks, trigger choice and the child collider
 // of a compound resolved for every hit.
 //
-// Rays, sphere casts and capsule casts walk the broadphase themselves and answer each collider on its own:
-// boxes, spheres and capsules exactly (PrimitiveCasts), static meshes through their grid, anything else (convex hulls)
-// through Bullet's test of that one shape.
+// Static colliders are found through the static grid and bodies through their own tree (not Bullet's broadphase,
+// whose walk costs several times more over a city of boxes); each collider is then answered on its own: boxes,
+// spheres and capsules exactly (PrimitiveCasts), static meshes through their ray grid, anything else (convex hulls,
+// box sweeps) through Bullet's test of that one shape.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/Convert.h"
@@ -26,11 +27,13 @@ bool ObjectPasses(const btCollisionObject* obj, const QueryFilter& f) {
         case kBodyObject: {
             const auto* b = static_cast<const BodyRecord*>(obj->getUserPointer());
             if (b == f.ignoreBody) return false;
+            if (!f.dynamicBodies && !b->rb->isKinematic()) return false;
             return (b->layerBits & f.layerMask) != 0;
         }
         case kStaticObject:
         case kTriggerObject: {
             const auto* r = static_cast<const ColliderRecord*>(obj->getUserPointer());
+            if (!f.dynamicBodies && r->body && !r->body->rb->isKinematic()) return false;
             return r != f.ignoreCollider && (!f.ignoreBody || r->body != f.ignoreBody) &&
                    (!r->trigger || f.hitTriggers) && ((1 << r->layer) & f.layerMask) != 0;
         }
@@ -57,10 +60,6 @@ ColliderRecord* Resolve(const btCollisionObject* obj, int index, const QueryFilt
     if (r->trigger && !f.hitTriggers) return nullptr;
     if (((1 << r->layer) & f.layerMask) == 0) return nullptr;
     return r;
-}
-
-int TriangleOf(const btCollisionObject* obj, int index) {
-    return obj->getUserIndex() == kBodyObject ? -1 : index;
 }
 
 bool LeafPasses(const ColliderRecord& r, const QueryFilter& f) {
@@ -94,58 +93,6 @@ void ForEachLeaf(btCollisionObject* obj, const QueryFilter& f, bool skipGridMesh
         ColliderRecord& r = *b->children[static_cast<std::size_t>(i)];
         if (!LeafPasses(r, f)) continue;
         leaf(r, *obj, *compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i));
-    }
-}
-
-// Every object in the broadphase whose bounds the segment crosses (grown by `grow` for a sweep).
-template <typename Visit>
-struct ObjectsAlong final : btBroadphaseRayCallback {
-    Visit& visit;
-    ObjectsAlong(const btVector3& from, const btVector3& to, Visit& v) : visit(v) {
-        btVector3 dir = to - from;
-        const btScalar length = dir.length();
-        if (length > 0) dir /= length;
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-};
-
-template <typename Visit>
-void ForEachObjectAlong(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
-                        btScalar grow, Visit&& visit) {
-    ObjectsAlong<std::remove_reference_t<Visit>> cb(from, to, visit);
-    const btVector3 g(grow, grow, grow);
-    broadphase.rayTest(from, to, cb, -g, g);
-}
-
-// The same, for queries that want only the nearest hit: in a crowded world a long segment is walked in
-// stretches of growing length from its start, and the walk ends once the nearest hit so far (`best`, a
-// fraction of the whole segment that visit lowers) lies within the stretches already walked. The broadphase
-// visits in no particular order and cannot be cut short by itself, so a long ray through a city of boxes
-// would otherwise test everything along it; in a sparse world one walk costs less than several.
-template <typename Visit>
-void ForEachObjectNearFirst(btBroadphaseInterface& broadphase, int objects, const btVector3& from,
-                            const btVector3& to, btScalar grow, const btScalar& best, Visit&& visit) {
-    constexpr int kCrowded = 64;
-    constexpr btScalar kFirstStretch = 8;  // m; each next one is four times as long
-    const btScalar length = (to - from).length();
-    if (objects < kCrowded || length <= kFirstStretch) {
-        ForEachObjectAlong(broadphase, from, to, grow, visit);
-        return;
-    }
-    btScalar start = 0;
-    for (btScalar reach = kFirstStretch;; reach *= 4) {
-        const btScalar end = reach >= length ? btScalar(1) : reach / length;
-        ForEachObjectAlong(broadphase, from.lerp(to, start), from.lerp(to, end), grow, visit);
-        if (end >= 1 || best <= end) return;
-        start = end;
     }
 }
 
@@ -206,30 +153,40 @@ bool RayLeaf(btCollisionObject& obj, const btCollisionShape& shape, const btTran
     return true;
 }
 
-// A sphere or capsule swept from `from` (its pose) to `to` against one collider's shape at pose, no farther
-// than maxFraction. Shapes it already touches at the start are not hits.
-bool RoundLeaf(const btConvexShape& mover, const btTransform& start, btCollisionObject& obj,
-               const btCollisionShape& shape, const btTransform& pose, const btVector3& to, btScalar maxFraction,
-               LeafHit& out) {
-    const btVector3& from = start.getOrigin();
-    const bool capsule = mover.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
-    btScalar radius = 0, halfHeight = 0;
-    if (capsule) {
-        const auto& c = static_cast<const btCapsuleShape&>(mover);
-        radius = c.getRadius();
-        halfHeight = c.getHalfHeight();
-    } else {
-        radius = static_cast<const btSphereShape&>(mover).getRadius();
+// Spheres and capsules are swept exactly against the primitives; other shapes go through Bullet.
+bool IsRound(const btConvexShape& shape) {
+    return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// How far the shape reaches from its centre, in any direction.
+btScalar Reach(const btConvexShape& shape) {
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& c = static_cast<const btCapsuleShape&>(shape);
+        return c.getRadius() + c.getHalfHeight();
     }
-    if (IsPrimitive(shape)) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) return static_cast<const btSphereShape&>(shape).getRadius();
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    return std::max(lo.length(), hi.length());
+}
+
+// A convex shape swept from `start` (its pose) to `to` without turning, against one collider's shape at pose, no
+// farther than maxFraction. Shapes it already touches at the start are not hits. Bullet's sweep (for what the
+// primitives do not answer) stops once the shapes are within allowedPenetration of each other.
+bool SweepLeaf(const btConvexShape& mover, const btTransform& start, btCollisionObject& obj,
+               const btCollisionShape& shape, const btTransform& pose, const btVector3& to, btScalar maxFraction,
+               btScalar allowedPenetration, LeafHit& out) {
+    const btVector3& from = start.getOrigin();
+    if (IsRound(mover) && IsPrimitive(shape)) {
         CastHit h;
-        if (capsule) {
+        if (mover.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
             const auto& c = static_cast<const btCapsuleShape&>(mover);
-            const btVector3 halfAxis = start.getBasis().getColumn(c.getUpAxis()) * halfHeight;
-            if (CastSegmentPrimitive(shape, pose, from, to, halfAxis, radius, maxFraction, h) != CastResult::Hit)
+            const btVector3 halfAxis = start.getBasis().getColumn(c.getUpAxis()) * c.getHalfHeight();
+            if (CastSegmentPrimitive(shape, pose, from, to, halfAxis, c.getRadius(), maxFraction, h) != CastResult::Hit)
                 return false;
             out.point = h.point;
         } else {
+            const btScalar radius = static_cast<const btSphereShape&>(mover).getRadius();
             if (CastPrimitive(shape, pose, from, to, radius, maxFraction, h) != CastResult::Hit) return false;
             out.point = from.lerp(to, h.fraction) - h.normal * radius;
         }
@@ -239,7 +196,7 @@ bool RoundLeaf(const btConvexShape& mover, const btTransform& start, btCollision
         out.triangle = -1;
         return true;
     }
-    if (!CrossesBounds(shape, pose, from, to, radius + halfHeight)) return false;
+    if (!CrossesBounds(shape, pose, from, to, Reach(mover))) return false;
     struct Closest final : btCollisionWorld::ConvexResultCallback {
         const btTransform& pose;
         LeafHit& hit;
@@ -260,15 +217,10 @@ bool RoundLeaf(const btConvexShape& mover, const btTransform& start, btCollision
     cb.m_closestHitFraction = maxFraction;
     btTransform end = start;
     end.setOrigin(to);
-    btCollisionWorld::objectQuerySingle(&mover, start, end, &obj, &shape, pose, cb, 0);
+    btCollisionWorld::objectQuerySingle(&mover, start, end, &obj, &shape, pose, cb, allowedPenetration);
     if (!cb.found) return false;
     if (obj.getUserIndex() == kBodyObject) out.triangle = -1;
     return true;
-}
-
-// Spheres and capsules are swept exactly against the primitives; other shapes go through Bullet whole.
-bool IsRound(const btConvexShape& shape) {
-    return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
 RawHit ToRaw(ColliderRecord& r, const LeafHit& h) {
@@ -286,43 +238,6 @@ bool Nearer(const LeafHit& h, const ColliderRecord& r, const RawHit& best) {
     return !best.record || h.fraction < best.fraction ||
            (h.fraction == best.fraction && r.order < best.record->order);
 }
-
-struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    const QueryFilter& filter;
-    bool all;
-    RawHit best;
-    std::vector<RawHit>* out;
-
-    SweepCallback(const QueryFilter& q, bool collectAll, std::vector<RawHit>* o) : filter(q), all(collectAll), out(o) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectPasses(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        // Shapes already overlapping at the start are not hits of a sweep.
-        if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* rec = Resolve(r.m_hitCollisionObject, index, filter);
-        if (!rec) return m_closestHitFraction;
-        RawHit hit;
-        hit.record = rec;
-        hit.fraction = r.m_hitFraction;
-        hit.point = r.m_hitPointLocal;
-        hit.normal = normalInWorldSpace
-                         ? r.m_hitNormalLocal
-                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.normal.safeNormalize();
-        hit.triangle = TriangleOf(r.m_hitCollisionObject, index);
-        if (all) {
-            out->push_back(hit);
-            return m_closestHitFraction;
-        }
-        if (!best.record || hit.fraction < best.fraction) {
-            best = hit;
-            m_closestHitFraction = hit.fraction;
-        }
-        return m_closestHitFraction;
-    }
-};
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* query;
@@ -412,26 +327,35 @@ void PhysicsWorld::RayGridMeshes(const btVector3& from, const btVector3& to, con
     }
 }
 
+template <typename Visit>
+void PhysicsWorld::ForEachObjectAlong(const btVector3& from, const btVector3& to, btScalar grow, const btScalar& limit,
+                                      Visit&& visit) {
+    statics_.Along(from, to, grow, limit, [&](ColliderRecord& r) { visit(r.object.get()); });
+    movers_.Along(from, to, grow, visit);
+}
+
+template <typename Visit>
+void PhysicsWorld::ForEachObjectOverlapping(const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    statics_.Overlapping(lo, hi, [&](ColliderRecord& r) { visit(r.object.get()); });
+    movers_.Overlapping(lo, hi, visit);
+}
+
 bool PhysicsWorld::RayFirst(const btVector3& from, const btVector3& to, const QueryFilter& filter, RawHit& hit) {
     Flush();
     float best = 1.0f;
     RawHit nearest;
     RayGridMeshes(from, to, filter, best, nearest, nullptr);
-    // Other colliders only have to be looked for as far as the nearest mesh hit.
-    if (best > 0.0f) {
-        const float reach = best;
-        btScalar walked = 1;  // nearest hit as a fraction of the stretch walked, from 0 to reach
-        auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape,
-                        const btTransform& pose) {
-            LeafHit h;
-            if (!RayLeaf(obj, shape, pose, from, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
-            if (!Nearer(h, r, nearest)) return;
-            nearest = ToRaw(r, h);
-            walked = h.fraction / reach;
-        };
-        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from, from.lerp(to, reach), 0, walked,
-                               [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
-    }
+    // Other colliders only have to be looked for as far as the nearest hit so far.
+    btScalar limit = best;
+    auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose) {
+        LeafHit h;
+        if (!RayLeaf(obj, shape, pose, from, to, limit, h)) return;
+        if (!Nearer(h, r, nearest)) return;
+        nearest = ToRaw(r, h);
+        limit = h.fraction;
+    };
+    if (limit > 0)
+        ForEachObjectAlong(from, to, 0, limit, [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
     if (!nearest.record) return false;
     hit = nearest;
     hit.distance = (to - from).length() * hit.fraction;
@@ -449,43 +373,30 @@ void PhysicsWorld::RayAll(const btVector3& from, const btVector3& to, const Quer
         LeafHit h;
         if (RayLeaf(obj, shape, pose, from, to, 1.0f, h)) out.push_back(ToRaw(r, h));
     };
-    ForEachObjectAlong(*broadphase_, from, to, 0,
-                       [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
+    const btScalar whole = 1;
+    ForEachObjectAlong(from, to, 0, whole, [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, true, leaf); });
     const float length = (to - from).length();
     for (std::size_t i = start; i < out.size(); ++i) out[i].distance = length * out[i].fraction;
     KeepNearestPerCollider(out, start);
 }
 
-void PhysicsWorld::SweepRound(const btConvexShape& shape, const btTransform& from, const btVector3& to,
-                              const QueryFilter& filter, RawHit* first, std::vector<RawHit>* all) {
-    btScalar reach = 0;  // how far the shape reaches from its centre
-    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-        const auto& c = static_cast<const btCapsuleShape&>(shape);
-        reach = c.getRadius() + c.getHalfHeight();
-    } else {
-        reach = static_cast<const btSphereShape&>(shape).getRadius();
-    }
+void PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& from, const btVector3& to,
+                         const QueryFilter& filter, RawHit* first, std::vector<RawHit>* all) {
+    const btScalar allowed = IsRound(shape) ? 0 : world_->getDispatchInfo().m_allowedCcdPenetration;
     RawHit nearest;
+    btScalar limit = 1;
     auto leaf = [&](ColliderRecord& r, btCollisionObject& obj, const btCollisionShape& target, const btTransform& pose) {
         LeafHit h;
-        if (!RoundLeaf(shape, from, obj, target, pose, to, nearest.record ? nearest.fraction : 1.0f, h)) return;
-        if (all)
+        if (!SweepLeaf(shape, from, obj, target, pose, to, limit, allowed, h)) return;
+        if (all) {
             all->push_back(ToRaw(r, h));
-        else if (Nearer(h, r, nearest))
+        } else if (Nearer(h, r, nearest)) {
             nearest = ToRaw(r, h);
+            limit = h.fraction;
+        }
     };
-    auto visit = [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, false, leaf); };
-    if (all) {
-        ForEachObjectAlong(*broadphase_, from.getOrigin(), to, reach, visit);
-    } else {
-        btScalar walked = 1;
-        auto nearestFirst = [&](btCollisionObject* obj) {
-            visit(obj);
-            if (nearest.record) walked = nearest.fraction;
-        };
-        ForEachObjectNearFirst(*broadphase_, world_->getNumCollisionObjects(), from.getOrigin(), to, reach, walked,
-                               nearestFirst);
-    }
+    ForEachObjectAlong(from.getOrigin(), to, Reach(shape), limit,
+                       [&](btCollisionObject* obj) { ForEachLeaf(obj, filter, false, leaf); });
     if (first) *first = nearest;
 }
 
@@ -493,15 +404,7 @@ bool PhysicsWorld::SweepFirst(const btConvexShape& shape, const btTransform& fro
                               const QueryFilter& filter, RawHit& hit) {
     Flush();
     RawHit best;
-    if (IsRound(shape)) {
-        SweepRound(shape, from, to, filter, &best, nullptr);
-    } else {
-        SweepCallback cb(filter, false, nullptr);
-        btTransform end = from;
-        end.setOrigin(to);
-        world_->convexSweepTest(&shape, from, end, cb);
-        best = cb.best;
-    }
+    Sweep(shape, from, to, filter, &best, nullptr);
     if (!best.record) return false;
     hit = best;
     hit.distance = (to - from.getOrigin()).length() * hit.fraction;
@@ -512,14 +415,7 @@ void PhysicsWorld::SweepAll(const btConvexShape& shape, const btTransform& from,
                             const QueryFilter& filter, std::vector<RawHit>& out) {
     Flush();
     const std::size_t start = out.size();
-    if (IsRound(shape)) {
-        SweepRound(shape, from, to, filter, nullptr, &out);
-    } else {
-        SweepCallback cb(filter, true, &out);
-        btTransform end = from;
-        end.setOrigin(to);
-        world_->convexSweepTest(&shape, from, end, cb);
-    }
+    Sweep(shape, from, to, filter, nullptr, &out);
     const btVector3 travel = to - from.getOrigin();
     const float length = travel.length();
     for (std::size_t i = start; i < out.size(); ++i) out[i].distance = length * out[i].fraction;
@@ -539,6 +435,18 @@ void PhysicsWorld::SweepAll(const btConvexShape& shape, const btTransform& from,
     KeepNearestPerCollider(out, start);
 }
 
+void PhysicsWorld::ContactTest(btCollisionObject& query, btCollisionWorld::ContactResultCallback& callback) {
+    btVector3 lo, hi;
+    query.getCollisionShape()->getAabb(query.getWorldTransform(), lo, hi);
+    // As Bullet's broadphase would: its boxes are grown by the contact threshold.
+    const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    ForEachObjectOverlapping(lo - grow, hi + grow, [&](btCollisionObject* obj) {
+        if (obj == &query || !obj->getBroadphaseHandle() || !callback.needsCollision(obj->getBroadphaseHandle()))
+            return;
+        world_->contactPairTest(&query, obj, callback);
+    });
+}
+
 void PhysicsWorld::Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
                            std::vector<ColliderRecord*>& out, std::size_t limit) {
     Flush();
@@ -548,7 +456,7 @@ void PhysicsWorld::Overlap(const btCollisionShape& shape, const btTransform& pos
     query.setUserIndex(kQueryObject);
     const std::size_t start = out.size();
     OverlapCallback cb(&query, filter, out, limit);
-    world_->contactTest(&query, cb);
+    ContactTest(query, cb);
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
               [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
 }

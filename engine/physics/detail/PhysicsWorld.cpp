@@ -489,8 +489,17 @@ void PhysicsWorld::BuildShape(ColliderRecord& r) {
             shape->setMargin(0.01f);
             r.shape = std::move(shape);
         } else {
-            auto shape = std::make_unique<btScaledBvhTriangleMeshShape>(&MeshTree(*mesh), ToBt(scale));
-            r.shape = std::move(shape);
+            btBvhTriangleMeshShape& tree = MeshTree(*mesh);
+            if (scale.Equals(Vector3::one)) {
+                // The shared tree under a shape of its own, without the scaling wrapper's cost per triangle.
+                auto shape = std::make_unique<btBvhTriangleMeshShape>(tree.getMeshInterface(), true,
+                                                                      tree.getLocalAabbMin(), tree.getLocalAabbMax(), false);
+                shape->setOptimizedBvh(tree.getOptimizedBvh());
+                shape->setMargin(tree.getMargin());
+                r.shape = std::move(shape);
+            } else {
+                r.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&tree, ToBt(scale));
+            }
             MeshRays(*mesh);  // built now, not during the first query
         }
     } else {
@@ -506,6 +515,8 @@ void PhysicsWorld::RemoveFromWorld(ColliderRecord& r) {
         r.gridMesh.reset();
     }
     if (r.object) {
+        statics_.Remove(r);
+        movers_.Remove(*r.object);
         if (r.object->getBroadphaseHandle()) world_->removeCollisionObject(r.object.get());
         r.object.reset();
     }
@@ -583,9 +594,20 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r) {
     r.object->setWorldTransform(ColliderWorld(r));
     r.seenChange = r.collider->transform()->changeCount();
     world_->addCollisionObject(r.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    if (r.shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+    r.object->setUserIndex2(-1);
+    if (r.body) {
+        movers_.Insert(*r.object);
+    } else {
+        btVector3 lo, hi;
+        r.shape->getAabb(r.object->getWorldTransform(), lo, hi);
+        statics_.Add(r, lo, hi);
+    }
+    const int type = r.shape->getShapeType();
+    if (type == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE || type == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
         r.gridMesh = static_cast<MeshCollider*>(r.collider)->sharedMesh();
-        r.meshScale = static_cast<btScaledBvhTriangleMeshShape*>(r.shape.get())->getLocalScaling();
+        r.meshScale = type == TRIANGLE_MESH_SHAPE_PROXYTYPE
+                          ? btVector3(1, 1, 1)
+                          : static_cast<btScaledBvhTriangleMeshShape*>(r.shape.get())->getLocalScaling();
         gridMeshes_.push_back(&r);
     }
 }
@@ -826,6 +848,7 @@ void PhysicsWorld::SyncBeforeStep() {
                     BodyChanged(*b.rb);  // no longer centred: back to a compound
                 } else {
                     world_->updateSingleAabb(b.body.get());
+                    movers_.MarkMoved();
                 }
             }
         }
@@ -844,13 +867,26 @@ void PhysicsWorld::SyncBeforeStep() {
         }
         r.object->setWorldTransform(pose);
         world_->updateSingleAabb(r.object.get());
+        ObjectMoved(r);
     }
 }
 
+void PhysicsWorld::ObjectMoved(ColliderRecord& r) {
+    if (r.body) {
+        movers_.MarkMoved();
+        return;
+    }
+    btVector3 lo, hi;
+    r.shape->getAabb(r.object->getWorldTransform(), lo, hi);
+    statics_.Update(r, lo, hi);
+}
+
 void PhysicsWorld::ApplyPending(float) {
+    BeginStepMotion();
     for (auto& bp : bodies_) {
         if (!bp || !bp->inWorld) continue;
         BodyRecord& b = *bp;
+        StepMotionOf(b);
         btRigidBody& body = *b.body;
         const bool pending = !b.force.isZero() || !b.torque.isZero() || !b.impulse.isZero() || !b.angularImpulse.isZero();
         if (!b.rb->isKinematic() && pending) {
@@ -880,40 +916,49 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncBeforeStep();
     ApplyPending(dt);
     StepSpringJoints(dt);
+    StepCharacterJoints();
     StepWheels(dt);
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     world_->stepSimulation(dt, 0, dt);
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;
+    EndCompoundSweeps();
     AfterJoints(dt);
+    movers_.MarkMoved();
     WriteBack();
+    AfterStepPoses();
     stepping_ = false;
     CollectContacts();
     DispatchContacts();
 }
 
 void PhysicsWorld::WriteBack() {
-    // Parents before children, so a child body's world pose is set after its parent moved it.
-    std::vector<BodyRecord*> moving;
-    for (auto& b : bodies_)
-        if (b && b->inWorld && ((!b->rb->isKinematic() && b->body->isActive()) || b->kinematicMoved))
-            moving.push_back(b.get());
-    auto depth = [](const BodyRecord* b) {
-        int d = 0;
-        for (const Transform* t = b->rb->transform(); t; t = t->parent()) ++d;
-        return d;
-    };
-    std::stable_sort(moving.begin(), moving.end(),
-                     [&](const BodyRecord* x, const BodyRecord* y) { return depth(x) < depth(y); });
-    for (BodyRecord* b : moving) {
+    // Parents before children, so a child body's world pose is set after its parent moved it; bodies at one
+    // depth in the order of their slots.
+    moving_.clear();
+    bool nested = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord* b = bodies_[i].get();
+        if (!b || !b->inWorld || !((!b->rb->isKinematic() && b->body->isActive()) || b->kinematicMoved)) continue;
+        int depth = 0;
+        for (const Transform* t = b->rb->transform()->parent(); t; t = t->parent()) ++depth;
+        nested = nested || depth > 0;
+        moving_.push_back({depth, i, b});
+    }
+    if (nested) {
+        std::sort(moving_.begin(), moving_.end(), [](const MovingBody& x, const MovingBody& y) {
+            return x.depth != y.depth ? x.depth < y.depth : x.slot < y.slot;
+        });
+    }
+    for (const MovingBody& m : moving_) {
         Vector3 p;
         Quaternion q;
-        BodyPose(*b, p, q);
-        b->rb->transform()->SetPositionAndRotation(p, q);
+        BodyPose(*m.body, p, q);
+        m.body->rb->transform()->SetPositionAndRotation(p, q);
     }
-    for (BodyRecord* b : moving) {
-        b->seenChange = b->rb->transform()->changeCount();
-        b->kinematicMoved = false;
+    for (const MovingBody& m : moving_) {
+        m.body->seenChange = m.body->rb->transform()->changeCount();
+        m.body->kinematicMoved = false;
     }
 }
 

@@ -10,8 +10,11 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/BodyTree.h"
+#include "engine/physics/detail/StaticGrid.h"
 #include "engine/physics/detail/TyreModel.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -35,6 +38,8 @@ class CharacterController;
 class PhysicMaterial;
 class Transform;
 class CollisionMesh;
+class Behaviour;
+class GameObject;
 
 namespace detail {
 
@@ -65,12 +70,15 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;      // leaf shape, scale baked in
     std::unique_ptr<btCollisionShape> shapeExtra; // inner shape a wrapper (scaled mesh, hull) refers to
     std::unique_ptr<btCollisionObject> object;    // own object (static or trigger)
+    int gridSlot = -1;                            // place in the static grid
     std::unique_ptr<WheelRecord> wheelState;      // wheel colliders on a body
     // Static triangle meshes answer rays through their grid instead of Bullet's tree.
     std::shared_ptr<const CollisionMesh> gridMesh;
     btVector3 meshScale{1, 1, 1};
     btTransform local;           // shape frame in the body's object frame (or the collider object's frame)
     std::uint64_t seenChange = ~0ull;
+    int listenStep = -1;         // step at which `listens` was found
+    bool listens = false;        // a behaviour on its object or its body's object hears contacts
     // Surface.
     float friction = 0.6f;
     float restitution = 0.0f;
@@ -97,6 +105,8 @@ struct BodyRecord {
     Vector3 autoInertia{1, 1, 1};
     Quaternion autoInertiaRotation;
     std::uint64_t seenChange = ~0ull;
+    int listenStep = -1;        // step at which `listens` was found
+    bool listens = false;       // a behaviour on its object or one of its colliders' hears contacts
     int layerBits = 0;          // layers of its colliders
     int collidesWith = 0;       // layers any of them touches
     // Pending this step.
@@ -107,6 +117,13 @@ struct BodyRecord {
     Quaternion moveRotation;
     // Velocities at the start of the step (contacts report them).
     btVector3 stepVelocity{0, 0, 0};
+    // Drawn poses: the object's pose before and after the last step, and the transform's change count while it
+    // shows the pose drawn between them.
+    Vector3 fromPosition, toPosition;
+    Quaternion fromRotation, toRotation;
+    bool posesValid = false;
+    std::uint64_t drawnChange = ~0ull;
+    btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision of compounds)
 };
 
 
@@ -147,6 +164,7 @@ struct QueryFilter {
     bool hitTriggers = true;
     const BodyRecord* ignoreBody = nullptr;      // a body's sweep never sees itself
     const ColliderRecord* ignoreCollider = nullptr;
+    bool dynamicBodies = true;                   // false: only static colliders and kinematic bodies
 };
 
 class PhysicsWorld final : public EngineSystem {
@@ -162,7 +180,9 @@ public:
 
     // EngineSystem.
     int order() const override { return 0; }
+    void BeforePhysicsStep() override;
     void PhysicsStep(float dt) override;
+    void BeforeUpdate() override;
     void Reset() override;
 
     // Component hooks.
@@ -211,6 +231,8 @@ public:
     // Colliders the shape overlaps; stops after `limit` when limit > 0.
     void Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
                  std::vector<ColliderRecord*>& out, std::size_t limit = 0);
+    // Bullet's contact test of one object against the world, with candidates from the grid and the body tree.
+    void ContactTest(btCollisionObject& query, btCollisionWorld::ContactResultCallback& callback);
     bool RayOne(const ColliderRecord& record, const btVector3& from, const btVector3& to, RawHit& hit);
     void FillHit(const RawHit& raw, RaycastHit& hit) const;
 
@@ -227,6 +249,9 @@ public:
 
     // Joints.
     float HingeAngle(const Joint& joint);
+    // Iterations for a joint between two bodies (-1: the world's), and a body that asks for others now.
+    int JointIterations(const BodyRecord* a, const BodyRecord* b) const;
+    void SolverIterationsChanged(const RigidBody& body);
     float HingeVelocity(const Joint& joint);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
@@ -246,8 +271,7 @@ private:
         Ref<RigidBody> bodyA, bodyB;
         bool trigger = false;
         bool seen = false;     // touched this step
-        bool entered = false;  // the pair has begun (its enter call went out, if anyone listened)
-        bool listened = false; // a behaviour on either side was there to hear it
+        bool entered = false;  // the pair has begun (its enter call went out)
         bool asleep = false;   // neither side is awake this step
         std::vector<ContactSample> samples;  // from a's point of view (normals toward a)
         btVector3 relativeVelocity{0, 0, 0}; // b's velocity minus a's
@@ -273,20 +297,51 @@ private:
     void UpdateMaterial(ColliderRecord& record);
     void SyncBeforeStep();
     void ApplyPending(float dt);
+    // Before a step, per body: what interpolation, continuous collision and the solver's iterations need.
+    void BeginStepMotion();
+    void StepMotionOf(BodyRecord& body);
+    void AfterStepPoses();
+    void EndCompoundSweeps();
     void WriteBack();
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
                        RawHit& hit, std::vector<RawHit>* all);
-    // A sphere or capsule moving from `from` to `to` without turning: the nearest hit into first, or every hit
-    // (one per shape) into all.
-    void SweepRound(const btConvexShape& shape, const btTransform& from, const btVector3& to, const QueryFilter& filter,
-                    RawHit* first, std::vector<RawHit>* all);
+    // A convex shape moving from `from` to `to` without turning: the nearest hit into first, or every hit (one
+    // per shape) into all.
+    void Sweep(const btConvexShape& shape, const btTransform& from, const btVector3& to, const QueryFilter& filter,
+               RawHit* first, std::vector<RawHit>* all);
+    // visit(object) for every Bullet object whose bounds (grown by grow) the segment from -> to crosses within
+    // `limit` (a fraction of it that the visitor may lower): static colliders from the grid, bodies from their tree.
+    template <typename Visit>
+    void ForEachObjectAlong(const btVector3& from, const btVector3& to, btScalar grow, const btScalar& limit,
+                            Visit&& visit);
+    template <typename Visit>
+    void ForEachObjectOverlapping(const btVector3& lo, const btVector3& hi, Visit&& visit);
+    // A static collider or trigger (or one a body carries) was placed: the query structures follow.
+    void ObjectMoved(ColliderRecord& record);
     void StepWheels(float dt);
     void StepWheelsOfBody(BodyRecord& body, float dt);
     void StepSpringJoints(float dt);
+    void StepCharacterJoints();
     void AfterJoints(float dt);
+    enum class ContactPhase { Enter, Stay, Exit };
+    struct ContactEvent {
+        ContactPhase phase = ContactPhase::Stay;
+        PairState pair;
+    };
+    // Whether a collider (or any collider of a Bullet object) has a behaviour that hears contacts; found once
+    // per step.
+    bool Listens(ColliderRecord& record);
+    bool MayListen(btCollisionObject* object);
+    bool MayListenNow(const btCollisionObject* object);
     void CollectContacts();
     void DispatchContacts();
+    void QueueContactEvent(ContactPhase phase, const PairState& pair);
+    void Deliver(const ContactEvent& event);
+    template <typename Call>
+    void DeliverTo(GameObject* go, const char* what, const Call& call);
+    template <typename Call>
+    void DeliverToSide(Collider& self, RigidBody* body, const char* what, const Call& call);
     void EndPairsOf(const ColliderRecord& record);
     void CapAngularVelocities();
     ColliderRecord* RecordOfPoint(const btCollisionObject* object, int index) const;
@@ -310,7 +365,17 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<std::uint32_t> freeColliders_, freeBodies_, freeJoints_;
+    struct MovingBody {
+        int depth;
+        std::size_t slot;
+        BodyRecord* body;
+    };
+    std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
+    std::vector<BodyRecord*> sweeping_;        // compounds swept for continuous collision this step
+    int interpolating_ = 0;                    // bodies drawn between steps
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
+    StaticGrid statics_;                       // static colliders and triggers, for queries
+    BodyTree movers_;                          // bodies and the triggers they carry, for queries
     std::vector<ColliderRecord*> dirtyColliders_;
     std::vector<BodyRecord*> dirtyBodies_;
     bool jointsDirty_ = false;
@@ -323,6 +388,10 @@ private:
 
     std::map<PairKey, PairState> pairs_;
     std::vector<PairState> endedPairs_;  // pairs whose collider left the world: exit at the next dispatch
+    std::vector<ContactEvent> events_;   // the step's calls (slots and their buffers kept between steps)
+    std::size_t eventCount_ = 0;
+    Collision collisionForA_, collisionForB_;
+    std::vector<Ref<Behaviour>> deliverScratch_;
     int stepCount_ = 0;
     int rebuildBroadphaseIn_ = 0;  // steps until the broadphase tree is rebuilt (0: not planned)
     float stepDt_ = 0.02f;

@@ -31,6 +31,18 @@ V Axis(int i, double length) {
     return v;
 }
 
+// How far a cast looks: its limit and a hair beyond (a tenth of a millimetre, and what rounding the float end point
+// to the world's coordinates may take off), so that a query cut off exactly where an earlier one found a surface
+// still finds it there: the earlier one's distance carries the rounding of its own, longer segment.
+double Reach(btScalar maxFraction, const btVector3& from, const btVector3& to, const V& d) {
+    const double length = std::sqrt(Dot(d, d));
+    if (!(length > 0)) return maxFraction;
+    double scale = 1.0;
+    for (int i = 0; i < 3; ++i) scale = std::max({scale, std::abs(double(from[i])), std::abs(double(to[i]))});
+    return static_cast<double>(maxFraction) * (1.0 + 1e-6) +
+           (1e-4 + 4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * scale) / length;
+}
+
 // The nearest entry found so far, no farther than the limit it starts with.
 struct Nearest {
     double t;
@@ -124,6 +136,25 @@ CastResult RoundedBoxEntry(const V& o, const V& d, const V& h, double r, Nearest
     V outside;
     for (int i = 0; i < 3; ++i) outside[i] = o[i] - std::clamp(o[i], -h[i], h[i]);
     if (Dot(outside, outside) < r * r) return CastResult::Inside;
+    // The rounded box lies within the box grown by r on every axis and shares the middles of its faces: most
+    // casts miss that box or come in through the middle of a face, and need no edge tested.
+    {
+        V all = h;
+        for (int i = 0; i < 3; ++i) all[i] += r;
+        double t;
+        V n;
+        const CastResult outer = BoxEntry(o, d, all, t, n);
+        if (outer == CastResult::Miss) return CastResult::Miss;
+        if (outer == CastResult::Hit) {
+            const V p = o + d * t;
+            bool middle = true;
+            for (int i = 0; i < 3; ++i) middle = middle && (n[i] != 0 || std::abs(p[i]) <= h[i]);
+            if (middle) {
+                best.Offer(t, n);
+                return best.found ? CastResult::Hit : CastResult::Miss;
+            }
+        }
+    }
     for (int i = 0; i < 3; ++i) {
         V grown = h;
         grown[i] += r;
@@ -279,7 +310,7 @@ CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose,
         }
     }
     const double grow = std::max<double>(0.0, radius);
-    Nearest best{static_cast<double>(maxFraction), {}};
+    Nearest best{Reach(maxFraction, from, to, d), {}};
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE: {
             const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
@@ -314,7 +345,7 @@ CastResult CastPrimitive(const btCollisionShape& shape, const btTransform& pose,
             return CastResult::Miss;
     }
     if (!best.found) return CastResult::Miss;
-    hit.fraction = static_cast<btScalar>(best.t);
+    hit.fraction = std::min(static_cast<btScalar>(best.t), maxFraction);
     const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
     hit.normal = (basis * n).normalized();
     return CastResult::Hit;
@@ -335,7 +366,7 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
         }
     }
     const double grow = std::max<double>(0.0, radius);
-    Nearest best{static_cast<double>(maxFraction), {}};
+    Nearest best{Reach(maxFraction, from, to, d), {}};
     // The touched point on the shape once the core stands at c: the shape's point nearest to the core (the
     // distance to a convex shape is convex along the core, so a ternary search finds its least).
     V contact;
@@ -396,7 +427,7 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
         default:
             return CastResult::Miss;
     }
-    hit.fraction = static_cast<btScalar>(best.t);
+    hit.fraction = std::min(static_cast<btScalar>(best.t), maxFraction);
     const btVector3 n(static_cast<btScalar>(best.n.x), static_cast<btScalar>(best.n.y), static_cast<btScalar>(best.n.z));
     hit.normal = (basis * n).normalized();
     const btVector3 p(static_cast<btScalar>(contact.x), static_cast<btScalar>(contact.y),

@@ -30,6 +30,7 @@ public:
     // Counts the request and answers how long it takes.
     double BeginLoad();
     // Whether a load of this unit fills now (reachability, unit id, fill draw). Main thread.
+    // Logs the outcome at debug level.
     LoadDecision DecideLoad(AdFormat format, const std::string& unitId);
 
     AdSettings ads();
@@ -48,6 +49,9 @@ public:
     bool randomSeeded = false;
 
     void Reset();
+
+private:
+    LoadDecision DecideLoadOnce(AdFormat format, const std::string& unitId);
 };
 
 }  // namespace Engine::Detail

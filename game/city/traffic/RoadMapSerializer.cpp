@@ -61,6 +61,15 @@ void WritePointTail(std::string& out, const RoadPoint& point) {
     out += '}';
 }
 
+// What the reader refuses is never written: the map could not be read back.
+void CheckWritable(const RoadPoint& point) {
+    if (point.LineCount < 1 || point.LineCount > RoadMapSerializer::MaxLineCount)
+        throw Engine::Error("road map: a point has " + std::to_string(point.LineCount) + " lanes (1 to " +
+                            std::to_string(RoadMapSerializer::MaxLineCount) + " may be written)");
+    if (!std::isfinite(point.SpeedLimit) || point.SpeedLimit < 0)
+        throw Engine::Error("road map: a point's speed limit is negative, infinite or not a number");
+}
+
 }  // namespace
 
 std::string RoadMapSerializer::Write(const std::vector<RoadPoint*>& points) {
@@ -80,9 +89,9 @@ std::string RoadMapSerializer::Write(const std::vector<RoadPoint*>& points) {
         while (!pending.empty()) {
             const RoadPoint* point = pending.back();
             pending.pop_back();
+            CheckWritable(*point);
             for (const auto& slot : point->RoadLinks) {
                 if (!slot || !slot->Link) continue;
-                if (slot->Link == point) throw Engine::Error("road map: a point links to itself");
                 if (++seen[slot->Link].meetings == 1) pending.push_back(slot->Link);
             }
         }
@@ -396,21 +405,15 @@ private:
         return value;
     }
 
-    float ReadFloat(std::string_view name, bool allowInfinite) {
+    // A finite float.
+    float ReadFloat(std::string_view name) {
         const std::size_t at = ValueStart();
         const double value = ReadNumber(name);
         if (std::isnan(value)) Fail(at, "\"" + std::string(name) + "\" is not a number");
-        float result;
         const double magnitude = std::fabs(value);
-        if (std::isinf(value) || magnitude >= kFloatRoundLimit) {
-            result = std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
-        } else if (magnitude > kFloatMax) {
-            result = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(value > 0 ? 1 : -1));
-        } else {
-            result = static_cast<float>(value);
-        }
-        if (!allowInfinite && !std::isfinite(result)) Fail(at, "\"" + std::string(name) + "\" is out of range");
-        return result;
+        if (std::isinf(value) || magnitude >= kFloatRoundLimit) Fail(at, "\"" + std::string(name) + "\" is out of range");
+        if (magnitude > kFloatMax) return value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+        return static_cast<float>(value);
     }
 
     int ReadInt(std::string_view name) {
@@ -427,6 +430,24 @@ private:
             Fail(at, "expected a whole number for \"" + std::string(name) + "\"");
         p_ = end;
         return value;
+    }
+
+    // Lanes per direction: the route choice draws from 1 to LineCount + 1, and the lane geometry multiplies by it.
+    int ReadLineCount() {
+        const std::size_t at = ValueStart();
+        const int lanes = ReadInt("LineCount");
+        if (lanes < 1 || lanes > RoadMapSerializer::MaxLineCount)
+            Fail(at, "\"LineCount\" must be from 1 to " + std::to_string(RoadMapSerializer::MaxLineCount) + ", not " +
+                         std::to_string(lanes));
+        return lanes;
+    }
+
+    // km/h; the largest float (as the baking writes it) means no limit.
+    float ReadSpeedLimit() {
+        const std::size_t at = ValueStart();
+        const float limit = ReadFloat("SpeedLimit");
+        if (limit < 0) Fail(at, "\"SpeedLimit\" must not be negative");
+        return limit;
     }
 
     bool ReadBool(std::string_view name) {
@@ -462,7 +483,7 @@ private:
             if (seen & bit) Fail(keyAt, "\"" + scratch_ + "\" given twice");
             seen |= bit;
             const std::string name = "Point." + scratch_;
-            *component = ReadFloat(name, false);
+            *component = ReadFloat(name);
         }
     }
 
@@ -527,10 +548,22 @@ private:
         pending_.push_back(std::move(ref));
     }
 
+    // "0", "17", "-3": the writer's form of a decimal integer, so two ids that differ as text differ as numbers.
+    static bool IsDecimalInteger(std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        const std::string_view digits = negative ? text.substr(1) : text;
+        if (digits.empty() || digits.size() > 18) return false;
+        if (digits.front() == '0' && (digits.size() > 1 || negative)) return false;  // "007", "-0"
+        for (char c : digits)
+            if (c < '0' || c > '9') return false;
+        return true;
+    }
+
     void RegisterId(RoadPoint* point, std::size_t begin, std::size_t keyAt) {
         const std::size_t valueAt = ValueStart();
         if (Peek() != '"') Fail(valueAt, "\"$id\" must be a string");
         ReadString(scratch_);
+        if (!IsDecimalInteger(scratch_)) Fail(valueAt, "\"$id\" must hold a decimal integer, not \"" + scratch_ + "\"");
         if (!ids_.emplace(scratch_, IdEntry{point, begin}).second) Fail(keyAt, "\"$id\" \"" + scratch_ + "\" given twice");
     }
 
@@ -588,10 +621,10 @@ private:
                         ReadVector(f.point->Point);
                     } else if (key_ == "LineCount") {
                         CheckKey(f.pointKeys, KeyLineCount, keyAt);
-                        f.point->LineCount = ReadInt("LineCount");
+                        f.point->LineCount = ReadLineCount();
                     } else if (key_ == "SpeedLimit") {
                         CheckKey(f.pointKeys, KeySpeedLimit, keyAt);
-                        f.point->SpeedLimit = ReadFloat("SpeedLimit", true);
+                        f.point->SpeedLimit = ReadSpeedLimit();
                     } else if (key_ == "RoadLinks") {
                         CheckKey(f.pointKeys, KeyLinks, keyAt);
                         const char c = Peek();
@@ -661,7 +694,7 @@ private:
                         }
                     } else if (key_ == "SpacerLineWidth") {
                         CheckKey(f.linkKeys, KeySpacer, keyAt);
-                        link.SpacerLineWidth = ReadFloat("SpacerLineWidth", false);
+                        link.SpacerLineWidth = ReadFloat("SpacerLineWidth");
                     } else if (key_ == "IsDebug") {
                         CheckKey(f.linkKeys, KeyIsDebug, keyAt);
                         link.IsDebug = ReadBool("IsDebug");
@@ -688,7 +721,6 @@ private:
                 Fail(ref.at, "\"$ref\" \"" + ref.id + "\" names a road point defined after it");
             RoadPoint* target = known->second.point;
             if (ref.owner) {
-                if (target == ref.owner) Fail(ref.at, "a road point links to itself");
                 ref.owner->RoadLinks[ref.slot]->Link = target;
             } else {
                 graph_.Points[ref.slot] = target;

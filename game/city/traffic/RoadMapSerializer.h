@@ -44,17 +44,20 @@ private:
 class RoadMapSerializer {
 public:
     static constexpr std::string_view TypeTag = "Game.Traffic.RoadPoint[]";
+    // The most lanes per direction a point may carry.
+    static constexpr int MaxLineCount = 100;
 
-    // Raises Engine::Error for an empty entry in the array or a point that links to itself (text the reader
-    // would refuse).
+    // Raises Engine::Error for an empty entry in the array (text the reader would refuse). A link to its own
+    // point is written as a reference to it.
     static std::string Write(const std::vector<RoadPoint*>& points);
     static std::string Write(const RoadGraph& graph) { return Write(graph.Points); }
 
     // Rebuilds the graph: every reference resolves to the same point as its definition. Missing keys keep the
     // defaults of RoadPoint and RoadLink; unknown keys are skipped. Raises RoadMapError naming `fileName` and the
     // position for text that is not JSON, a root that is not a road-point array, a reference to an unknown id
-    // (or to a link, or to a point defined after it), a link to its own point, a null point, a repeated key or
-    // "$id", and numbers that do not fit.
+    // (or to a link, or to a point defined after it), a null point, a repeated key or "$id", an "$id" that is
+    // not a decimal integer, numbers that do not fit, a "LineCount" outside 1 … MaxLineCount and a "SpeedLimit"
+    // that is negative or infinite. A link to its own point is read like any other.
     static RoadGraph Read(std::string_view text, std::string_view fileName);
 };
 

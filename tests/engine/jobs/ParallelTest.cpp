@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +24,7 @@ struct RangeCase {
     int end;
     int batch;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << "[" << c.begin << ", " << c.end << ") in batches of " << c.batch; }
 
 class ParallelForCoverage : public ::testing::TestWithParam<RangeCase> {};
 

@@ -283,5 +283,111 @@ TEST_F(ContactTest, AnExceptionInOneCallDoesNotStopTheOthers) {
     EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
 }
 
+// Contacts are collected only for pairs with a listener on either side: wherever the one listener sits (the static
+// side, a trigger, the body's object or the child collider's object), it hears exactly what it hears when every
+// object listens. Each case runs two copies of one scene side by side: every object listening, and only one.
+enum class Listener { Ground, Zone, CartRoot, Wheel, Passenger };
+
+struct Cart {
+    GameObject* ground;
+    GameObject* zone;
+    GameObject* root;
+    GameObject* wheel;
+    GameObject* passenger;  // a plain behaviour that hears nothing
+    GameObject* Pick(Listener l) const {
+        switch (l) {
+            case Listener::Ground: return ground;
+            case Listener::Zone: return zone;
+            case Listener::CartRoot: return root;
+            case Listener::Wheel: return wheel;
+            default: return passenger;
+        }
+    }
+};
+
+class Deaf : public Behaviour {
+    ENGINE_COMPONENT(Deaf)
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class ListenerPlacement : public ContactTest, public ::testing::WithParamInterface<Listener> {
+protected:
+    // A cart (a body whose only collider is a wheel below it) falls through a trigger zone onto a floor. The two
+    // copies stand in the same place, on layers that do not touch, so their simulations are the same.
+    Cart Build(int layer) {
+        Cart c;
+        c.ground = Ground(Vector3(10, 1, 10))->gameObject();
+        auto* zone = StaticBox("Zone", Vector3(0, 1.5f, 0), Vector3(4, 0.5f, 4), layer);
+        zone->SetIsTrigger(true);
+        c.zone = zone->gameObject();
+        c.root = CreateObject("Cart");
+        c.root->transform()->SetPosition(Vector3(0, 3, 0));
+        c.root->AddComponent<RigidBody>()->SetMass(10.0f);
+        c.wheel = CreateObject("Wheel", c.root);
+        c.wheel->transform()->SetLocalPosition(Vector3(0, -0.5f, 0));
+        c.wheel->AddComponent<SphereCollider>()->SetRadius(0.3f);
+        c.passenger = CreateObject("Passenger", c.root);
+        c.passenger->AddComponent<Deaf>();
+        for (GameObject* go : {c.ground, c.root, c.wheel, c.passenger}) go->SetLayer(layer);
+        return c;
+    }
+};
+
+TEST_P(ListenerPlacement, TheOneListenerHearsWhatItHearsWhenAllListen) {
+    Physics::IgnoreLayerCollision(10, 11);
+    const Cart all = Build(10);
+    const Cart one = Build(11);
+    for (GameObject* go : {all.ground, all.zone, all.root, all.wheel}) go->AddComponent<ContactRecorder>();
+    auto* lone = one.Pick(GetParam())->AddComponent<ContactRecorder>();
+    RunFor(2.0);
+    for (const Cart* c : {&all, &one}) c->root->transform()->SetPosition(Vector3(0, 9, 0));
+    Step(3);
+    const auto* twin = all.Pick(GetParam())->GetComponent<ContactRecorder>();
+    if (GetParam() == Listener::Passenger) {
+        EXPECT_TRUE(lone->log.empty());
+        return;
+    }
+    ASSERT_FALSE(twin->log.empty());
+    ASSERT_EQ(lone->log.size(), twin->log.size()) << twin->Sequence() << " / " << lone->Sequence();
+    for (std::size_t i = 0; i < twin->log.size(); ++i) {
+        const auto& a = twin->log[i];
+        const auto& b = lone->log[i];
+        EXPECT_EQ(b.what, a.what) << i;
+        EXPECT_EQ(b.other, a.other) << i;
+        EXPECT_EQ(b.contacts, a.contacts) << i;
+        EXPECT_EQ(b.thisCollider, a.thisCollider) << i;
+        EXPECT_EQ(b.normal, a.normal) << i;
+        EXPECT_EQ(b.point, a.point) << i;
+        EXPECT_EQ(b.relativeVelocity, a.relativeVelocity) << i;
+        EXPECT_EQ(b.impulse, a.impulse) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ListenerPlacement,
+                         ::testing::Values(Listener::Ground, Listener::Zone, Listener::CartRoot, Listener::Wheel,
+                                           Listener::Passenger));
+
+// A listener that arrives while its object already rests on another, unheard, begins with an enter; one that joins
+// a contact the other side already hears picks it up with stays. A listener that leaves takes its calls with it,
+// and the other side still hears the contact.
+TEST_F(ContactTest, ListenersAddedOrRemovedMidContact) {
+    BoxCollider* floor = Ground();
+    RigidBody* crate = Crate("Crate", Vector3(0, 0.6f, 0), Vector3(1, 1, 1), 5.0f);
+    RunFor(1.0);
+    auto* late = crate->gameObject()->AddComponent<ContactRecorder>();
+    Step(3);
+    EXPECT_EQ(late->Sequence(), "CollisionEnter,CollisionStay");
+    EXPECT_EQ(late->log.front().other, "Ground");
+    auto* groundLog = floor->gameObject()->AddComponent<ContactRecorder>();
+    Step(1);
+    Object::DestroyImmediate(late);
+    Step(3);
+    EXPECT_EQ(groundLog->Sequence(), "CollisionStay");
+    EXPECT_EQ(groundLog->Count("CollisionStay"), 4);
+    EXPECT_EQ(groundLog->log.front().other, "Crate");
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -36,45 +36,8 @@ struct Segment {
     double Distance(const Solid& s) const { return s.Distance(p + a * Param(s)); }
 };
 
-struct Truth {
-    bool hit = false;
-    bool inside = false;
-    double t = 0;
-    double closest = 0;  // least clearance along the way
-};
-
 Truth Reference(const Solid& s, const Segment& seg, const D3& d, double length, double radius) {
-    Truth r;
-    auto f = [&](double t) { return Segment{seg.p + d * t, seg.a}.Distance(s) - radius; };
-    if (f(0) <= 0) {
-        r.inside = true;
-        return r;
-    }
-    double lo = 0, hi = length, tMin = -1;
-    for (int i = 0; i < 90 && tMin < 0; ++i) {
-        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        const double f1 = f(m1), f2 = f(m2);
-        if (f1 <= 0)
-            tMin = m1;
-        else if (f2 <= 0)
-            tMin = m2;
-        else if (f1 <= f2)
-            hi = m2;
-        else
-            lo = m1;
-    }
-    if (tMin < 0) tMin = (lo + hi) / 2;
-    r.closest = f(tMin);
-    if (r.closest > 0) return r;
-    lo = 0;
-    hi = tMin;
-    for (int i = 0; i < 60; ++i) {
-        const double m = (lo + hi) / 2;
-        (f(m) > 0 ? lo : hi) = m;
-    }
-    r.hit = true;
-    r.t = hi;
-    return r;
+    return FirstContact([&](double t) { return Segment{seg.p + d * t, seg.a}.Distance(s) - radius; }, length, 90, 60);
 }
 
 class ThinShapeCapsuleCasts : public ThinShapeTest {

@@ -13,50 +13,6 @@ namespace {
 
 using QTI = QueryTriggerInteraction;
 
-// What the reference finds for a centre moving from o along unit d up to length: the first t where it comes
-// within `inflate` of the solid. The distance along a line to a convex solid is convex, so its minimum is found
-// by ternary search and the way in by bisection before it.
-struct Truth {
-    bool hit = false;
-    bool inside = false;   // starts inside (or touching)
-    double t = 0;
-    double closest = 0;    // least distance to the solid along the way, minus inflate
-};
-
-Truth Reference(const Solid& s, const D3& o, const D3& d, double length, double inflate) {
-    Truth r;
-    auto f = [&](double t) { return s.Distance(o + d * t) - inflate; };
-    if (f(0) <= 0) {
-        r.inside = true;
-        return r;
-    }
-    double lo = 0, hi = length, tMin = -1;
-    for (int i = 0; i < 200 && tMin < 0; ++i) {
-        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        const double f1 = f(m1), f2 = f(m2);
-        if (f1 <= 0)
-            tMin = m1;  // inside: the way in lies before
-        else if (f2 <= 0)
-            tMin = m2;
-        else if (f1 <= f2)
-            hi = m2;
-        else
-            lo = m1;
-    }
-    if (tMin < 0) tMin = (lo + hi) / 2;
-    r.closest = f(tMin);
-    if (r.closest > 0) return r;
-    lo = 0;
-    hi = tMin;
-    for (int i = 0; i < 100; ++i) {
-        const double m = (lo + hi) / 2;
-        (f(m) > 0 ? lo : hi) = m;
-    }
-    r.hit = true;
-    r.t = hi;
-    return r;
-}
-
 class ThinShapeRays : public ThinShapeTest {
 public:
     struct Tally {

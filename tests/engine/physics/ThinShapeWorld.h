@@ -120,6 +120,55 @@ struct Solid {
     }
 };
 
+// What the references find: whether and where a moving shape first touches a solid.
+struct Truth {
+    bool hit = false;
+    bool inside = false;   // starts inside (or touching)
+    double t = 0;
+    double closest = 0;    // least clearance along the way
+};
+
+// The first t in [0, length] where clearance(t) (the gap between the moving shape and a convex solid, convex in t)
+// reaches 0: its minimum by ternary search (`search` rounds), the way in by bisection before it (`bisect` rounds).
+template <typename Clearance>
+Truth FirstContact(const Clearance& f, double length, int search, int bisect) {
+    Truth r;
+    if (f(0) <= 0) {
+        r.inside = true;
+        return r;
+    }
+    double lo = 0, hi = length, tMin = -1;
+    for (int i = 0; i < search && tMin < 0; ++i) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        const double f1 = f(m1), f2 = f(m2);
+        if (f1 <= 0)
+            tMin = m1;  // inside: the way in lies before
+        else if (f2 <= 0)
+            tMin = m2;
+        else if (f1 <= f2)
+            hi = m2;
+        else
+            lo = m1;
+    }
+    if (tMin < 0) tMin = (lo + hi) / 2;
+    r.closest = f(tMin);
+    if (r.closest > 0) return r;
+    lo = 0;
+    hi = tMin;
+    for (int i = 0; i < bisect; ++i) {
+        const double m = (lo + hi) / 2;
+        (f(m) > 0 ? lo : hi) = m;
+    }
+    r.hit = true;
+    r.t = hi;
+    return r;
+}
+
+// A centre moving from o along unit d up to length: the first t where it comes within `inflate` of the solid.
+inline Truth Reference(const Solid& s, const D3& o, const D3& d, double length, double inflate) {
+    return FirstContact([&](double t) { return s.Distance(o + d * t) - inflate; }, length, 200, 100);
+}
+
 inline std::string Show(const D3& v) {
     std::ostringstream s;
     s << "(" << v.x << ", " << v.y << ", " << v.z << ")";

@@ -93,6 +93,12 @@ TEST_F(RemoteConfigTest, ABadFileFailsTheFetchLeavesTheValuesAndLogsOneClearErro
         {"text for a whole-number default", R"({"RegularGamePlayAdTime": "soon"})",
          "\"RegularGamePlayAdTime\" should be a whole number"},
         {"text for a number default", R"({"ratio": "half"})", "\"ratio\" should be a number"},
+        {"a number beyond a double", R"({"ratio": 1e400})", "\"ratio\" holds a number out of range (1e400)"},
+        {"a negative number beyond a double", R"({"other": -2e308})", "\"other\" holds a number out of range (-2e308)"},
+        {"a 400-digit whole number", R"({"RegularGamePlayAdTime": )" + std::string(400, '7') + "}",
+         "\"RegularGamePlayAdTime\" holds a number out of range (7777777777777777777777777777777777777...)"},
+        {"a 300-digit whole number", R"({"RegularGamePlayAdTime": )" + std::string(300, '7') + "}",
+         "\"RegularGamePlayAdTime\" should be a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

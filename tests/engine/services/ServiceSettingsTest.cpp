@@ -109,10 +109,17 @@ TEST_F(ServiceSettingsTest, AnUnreadableFileGivesTheDefaults) {
 
 TEST_F(ServiceSettingsTest, BadValuesKeepTheirDefaultsWhileGoodOnesApply) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* badKey;
+        const char* says = "";
     };
+    const std::string digits300(300, '9'), digits400(400, '9');
     const std::vector<Case> cases = {
+        {R"({"ads": {"fillRate": 1e400}})", "ads.fillRate", "ads.fillRate (the number 1e400 is out of range)"},
+        {R"({"ads": {"rewardAmount": -1e999}})", "ads.rewardAmount", "(the number -1e999 is out of range)"},
+        {R"({"ads": {"seed": )" + digits400 + "}}", "ads.seed", "(the number 9999999999999999999999999999999999999... is out of range)"},
+        {R"({"ads": {"seed": )" + digits300 + "}}", "ads.seed", "ads.seed (expected a whole number from 0 to 4294967295)"},
+        {R"({"ads": {"unitIds": {"banner": 1e400}}})", "ads.unitIds", "ads.unitIds (the number 1e400 is out of range)"},
         {R"({"ads": {"fillRate": 2}})", "ads.fillRate"},
         {R"({"ads": {"fillRate": "full"}})", "ads.fillRate"},
         {R"({"ads": {"loadDelay": -1}})", "ads.loadDelay"},
@@ -144,6 +151,7 @@ TEST_F(ServiceSettingsTest, BadValuesKeepTheirDefaultsWhileGoodOnesApply) {
         EXPECT_EQ(s, expected);
         EXPECT_EQ(log.Count("", LogLevel::Error), 1);
         EXPECT_EQ(log.Count(std::string(c.badKey) + " (", LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(c.says, LogLevel::Error), 1) << (log.lines().empty() ? "" : log.lines().back());
     }
 }
 

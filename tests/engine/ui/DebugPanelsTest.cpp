@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -72,6 +75,7 @@ TEST_F(DebugPanelsTest, ShownPanelsAreDrawnEachFrameAndTheKeyTogglesThem) {
 
 TEST_F(DebugPanelsTest, APanelButtonIsClickedWithTheMouseAndTheGameDoesNotSeeThatClick) {
     OpenWindow();
+    DebugPanels::SetEnginePanelsShown(false);  // the small window is this panel's alone
     Vector2 buttonCentre;
     int clicks = 0;
     bool god = false;
@@ -105,6 +109,7 @@ TEST_F(DebugPanelsTest, APanelButtonIsClickedWithTheMouseAndTheGameDoesNotSeeTha
     InputSimulation::PressMouseButton(0);
     Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    DebugPanels::SetEnginePanelsShown(true);
 }
 
 TEST_F(DebugPanelsTest, AThrowingPanelIsLoggedAndTheOthersStillDraw) {
@@ -120,6 +125,24 @@ TEST_F(DebugPanelsTest, AThrowingPanelIsLoggedAndTheOthersStillDraw) {
     Step(2);
     EXPECT_EQ(good, 2);
     EXPECT_TRUE(log.Contains("broken panel", LogLevel::Error));
+}
+
+TEST_F(DebugPanelsTest, TheEnginesOwnPanelsNeedNothingAddedAndOutliveAReset) {
+    EXPECT_EQ(DebugPanels::enginePanelTitles(), (std::vector<std::string>{"Frame time", "Scenes", "Log"}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        OpenWindow();
+        Step(2);
+        EXPECT_EQ(DebugPanels::panelCount(), 0);
+        Log::Info("a line for the tail");
+        InputSimulation::PressKey(DebugPanels::toggleKey());
+        Step();
+        InputSimulation::ReleaseKey(DebugPanels::toggleKey());
+        Step(2);
+        EXPECT_TRUE(DebugPanels::visible());
+        EXPECT_EQ(DebugPanels::framesDrawn(), 3);
+        Runtime::Reset();  // every system goes; the panels' key works again in the next run
+    }
 }
 
 TEST_F(DebugPanelsTest, AResetWithPanelsShownAndAnotherWindowAfterwards) {

@@ -159,11 +159,13 @@ TEST_F(LayoutTest, AContentSizeFitterSizesARectToItsText) {
     fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     Step();
-    EXPECT_FLOAT_EQ(label->rect().width(), Font::Default()->MeasureText("Hello").x);
-    EXPECT_FLOAT_EQ(label->rect().height(), Font::Default()->lineHeight());
+    // A size of 32 is one em: the font's metrics scaled from its own em (the atlas drawn is baked near 32 px).
+    const float at32 = 32.0f / text->drawFont()->emSize();
+    EXPECT_FLOAT_EQ(label->rect().width(), text->drawFont()->MeasureText("Hello").x * at32);
+    EXPECT_FLOAT_EQ(label->rect().height(), text->drawFont()->lineHeight() * at32);
     text->SetText("Hello\nHello");
     Step();
-    EXPECT_FLOAT_EQ(label->rect().height(), 2 * Font::Default()->lineHeight());
+    EXPECT_FLOAT_EQ(label->rect().height(), 2 * text->drawFont()->lineHeight() * at32);
 }
 
 TEST_F(LayoutTest, AScrollListGrowsWithItsRows) {

@@ -25,8 +25,10 @@ protected:
         s.pivot = Vector2(0, 0);
         return s;
     }
-    static float Width(std::string_view text) { return Font::Default()->MeasureText(text).x; }
-    static float LineHeight() { return Font::Default()->lineHeight(); }
+    // A font size is an em: the default font's metrics scaled to the 32 px the settings use.
+    static float At32() { return 32.0f / Font::Default()->emSize(); }
+    static float Width(std::string_view text) { return Font::Default()->MeasureText(text).x * At32(); }
+    static float LineHeight() { return Font::Default()->lineHeight() * At32(); }
 };
 
 TEST_F(TextTest, TheFontIsThereAndHasGlyphs) {
@@ -103,7 +105,7 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
         ASSERT_EQ(g.quads().size(), 2u);
         // The first glyph's box starts near the pen; its top is under the ascent line.
         const GlyphQuad& q = g.quads()[0];
-        const float glyphLeft = Font::Default()->Glyph(U'M').offset.x;
+        const float glyphLeft = Font::Default()->Glyph(U'M').offset.x * At32();
         EXPECT_NEAR(q.min.x, c.left + glyphLeft, 0.5f) << static_cast<int>(c.anchor);
         const float blockTop = 200 - c.top;
         EXPECT_LE(q.max.y, blockTop + 0.5f) << static_cast<int>(c.anchor);
@@ -182,7 +184,7 @@ TEST_F(TextTest, ATextComponentDrawsItsStringAndReportsItsSize) {
     Step();
     EXPECT_EQ(text->EngineGeometry().currentVertCount(), 8 * 4);  // one quad per visible glyph
     EXPECT_EQ(text->EngineGeometry().vertices()[0].color.a, 128);
-    EXPECT_FLOAT_EQ(text->preferredWidth(), Width("Score 120"));
+    EXPECT_NEAR(text->preferredWidth(), Width("Score 120"), 0.5f);  // from the atlas baked for 32 px
     text->SetText("");
     EXPECT_EQ(text->EngineGeometry().currentVertCount(), 0);
     EXPECT_FLOAT_EQ(text->preferredWidth(), 0.0f);

@@ -85,6 +85,59 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
+// Rows of the frame between x0 and x1 with a pixel brighter than half: the height of what is drawn there.
+int LitRows(const Engine::Image& img, int x0, int x1) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (img.At(x, y).r > 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// A size is one em on the canvas, drawn from glyphs baked for the size they have on the screen: a capital
+// of DejaVu Sans is 0.73 em high.
+TEST_F(UiRenderTest, TextSizesReachTheGlyphsAtTheCanvasScale) {
+    MakeImage("black", {0, 0}, {kWidth, kHeight}, nullptr, Color::black);
+    const int sizes[] = {16, 32, 48};
+    std::vector<Text*> texts;
+    for (int i = 0; i < 3; ++i) {
+        auto* text = MakeRect("H" + std::to_string(sizes[i]), {-100.0f + 100.0f * i, 0}, {100, 100})
+                         ->gameObject()->AddComponent<Text>();
+        text->SetFont(Font::Default());
+        text->SetFontSize(sizes[i]);
+        text->SetColor(Color::white);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetText("H");
+        texts.push_back(text);
+    }
+    Step(2);
+    Engine::Image frame = Capture();
+    const int h16 = LitRows(frame, 10, 100), h32 = LitRows(frame, 110, 200), h48 = LitRows(frame, 210, 310);
+    EXPECT_NEAR(h16, 0.73 * 16, 1.5);
+    EXPECT_NEAR(h32, 0.73 * 32, 1.5);
+    EXPECT_NEAR(h48, 0.73 * 48, 1.5);  // about 35 pixels
+    EXPECT_NEAR(static_cast<double>(h48) / h16, 3.0, 0.3);
+    EXPECT_NEAR(static_cast<double>(h32) / h16, 2.0, 0.2);
+    for (Text* text : texts) EXPECT_GE(text->drawFont()->emSize(), static_cast<float>(text->fontSize()) - 0.5f);
+    const Font* bakedFor32 = texts[1]->drawFont();
+
+    // At twice the scale the 16 px text is drawn from the glyphs baked for 32 screen pixels.
+    canvas->SetScaleFactor(2.0f);
+    texts[0]->rectTransform()->SetAnchoredPosition({-30, 0});
+    texts[1]->gameObject()->SetActive(false);
+    texts[2]->gameObject()->SetActive(false);
+    Step(2);
+    frame = Capture();
+    EXPECT_NEAR(LitRows(frame, 0, kWidth), h32, 1.0);
+    EXPECT_EQ(texts[0]->drawFont(), bakedFor32);
+}
+
 TEST_F(UiRenderTest, APanelWithImageRadialFillTextButtonAndSlider) {
     const auto& res = DefaultControls::StandardResources();
     GameObject* panel = DefaultControls::CreatePanel(res, canvasObject->transform());

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 
 inline void UseBuiltInCameraConfigs() {
-    for (const char* name : {"Config/ThirdPersonConfigBIG", "Config/DeadConfig", "Config/EmptyConfig", "Config/CollisionConfig"})
+    for (const char* name : {"Config/ThirdPersonConfigBIG", "Config/DeadConfig", "Config/EmptyConfig", "Config/CollisionConfig",
+                             "Config/CarConfig", "Config/FlyConfig"})
         Engine::Resources::RegisterText(name, "");
 }

@@ -3,6 +3,7 @@
 #include "tests/game/camera/CameraRigFixture.h"
 
 #include "game/camera/EffectManager.h"
+#include "game/camera/SprintShake.h"
 
 #include "engine/core/Time.h"
 
@@ -239,8 +240,8 @@ TEST_F(CameraManagerSetUpTest, NoTargetMakesADummyAndTwoModesOfOneTypeAreRefused
 TEST_F(CameraManagerSetUpTest, TheEffectManagerRunsAfterTheMode) {
     BuildRig();
     auto* effects = rig->AddComponent<Game::Character::CameraEffects::EffectManager>();
-    auto* effect = rig->AddComponent<Game::Character::CameraEffects::CameraEffect>();
-    effects->Register(effect);
+    auto* effect = effects->Create<Game::Character::CameraEffects::SprintShake>();
+    ASSERT_NE(effect, nullptr);
     effect->Play();
     RunFor(0.5);
     EXPECT_TRUE(effect->Playing());

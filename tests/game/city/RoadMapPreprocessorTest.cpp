@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 using Engine::Vector3;
 using Game::Traffic::Node;
@@ -40,6 +44,7 @@ struct SplitCase {
     float length;
     int edges;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.length << " m into " << c.edges << " edges"; }
 
 class EdgeSplitting : public ::testing::TestWithParam<SplitCase> {};
 
@@ -79,7 +84,14 @@ TEST_P(EdgeSplitting, LongEdgesBecomeEvenParts) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, EdgeSplitting,
                          ::testing::Values(SplitCase{120.0f, 3}, SplitCase{50.0f, 1}, SplitCase{100.5f, 3},
-                                           SplitCase{49.0f, 1}, SplitCase{51.0f, 2}, SplitCase{250.0f, 6}));
+                                           SplitCase{49.0f, 1}, SplitCase{51.0f, 2}, SplitCase{250.0f, 6}),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) {
+                             std::ostringstream name;
+                             name << info.param.length << "m";
+                             std::string text = name.str();
+                             std::replace(text.begin(), text.end(), '.', '_');
+                             return text;
+                         });
 
 TEST(EdgeSplittingOneWay, AOneWayEdgeStillReachesItsEnd) {
     RoadGraph graph;

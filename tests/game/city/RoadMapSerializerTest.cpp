@@ -88,8 +88,34 @@ TEST(RoadMapWrite, RefusesWhatTheReaderWouldRefuse) {
     graph.Points.push_back(nullptr);
     EXPECT_THROW(RoadMapSerializer::Write(graph), Engine::Error);
     graph.Points.pop_back();
-    p->AddLink(p);
-    EXPECT_THROW(RoadMapSerializer::Write(graph), Engine::Error);
+    for (int lanes : {0, -3, RoadMapSerializer::MaxLineCount + 1}) {
+        p->LineCount = lanes;
+        EXPECT_THROW(RoadMapSerializer::Write(graph), Engine::Error) << lanes;
+    }
+    p->LineCount = 1;
+    for (float limit : {-1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        p->SpeedLimit = limit;
+        EXPECT_THROW(RoadMapSerializer::Write(graph), Engine::Error) << limit;
+    }
+}
+
+TEST(RoadMapRoundTrip, APointThatLinksToItselfIsKept) {
+    // A hand-made map: b links to a, to itself and back to a through the enclosing reference.
+    const std::string text = Wrap(R"({"$id":"0","Point":{"x":0,"y":0,"z":0},"RoadLinks":[)"
+                                  R"({"Link":{"$id":"2","Point":{"x":5,"y":0,"z":0},"RoadLinks":[)"
+                                  R"({"Link":{"$ref":"0"},"SpacerLineWidth":0,"IsDebug":false},)"
+                                  R"({"Link":{"$ref":"2"},"SpacerLineWidth":0,"IsDebug":false}]}}]},{"$ref":"2"})");
+    RoadGraph read = RoadMapSerializer::Read(text, "map.json");
+    ASSERT_EQ(read.Points.size(), 2u);
+    RoadPoint* b = read.Points[1];
+    ASSERT_EQ(b->linkCount(), 2);
+    EXPECT_EQ(b->LinkTarget(0), read.Points[0]);
+    EXPECT_EQ(b->LinkTarget(1), b);
+
+    const std::string written = RoadMapSerializer::Write(read);
+    RoadGraph again = RoadMapSerializer::Read(written, "map.json");
+    EXPECT_EQ(again.Points[1]->LinkTarget(1), again.Points[1]);
+    EXPECT_EQ(RoadMapSerializer::Write(again), written);
 }
 
 TEST(RoadMapRead, SmallMapComesBackWithSharedPoints) {
@@ -163,9 +189,9 @@ TEST(RoadMapRoundTrip, ExtremeNumbersSurvive) {
     const float values[] = {0.1f, -0.0f, 1e-30f, 123456.7f, 3.4e38f, -999.99f, 1.0f / 3.0f};
     for (float v : values) {
         RoadPoint* p = graph.AddPoint({v, -v, v * 0.5f});
-        p->SpeedLimit = v;
+        p->SpeedLimit = std::fabs(v);
     }
-    graph.Points[0]->SpeedLimit = std::numeric_limits<float>::infinity();
+    graph.Points[0]->SpeedLimit = RoadPoint::NoSpeedLimit;
     const std::string first = RoadMapSerializer::Write(graph);
     const std::string second = RoadMapSerializer::Write(RoadMapSerializer::Read(first, "n.json"));
     EXPECT_EQ(first, second);
@@ -326,7 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"RefToLaterPoint", Wrap(R"({"RoadLinks":[{"Link":{"$ref":"4"}}]},{"$id":"4"})"), "defined after"},
         BadText{"RefToLink", Wrap(R"({"$id":"0","RoadLinks":[{"$id":"1","Link":null}]},{"$ref":"1"})"),
                 "names a link"},
-        BadText{"LinkToItself", Wrap(R"({"$id":"0","RoadLinks":[{"Link":{"$ref":"0"}}]})"), "links to itself"},
         BadText{"NullPoint", Wrap("null"), "may not be null"},
         BadText{"NumberAsPoint", Wrap("5"), "expected a road point"},
         BadText{"DuplicateId", Wrap(R"({"$id":"3"},{"$id":"3"})"), "given twice"},
@@ -338,6 +363,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"FractionalLanes", Wrap(R"({"LineCount":1.5})"), "whole number"},
         BadText{"HugeLanes", Wrap(R"({"LineCount":99999999999})"), "out of range"},
         BadText{"TextLanes", Wrap(R"({"LineCount":"2"})"), "whole number"},
+        BadText{"NoLanes", Wrap(R"({"LineCount":0})"), "\"LineCount\" must be from 1 to 100, not 0"},
+        BadText{"NegativeLanes", Wrap(R"({"LineCount":-3})"), "\"LineCount\" must be from 1 to 100, not -3"},
+        BadText{"LargestIntLanes", Wrap(R"({"LineCount":2147483647})"),
+                "\"LineCount\" must be from 1 to 100, not 2147483647"},
+        BadText{"NegativeSpeedLimit", Wrap(R"({"SpeedLimit":-30})"), "\"SpeedLimit\" must not be negative"},
+        BadText{"InfiniteSpeedLimit", Wrap(R"({"SpeedLimit":Infinity})"), "\"SpeedLimit\" is out of range"},
+        BadText{"OverflowingSpeedLimit", Wrap(R"({"SpeedLimit":1e39})"), "\"SpeedLimit\" is out of range"},
+        BadText{"NaNSpeedLimit", Wrap(R"({"SpeedLimit":NaN})"), "\"SpeedLimit\" is not a number"},
+        BadText{"IdOfLetters", Wrap(R"({"$id":"abc"})"), "\"$id\" must hold a decimal integer, not \"abc\""},
+        BadText{"IdWithASpace", Wrap(R"({"$id":" 0"})"), "\"$id\" must hold a decimal integer, not \" 0\""},
+        BadText{"IdWithLeadingZero", Wrap(R"({"$id":"07"})"), "\"$id\" must hold a decimal integer"},
+        BadText{"IdEmpty", Wrap(R"({"$id":""})"), "\"$id\" must hold a decimal integer"},
+        BadText{"LinkIdOfLetters", Wrap(R"({"RoadLinks":[{"$id":"x1","Link":null}]})"),
+                "\"$id\" must hold a decimal integer, not \"x1\""},
         BadText{"CoordinateNotNumber", Wrap(R"({"Point":{"x":"a"}})"), "expected a number"},
         BadText{"CoordinateTooBig", Wrap(R"({"Point":{"x":1e39}})"), "out of range"},
         BadText{"CoordinateOverflow", Wrap(R"({"Point":{"x":1e400}})"), "out of range"},

@@ -2,6 +2,7 @@
 // the resets.
 #include "game/foundation/BaseProfile.h"
 
+#include "game/foundation/SystemSettingsList.h"
 #include "game/hero/StatsList.h"
 #include "tests/support/TestWorld.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -149,6 +151,36 @@ TEST_F(BaseProfileTest, UnusableStoredTextIsReplacedByTheDefault) {
     EXPECT_EQ(Stored("r"), "null");
 }
 
+TEST_F(BaseProfileTest, FloatsOutOfTheirRangeFailLikeTheOtherKinds) {
+    struct Case {
+        const char* stored;
+        bool fits;
+        float value;  // when it fits
+    } cases[] = {
+        {R"({"$content":1e300,"$type":"System.Double"})", false, 0},
+        {R"({"$content":-1e300,"$type":"System.Double"})", false, 0},
+        {R"({"$content":3.5E+38,"$type":"System.Single"})", false, 0},
+        {R"({"$content":"1e39","$type":"System.String"})", false, 0},
+        {R"({"$content":3.40282346638529E+38,"$type":"System.Single"})", true, std::numeric_limits<float>::max()},
+        {R"({"$content":Infinity,"$type":"System.Single"})", true, std::numeric_limits<float>::infinity()},
+        {R"({"$content":-Infinity,"$type":"System.Double"})", true, -std::numeric_limits<float>::infinity()},
+        {R"({"$content":1e-60,"$type":"System.Double"})", true, 0.0f},  // too small rounds to zero
+        {R"({"$content":12345678901,"$type":"System.Int64"})", true, 12345678901.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Put("f", c.stored);
+        EXPECT_EQ(BaseProfile::ResolveValue("f", 2.0f), c.fits ? c.value : 2.0f);
+        EXPECT_EQ(Stored("f"), c.fits ? std::string(c.stored) : R"({"$content":2.0,"$type":"System.Single"})");
+        Put("f", c.stored);
+        if (c.fits) EXPECT_EQ(BaseProfile::GetValue<float>("f"), c.value);
+        else EXPECT_THROW(BaseProfile::GetValue<float>("f"), Engine::Error);  // no conversion, or no rebuild
+    }
+    // A float field of a record: the value out of range is not read, the field keeps its default.
+    EXPECT_EQ(KessaSerializier::JSONDeserialize<float>("1e300"), 0.0f);
+    EXPECT_EQ(KessaSerializier::JSONDeserialize<std::vector<float>>("[1.5,1e300]"), (std::vector<float>{1.5f, 0.0f}));
+}
+
 TEST_F(BaseProfileTest, ARebuiltValueOfAnotherKindRaisesAndStoresNothing) {
     BaseProfile::StoreValue(SaveLoadAchievmentStruct{true, 1, 2}, "Ach");
     const std::string before = Stored("Ach");
@@ -273,6 +305,44 @@ TEST_F(BaseProfileTest, DamagedListLengthsReadAsNoList) {
     }
 }
 
+TEST_F(BaseProfileTest, ALengthCountingMissingElementsReadsOnlyWhatIsStoredWithOneLine) {
+    constexpr int kLength = 1 << 20;  // a million elements, none stored behind the first two
+    BaseProfile::StoreValue(kLength, "TLength");
+    BaseProfile::StoreValue(std::string("a"), "T0");
+    BaseProfile::StoreValue(std::string("b"), "T1");
+    LogCapture log;
+    auto texts = BaseProfile::ResolveArray<std::string>("T");
+    ASSERT_TRUE(texts.has_value());
+    ASSERT_EQ(texts->size(), static_cast<std::size_t>(kLength));
+    EXPECT_EQ((*texts)[0], "a");
+    EXPECT_EQ((*texts)[1], "b");
+    EXPECT_EQ((*texts)[kLength - 1], "");
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("Error loading value with key = v1_3_T2 and 1048573 more elements of the list v1_3_T"), 1);
+
+    // A value kind cannot stand in for its missing elements: the read raises, with one line too.
+    log.Clear();
+    BaseProfile::StoreValue(kLength, "ILength");
+    BaseProfile::StoreValue(1, "I0");
+    EXPECT_THROW(BaseProfile::ResolveArray<int>("I"), Engine::NullReferenceError);
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 1);
+
+    // Clearing deletes what is stored, not a million names.
+    BaseProfile::ClearArray("T");
+    EXPECT_EQ(Stored("T0"), "<missing>");
+    EXPECT_EQ(Stored("TLength"), R"({"$content":0,"$type":"System.Int32"})");
+}
+
+TEST_F(BaseProfileTest, ElementNamesOfOtherListsAreNotTakenForIndices) {
+    BaseProfile::StoreValue(3, "TLength");
+    BaseProfile::StoreValue(std::string("x"), "T1");
+    Put("Tname", R"({"$content":"other","$type":"System.String"})");
+    Put("T01", R"({"$content":"not an index","$type":"System.String"})");
+    LogCapture log;
+    EXPECT_EQ(BaseProfile::ResolveArray<std::string>("T"), (std::vector<std::string>{"", "x", ""}));
+    EXPECT_EQ(log.Count("Error loading value with key = v1_3_T0 and 1 more elements of the list v1_3_T"), 1);
+}
+
 // ---- resets -----------------------------------------------------------------------------------------------------
 
 TEST_F(BaseProfileTest, ClearProfileRemovesPlainKeysToo) {
@@ -326,4 +396,16 @@ TEST_F(BaseProfileTest, ProgressResetKeepsTheSystemSettings) {
     EXPECT_TRUE(BaseProfile::ResolveValue("PerformanceDetected", false));
     EXPECT_EQ(Prefs::GetInt("firstTimePerformance123"), 10);
     EXPECT_EQ(Prefs::GetInt("KX_TUTORIAL"), 1);
+}
+
+TEST_F(BaseProfileTest, EverySystemSettingIsKeptByTheProgressReset) {
+    std::vector<std::string> names;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SystemSettingsList>>(
+        [&](auto D) { names.emplace_back(D.name); });
+    EXPECT_EQ(names, (std::vector<std::string>{"QualityLevel", "FarClipPlane", "SoundVolume", "MusicVolume",
+                                               "PerformanceDetected"}));
+    EXPECT_EQ(static_cast<int>(SystemSettingsList::PerformanceDetected), 4);
+    for (const auto& name : names) BaseProfile::StoreValue(7, name);
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    for (const auto& name : names) EXPECT_EQ(Stored(name), R"({"$content":7,"$type":"System.Int32"})") << name;
 }

@@ -59,6 +59,13 @@ struct Point {
 };
 BOOST_DESCRIBE_STRUCT(Point, (), (LineCount, RoadLinks))
 
+// Records that share records, one inside the other.
+struct Chain {
+    int Id = 0;
+    std::shared_ptr<Chain> Next;
+};
+BOOST_DESCRIBE_STRUCT(Chain, (), (Id, Next))
+
 }  // namespace StoredKinds
 
 using namespace StoredKinds;
@@ -354,6 +361,71 @@ TEST(KessaSerializierRead, SharedReferencesComeBackShared) {
     ASSERT_TRUE(dangling[1]);
     ASSERT_EQ(dangling[1]->RoadLinks.size(), 1u);
     EXPECT_EQ(dangling[1]->RoadLinks[0], nullptr);
+}
+
+// n linked records; released one by one by Free, since the default release would recurse n deep.
+std::shared_ptr<Chain> MakeChain(int n) {
+    std::shared_ptr<Chain> head;
+    for (int i = n - 1; i >= 0; --i) {
+        auto link = std::make_shared<Chain>();
+        link->Id = i;
+        link->Next = std::move(head);
+        head = std::move(link);
+    }
+    return head;
+}
+void Free(std::shared_ptr<Chain> head) {
+    while (head) head = std::move(head->Next);
+}
+
+struct Nesting {
+    const char* name;
+    int records;
+    bool written;
+};
+void PrintTo(const Nesting& n, std::ostream* os) { *os << n.name; }
+
+class KessaNesting : public ::testing::TestWithParam<Nesting> {};
+
+// Each record is one level of the text: what the reader reads back is written, anything deeper is refused
+// before a byte is stored (and the writer never walks further than the reader would).
+TEST_P(KessaNesting, WritesWhatTheReaderReadsBackAndRefusesTheRest) {
+    const Nesting& n = GetParam();
+    std::shared_ptr<Chain> chain = MakeChain(n.records);
+    if (n.written) {
+        const std::string text = KessaSerializier::JSONSerialize(chain);
+        auto read = KessaSerializier::JSONDeserialize<std::shared_ptr<Chain>>(text);
+        int count = 0;
+        for (const Chain* c = read.get(); c; c = c->Next.get()) EXPECT_EQ(c->Id, count++);
+        EXPECT_EQ(count, n.records);
+        Free(std::move(read));
+    } else {
+        try {
+            KessaSerializier::JSONSerialize(chain);
+            ADD_FAILURE() << "written";
+        } catch (const Game::GlobalComponent::KessaWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find("nests deeper than 128 levels"), std::string::npos) << e.what();
+        }
+    }
+    Free(std::move(chain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, KessaNesting,
+                         ::testing::Values(Nesting{"One", 1, true}, Nesting{"AtTheReadersLimit", 128, true},
+                                           Nesting{"OneBeyond", 129, false}, Nesting{"TwoHundred", 200, false},
+                                           Nesting{"FiftyThousand", 50000, false}),
+                         [](const ::testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
+
+TEST(KessaNestingObjects, NestedObjectArraysCountTheirWrapperToo) {
+    // An object array is written as {"$content":[...],"$type":...}: two levels each.
+    auto nested = [](int levels) {
+        KessaObject value(1);
+        for (int i = 0; i < levels; ++i) value = KessaObject::MakeArray({value});
+        return value;
+    };
+    const std::string text = KessaSerializier::JSONSerialize(nested(63));
+    EXPECT_NO_THROW(KessaSerializier::JSONDeserialize(text));
+    EXPECT_THROW(KessaSerializier::JSONSerialize(nested(64)), Game::GlobalComponent::KessaWriteError);
 }
 
 // ---- damaged and hostile text ----------------------------------------------------------------------------------

@@ -191,10 +191,21 @@ TEST_F(UtilitiesTest, LoggingHelpers) {
     EXPECT_TRUE(log.Contains("<color=#00FF00><b>t</b></color>"));
 }
 
-TEST_F(UtilitiesTest, DebugControllerMeasuresNothingInAReleaseBuild) {
+// Debug builds are the development builds (the build defines the switch there); every other build is a release.
+TEST_F(UtilitiesTest, DebugControllerMeasuresOnlyInADevelopmentBuild) {
+#ifdef NDEBUG
+    const bool development = false;
+#else
+    const bool development = true;
+#endif
+    EXPECT_EQ(DebugController::IsDevelopmentBuild(), development);
     auto* debug = CreateWith<DebugController>("Debug");
     RunFor(2.0);
-    EXPECT_FALSE(debug->DebugMode);
-    EXPECT_EQ(debug->_framesCount, 0.0f);
-    EXPECT_EQ(debug->_fps, 0.0f);
+    EXPECT_EQ(debug->DebugMode, development);
+    if (development) {
+        EXPECT_NEAR(debug->_fps, 50.0f, 1.0f);  // 0.02 s frames
+    } else {
+        EXPECT_EQ(debug->_framesCount, 0.0f);
+        EXPECT_EQ(debug->_fps, 0.0f);
+    }
 }

@@ -1,0 +1,7 @@
+#pragma once
+// The system settings the profile keeps; each member's name is the profile name of its value. A progress reset
+// keeps them all (BaseProfile::ClearBaseProfileWithoutSystemSettings).
+#include <boost/describe/enum.hpp>
+
+enum class SystemSettingsList { QualityLevel = 0, FarClipPlane = 1, SoundVolume = 2, MusicVolume = 3, PerformanceDetected = 4 };
+BOOST_DESCRIBE_ENUM(SystemSettingsList, QualityLevel, FarClipPlane, SoundVolume, MusicVolume, PerformanceDetected)
