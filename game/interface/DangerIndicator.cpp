@@ -1,41 +1,18 @@
 #include "game/interface/DangerIndicator.h"
 
-#include "engine/core/SceneManager.h"
+#include "game/interface/SceneSingleton.h"
 
 #include "engine/core/GameObject.h"
 
 namespace {
-Engine::Ref<DangerIndicator> g_instance;
-// The scenes in which a search found none: not searched again until they change or one is created (callers
-// ask every physics step).
-struct Miss {
-    int activeScene = -1;
-    int scenes = -1;
-};
-Miss g_miss;
-
-bool MissedHere() {
-    return g_miss.activeScene == Engine::SceneManager::GetActiveScene().handle() &&
-           g_miss.scenes == Engine::SceneManager::sceneCount();
-}
+SceneSingleton<DangerIndicator> g_instance;
 }
 
-DangerIndicator* DangerIndicator::Instance() {
-    if (!g_instance.Get() && !MissedHere()) {
-        g_instance = Engine::Object::FindObjectOfType<DangerIndicator>(true);
-        if (!g_instance.Get()) g_miss = {Engine::SceneManager::GetActiveScene().handle(), Engine::SceneManager::sceneCount()};
-    }
-    return g_instance.Get();
-}
+DangerIndicator* DangerIndicator::Instance() { return g_instance.Get(); }
 
-void DangerIndicator::Awake() {
-    g_miss = {};
-    if (!g_instance.Get()) g_instance = this;
-}
+void DangerIndicator::Awake() { g_instance.Register(this); }
 
-void DangerIndicator::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
-}
+void DangerIndicator::OnDestroy() { g_instance.Unregister(this); }
 
 void DangerIndicator::Activate(std::string_view message) {
     if (shown_) return;

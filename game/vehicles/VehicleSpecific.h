@@ -38,16 +38,12 @@ public:
     }
 };
 
-class VehicleSpecific : public Engine::Behaviour {
-    ENGINE_COMPONENT(VehicleSpecific)
+// The data-sheet fields both sheets share (the pose transforms are each sheet's own).
+class VehicleSheet {
 public:
     VehicleList Name = VehicleList::None;
-    Engine::Ref<Engine::Transform> Skeleton;
-    Engine::Ref<Engine::Transform> SkeletonDead;
     Engine::Vector3 DriverStatusPosition;
     Engine::Vector3 DriverStatusRotation;
-    Engine::Ref<Engine::Transform> PlayerOnlySkeleton;
-    Engine::Ref<Engine::Transform> PlayerOnlyDeadSkeleton;
     Engine::Vector3 PlayerDriverStatusPosition;
     Engine::Vector3 PlayerDriverStatusRotation;
     bool ShowDriverStatusesPoint = false;
@@ -62,6 +58,15 @@ public:
     float BrakeTorque = 50.0f;
     int SteerMaxAngle = 60;
     Engine::Vector3 ArrowPosOffset;
+};
+
+class VehicleSpecific : public Engine::Behaviour, public VehicleSheet {
+    ENGINE_COMPONENT(VehicleSpecific)
+public:
+    Engine::Ref<Engine::Transform> Skeleton;
+    Engine::Ref<Engine::Transform> SkeletonDead;
+    Engine::Ref<Engine::Transform> PlayerOnlySkeleton;
+    Engine::Ref<Engine::Transform> PlayerOnlyDeadSkeleton;
 
     Engine::Transform* PlayerSkeleton() const { return PlayerOnlySkeleton.Get() ? PlayerOnlySkeleton.Get() : Skeleton.Get(); }
     Engine::Transform* PlayerDeadSkeleton() const {
@@ -70,30 +75,13 @@ public:
 };
 
 // A stand-alone twin of the data sheet with its own pose field names.
-class VehicleSpecificZ2 : public Engine::Behaviour {
+class VehicleSpecificZ2 : public Engine::Behaviour, public VehicleSheet {
     ENGINE_COMPONENT(VehicleSpecificZ2)
 public:
-    VehicleList Name = VehicleList::None;
     Engine::Ref<Engine::Transform> SkelVex1;
     Engine::Ref<Engine::Transform> SkelDeadVex2;
-    Engine::Vector3 DriverStatusPosition;
-    Engine::Vector3 DriverStatusRotation;
     Engine::Ref<Engine::Transform> PlayerOnlySkelVex3;
     Engine::Ref<Engine::Transform> PlayerOnlyDeadSkelVex4;
-    Engine::Vector3 PlayerDriverStatusPosition;
-    Engine::Vector3 PlayerDriverStatusRotation;
-    bool ShowDriverStatusesPoint = false;
-    float MaxLength = 3.0f;
-    float MaxHeight = 2.0f;
-    float MaxWidth = 2.5f;
-    bool HasRadio = true;
-    float forceGetOutAnimationLength = 3.0f;
-    int PullForce = 300000;
-    int EngineTorque = 10000;
-    int RotateForce = 10000;
-    float BrakeTorque = 50.0f;
-    int SteerMaxAngle = 60;
-    Engine::Vector3 ArrowPosOffset;
 
     Engine::Transform* PlayerSkeleton() const { return PlayerOnlySkelVex3.Get() ? PlayerOnlySkelVex3.Get() : SkelVex1.Get(); }
     Engine::Transform* PlayerDeadSkeleton() const {

@@ -75,21 +75,43 @@ void Smoke(GameObject& root, const Plume& smoke, bool flames) {
     if (flames) AddPlume(GameObject::Create("Flames", root.transform()), kFlames);
 }
 
-// One burst: the fireball, then a cloud of dark smoke.
-void Fireball(GameObject& root) {
-    auto* ball = root.AddComponent<ParticleSystem>();
-    auto& main = ball->main();
+struct Burst {
+    float duration;
+    float lifeMin, lifeMax, speedMin, speedMax, sizeMin, sizeMax;
+    Color from, to;
+    float gravity;
+    float at;  // seconds into the effect
+    int count;
+    Engine::ParticleSystemShapeType shape;
+    float radius, angle;
+};
+
+// Particles thrown out once, in the world.
+ParticleSystem* AddBurst(GameObject* go, const Burst& b) {
+    auto* particles = go->AddComponent<ParticleSystem>();
+    auto& main = particles->main();
     main.loop = false;
-    main.duration = 1.0f;
-    main.startLifetime = MinMaxCurve(0.5f, 0.9f);
-    main.startSpeed = MinMaxCurve(3.0f, 9.0f);
-    main.startSize = MinMaxCurve(1.5f, 3.0f);
-    main.startColor = MinMaxGradient(Color{1.0f, 0.9f, 0.4f, 1}, Color{1.0f, 0.4f, 0.05f, 1});
+    main.duration = b.duration;
+    main.startLifetime = MinMaxCurve(b.lifeMin, b.lifeMax);
+    main.startSpeed = MinMaxCurve(b.speedMin, b.speedMax);
+    main.startSize = MinMaxCurve(b.sizeMin, b.sizeMax);
+    main.startColor = MinMaxGradient(b.from, b.to);
+    main.gravityModifier = b.gravity;
     main.simulationSpace = Engine::ParticleSystemSimulationSpace::World;
-    ball->emission().rateOverTime = 0.0f;
-    ball->emission().bursts = {{0.0f, 40, 1, 0.01f}};
-    ball->shape().shapeType = Engine::ParticleSystemShapeType::Sphere;
-    ball->shape().radius = 0.8f;
+    particles->emission().rateOverTime = 0.0f;
+    particles->emission().bursts = {{b.at, b.count, 1, 0.01f}};
+    particles->shape().shapeType = b.shape;
+    particles->shape().radius = b.radius;
+    particles->shape().angle = b.angle;
+    return particles;
+}
+
+using Shape = Engine::ParticleSystemShapeType;
+
+// The fireball, then a cloud of dark smoke.
+void Fireball(GameObject& root) {
+    ParticleSystem* ball = AddBurst(&root, {1.0f, 0.5f, 0.9f, 3.0f, 9.0f, 1.5f, 3.0f, {1.0f, 0.9f, 0.4f, 1}, {1.0f, 0.4f, 0.05f, 1},
+                                            0.0f, 0.0f, 40, Shape::Sphere, 0.8f, 0.0f});
     ball->sizeOverLifetime().enabled = true;
     ball->sizeOverLifetime().size = MinMaxCurve(1.0f, Engine::AnimationCurve{{0.0f, 0.6f}, {1.0f, 1.6f}});
     ball->colorOverLifetime().enabled = true;
@@ -97,41 +119,17 @@ void Fireball(GameObject& root) {
     fade.SetKeys({{Color::white, 0.0f}, {Color{0.3f, 0.05f, 0.0f, 1}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     ball->colorOverLifetime().color = MinMaxGradient(fade);
 
-    GameObject* cloud = GameObject::Create("Cloud", root.transform());
-    auto* smoke = cloud->AddComponent<ParticleSystem>();
-    auto& cloudMain = smoke->main();
-    cloudMain.loop = false;
-    cloudMain.duration = 1.5f;
-    cloudMain.startLifetime = MinMaxCurve(1.5f, 2.5f);
-    cloudMain.startSpeed = MinMaxCurve(1.0f, 4.0f);
-    cloudMain.startSize = MinMaxCurve(2.0f, 3.5f);
-    cloudMain.startColor = MinMaxGradient(Color{0.10f, 0.09f, 0.09f, 0.9f}, Color{0.25f, 0.24f, 0.24f, 0.9f});
-    cloudMain.simulationSpace = Engine::ParticleSystemSimulationSpace::World;
-    smoke->emission().rateOverTime = 0.0f;
-    smoke->emission().bursts = {{0.1f, 25, 1, 0.01f}};
-    smoke->shape().shapeType = Engine::ParticleSystemShapeType::Sphere;
-    smoke->shape().radius = 1.0f;
-    smoke->velocityOverLifetime().enabled = true;
-    smoke->velocityOverLifetime().y = 1.5f;
-    smoke->velocityOverLifetime().space = Engine::ParticleSystemSimulationSpace::World;
+    ParticleSystem* cloud = AddBurst(GameObject::Create("Cloud", root.transform()),
+                                     {1.5f, 1.5f, 2.5f, 1.0f, 4.0f, 2.0f, 3.5f, {0.10f, 0.09f, 0.09f, 0.9f},
+                                      {0.25f, 0.24f, 0.24f, 0.9f}, 0.0f, 0.1f, 25, Shape::Sphere, 1.0f, 0.0f});
+    cloud->velocityOverLifetime().enabled = true;
+    cloud->velocityOverLifetime().y = 1.5f;
+    cloud->velocityOverLifetime().space = Engine::ParticleSystemSimulationSpace::World;
 }
 
 void Sparks(GameObject& root) {
-    auto* sparks = root.AddComponent<ParticleSystem>();
-    auto& main = sparks->main();
-    main.loop = false;
-    main.duration = 0.3f;
-    main.startLifetime = MinMaxCurve(0.2f, 0.45f);
-    main.startSpeed = MinMaxCurve(3.0f, 7.0f);
-    main.startSize = MinMaxCurve(0.03f, 0.07f);
-    main.startColor = MinMaxGradient(Color{1.0f, 0.9f, 0.5f, 1}, Color{1.0f, 0.6f, 0.1f, 1});
-    main.gravityModifier = 0.8f;
-    main.simulationSpace = Engine::ParticleSystemSimulationSpace::World;
-    sparks->emission().rateOverTime = 0.0f;
-    sparks->emission().bursts = {{0.0f, 24, 1, 0.01f}};
-    sparks->shape().shapeType = Engine::ParticleSystemShapeType::Cone;
-    sparks->shape().angle = 30.0f;
-    sparks->shape().radius = 0.05f;
+    AddBurst(&root, {0.3f, 0.2f, 0.45f, 3.0f, 7.0f, 0.03f, 0.07f, {1.0f, 0.9f, 0.5f, 1}, {1.0f, 0.6f, 0.1f, 1}, 0.8f, 0.0f, 24,
+                     Shape::Cone, 0.05f, 30.0f});
 }
 
 void Blast(GameObject& root) {
