@@ -124,7 +124,9 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     ASSERT_EQ(hub->LastDrivableVehicle.Get(), car);
     auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(Game::Character::CameraManager::Instance()->CameraTarget.Get(), car->transform()) << "the camera follows the car";
+    auto* cameras = Game::Character::CameraManager::Instance();
+    EXPECT_EQ(cameras->CameraTarget.Get(), car->transform()) << "the camera follows the car";
+    EXPECT_EQ(cameras->GetCurrentCameraMode()->Type(), Game::Character::Modes::Type::ThirdPersonVehicle);
     Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
     auto& pools = Game::GlobalComponent::PoolManager::Instance();
     auto inUse = [&] { return pools.IsInUse(car->gameObject()); };
@@ -209,16 +211,21 @@ TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     Load();
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
+    // The hero at the wheel: the vehicle camera follows the car.
+    hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
+    Step();
+    Press("GetIn");
+    ASSERT_TRUE(hub->inVehicle);
     Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
+    hub->inVehicle = false;  // hit as a parked car would be, so it burns whoever sits in it
     // Critical: a quarter of its health left (hits take twice their damage).
     status->OnHit(Game::Character::CharacterController::DamageType::Bullet, nullptr, status->Health.Max * 0.38f,
                   status->transform()->position(), Vector3::up, 0.0f);
     ASSERT_TRUE(status->Burning());
     ASSERT_EQ(status->CurrentSmokeState(), SmokeState::Critical);
-    auto* cameras = Game::Character::CameraManager::Instance();
-    cameras->SetCameraTarget(car->transform());
-    cameras->GetCurrentCameraMode()->SetCameraConfigMode("BigFoot");  // the car controller's view
-    hero->gameObject()->SetActive(false);  // out of the picture
+    hub->inVehicle = true;
+    EXPECT_EQ(Game::Character::CameraManager::Instance()->GetCurrentCameraMode()->Type(),
+              Game::Character::Modes::Type::ThirdPersonVehicle);
     RunFor(2.0);
     ASSERT_TRUE(status->Burning()) << "still burning";
     std::string path;

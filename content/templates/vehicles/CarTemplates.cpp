@@ -319,10 +319,8 @@ void BuildCar(GameObject& root, const CarRow& row) {
 }
 
 void BuildController(GameObject& root) {
+    // The vehicle camera with its "Default" set (the controller's defaults).
     auto* controller = root.AddComponent<Game::Vehicle::CarController>();
-    // No vehicle camera mode in the rig yet: the big third-person mode with its wide set.
-    controller->CameraModeType = Game::Character::Modes::Type::ThirdPersonBig;
-    controller->ConfigName = "BigFoot";
     for (bool engine : {true, false}) {
         auto* audio = root.AddComponent<Engine::AudioSource>();
         audio->SetPlayOnAwake(false);
