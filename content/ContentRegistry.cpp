@@ -4,9 +4,11 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
+#include "content/templates/weapons/WeaponKit.h"
 
 namespace Content {
 
@@ -22,6 +24,8 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Combat::NpcAttacks::Register();
+    Weapons::WeaponKit::RegisterTemplates();
 }
 
 }  // namespace Content

@@ -104,6 +104,57 @@ void Gunshot(Signal& out, unsigned seed) {
     out.SoftClip(2.5f);
 }
 
+// A shotgun: a heavier, duller blast than the pistol's with a longer boom.
+void ShotgunBlast(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Shape(Envelope::Hit(0.0005f, 0.02f)), 0.8f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 700.0f)).Shape(Envelope::Hit(0.002f, 0.2f)), 1.8f);
+    out.Mix(Signal::Sine(R, n, 70.0f, 32.0f).Shape(Envelope::Hit(0.002f, 0.15f)), 0.9f);
+    out.SoftClip(2.5f);
+}
+
+// An energy gun: a falling electric zap over a short hiss.
+void EnergyShot(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Tone(Signal::Wave::Saw, R, n, 1800.0f, 220.0f).Filter(Biquad::LowPass(R, 3500.0f)).Shape(Envelope::Hit(0.002f, 0.08f)));
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 900.0f, 150.0f).Shape(Envelope::Hit(0.002f, 0.05f)), 0.3f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 5000.0f)).Shape(Envelope::Hit(0.001f, 0.03f)), 0.25f);
+    out.SoftClip(1.5f);
+}
+
+// A magazine out and in: two metallic clicks and a slide.
+void Reload(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    const auto click = [&](float centre) {
+        return Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, centre, 6.0f)).Shape(Envelope::Hit(0.0005f, 0.012f));
+    };
+    out.Mix(click(3200.0f), 1.0f, 0.02);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1800.0f, 1.5f)).Shape({.attack = 0.03f, .decay = 0.12f}), 0.25f, 0.12);
+    out.Mix(click(2600.0f), 1.2f, 0.32);
+}
+
+// A bullet striking a body: a dull thud with a wet slap.
+void BulletHit(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 160.0f, 60.0f).Shape(Envelope::Hit(0.001f, 0.04f)));
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 2500.0f)).Shape(Envelope::Hit(0.0005f, 0.02f)), 0.7f);
+    out.SoftClip(1.5f);
+}
+
+// A blade or a bat landing: a swish that ends in a strike.
+void MeleeHit(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(800.0f, 4000.0f).Shape({.attack = 0.06f, .decay = 0.04f}), 0.4f);
+    out.Mix(Signal::Sine(R, n, 140.0f, 55.0f).Shape(Envelope::Hit(0.001f, 0.05f)), 1.0f, 0.08);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2400.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.015f)), 0.6f, 0.08);
+    out.SoftClip(1.8f);
+}
+
 void Explosion(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
     const double n = Length(out);
@@ -268,6 +319,11 @@ constexpr SoundRow kSounds[] = {
     {"SwimSplash", 0.6, false, 104, &SwimSplash},
     {"Punch", 0.25, false, 201, &Punch},
     {"Gunshot", 0.6, false, 301, &Gunshot},
+    {"ShotgunBlast", 0.8, false, 302, &ShotgunBlast},
+    {"EnergyShot", 0.35, false, 303, &EnergyShot},
+    {"Reload", 0.5, false, 304, &Reload},
+    {"BulletHit", 0.2, false, 305, &BulletHit},
+    {"MeleeHit", 0.3, false, 306, &MeleeHit},
     {"Explosion", 2.0, false, 401, &Explosion},
     {"EngineLoop", 1.0, true, 501, &EngineLoop},
     {"UIClick", 0.05, false, 601, &UIClick},

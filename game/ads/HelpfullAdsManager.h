@@ -1,22 +1,22 @@
 #pragma once
-// Offers of help paid for by a rewarded ad (a heal, a vehicle repair). No ad network exists here, so no ad is
-// ever ready: every offer answers false at once. Completed with the advertising and analytics subsystem.
+// The scene's offers of help for a rewarded video (a heal, stamina, ammunition). Only the offer's entry exists
+// so far; the yes/no panel and the ad come with the advertising subsystem.
 #include "engine/core/Behaviour.h"
 
 #include <functional>
 
-enum class HelpfullAdsType { Heal = 1 };
+enum class HelpfullAdsType { None = 0, Heal = 1, Stamina = 3, Ammo = 6 };
 
 class HelpfullAdsManager : public Engine::Behaviour {
     ENGINE_COMPONENT(HelpfullAdsManager)
 public:
-    // The scene's help manager; logs "HelpfullAdsManager is not initialized" and answers null when none.
+    // The scene's manager; null (with the log line "HelpfullAdsManager is not initialized") when none.
     static HelpfullAdsManager* Instance();
-    // Without a live one, null and nothing logged.
+    // The same without the log line, for callers to whom no manager is the usual case.
     static HelpfullAdsManager* TryInstance();
 
-    // The callback gets true after the ad was watched and the help given, false when declined or when no ad
-    // is ready (at once).
+    // Offers that help; the callback hears whether it was given. No rewarded ad is ever ready here: the offer
+    // is logged ("No rewarded ad for help " + the kind's number) and the callback hears false at once.
     void OfferAssistance(HelpfullAdsType type, const std::function<void(bool)>& callback);
 
     void Awake() override;

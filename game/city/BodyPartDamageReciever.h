@@ -1,6 +1,7 @@
 #pragma once
-// A hit entity on a body part; the damage belongs to the entity that owns the part (as a rule the NPC's
-// status). Only the owner link exists so far; the part's own damage rules come with the city subsystem.
+// The hit entity of one body part of an NPC: every hit is handed on to the entity that really owns the body
+// (as a rule the NPC's status), melee hits as they are and other hits times DamageCounter. Only the hand-on
+// exists so far; completed with the city subsystem.
 #include "game/hero/HitEntity.h"
 
 #include "engine/core/Ref.h"
@@ -9,4 +10,13 @@ class BodyPartDamageReciever : public HitEntity {
     ENGINE_COMPONENT(BodyPartDamageReciever)
 public:
     Engine::Ref<HitEntity> RerouteEntity;
+    float DamageCounter = 1.0f;
+
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
+               const Engine::Vector3& hitVector, float defenceReduction) override {
+        HitEntity* target = RerouteEntity.Get();
+        if (!target) return;
+        const float amount = damageType == DamageType::MeleeHit ? damage : damage * DamageCounter;
+        target->OnHit(damageType, owner, amount, hitPos, hitVector, defenceReduction);
+    }
 };

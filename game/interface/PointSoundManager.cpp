@@ -4,7 +4,9 @@
 #include "game/interface/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 
 namespace Game::GlobalComponent {
@@ -19,9 +21,15 @@ PointSoundManager* PointSoundManager::Instance() {
     return manager;
 }
 
+PointSoundManager* PointSoundManager::TryInstance() { return g_instance.Get(); }
+
 void PointSoundManager::Awake() {
     if (!g_instance.Get()) g_instance = this;
     currentVolume = Game::Managers::SoundManager::instance().soundValue * Volume;
+    Engine::GameObject* speaker = Engine::GameObject::Create("PointSound", transform());
+    speaker_ = speaker->AddComponent<Engine::AudioSource>();
+    speaker_->SetPlayOnAwake(false);
+    speaker_->SetSpatialBlend(1.0f);
 }
 
 void PointSoundManager::OnDestroy() {
@@ -33,7 +41,13 @@ void PointSoundManager::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip
     if (!clip) return;
     Engine::GameObject* prefab = specificPointSound ? specificPointSound : pointSound.Get();
     PoolManager* pools = PoolManager::TryInstance();
-    if (!prefab || !pools) return;
+    if (!prefab || !pools) {
+        if (Engine::AudioSource* own = speaker_.Get()) {
+            own->transform()->SetPosition(position);
+            own->PlayOneShot(clip, volume);
+        }
+        return;
+    }
     Engine::GameObject* sound = pools->GetFromPool(prefab, position);
     auto* source = sound ? sound->GetComponent<Engine::AudioSource>() : nullptr;
     if (!source) return;

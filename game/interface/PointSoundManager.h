@@ -1,9 +1,10 @@
 #pragma once
 // The scene's player of one-shot sounds at world points: each plays on a pooled sound object that goes back to
-// its pool after the clip's length. Sounds are chosen by kind (a random clip among those configured for it),
-// by configured name, or given as a clip. Only the playing itself exists so far; the volume follow of the
-// sound settings comes with the interface subsystem.
+// its pool after the clip's length (on the manager's own 3-D source when no sound object is set). Sounds are
+// chosen by kind (a random clip among those configured for it), by configured name, or given as a clip. Only the
+// playing itself exists so far; the volume follow of the sound settings comes with the interface subsystem.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -63,6 +64,8 @@ public:
 
     // The registered manager; logs "PointSoundManager is no initialized" and answers null when none.
     static PointSoundManager* Instance();
+    // The same without the log line, for callers that play nothing without one.
+    static PointSoundManager* TryInstance();
 
     // Plays the clip once at the position on a pooled copy of the template (pointSound when none), returned
     // after the clip's length. A missing clip plays nothing.
@@ -83,6 +86,7 @@ public:
 
 private:
     std::vector<int> gathered_;  // indices into AudioClips, reused
+    Engine::Ref<Engine::AudioSource> speaker_;  // the own source, for scenes without sound objects
 };
 
 }  // namespace Game::GlobalComponent

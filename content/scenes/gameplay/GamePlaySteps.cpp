@@ -22,6 +22,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
     {"controls", &BuildControlsStep},
+    {"weapons", &BuildWeaponsStep},
     {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };

@@ -1,10 +1,9 @@
 // The cars of the play scene: a row of pooled cars parked along the kerb of the street south of the hero's
 // start, the garage spot beside them with its sensor and respawner, and what cars need of the scene: the
-// explosion sound and visual, the point sounds of crashes and blasts, the breaker of breakable props. Until
+// explosion sound and visual, the point sounds, the breaker of breakable props. Until
 // the hero's own set-up exists, the camera's stand-in target is the hero (his hub and owner are made here).
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
-#include "content/audio/SoundLibrary.h"
 #include "content/city/CityGenerator.h"
 #include "content/templates/effects/VehicleEffects.h"
 #include "content/templates/vehicles/CarTemplates.h"
@@ -16,12 +15,10 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/PointSoundManager.h"
 #include "game/vehicles/GarageSensor.h"
 
 #include "content/ProjectSettings.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -36,27 +33,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
-using Game::GlobalComponent::TypeOfSound;
-
-void BuildPointSounds(Engine::Transform* managers) {
-    Engine::Templates::Register("PointSound", [](GameObject& root) {
-        auto* source = root.AddComponent<Engine::AudioSource>();
-        source->SetPlayOnAwake(false);
-        source->SetSpatialBlend(1.0f);
-    });
-    auto* sounds = GameObject::Create("PointSoundManager", managers)->AddComponent<Game::GlobalComponent::PointSoundManager>();
-    sounds->pointSound = Engine::Templates::Get("PointSound");
-    const std::pair<TypeOfSound, const char*> table[] = {
-        {TypeOfSound::Explosion, "CarBlast"},  {TypeOfSound::Explosion, "Explosion"},   {TypeOfSound::CarHit, "CarHit"},
-        {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"}};
-    for (const auto& [type, name] : table) {
-        Game::GlobalComponent::AudioClipConfig config;
-        config.name = name;
-        config.type = type;
-        config.clip = Audio::SoundLibrary::Get(name);
-        sounds->AudioClips.push_back(config);
-    }
-}
 
 // The hero's hub and owner, with the camera's stand-in as the hero, in a scene that has none yet.
 void BuildHeroStandIn(GamePlayBuild& build) {
@@ -92,7 +68,7 @@ bool BuildVehiclesStep(GamePlayBuild& build) {
     if (!build.managers) return true;
     Engine::Transform* managers = build.managers->transform();
     Effects::VehicleEffects::BuildExplosionSFX(managers);
-    BuildPointSounds(managers);
+    PointSounds(build);
     GameObject::Create("ObjectBreaker", managers)->AddComponent<ObjectBreaker>();
     BuildHeroStandIn(build);
 

@@ -1,4 +1,5 @@
 #include "content/templates/interface/ControlPanels.h"
+#include "content/templates/interface/HudCanvas.h"
 
 #include "game/camera/BikeControlPanel.h"
 #include "game/camera/CarControlPanel.h"
@@ -94,7 +95,7 @@ RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 anch
 RectTransform* Fill(const std::string& name, RectTransform* parent) { return Rect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 // Placed at a corner (or edge point) of the parent, pivot on that point.
 RectTransform* At(const std::string& name, RectTransform* parent, Vector2 corner, Vector2 size, Vector2 position = {0, 0}) {
-    return Rect(name, parent, corner, corner, corner, size, position);
+    return HudCanvas::Place(name, parent, corner, size, position);
 }
 
 Engine::UI::Image* Paint(RectTransform* rt, const Color& color, bool round = true) {

@@ -77,6 +77,17 @@ Engine::GameObject* HudCanvas::Build() {
     return canvas;
 }
 
+RectTransform* HudCanvas::Place(const std::string& name, RectTransform* parent, Engine::Vector2 corner,
+                                Engine::Vector2 size, Engine::Vector2 position) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchorMin(corner);
+    rect->SetAnchorMax(corner);
+    rect->SetPivot(corner);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
 Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize) {
     RectTransform* rect = RectTransform::Create(name, parent);

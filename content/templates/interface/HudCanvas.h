@@ -55,6 +55,10 @@ public:
     // The canvas named "GamePlay" with its scaler, raycaster, safe-area root and anchors, and the event system
     // its panels need.
     static Engine::GameObject* Build();
+    // A rect under parent placed at a corner or edge point of it (anchors and pivot on that point), sized and
+    // moved from there.
+    static Engine::RectTransform* Place(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 corner,
+                                        Engine::Vector2 size, Engine::Vector2 position = {0.0f, 0.0f});
     // A text in the HUD's style under parent (white, centred), sized to hold it.
     static Engine::UI::Text* AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize = FontSize);

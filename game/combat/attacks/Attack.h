@@ -1,9 +1,11 @@
 #pragma once
-// The timed attack system's parties and one scheduled blow. Only what a receiver needs exists so far; the
-// manager, its stacks and the modifiers come with the combat subsystem.
+// The timed attack system's parties and one scheduled blow. Anything can attack or be attacked through the two
+// interfaces; the manager (AttackManager.h) invokes a blow once its time has passed.
 #include "engine/core/DataAsset.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vorbek::AttaskSystem {
@@ -41,27 +43,83 @@ public:
     virtual AttackResult ProcessDamage(Attack& attack) = 0;
 };
 
+// One side of an attack. A party that is an engine object (an NPC's component, the hero's receiver) is held
+// weakly and reads null once destroyed, so a blow scheduled before a scene change never reaches a dead object;
+// any other party is its owner's to keep alive while its attacks are pending.
+template <typename T>
+class AttackParty {
+public:
+    AttackParty() = default;
+    AttackParty(T* party) {  // NOLINT: stands in for the plain pointer
+        if (auto* object = dynamic_cast<Engine::Object*>(party)) {
+            object_ = object;
+        } else {
+            plain_ = party;
+        }
+    }
+
+    T* Get() const { return object_.isAssigned() ? dynamic_cast<T*>(object_.Get()) : plain_; }
+    operator T*() const { return Get(); }
+    // It was an engine object, and that object is destroyed.
+    bool IsGone() const { return object_.isAssigned() && !object_.Get(); }
+
+private:
+    Engine::Ref<Engine::Object> object_;
+    T* plain_ = nullptr;
+};
+
 class Attack {
 public:
+    // Tested when the attack is invoked; none means the attack is always valid.
     using ValidateFunction = std::function<bool()>;
+    // For users of the system; nothing here calls them.
+    using AttackResultHandler = std::function<void(Attack& attack, AttackResult result)>;
+    using DamageHandler = std::function<AttackResult(float damage)>;
 
     float m_Damage = 0.0f;
     std::vector<AttackModifier*> m_ModifierCollection;
     ValidateFunction m_ValidateInvokeFunction;
-    IAttackReceiver* m_Receiver = nullptr;
-    IAttackSource* m_Source = nullptr;
+    AttackParty<IAttackReceiver> m_Receiver;
+    AttackParty<IAttackSource> m_Source;
     bool m_IsInvoked = false;
 
     Attack(float damage, IAttackReceiver* receiver, IAttackSource* source,
-           std::vector<AttackModifier*> attackModifiers = {})
-        : m_Damage(damage), m_ModifierCollection(std::move(attackModifiers)), m_Receiver(receiver), m_Source(source) {}
+           std::vector<AttackModifier*> attackModifiers = {});
+    Attack(float damage, ValidateFunction validateInvoke, IAttackReceiver* receiver, IAttackSource* source,
+           std::vector<AttackModifier*> attackModifiers);
+    Attack(float damage, ValidateFunction validateInvoke, bool invoked, IAttackReceiver* receiver,
+           IAttackSource* source, std::vector<AttackModifier*> attackModifiers);
+    // Damage and modifiers only: the copy has no parties, no validation and is not invoked.
+    explicit Attack(const Attack& attack);
+    Attack& operator=(const Attack&) = delete;
 
     float Damage() const { return m_Damage; }
     const std::vector<AttackModifier*>& Modifiers() const { return m_ModifierCollection; }
-    IAttackReceiver* Receiver() const { return m_Receiver; }
-    IAttackSource* Source() const { return m_Source; }
+    // Null when there is none, or when it was destroyed.
+    IAttackReceiver* Receiver() const { return m_Receiver.Get(); }
+    IAttackSource* Source() const { return m_Source.Get(); }
     bool IsInvoked() const { return m_IsInvoked; }
     bool IsValidateInvoke() const { return !m_ValidateInvokeFunction || m_ValidateInvokeFunction(); }
+
+    // Resolves the attack once: the receiver's answer (Fail without a receiver or when the validation says
+    // no) goes to the source. An attack whose source was destroyed is dropped: no blow lands.
+    void Invoke();
+};
+
+// An attack with the time it is due.
+class AttackWithTime {
+public:
+    using AttackPtr = std::shared_ptr<AttaskSystem::Attack>;
+
+    AttackWithTime(AttackPtr attack, float time) : m_Attack(std::move(attack)), m_Time(time) {}
+    // Due at the current physics step.
+    explicit AttackWithTime(AttackPtr attack);
+
+    const AttackPtr& Attack() const { return m_Attack; }
+    float Time() const { return m_Time; }
+
+    AttackPtr m_Attack;
+    float m_Time = 0.0f;
 };
 
 }  // namespace Vorbek::AttaskSystem
