@@ -21,6 +21,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
