@@ -75,6 +75,13 @@ protected:
         CPIM::SetButtonUp(button);
         Step();
     }
+    // The hero walks up beside the door and presses "GetIn": he is at the wheel of that car.
+    void GetInBeside(DrivableCar* car) {
+        hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
+        Step();
+        Press("GetIn");
+        ASSERT_TRUE(hub->inVehicle);
+    }
     // Throttle and steering as the drive stick writes them, for that long.
     void Drive(float throttle, float steer, double seconds) {
         CPIM::SetAxis("Vertical", throttle);
@@ -117,10 +124,8 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     RunFor(0.5);
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
-    hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
-    Step();
-    Press("GetIn");
-    ASSERT_TRUE(hub->inVehicle);
+    GetInBeside(car);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(hub->LastDrivableVehicle.Get(), car);
     auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
     ASSERT_NE(controller, nullptr);
@@ -212,10 +217,8 @@ TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
     // The hero at the wheel: the vehicle camera follows the car.
-    hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
-    Step();
-    Press("GetIn");
-    ASSERT_TRUE(hub->inVehicle);
+    GetInBeside(car);
+    if (HasFatalFailure()) return;
     Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
     hub->inVehicle = false;  // hit as a parked car would be, so it burns whoever sits in it
     // Critical: a quarter of its health left (hits take twice their damage).
