@@ -6,6 +6,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -19,6 +20,7 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Vehicles::CarTemplates::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
