@@ -7,6 +7,7 @@
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
+#include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Vehicles::CarTemplates::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

@@ -13,6 +13,8 @@ HelpfullAdsManager* HelpfullAdsManager::Instance() {
     return manager;
 }
 
+HelpfullAdsManager* HelpfullAdsManager::TryInstance() { return g_instance.Get(); }
+
 void HelpfullAdsManager::Awake() { g_instance = this; }
 
 void HelpfullAdsManager::OnDestroy() {

@@ -12,6 +12,8 @@ class HelpfullAdsManager : public Engine::Behaviour {
 public:
     // The scene's manager; null (with the log line "HelpfullAdsManager is not initialized") when none.
     static HelpfullAdsManager* Instance();
+    // The same without the log line, for callers to whom no manager is the usual case.
+    static HelpfullAdsManager* TryInstance();
 
     // Offers that help; the callback hears whether it was given. No rewarded ad is ever ready here: the offer
     // is logged ("No rewarded ad for help " + the kind's number) and the callback hears false at once.

@@ -52,7 +52,9 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
     auto* manager = players->AddComponent<Game::Character::CharacterController::PlayerManager>();
     manager->PlayerSignlineMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
     if (build.hero) manager->Player = build.hero->GetComponent<Player>();
-    players->AddComponent<PlayerInteractionsManager>();
+    auto* hub = players->AddComponent<PlayerInteractionsManager>();
+    // A side of a car is free to get out on when none of these stands there.
+    hub->ExitBlockingLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
     players->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
     players->AddComponent<LevelManager>();
     auto* upgrades = players->AddComponent<Game::Character::Stats::UpgradeManager>();

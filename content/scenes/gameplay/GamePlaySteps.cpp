@@ -23,7 +23,9 @@ constexpr GamePlayStepRow kSteps[] = {
     {"camera volumes", &BuildCameraVolumesStep},
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
+    {"powers", &BuildPowersStep},
     {"flow", &BuildGameFlowStep},
+    {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 

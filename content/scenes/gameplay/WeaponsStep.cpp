@@ -19,7 +19,6 @@
 #include "game/economy/GameItemAmmo.h"
 #include "game/economy/GameItemWeapon.h"
 #include "game/hero/HitEntity.h"
-#include "game/interface/PointSoundManager.h"
 #include "game/interface/UIGameController.h"
 
 #include "engine/core/GameObject.h"
@@ -227,7 +226,7 @@ bool BuildWeaponsStep(GamePlayBuild& build) {
     BuildEffects(effectsObject, *effects);
 
     auto* ammo = GameObject::Create("AmmoManager", weapons->transform())->AddComponent<Game::Weapons::AmmoManager>();
-    GameObject::Create("PointSoundManager", weapons->transform())->AddComponent<Game::Managers::PointSoundManager>();
+    PointSounds(build);
     BuildItems(weapons, *ammo);
 
     if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {

@@ -10,6 +10,8 @@ class ThrowController : public Engine::Behaviour {
 public:
     // The axe is offered (the hero is on foot and has it).
     bool isAxe = false;
+    // The axe is in the hero's hand (not thrown or on its way back).
+    bool weaponInHand = true;
 
     // The recorded instance, else the first in the scene, else a new object "ThrowController" with one.
     static ThrowController* Instance();

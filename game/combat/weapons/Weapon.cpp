@@ -38,7 +38,7 @@ void Weapon::PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine
 
 void Weapon::PlayHitSound(const Engine::Vector3& position) const {
     if (!SoundHit) return;
-    if (auto* sounds = Game::Managers::PointSoundManager::Instance()) sounds->Play3DSoundOnPoint(position, SoundHit);
+    if (auto* sounds = Game::GlobalComponent::PointSoundManager::TryInstance()) sounds->Play3DSoundOnPoint(position, SoundHit);
 }
 
 }  // namespace Game::Weapons

@@ -303,6 +303,8 @@ TEST_F(WeaponControllerTest, KindSelectionSkipsGunsWithoutAmmunition) {
 }
 
 TEST_F(WeaponControllerTest, ChoosingTheFistsOffersTheAxeOtherSlotsTheShootButtons) {
+    // A later start: the first grant of power charges (two for the axe too) was made long ago.
+    AppPreferences::SetInt("P_SuperP_FirstTime", 1);
     Engine::GameObject* hud = CreateObject("PowerButtons");
     auto* powers = hud->AddComponent<SP_RewardCnt>();
     powers->m_shootButton = CreateObject("Shoot", hud);

@@ -377,6 +377,7 @@ protected:
             auto* blast = root.AddComponent<Game::Effects::Explosion>();
             blast->ExplosionRange = 6.0f;
             blast->MaxDamage = 100.0f;
+            blast->AffectedLayerMask = ~0;
         });
     }
     Game::Character::CameraEffects::Fall* Dip() const { return effects->GetComponent<Game::Character::CameraEffects::Fall>(); }
