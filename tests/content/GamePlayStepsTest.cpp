@@ -54,7 +54,7 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
                                                      "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
-                                                     "Players", "GameFlow", "ParkedCars", "GarageSpot", "Ragdoll_Hero(Clone)"}));
+                                                     "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -75,7 +75,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
-                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "Ragdoll_Hero(Clone)"}));
+                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }
