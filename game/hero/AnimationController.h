@@ -10,6 +10,7 @@
 #include "game/hero/Input.h"
 #include "game/hero/LookAtWeights.h"
 #include "game/hero/SurfaceSensor.h"
+#include "game/vehicles/VehicleType.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -26,9 +28,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Player;
+namespace Game::Vehicle {
+class DrivableVehicle;
+class VehicleIkPoints;
+}
 
 namespace Game::Character::CharacterController {
 
@@ -79,6 +86,10 @@ public:
     static constexpr float MaxmaxHeightObstacle = 3.0f;
     static constexpr float ExitTimeMultipler = 0.7f;
     static constexpr int BaseLayer = 0;
+    static constexpr int PowerUpComboLayer = 2;
+    static constexpr int DrivingLayer = 3;
+    // Seconds a melee combo's look target holds the head.
+    static constexpr float LookHoldTime = 3.0f;
     static constexpr float Half = 0.5f;
 
     Engine::Vector3 targetOffset{0.0f, 1.0f, 0.0f};
@@ -189,6 +200,10 @@ public:
     bool tweakStart = false;
     bool animOnGround = false;
     Engine::Ref<Engine::Transform> lookTarget;
+    // The head looks 1.7 m above the look target (a melee combo's enemy).
+    bool rootZeroHuman = false;
+    // The rider's IK on a motorcycle.
+    Engine::Ref<Game::Vehicle::VehicleIkPoints> PlayerIKPoints;
     // Raised on every jump and rope take-off.
     Jumping JumpEvent;
     // Shown only while on the ground.
@@ -213,6 +228,34 @@ public:
     // Turns him about the vertical axis towards the look point.
     void aimCamRotation(float fSmoothness);
     void StartTweak() { tweakStart = true; }
+
+    // Vehicles, the look-at and the animation events (AnimationControllerVehicle.cpp).
+    Engine::Vector3 lookOffset() const;
+    bool UseIkLook() const { return useIkLook; }
+    void SetUseIkLook(bool value) { useIkLook = (useLOOK || lazerLook) && value; }
+    // The head follows the enemy for 3 s (a later call restarts the hold).
+    void setLookTarget(Engine::Transform* TEnemy);
+    void SetGetInTrigger(Game::Vehicle::DrivableVehicle* vehicle);
+    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
+    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    void ExitAnimEndDelay(float delay);
+    // The hero's own steps stop until ExitAnimEnd.
+    void ExitAnimStart();
+    // Control goes back to the hero.
+    void ExitAnimEnd();
+    void NotAnimatedGetInOutVehicle(bool on, Engine::GameObject* hidedObject);
+    // The riding layer on (at the rider's weight) or off.
+    void moto_sitting(bool value);
+    void powerUpAnim(int i);
+    void stopPUCombo();
+    void AnimatorEvent(const std::string& msg);
+    void PlayEffect(const std::string& msg);
+    void PlaySFX(const std::string& msg) { (void)msg; }
+    void debugShootOrAim(const std::string& msg) { (void)msg; }
+    // The ground smash of an animation event.
+    void Smash();
+    static void DeclareMessages(Engine::MessageTable& messages);
+    void OnAnimatorIK(int layerIndex) override;
     bool IsAming() const { return isAiming; }
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
@@ -293,7 +336,10 @@ private:
     // The body, and the hero's transform, keep only their yaw.
     void Level(Engine::RigidBody* body);
 
+    Engine::Routine LookHold();
+
     Engine::Vector3 collisionNormal_;
+    Engine::RoutineHandle lookHold_;
     // Shown state of the power-up buttons (-1: not yet written).
     int powerUpsShown_ = -1;
 };

@@ -75,12 +75,17 @@ protected:
         CPIM::SetButtonUp(button);
         Step();
     }
-    // The hero walks up beside the door and presses "GetIn": he is at the wheel of that car.
+    // The hero stands by the driver's door and presses "GetIn" once the button offers the car: he walks to
+    // the door, takes the car and sits at its wheel.
     void GetInBeside(DrivableCar* car) {
-        hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
-        Step();
+        const Engine::Transform* door = car->VehiclePoints.EnterFromPositions.at(0).Get();
+        hero->transform()->SetPosition(door->position() - door->forward() * 0.6f);
+        for (int i = 0; i < 50 && hub->LastDrivableVehicle.Get() != car; ++i) Step();
+        ASSERT_EQ(hub->LastDrivableVehicle.Get(), car) << "offered";
         Press("GetIn");
+        for (int i = 0; i < 50 * 12 && !hub->sitInVehicle; ++i) Step();
         ASSERT_TRUE(hub->inVehicle);
+        ASSERT_TRUE(hub->sitInVehicle);
     }
     // Throttle and steering as the drive stick writes them, for that long.
     void Drive(float throttle, float steer, double seconds) {

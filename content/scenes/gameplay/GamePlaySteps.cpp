@@ -26,6 +26,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"powers", &BuildPowersStep},
     {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
+    {"vehicle use", &BuildVehicleUseStep},
     {"navigation", &BuildNavigationStep},
 };
 

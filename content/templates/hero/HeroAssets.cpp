@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
+#include "game/city/DriverStatus.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterWaterSensor.h"
 #include "game/hero/Human.h"
@@ -137,6 +138,10 @@ void RegisterHeroAssets() {
     Engine::Templates::Register(RagdollWakeUperName,
                                 [](Engine::GameObject& root) { root.AddComponent<RagdollWakeUper>(); });
     Engine::Templates::Register(TestPedestrianName, &BuildTestPedestrian);
+    Engine::Templates::Register(HeroDriverStatusName, [](Engine::GameObject& root) {
+        root.SetLayer(ProjectSettings::Layer("Character"));
+        root.AddComponent<DriverStatus>()->Faction = Game::Character::CharacterController::Faction::Player;
+    });
 }
 
 }  // namespace Content::Hero

@@ -202,6 +202,12 @@ void BuildHero(GameObject& root) {
     hero->rigidbody = body;
     hero->agent = walker;
     hero->BlockedLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    // Seated he is hit through his driver status; off a motorbike his hips go back to where they stand.
+    hero->DriverStatusPrefab = Engine::Templates::Get(HeroDriverStatusName);
+    if (Engine::Transform* hips = model->transform()->Find("mixamorig:Hips")) {
+        hero->hipsNew1 = hips;
+        hero->origHipLoc = hips->localPosition();
+    }
     hero->SetNPCShootVectorOffset({0.0f, 1.4f, 0.0f});
     hero->stats.upgradeValues = HeroTemplate::UpgradeRows();
     surface->player = hero;
