@@ -146,11 +146,13 @@ void PlayerInteractionsManager::EnterMotorbike(DrivableVehicle* vehicle) {
     for (auto* wheel : vehicle->GetComponentsInChildren<Game::Vehicle::SimpleWheelController>(true)) wheel->ResetWheelCollider();
     bike->LookAt(bike->position() + bike->forward() * 2.0f, Engine::Vector3::up);
     if (Engine::RigidBody* body = vehicle->MainRigidbody()) {
+        // The body's own pose follows the righted transform.
+        const Engine::Vector3 position = bike->position();
+        const Engine::Quaternion rotation = bike->rotation();
         body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotationZ);
         body->SetVelocity(Engine::Vector3::zero);
-        // The body's own pose follows the righted transform.
-        body->SetRotation(bike->rotation());
-        body->SetPosition(bike->position());
+        body->SetPosition(position);
+        body->SetRotation(rotation);
     }
     WalkToDoor(vehicle, vehicle->PointOnTheLeft(Player()->transform()->position()) ? 0 : 1);
 }

@@ -131,6 +131,8 @@ void Player::FixedUpdate() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputsXV.moveInput);
+    // The walk ended in a vehicle: he sits, and the rest of this step is no longer his.
+    if (!enabled()) return;
     Footsteps();
 
     if (move.magnitude() > 1.0f) move = move.normalized();

@@ -42,11 +42,16 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle* vehicle,
     Engine::Animator* animator = controller ? controller->MainAnimator() : nullptr;
     SwitchOnFootParts(!isInOut);
     if (!IsTransformer) {
-        if (Engine::RigidBody* body = MainRigidbody()) body->SetIsKinematic(isInOut);
+        if (Engine::RigidBody* body = MainRigidbody()) {
+            // The walk's speed must not carry him on through the seat.
+            if (isInOut) body->SetVelocity(Engine::Vector3::zero);
+            body->SetIsKinematic(isInOut);
+        }
     }
     if (isInOut) {
-        // His physics step stops until he is out again.
+        // His physics step stops until he is out again, and the clips no longer move him.
         SetEnabled(false);
+        if (animator) animator->SetApplyRootMotion(false);
         if (Engine::ParticleSystem* splash = WaterEffect.Get()) splash->Pause();
         if (Game::Weapons::WeaponController* weapons = WeaponController()) weapons->HideWeapon();
     } else {
