@@ -311,9 +311,12 @@ void PlayerInteractionsManager::MovePlayerToDoorPoint() {
     ::Player* hero = Player();
     if (!vehicle || !hero) {
         MovePlayerToVehicle = false;
+        doorTarget_ = nullptr;
         return;
     }
-    Engine::Transform* point = DoorPoint(vehicle);
+    // Chosen once: by the hero's side, a choice made every frame flips as he crosses the vehicle's middle.
+    if (!doorTarget_.Get()) doorTarget_ = DoorPoint(vehicle);
+    Engine::Transform* point = doorTarget_.Get();
     Engine::Transform* body = hero->transform();
     if (!point) {
         Engine::Log::Warning("{} has no door point for this entry: he stays where he is", vehicle->name());
@@ -325,6 +328,7 @@ void PlayerInteractionsManager::MovePlayerToDoorPoint() {
     body->SetRotation(Engine::Quaternion::Slerp(body->rotation(), point->rotation(), RotatePlayerToVehicleSpeed));
     if ((body->position() - point->position()).sqrMagnitude() < kDoorReachedSqr) {
         MovePlayerToVehicle = false;
+        doorTarget_ = nullptr;
         body->SetPositionAndRotation(point->position(), point->rotation());
         if (Engine::NavMeshAgent* walker = hero->agent.Get()) walker->SetEnabled(false);
     }

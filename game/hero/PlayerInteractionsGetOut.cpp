@@ -195,6 +195,7 @@ void PlayerInteractionsManager::DieInCar() {
         }
     }
     MovePlayerToVehicle = false;
+    doorTarget_ = nullptr;
     StopTweakingSkeleton();
     ::Player* hero = Player();
     if (!hero) return;

@@ -189,6 +189,8 @@ private:
     // The door point the move onto the vehicle aims at; null when the vehicle lacks it.
     Engine::Transform* DoorPoint(Game::Vehicle::DrivableVehicle* vehicle);
     void MovePlayerToDoorPoint();
+    // The door point of the move under way, chosen at its first frame.
+    Engine::Ref<Engine::Transform> doorTarget_;
     void SeatTweak();
     void ExitByKind(Game::Vehicle::DrivableVehicle* vehicle, bool isRaggdol);
     void ExitCar(Game::Vehicle::DrivableVehicle* vehicle);

@@ -59,6 +59,9 @@ protected:
 
     void SetUp() override {
         PlayerWorld::SetUp();
+        // Class-wide state of an earlier test's entry.
+        PlayerInteractionsManager::bikerChaipi = false;
+        PlayerInteractionsManager::customVehicleControlOverride = false;
         // His bones under a model, as the hero template has them.
         Engine::GameObject* model = Engine::GameObject::Create("Model", hero->transform());
         hips = hero->transform()->Find("mixamorig:Hips");
