@@ -43,7 +43,7 @@ bool BuildVehicleUseStep(GamePlayBuild& build) {
     CollectGetOutButtons(hud->Anchor(HudAnchor::Panels)->transform(), panelButtons);
     for (Engine::UI::Button* button : panelButtons) button->onClick().AddBinding(hub, "GetOutFromVehicle", false);
 
-    const VehicleButtonsObjects buttons = VehicleButtons::Build(hud->Anchor(HudAnchor::Controls));
+    const VehicleButtonsObjects buttons = VehicleButtons::Build(hud->Anchor(HudAnchor::Panels));
     buttons.getIn->onClick().AddBinding(hub, "GetIntoVehicle");
     buttons.getOut->onClick().AddBinding(hub, "GetOutFromVehicle", false);
     hub->GetInVehicleButton = buttons.getIn;

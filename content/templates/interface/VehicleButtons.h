@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's vehicle buttons at the top right of the controls: "GetInButton" (the icon of the offered vehicle's
+// The HUD's vehicle buttons at the top right of the screen: "GetInButton" (the icon of the offered vehicle's
 // kind in "VehicleLogo", and the "AD" badge of an interstitial to come) and "GetOutButton" at the spot where the
 // vehicle panels keep their own, both hidden; and the icon of each vehicle kind.
 #include "game/hero/SpritesForGetInButton.h"

@@ -1,0 +1,170 @@
+// Getting into a car in the real "GamePlay": the hero walks up to a parked car, the get-in button shows the car
+// icon within 6 m, he walks to the door and sits, the car panel and the vehicle camera take over, he drives and
+// gets out on the free side; driven into the river, his get-out is a swim. Drawn frames of the get-in button
+// (vehicle_get_in.png) and of the hero at the wheel (vehicle_seated.png) are kept in the test's working
+// directory.
+#include "content/ContentRegistry.h"
+#include "content/templates/interface/VehicleButtons.h"
+#include "content/templates/vehicles/ParkedCars.h"
+
+#include "tests/content/DrawnFrames.h"
+#include "tests/support/TestWorld.h"
+
+#include "game/camera/CameraManager.h"
+#include "game/camera/ControlsPanelManager.h"
+#include "game/foundation/GameFlowSt.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/controllers/CarController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Vector3;
+using CPIM = Engine::CrossPlatformInputManager;
+
+namespace {
+
+class VehicleUseScene : public Engine::Testing::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+    }
+    void TearDown() override {
+        for (const char* axis : {"Horizontal", "Vertical"}) CPIM::SetAxisZero(axis);
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+    void Load() {
+        GameFlowSt::setICutscene(1);
+        GameFlowSt::setTutorial(1);
+        Engine::SceneManager::LoadSceneImmediate("GamePlay");
+        RunFor(1.0);
+        hub = PlayerInteractionsManager::Instance();
+        ASSERT_NE(hub, nullptr);
+        hero = hub->Player();
+        ASSERT_NE(hero, nullptr);
+        auto* parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
+        ASSERT_NE(parked, nullptr);
+        car = parked->spawned.at(0).Get()->GetComponent<Game::Vehicle::DrivableCar>();
+        ASSERT_NE(car, nullptr);
+    }
+    void Press(const char* button) {
+        CPIM::SetButtonDown(button);
+        Step();
+        CPIM::SetButtonUp(button);
+        Step();
+    }
+    bool Shown(const Engine::Ref<Engine::UI::Button>& button) const { return button->gameObject()->activeInHierarchy(); }
+    float ToCar() const { return Vector3::Distance(hero->transform()->position(), car->transform()->position()); }
+
+    PlayerInteractionsManager* hub = nullptr;
+    Player* hero = nullptr;
+    Game::Vehicle::DrivableCar* car = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VehicleUseScene, TheHeroWalksUpGetsInDrivesAndGetsOutOnTheFreeSide) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Load();
+    auto* cameras = Game::Character::CameraManager::Instance();
+
+    // 8 m out from the driver's door, facing it, he walks up until the button offers the car.
+    const Engine::Transform* door = car->VehiclePoints.EnterFromPositions.at(0).Get();
+    const Vector3 out = -door->forward();
+    hero->transform()->SetPositionAndRotation(door->position() + out * 8.0f, Engine::Quaternion::LookRotation(-out));
+    cameras->ResetCameraMode();
+    cameras->GetCurrentCameraMode()->Reset();
+    RunFor(1.0);
+    EXPECT_FALSE(Shown(hub->GetInVehicleButton)) << "nothing near";
+    float offeredAt = -1.0f;
+    CPIM::SetAxis("Vertical", 0.6f);
+    for (int i = 0; i < 50 * 8 && offeredAt < 0.0f; ++i) {
+        Step();
+        if (Shown(hub->GetInVehicleButton)) offeredAt = ToCar();
+    }
+    CPIM::SetAxisZero("Vertical");
+    ASSERT_GT(offeredAt, 0.0f) << "offered on the way; he stopped " << ToCar() << " m from the car";
+    EXPECT_LT(offeredAt, PlayerInteractionsManager::distanceForDisableGetIn);
+    EXPECT_EQ(hub->LastDrivableVehicle.Get(), car);
+    EXPECT_EQ(hub->vehicleLogo->sprite(), Content::VehicleButtons::Icons().Car) << "the car icon";
+    EXPECT_TRUE(hub->vehicleAD_Icon->activeSelf()) << "an interstitial comes with a car";
+    RunFor(0.3);
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("vehicle_get_in.png", [this] { Step(); }, &path).has_value()) << path;
+
+    Press("GetIn");
+    EXPECT_TRUE(hero->MoveToCar || hub->inVehicle) << "he walks to the door";
+    for (int i = 0; i < 50 * 12 && !hub->sitInVehicle; ++i) Step();
+    ASSERT_TRUE(hub->inVehicle);
+    ASSERT_TRUE(hub->sitInVehicle) << "the enter animation's tweak seats him";
+    EXPECT_EQ(hero->transform()->parent(), car->transform());
+    EXPECT_FALSE(hero->enabled());
+    EXPECT_EQ(cameras->GetCurrentCameraMode()->Type(), Game::Character::Modes::Type::ThirdPersonVehicle);
+    EXPECT_EQ(cameras->CameraTarget.Get(), car->transform());
+    ASSERT_NE(ControlsPanelManager::Instance(), nullptr);
+    EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Car) << "the car panel";
+    RunFor(5.0);
+    ASSERT_TRUE(DrawnFrames::Capture("vehicle_seated.png", [this] { Step(); }, &path).has_value()) << path;
+    EXPECT_TRUE(Shown(hub->GetOutVehicleButton)) << "5 s after the take-over";
+
+    // A short drive down the street, then a stop.
+    auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
+    ASSERT_NE(controller, nullptr);
+    const Vector3 from = car->transform()->position();
+    CPIM::SetAxis("Vertical", 1.0f);
+    RunFor(2.5);
+    CPIM::SetAxis("Vertical", -1.0f);
+    for (int i = 0; i < 50 * 4 && controller->speed > 1.0f; ++i) Step();
+    CPIM::SetAxisZero("Vertical");
+    RunFor(1.0);
+    EXPECT_GT(Vector3::Distance(car->transform()->position(), from), 5.0f) << "driven";
+
+    Press("GetOut");
+    EXPECT_FALSE(hub->inVehicle);
+    RunFor(2.0);
+    EXPECT_EQ(hero->transform()->parent(), nullptr);
+    EXPECT_TRUE(hero->enabled()) << "the exit animation handed him back";
+    EXPECT_EQ(car->Controller(), nullptr);
+    EXPECT_FALSE(car->PointOnTheLeft(hero->transform()->position())) << "out on the driver's free side";
+    EXPECT_GT(ToCar(), 1.0f);
+    EXPECT_LT(ToCar(), 3.5f);
+    EXPECT_EQ(cameras->CameraTarget.Get(), hero->transform());
+    EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Character);
+}
+
+TEST_F(VehicleUseScene, InTheRiverTheGetOutIsASwim) {
+    Load();
+    GameObject* river = GameObject::Find("City/Water/River");
+    ASSERT_NE(river, nullptr);
+    hub->InstantEnterVehicle(car, false);
+    ASSERT_TRUE(hub->inVehicle);
+    // The car sinks in the river, held below its surface.
+    const Vector3 surface = river->transform()->position();
+    car->MainRigidbody()->SetIsKinematic(true);
+    car->transform()->SetPosition({surface.x + 40.0f, surface.y - 2.0f, surface.z});
+    for (int i = 0; i < 50 * 2 && !car->DeepInWater; ++i) Step();
+    ASSERT_TRUE(car->DeepInWater);
+    RunFor(5.0);
+    Press("GetOut");
+    EXPECT_FALSE(hub->inVehicle);
+    EXPECT_EQ(hero->transform()->parent(), nullptr);
+    EXPECT_TRUE(hero->enabled()) << "out at once";
+    bool swam = false;
+    for (int i = 0; i < 50 * 2 && !swam; ++i) {
+        Step();
+        swam = hero->IsSwiming;
+    }
+    EXPECT_TRUE(swam) << "he swims";
+}
