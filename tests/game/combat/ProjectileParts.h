@@ -64,6 +64,8 @@ inline void ProjectileCommon(GameObject& root, Game::Weapons::Projectile& shot) 
     auto* body = root.AddComponent<Engine::RigidBody>();
     body->SetUseGravity(false);
     body->SetMass(0.5f);
+    // Fast and small: without a swept test it would pass through a thin wall in one step.
+    body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
     root.AddComponent<Engine::SphereCollider>()->SetRadius(0.1f);
     GameObject* trail = GameObject::Create("Trail", root.transform());
     trail->SetActive(false);
