@@ -45,18 +45,19 @@ struct ShotRow {
     float trailWidth, trailTime;
 };
 
-constexpr ShotRow kRocketShot{0.12f, false, 5.0f, 200.0f, 1500.0f, 60.0f, {1.0f, 0.6f, 0.15f, 1}, 0.16f, 0.3f};
-constexpr ShotRow kGrenadeShot{0.1f, true, 4.0f, 150.0f, 1200.0f, 30.0f, {0.9f, 0.9f, 0.8f, 1}, 0.05f, 0.25f};
-constexpr ShotRow kMissileShot{0.15f, false, 4.5f, 180.0f, 0.0f, 60.0f, {0.5f, 0.8f, 1.0f, 1}, 0.14f, 0.45f};
+// A rocket sets any car going up; a grenade or a missile takes a good part of one.
+constexpr ShotRow kRocketShot{0.15f, false, 5.0f, 700.0f, 1500.0f, 60.0f, {1.0f, 0.4f, 0.05f, 1}, 0.16f, 0.3f};
+constexpr ShotRow kGrenadeShot{0.1f, true, 4.0f, 300.0f, 1200.0f, 30.0f, {0.9f, 0.9f, 0.8f, 1}, 0.05f, 0.25f};
+constexpr ShotRow kMissileShot{0.15f, false, 4.5f, 400.0f, 0.0f, 60.0f, {0.5f, 0.8f, 1.0f, 1}, 0.14f, 0.45f};
 
-// The body the shooter pushes (swept, so a fast shot cannot skip through a wall), the touching sphere, the
-// flame trail shown while the shot flies, and the blast.
+// The body the shooter pushes, the touching sphere, the flame trail shown while the shot flies, and the blast.
+// The body is not swept: a swept shot stops just short of a parked car's body and hangs there untouching. At
+// 40 m/s a rocket moves 0.8 m a step, less than a person and its own sphere are across together.
 void Shot(GameObject& root, Game::Weapons::Projectile& shot, const ShotRow& row) {
     root.SetLayer(ProjectSettings::Layer("Default"));
     auto* body = root.AddComponent<Engine::RigidBody>();
     body->SetMass(1.0f);
     body->SetUseGravity(row.gravity);
-    body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
     root.AddComponent<Engine::SphereCollider>()->SetRadius(row.radius);
 
     GameObject* trail = GameObject::Create("Trail", root.transform());
@@ -65,7 +66,7 @@ void Shot(GameObject& root, Game::Weapons::Projectile& shot, const ShotRow& row)
     strip->SetMinVertexDistance(0.2f);
     strip->SetStartWidth(row.trailWidth);
     strip->SetEndWidth(0.0f);
-    strip->SetStartColor({1.0f, 0.95f, 0.8f, 1.0f});
+    strip->SetStartColor({1.0f, 0.85f, 0.35f, 1.0f});
     strip->SetEndColor({row.flame.r, row.flame.g, row.flame.b, 0.0f});
     trail->SetActive(false);
     shot.Trail = trail;

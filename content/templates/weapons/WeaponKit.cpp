@@ -155,7 +155,7 @@ constexpr GunRow kGuns[] = {
      0.45f, 0.18f, 0.55f, 0.05f, 0, "Steel"},
     // A shoulder tube: the rocket leaves half a metre ahead of the hand, clear of the shooter's body.
     {"Weapon_RocketLauncher", RangedWeaponType::RocketLauncher, ShotSFXType::Gun, 60, 1.2f, 1, 0.0f, 1, 150, 2.0f, 25,
-     "ShotgunBlast", 0.5f, 0.14f, 0.45f, 0.13f, 0, "Olive", ProjectileTemplates::kRocket},
+     "ShotgunBlast", 0.5f, 0.14f, 0.45f, 0.13f, 0, "Olive", ProjectileTemplates::kRocket, 40.0f},
     // Lobs its grenades: a fifth of the launch speed upwards.
     {"Weapon_GrenadeLauncher", RangedWeaponType::Launcher, ShotSFXType::Gun, 30, 0.8f, 6, 1.0f, 1, 60, 2.2f, 12,
      "ShotgunBlast", 0.3f, 0.12f, 0.35f, 0.07f, 0.2f, "Olive", ProjectileTemplates::kGrenade, 25.0f, 0.2f},
