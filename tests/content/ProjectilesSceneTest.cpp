@@ -1,4 +1,4 @@
-// Launchers in "GamePlay": a gunner's rocket blows up a parked car, a homing missile climbs clear of its
+// Launchers in "GamePlay": a gunner's rocket blows up a parked car, and so does the hero's aimed one, a homing missile climbs clear of its
 // shooter and comes down on a car, a grenade lobbed at the street goes off where it lands; and the drawn
 // frame of a rocket in flight with its flame and smoke trails beside a laser beam (rocket_and_laser.png is
 // kept in the test's working directory).
@@ -12,18 +12,27 @@
 #include "tests/support/TestWorld.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/combat/weapons/AmmoManager.h"
+#include "game/combat/weapons/JointAmmoContainer.h"
+#include "game/combat/weapons/TargetManager.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/economy/GameItemWeapon.h"
+#include "game/foundation/GameFlowSt.h"
 #include "game/combat/weapons/BallisticProjectile.h"
 #include "game/combat/weapons/HomingProjectile.h"
 #include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/HitEntity.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -151,6 +160,54 @@ TEST_F(ProjectilesScene, AGunnersRocketBlowsUpAParkedCar) {
     RunFor(2.0);
     EXPECT_FALSE(pools->IsInUse(smoke->gameObject())) << "and goes back after its life time";
     EXPECT_FALSE(gunner->Dead) << "10 m off the blasts";
+}
+
+TEST_F(ProjectilesScene, TheHerosAimedRocketLeavesHisLauncherAndBlowsUpTheCarUnderTheCrosshair) {
+    GameFlowSt::setICutscene(1);
+    GameFlowSt::setTutorial(1);
+    Load();
+    Player* hero = Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
+    ASSERT_NE(hero, nullptr);
+    DrivableCar* car = Parked(0);
+    ASSERT_NE(car, nullptr);
+    // Ten metres south of the car, facing it, the camera behind him.
+    hero->transform()->SetPositionAndRotation(car->transform()->position() + Vector3(0, 0.05f, -10.0f),
+                                               Engine::Quaternion::identity);
+    auto* cameras = Game::Character::CameraManager::Instance();
+    cameras->ResetCameraMode();
+    cameras->GetCurrentCameraMode()->Reset();
+    Game::Weapons::AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::Rocket)->SetAmmoCount(3);
+    Game::Weapons::WeaponController* weapons = hero->WeaponController();
+    ASSERT_NE(weapons, nullptr);
+    auto* item = GameObject::Find("Managers/Weapons/Items/Weapon_RocketLauncherItem")->GetComponent<Game::Items::GameItemWeapon>();
+    const int slot = weapons->WeaponSet.GetEmptySlotOfTypeInt(
+        Game::Weapons::WeaponController::GetTargetSlot(item->Weapon.Get()));
+    ASSERT_GE(slot, 0);
+    weapons->EquipWeapon(item, slot);
+    weapons->ChooseSlot(slot);
+    auto* launcher = dynamic_cast<RangeWeaponProjectile*>(weapons->CurrentWeapon());
+    ASSERT_NE(launcher, nullptr);
+    RunFor(launcher->AttackDelay + 0.5);
+
+    // He pulls the trigger: his shooting pose raises the launcher and the shot leaves when it is up.
+    Engine::CrossPlatformInputManager::SetButtonDown("Fire");
+    for (int i = 0; i < 100 && Flying().empty(); ++i) Step();
+    Engine::CrossPlatformInputManager::SetButtonUp("Fire");
+    const auto* targeting = Game::Weapons::TargetManager::Instance();
+    ASSERT_NE(targeting->castResult.TargetObject.Get(), nullptr) << "the crosshair is on the car";
+    EXPECT_TRUE(targeting->castResult.TargetObject->transform()->IsChildOf(car->transform()))
+        << targeting->castResult.TargetObject->name();
+    const auto flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    auto* rocket = dynamic_cast<Game::Weapons::BallisticProjectile*>(flying[0]);
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->currentOwner.Get(), hero);
+    EXPECT_FLOAT_EQ(rocket->finalExplosionDamage,
+                    rocket->ExplosionDamage * hero->stats.GetPlayerStat(StatsList::ExplosionDamageMult));
+    Step(3);
+    EXPECT_TRUE(pools->IsInUse(rocket->gameObject())) << "the muzzle is clear of his own body";
+    ASSERT_GE(UntilGone(car, 1.0), 0.0) << "the car went up";
+    EXPECT_FALSE(hero->Dead) << "10 m off the blasts";
 }
 
 TEST_F(ProjectilesScene, AHomingMissileClimbsClearOfItsShooterAndComesDownOnACar) {
