@@ -2,13 +2,12 @@
 // shooter and comes down on a car, a grenade lobbed at the street goes off where it lands; and the drawn
 // frame of a rocket in flight with its flame and smoke trails beside a laser beam (rocket_and_laser.png is
 // kept in the test's working directory).
-#include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/ParkedCars.h"
 #include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/GamePlayWorld.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/camera/CameraManager.h"
@@ -30,10 +29,8 @@
 #include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -53,20 +50,10 @@ using Game::Weapons::RangeWeaponProjectile;
 
 namespace {
 
-class ProjectilesScene : public Engine::Testing::TestWorld {
+class ProjectilesScene : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayLaunchers",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
     void Load() {
-        Engine::SceneManager::LoadSceneImmediate("GamePlayLaunchers");
+        LoadCity();
         Step(2);
         parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
         ASSERT_NE(parked, nullptr);
