@@ -1,0 +1,176 @@
+// The test pedestrian in the real "GamePlay" city, knocked down by a heavy body driven into it like a car: its
+// ragdoll comes to rest, plays a get-up clip from the pose it lies in and hands the body back standing where it
+// lay. The get-up is drawn halfway, kept as getup.png in the test's working directory.
+#include "content/ContentRegistry.h"
+#include "content/ProjectSettings.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/templates/hero/HeroAssets.h"
+
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
+
+#include "game/camera/CameraManager.h"
+#include "game/camera/Config.h"
+#include "game/city/RagdollStatus.h"
+#include "game/foundation/PoolManager.h"
+#include "game/hero/Human.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
+#include "game/hero/RagdollWakeUper.h"
+
+#include "tests/content/DrawnFrames.h"
+#include "tests/support/TestWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+class GetUpScene : public Engine::Testing::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+        Engine::SceneManager::RegisterSceneInSteps("GetUpCity", [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+        Engine::SceneManager::LoadSceneImmediate("GetUpCity");
+        Step();
+        start = GameObject::Find("City/SpawnPoints/PlayerStart")->transform()->position();
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+
+    Human* Pedestrian() {
+        GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), start,
+                                                     Engine::Quaternion::identity);
+        auto* human = go->GetComponent<Human>();
+        human->Initialization(true);
+        return human;
+    }
+
+    // 800 kg at 12 m/s, from the open side of the start (a bench stands ahead of it).
+    GameObject* DriveInto() {
+        GameObject* car = CreateObject("Car");
+        car->SetLayer(Content::ProjectSettings::Layer("BigDynamic"));
+        car->transform()->SetPosition(start + Vector3(4.0f, 1.0f, 0));
+        car->AddComponent<Engine::BoxCollider>()->SetSize({1.6f, 1.6f, 1.6f});
+        auto* body = car->AddComponent<Engine::RigidBody>();
+        body->SetMass(800);
+        body->SetUseGravity(false);
+        body->SetVelocity({-12, 0, 0});
+        return car;
+    }
+
+    Vector3 start;
+};
+
+}  // namespace
+
+TEST_F(GetUpScene, ACarKnocksThePedestrianDownAndHeGetsUpWhereHeLay) {
+    Human* human = Pedestrian();
+    RagdollWakeUper* wakeUp = nullptr;
+    human->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
+    RunFor(0.5);
+    DriveInto();
+    RunFor(1.0);
+    ASSERT_NE(wakeUp, nullptr) << "knocked down into a ragdoll that may get up";
+    GameObject* ragdoll = human->GetCurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    const float health = human->Health.Current;
+    EXPECT_LT(health, human->Health.Max) << "the bump hurt";
+
+    // Down until the bones rest, then the blend, then the clip.
+    std::vector<RagdollState> seen{wakeUp->CurrentState};
+    Vector3 lay;
+    float clipStart = 0, handedBack = 0;
+    for (int frame = 0; frame < 600 && !human->gameObject()->activeSelf(); ++frame) {
+        Step();
+        if (wakeUp->CurrentState != seen.back() && wakeUp->mainObject.Get()) {
+            seen.push_back(wakeUp->CurrentState);
+            if (wakeUp->CurrentState == RagdollState::BlendToAnim) lay = wakeUp->rdHipPosition;
+            if (wakeUp->CurrentState == RagdollState::Animated) clipStart = Engine::Time::time();
+        }
+        handedBack = Engine::Time::time();
+    }
+    ASSERT_TRUE(human->gameObject()->activeSelf()) << "up again within 12 s";
+    EXPECT_EQ(seen, (std::vector<RagdollState>{RagdollState::Ragdolled, RagdollState::BlendToAnim, RagdollState::Animated}));
+    EXPECT_NEAR(handedBack - clipStart, wakeUp->currentReplaceTime, 0.03f) << "the whole clip";
+    EXPECT_GT(wakeUp->currentReplaceTime, 2.0f);
+
+    EXPECT_EQ(human->GetCurrentRagdoll(), nullptr);
+    EXPECT_FALSE(ragdoll->activeSelf()) << "back in its pool";
+    EXPECT_FALSE(wakeUp->gameObject()->activeSelf()) << "so is the wake-up component";
+    EXPECT_FLOAT_EQ(human->Health.Current, health) << "the ragdoll's health, which nothing lowered";
+    const Vector3 at = human->transform()->position();
+    EXPECT_LT(Vector3::Distance(Vector3(at.x, 0, at.z), Vector3(lay.x, 0, lay.z)), 0.8f) << "where he lay";
+    EXPECT_NEAR(at.y, start.y, 0.1f) << "on the pavement, not above or under it";
+    EXPECT_LT(Vector3::Angle(human->transform()->up(), Vector3::up), 0.5f) << "upright";
+}
+
+TEST_F(GetUpScene, TheGetUpIsDrawnFromTheRagdollsPose) {
+    Human* human = Pedestrian();
+    RagdollWakeUper* wakeUp = nullptr;
+    human->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
+    RunFor(0.5);
+    GameObject* car = DriveInto();
+    RunFor(1.0);
+    ASSERT_NE(wakeUp, nullptr);
+    car->SetActive(false);  // out of the picture
+    Game::Character::CameraManager::Instance()->SetCameraTarget(human->GetRagdollHips());
+    for (int frame = 0; frame < 600 && wakeUp->CurrentState != RagdollState::Animated; ++frame) Step();
+    ASSERT_EQ(wakeUp->CurrentState, RagdollState::Animated);
+    RunFor(0.8);  // halfway up: crouched over the feet
+    // Drawn only from here on: the seconds before need no pictures.
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    std::string path;
+    const auto image = DrawnFrames::Capture("getup.png", [this] { Step(); }, &path);
+    ASSERT_TRUE(image.has_value());
+    const float hips = human->GetRagdollHips()->position().y - start.y;
+    EXPECT_GT(hips, 0.25f) << path << ": rising";
+    EXPECT_LT(hips, 0.9f) << path << ": not yet standing";
+}
+
+TEST_F(GetUpScene, TheHeroGetsUpWithTheCameraBackOnHim) {
+    // A hero on the figure's rig, owned by the player manager.
+    GameObject* go = CreateObject("Hero");
+    go->transform()->SetPosition(start);
+    go->SetActive(false);
+    GameObject* model = GameObject::Create("Model", go->transform());
+    Content::Figures::HumanoidFigure::Build(*model, Content::Figures::FigureLooks::Hero());
+    go->AddComponent<Engine::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
+    auto* hero = go->AddComponent<Player>();
+    hero->rootModel = model;
+    hero->Ragdoll = Engine::Templates::Get(Content::Figures::HumanoidRagdoll::kHeroTemplate);
+    hero->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
+    go->SetActive(true);
+    hero->Initialization(true);
+    CreateWith<Game::Character::CharacterController::PlayerManager>("Players")->Player = hero;
+    auto* camera = Game::Character::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    Game::Character::Modes::CameraMode* onFoot = camera->GetCurrentCameraMode();
+
+    RagdollWakeUper* wakeUp = nullptr;
+    hero->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
+    hero->ReplaceOnRagdoll(true, false);
+    ASSERT_NE(wakeUp, nullptr);
+    ASSERT_EQ(onFoot->Configuration()->GetCurrentMode(), "Ragdoll");
+    for (int frame = 0; frame < 600 && !go->activeSelf(); ++frame) Step();
+    ASSERT_TRUE(go->activeSelf()) << "up again within 12 s";
+    EXPECT_TRUE(hero->enabled());
+    EXPECT_EQ(camera->CameraTarget.Get(), hero->transform());
+    EXPECT_EQ(camera->GetCurrentCameraMode(), onFoot);
+    EXPECT_EQ(onFoot->Configuration()->GetCurrentMode(), "Default");
+    EXPECT_EQ(hero->GetCurrentRagdoll(), nullptr);
+    EXPECT_FALSE(Game::Character::CharacterController::PlayerManager::Instance()->PlayerRagdoll()->activeSelf()) << "his ragdoll put away for the next fall";
+}
