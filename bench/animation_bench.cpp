@@ -1,6 +1,6 @@
 // Animator cost per frame: 100 humanoids on the standard rig, each with a three-layer controller
-// (a locomotion blend tree, a masked upper-body layer and an additive breathing layer), and the same humanoids
-// culled while off screen.
+// (a locomotion blend tree, a masked upper-body layer and an additive breathing layer), with and without foot
+// placement on the locomotion, and the same humanoids culled while off screen.
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -46,7 +46,7 @@ std::shared_ptr<AnimationClip> Cycle(const std::string& name, float seconds, flo
     return clip;
 }
 
-std::shared_ptr<AnimatorController> ThreeLayers() {
+std::shared_ptr<AnimatorController> ThreeLayers(bool footIK = false) {
     auto c = std::make_shared<AnimatorController>("Bench");
     c->AddParameter("Forward", AnimatorControllerParameterType::Float);
     auto tree = std::make_shared<BlendTree>();
@@ -54,7 +54,7 @@ std::shared_ptr<AnimatorController> ThreeLayers() {
     tree->AddChild(Cycle("idle", 2.0f, 3.0f, 0.0f), 0.0f);
     tree->AddChild(Cycle("walk", 1.0f, 20.0f, 1.0f), 0.5f);
     tree->AddChild(Cycle("run", 0.7f, 35.0f, 2.0f), 1.0f);
-    c->AddLayer("Base Layer").AddState("Locomotion", tree);
+    c->AddLayer("Base Layer").AddState("Locomotion", tree).iKOnFeet = footIK;
 
     auto& upper = c->AddLayer("Upper");
     upper.defaultWeight = 0.7f;
@@ -73,7 +73,7 @@ std::shared_ptr<AnimatorController> ThreeLayers() {
 
 void BM_HundredHumanoidsThreeLayers(benchmark::State& state) {
     Runtime::Reset();
-    auto controller = ThreeLayers();
+    auto controller = ThreeLayers(state.range(0) != 0);
     auto avatar = HumanoidRig::StandardAvatar();
     std::vector<Animator*> animators;
     for (int i = 0; i < 100; ++i) {
@@ -96,7 +96,7 @@ void BM_HundredHumanoidsThreeLayers(benchmark::State& state) {
     state.counters["animators"] = static_cast<double>(system.animatorCount());
     Runtime::Reset();
 }
-BENCHMARK(BM_HundredHumanoidsThreeLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredHumanoidsThreeLayers)->Unit(benchmark::kMillisecond)->ArgName("footIK")->Arg(0)->Arg(1);
 
 // The same 100 humanoids under CullUpdateTransforms, each with a box on its hips, seen by a camera and then not
 // (the camera turned away; visibility comes from the render system's culling, here without a window). Both

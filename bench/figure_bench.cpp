@@ -28,8 +28,9 @@ void Setup() {
     HumanoidFigure::RegisterTemplates();
 }
 
-// 100 walkers on a 10 x 10 grid, each at its own point of the cycle.
-std::vector<GameObject*> Walkers() {
+// 100 walkers on a 10 x 10 grid, each at its own point of the cycle: all walking, or each row at its own
+// mix of the gaits (idle to sprint), where the feet are placed on the mixed goals.
+std::vector<GameObject*> Walkers(bool mixedGaits = false) {
     std::vector<GameObject*> out;
     const GameObject* original = Templates::Get(HumanoidFigure::kPedestrianTemplate);
     for (int i = 0; i < 100; ++i) {
@@ -37,7 +38,7 @@ std::vector<GameObject*> Walkers() {
                                                        static_cast<float>(i / 10) * 1.5f), Quaternion::identity);
         auto* a = go->GetComponent<Animator>();
         a->SetApplyRootMotion(true);
-        a->SetFloat("Forward", 0.3f);
+        a->SetFloat("Forward", mixedGaits ? static_cast<float>(i % 10) / 9.0f : 0.3f);
         a->Play("Grounded", 0, static_cast<float>(i) / 100.0f);
         out.push_back(go);
     }
@@ -63,7 +64,7 @@ BENCHMARK(BM_InstantiateHundredFigures)->Unit(benchmark::kMillisecond);
 
 void BM_HundredWalkersAnimationAndSkinning(benchmark::State& state) {
     Setup();
-    const auto walkers = Walkers();
+    const auto walkers = Walkers(state.range(0) != 0);
     std::vector<Renderer*> shapes;
     for (GameObject* go : walkers)
         for (MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>()) shapes.push_back(r);
@@ -78,7 +79,7 @@ void BM_HundredWalkersAnimationAndSkinning(benchmark::State& state) {
     state.counters["shapes"] = static_cast<double>(shapes.size());
     Runtime::Reset();
 }
-BENCHMARK(BM_HundredWalkersAnimationAndSkinning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredWalkersAnimationAndSkinning)->Unit(benchmark::kMillisecond)->ArgName("mixed")->Arg(0)->Arg(1);
 
 void BM_HundredWalkersDrawnAt720p(benchmark::State& state) {
     Setup();

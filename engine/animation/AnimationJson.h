@@ -23,7 +23,8 @@
 //   "bones"      raw tracks, linear between keys: [{"bone": "Head" | "path": "mixamorig:Hips/Cape",
 //                "rotation": [[t, x, y, z, w] …] | "euler": [[t, x, y, z] …], "position": [[t, x, y, z] …]}]
 //   "curves"     component fields: [{"path": "", "component": "Door", "property": "open", "keys": [[t, v] …]}]
-// A controller's states may set "footIK": true (AnimatorState::iKOnFeet).
+// A controller's states may set "footIK": true (AnimatorState::iKOnFeet): their clips' feet are placed on the
+// mix of where each clip puts them, and feet on the ground stay put (engine/animation/FootPlacement.h).
 // Times are seconds from 0, increasing within each list. Unknown fields of a clip or a pose are errors (a
 // misspelt "tangents" would otherwise change nothing).
 #include <functional>

@@ -59,7 +59,7 @@ struct AnimatorState {
     std::string speedParameter;     // float parameter multiplying speed; empty for none
     float cycleOffset = 0.0f;
     bool mirror = false;            // mirroring is not supported; Validate refuses it
-    bool iKOnFeet = false;
+    bool iKOnFeet = false;          // foot placement (FootPlacement): mixed foot goals, planted feet held
     std::vector<AnimatorStateTransition> transitions;
     std::vector<StateMachineBehaviourSlot> behaviours;
     int machine = 0;                // index into the layer's stateMachines

@@ -111,6 +111,9 @@ void Animator::CaptureLookAxes() {
 
 void Animator::EngineIK() {
     if (!isInitialized() || !enabled() || !isHuman() || culled_ != Culling::None) return;
+    // Feet first, so the game's IK call starts from placed feet and its own goals win.
+    pose_->feet().Solve(pose_->rootDeltaPosition(), pose_->rootDeltaRotation(),
+                        std::isfinite(speed_) ? lastDeltaTime_ * speed_ : 0.0f);
     const AnimatorController* def = playback_->controller();
     for (int l = 0; l < playback_->layerCount() && isInitialized(); ++l) {
         if (!def->layers()[static_cast<std::size_t>(l)].iKPass) continue;
@@ -184,14 +187,8 @@ void Animator::SolveLimb(AvatarIKGoal goal) {
     Transform* end = GetBoneTransform(limb.end);
     if (!upper || !middle || !end) return;
     if (g.positionWeight > 0.0f && g.positionSet) {
-        const Vector3 endPos = end->position();
-        const Vector3 target = Vector3::LerpUnclamped(endPos, g.position, g.positionWeight);
         const auto& h = hints_[Index(goal)];  // goals and hints share their order (feet, then hands)
-        const Vector3* hint = h.weight > 0.0f ? &h.position : nullptr;
-        Quaternion upperDelta, middleDelta;
-        IKSolver::TwoBone(upper->position(), middle->position(), endPos, target, hint, upperDelta, middleDelta);
-        upper->SetRotation(upperDelta * upper->rotation());
-        middle->SetRotation(middleDelta * middle->rotation());
+        IKSolver::Reach(*upper, *middle, *end, g.position, g.positionWeight, h.weight > 0.0f ? &h.position : nullptr);
     }
     if (g.rotationWeight > 0.0f && g.rotationSet)
         end->SetRotation(Quaternion::Slerp(end->rotation(), g.rotation, g.rotationWeight));

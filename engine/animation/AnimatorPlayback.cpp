@@ -642,9 +642,12 @@ void AnimatorPlayback::EmitClips(int layer) {
         const std::size_t first = clips_.size();
         EmitMotion(layer, StateDef(layer, slot.state).motion.get(), weight, slot, 0.0f, false);
         // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
+        const bool footIK = StateDef(layer, slot.state).iKOnFeet;
         std::size_t best = clips_.size();
-        for (std::size_t i = first; i < clips_.size(); ++i)
+        for (std::size_t i = first; i < clips_.size(); ++i) {
+            clips_[i].footIK = footIK;
             if (best == clips_.size() || clips_[i].weight > clips_[best].weight) best = i;
+        }
         if (best < clips_.size()) clips_[best].heaviestOfState = true;
         slot.fresh = false;
     };

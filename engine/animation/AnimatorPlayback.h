@@ -29,6 +29,7 @@ struct ClipPlay {
     bool startInclusive = false;  // first evaluation of the state: an event at its start time fires
     bool looping = false;
     bool heaviestOfState = false; // fires events (only the heaviest clip of a blend tree does)
+    bool footIK = false;          // its state asks for foot placement
 };
 
 class AnimatorPlayback {

@@ -1,5 +1,6 @@
 #include "engine/animation/IKSolver.h"
 
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -45,6 +46,16 @@ void IKSolver::TwoBone(const Vector3& a, const Vector3& b, const Vector3& c, con
     upperDelta = Quaternion::FromToRotation(b - a, newB - a);
     const Vector3 movedC = a + upperDelta * (c - a);
     middleDelta = Quaternion::FromToRotation(movedC - newB, newC - newB);
+}
+
+void IKSolver::Reach(Transform& upper, Transform& middle, Transform& end, const Vector3& target, float weight,
+                     const Vector3* hint) {
+    const Vector3 endPos = end.position();
+    Quaternion upperDelta, middleDelta;
+    TwoBone(upper.position(), middle.position(), endPos, Vector3::LerpUnclamped(endPos, target, weight), hint, upperDelta,
+            middleDelta);
+    upper.SetRotation(upperDelta * upper.rotation());
+    middle.SetRotation(middleDelta * middle.rotation());
 }
 
 Quaternion IKSolver::ClampedFromTo(const Vector3& from, const Vector3& to, float maxDegrees) {

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Avatar.h"
 #include "engine/animation/AvatarMask.h"
+#include "engine/animation/QuaternionBlend.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,10 @@
 namespace Engine {
 
 namespace {
+
+using QuaternionBlend::Accumulate;
+using QuaternionBlend::Nlerp;
+using QuaternionBlend::NormalizeOr;
 
 Transform* FindByName(Transform& t, const std::string& name) {
     for (Transform* child : t.children()) {
@@ -30,30 +35,6 @@ Transform* FindPath(Transform& root, const std::string& path) {
     return FindByName(root, path);
 }
 
-inline float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-inline Quaternion NormalizeOr(const Quaternion& q, const Quaternion& fallback) {
-    const float len2 = Dot(q, q);
-    if (len2 < 1e-12f) return fallback;
-    const float inv = 1.0f / std::sqrt(len2);
-    return Quaternion(q.x * inv, q.y * inv, q.z * inv, q.w * inv);
-}
-
-inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
-    const float s = Dot(a, b) < 0.0f ? -t : t;
-    const float r = 1.0f - t;
-    return NormalizeOr(Quaternion(a.x * r + b.x * s, a.y * r + b.y * s, a.z * r + b.z * s, a.w * r + b.w * s), a);
-}
-
-// Adds w·q to acc, on the same hemisphere as ref.
-inline void Accumulate(Quaternion& acc, const Quaternion& q, float w, const Quaternion& ref) {
-    const float s = Dot(q, ref) < 0.0f ? -w : w;
-    acc.x += q.x * s;
-    acc.y += q.y * s;
-    acc.z += q.z * s;
-    acc.w += q.w * s;
-}
-
 // Clip time of an unwrapped playback time.
 inline float LocalTime(float t, float length, bool looping) {
     if (length <= 0.0f) return 0.0f;
@@ -66,6 +47,18 @@ inline float LocalTime(float t, float length, bool looping) {
     }
     return std::clamp(t, 0.0f, length);
 }
+
+// A rotation track's value at the keys located for this evaluation.
+inline Quaternion SampleTrack(const AnimationClip::RotationTrack& track, const std::vector<int>& keys,
+                              const std::vector<float>& alphas) {
+    const std::size_t k = static_cast<std::size_t>(keys[static_cast<std::size_t>(track.timeline)]);
+    const float a = alphas[static_cast<std::size_t>(track.timeline)];
+    return a > 0.0f ? Nlerp(track.values[k], track.values[k + 1], a) : track.values[k];
+}
+
+constexpr HumanBodyBones kLegChain[FootPlacement::kChain] = {
+    HumanBodyBones::Hips,          HumanBodyBones::LeftUpperLeg,  HumanBodyBones::LeftLowerLeg, HumanBodyBones::LeftFoot,
+    HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg, HumanBodyBones::RightFoot};
 
 struct Delta {
     Vector3 position;
@@ -111,6 +104,8 @@ void PoseEvaluator::Clear() {
     allowed_.clear();
     rootAllowed_.clear();
     additive_.clear();
+    legBone_.fill(-1);
+    feet_.Clear();
     events_.clear();
     hasRootMotion_ = false;
 }
@@ -148,14 +143,22 @@ int PoseEvaluator::BoneFor(Transform& root, const Avatar* avatar, int humanBone,
 void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip) {
     if (clips_.count(&clip)) return;
     ClipBinding binding;
+    binding.legRotation.fill(-1);
     for (const auto& t : clip.rotationTracks()) {
         const int b = BoneFor(root, avatar, t.target.humanBone, t.target.path);
         if (b >= 0) bones_[static_cast<std::size_t>(b)].rotation = true;
+        for (int k = 0; k < FootPlacement::kChain; ++k)
+            if (b >= 0 && b == legBone_[static_cast<std::size_t>(k)] && !t.values.empty()) {
+                binding.legRotation[static_cast<std::size_t>(k)] = static_cast<int>(binding.rotation.size());
+                binding.legs = true;
+            }
         binding.rotation.push_back(b);
     }
     for (const auto& t : clip.positionTracks()) {
         const int b = BoneFor(root, avatar, t.target.humanBone, t.target.path);
         if (b >= 0) bones_[static_cast<std::size_t>(b)].position = true;
+        if (b >= 0 && b == legBone_[FootPlacement::kHips] && !t.values.empty())
+            binding.hipsPosition = static_cast<int>(binding.position.size());
         binding.position.push_back(b);
     }
     for (const auto& c : clip.fieldCurves()) {
@@ -195,6 +198,8 @@ void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vecto
     if (avatar && avatar->isHuman())
         for (int b = 0; b < kHumanBoneCount; ++b)
             if (const int i = BoneFor(root, avatar, b, {}); i >= 0) bones_[static_cast<std::size_t>(i)].rotation = true;
+    for (int k = 0; k < FootPlacement::kChain; ++k)
+        legBone_[static_cast<std::size_t>(k)] = human_[static_cast<std::size_t>(kLegChain[k])];
     for (const AnimationClip* clip : clips) BindClip(root, avatar, *clip);
     const std::size_t layers = def ? def->layers().size() : 1;
     allowed_.assign(layers, std::vector<std::uint8_t>(bones_.size(), 1));
@@ -212,6 +217,7 @@ void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vecto
             allowed_[l][b] = ok;
         }
     }
+    BindFeet(root, def);
     const std::size_t n = bones_.size();
     rot_.assign(n, Quaternion::identity);
     accRot_.assign(n, Quaternion::identity);
@@ -222,6 +228,53 @@ void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vecto
     fieldValue_.assign(fields_.size(), 0.0f);
     fieldAcc_.assign(fields_.size(), 0.0f);
     fieldW_.assign(fields_.size(), 0.0f);
+}
+
+void PoseEvaluator::BindFeet(Transform& root, const AnimatorController* def) {
+    std::array<FootPlacement::ChainBone, FootPlacement::kChain> chain;
+    for (int k = 0; k < FootPlacement::kChain; ++k) {
+        const int b = legBone_[static_cast<std::size_t>(k)];
+        if (b < 0) return;  // no legs to place
+        const Bone& bone = bones_[static_cast<std::size_t>(b)];
+        chain[static_cast<std::size_t>(k)] = {bone.transform.Get(), bone.defaultPosition, bone.defaultRotation};
+    }
+    std::array<Vector3, 2> toes{};
+    for (int side = 0; side < 2; ++side) {
+        const int b = human_[static_cast<std::size_t>(side == 0 ? HumanBodyBones::LeftToes : HumanBodyBones::RightToes)];
+        if (b >= 0) toes[static_cast<std::size_t>(side)] = bones_[static_cast<std::size_t>(b)].defaultPosition;
+    }
+    // A layer places a foot when its mask lets it move the whole leg and that foot's IK.
+    std::vector<std::array<bool, 2>> layerLegs(allowed_.size(), {true, true});
+    for (std::size_t l = 0; l < allowed_.size(); ++l) {
+        const AvatarMask* mask = def ? def->layers()[l].avatarMask.get() : nullptr;
+        for (int side = 0; side < 2; ++side) {
+            bool ok = !mask || mask->GetHumanoidBodyPartActive(side == 0 ? AvatarMaskBodyPart::LeftFootIK
+                                                                         : AvatarMaskBodyPart::RightFootIK);
+            for (int k : {FootPlacement::Upper(side), FootPlacement::Lower(side), FootPlacement::Foot(side)})
+                ok = ok && allowed_[l][static_cast<std::size_t>(legBone_[static_cast<std::size_t>(k)])];
+            layerLegs[l][static_cast<std::size_t>(side)] = ok;
+        }
+    }
+    feet_.Bind(root, chain, toes, std::move(layerLegs));
+}
+
+FootPlacement::LegSample PoseEvaluator::SampleLegs(const AnimationClip& clip, const ClipBinding& binding) const {
+    FootPlacement::LegSample sample;
+    for (int k = 0; k < FootPlacement::kChain; ++k) {
+        const int r = binding.legRotation[static_cast<std::size_t>(k)];
+        sample.rotation[static_cast<std::size_t>(k)] =
+            r >= 0 ? SampleTrack(clip.rotationTracks()[static_cast<std::size_t>(r)], keys_, alphas_)
+                   : bones_[static_cast<std::size_t>(legBone_[static_cast<std::size_t>(k)])].defaultRotation;
+    }
+    const Bone& hips = bones_[static_cast<std::size_t>(legBone_[FootPlacement::kHips])];
+    sample.hipsPosition = hips.defaultPosition;
+    if (binding.hipsPosition >= 0) {
+        const auto& track = clip.positionTracks()[static_cast<std::size_t>(binding.hipsPosition)];
+        const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(track.timeline)]);
+        const float a = alphas_[static_cast<std::size_t>(track.timeline)];
+        sample.hipsPosition = a > 0.0f ? Vector3::LerpUnclamped(track.values[k], track.values[k + 1], a) : track.values[k];
+    }
+    return sample;
 }
 
 Transform* PoseEvaluator::HumanBone(int bone) const {
@@ -279,6 +332,14 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
     Vector3 rootPos = Vector3::zero;
     Quaternion rootRot = Quaternion::identity;
     hasRootMotion_ = false;
+    bool placeFeet = false, jumped = false;
+    if (feet_.bound() && writePose)
+        for (const ClipPlay& play : plays) {
+            placeFeet = placeFeet || (play.footIK && play.weight > 0.0f);
+            // A state that starts carrying most of its layer was played, not faded in.
+            jumped = jumped || (play.startInclusive && play.weight > 0.5f);
+        }
+    feet_.BeginEvaluation(placeFeet, jumped);
 
     const int layers = static_cast<int>(layerWeights.size());
     std::size_t p = 0;
@@ -329,9 +390,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
                 const auto& track = rotations[r];
                 if (track.values.empty()) continue;
-                const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(track.timeline)]);
-                const float a = alphas_[static_cast<std::size_t>(track.timeline)];
-                Quaternion q = a > 0.0f ? Nlerp(track.values[k], track.values[k + 1], a) : track.values[k];
+                Quaternion q = SampleTrack(track, keys_, alphas_);
                 if (additive) q = Quaternion::Inverse(track.values[0]) * q;
                 Accumulate(accRot_[static_cast<std::size_t>(b)], q, w,
                            additive ? Quaternion::identity : rot_[static_cast<std::size_t>(b)]);
@@ -364,7 +423,12 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                                          rootAllowed_[static_cast<std::size_t>(layer)]))
                 AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
+            if (feet_.active() && binding.legs) {
+                if (additive) feet_.AddAdditiveClip(layer);
+                else feet_.AddClip(layer, SampleLegs(clip, binding), w, play.footIK);
+            }
         }
+        if (feet_.active()) feet_.EndLayer(layerWeight);
 
         // Blend the layer over what the layers below made; bones the layer's clips leave out keep it.
         for (std::size_t b = 0; b < n; ++b) {
@@ -419,6 +483,13 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         if (bone.rotation && bone.position) t->SetLocalPositionAndRotation(pos_[b], rot_[b]);
         else if (bone.rotation) t->SetLocalRotation(rot_[b]);
         else t->SetLocalPosition(pos_[b]);
+    }
+    if (feet_.active()) {
+        FootPlacement::LegSample written;
+        for (int k = 0; k < FootPlacement::kChain; ++k)
+            written.rotation[static_cast<std::size_t>(k)] = rot_[static_cast<std::size_t>(legBone_[static_cast<std::size_t>(k)])];
+        written.hipsPosition = pos_[static_cast<std::size_t>(legBone_[FootPlacement::kHips])];
+        feet_.SetPose(written);
     }
     rootDeltaPosition_ = rootPos;
     rootDeltaRotation_ = rootRot;

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/AnimatorPlayback.h"
+#include "engine/animation/FootPlacement.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -48,6 +49,9 @@ public:
 
     std::vector<AnimationEvent>& events() { return events_; }
 
+    // The legs' goals of the states with foot placement, mixed during Evaluate; solved by the IK pass.
+    FootPlacement& feet() { return feet_; }
+
 private:
     struct Bone {
         Ref<Transform> transform;
@@ -69,12 +73,17 @@ private:
         std::vector<int> rotation;  // bone index per rotation track, -1 when not found
         std::vector<int> position;
         std::vector<int> field;
+        std::array<int, FootPlacement::kChain> legRotation{};  // rotation track per leg-chain bone, -1: none
+        int hipsPosition = -1;                                 // position track of the hips, -1: none
+        bool legs = false;                                     // moves some bone of the leg chain
     };
 
     int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
     void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
     void AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation, float& total) const;
     void CollectEvents(const ClipPlay& play);
+    void BindFeet(Transform& root, const AnimatorController* layers);
+    FootPlacement::LegSample SampleLegs(const AnimationClip& clip, const ClipBinding& binding) const;
 
     std::vector<Bone> bones_;
     std::vector<Field> fields_;
@@ -83,6 +92,8 @@ private:
     std::vector<std::vector<std::uint8_t>> allowed_;  // per layer, per bone
     std::vector<std::uint8_t> rootAllowed_;
     std::vector<std::uint8_t> additive_;
+    std::array<int, FootPlacement::kChain> legBone_{};  // bone index of each leg-chain bone, -1: none
+    FootPlacement feet_;
 
     // Scratch, kept to avoid allocations per frame.
     std::vector<Quaternion> rot_, accRot_;

@@ -25,6 +25,8 @@ public:
     // Whether the current state lets speed and collisions knock the body down.
     bool NeedSpeedCheckInCurrentState() const { return true; }
     bool NeedCollisionCheckInCurrentState() const { return true; }
+    // Whether the current state lets the hero shoot (every state does until the locomotion states exist).
+    bool CanShootInCurrentState() const { return true; }
     // Back to rest: no input, and the sensor forgets the ground until its next check.
     void Reset();
 

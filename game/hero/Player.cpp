@@ -1,7 +1,10 @@
 #include "game/hero/Player.h"
 
+#include "game/camera/Controls.h"
 #include "game/city/EntityManager.h"
 #include "game/city/RagdollStatus.h"
+#include "game/combat/weapons/AmmoManager.h"
+#include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -92,4 +95,31 @@ void Player::OnCollisionSpecific(const Engine::Collision& collision) {
     const AnimationController* controller = animController.Get();
     if (IsTransformer || (controller && !controller->NeedCollisionCheckInCurrentState())) return;
     Human::OnCollisionSpecific(collision);
+}
+
+bool Player::CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon) const {
+    const Game::Weapons::WeaponController* weapons = weaponController.Get();
+    return weapons && weapons->CheckIsThisWeaponControllerWeapon(weapon);
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    const Game::Weapons::WeaponController* weapons = weaponController.Get();
+    const Game::Weapons::Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    Game::Weapons::AmmoManager* ammo = Game::Weapons::AmmoManager::Instance();
+    if (weapon && ammo) ammo->AddAmmo(weapon->AmmoType);
+}
+
+void Player::FixedUpdate() {
+    Human::FixedUpdate();
+    const AnimationController* animation = animController.Get();
+    const bool attack = !Dead && (!animation || animation->CanShootInCurrentState()) && Controls::GetButton(Controls::Fire);
+    Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance();
+    if (targeting && targeting->UseAutoAim) {
+        const bool onTarget = !attack && targeting->AutoAimTarget.Get();
+        targeting->MoveCrosshair = onTarget;
+        targeting->ColorCrosshair = onTarget;
+    }
+    if (UpdateAttackState(attack).CanAttack) {
+        if (Game::Weapons::WeaponController* weapons = weaponController.Get()) weapons->Attack();
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The hero: a Human the player controls. Only what the hit-entity and human roads call of him exists so far
-// (his death road, his healing, his drowning check, his enable hooks); his physics step, movement states,
-// set-up, landings and vehicle hooks come with the hero's own work.
+// The hero: a Human the player controls. Only what the hit-entity and human roads call of him and the attack
+// part of his physics step exist so far (his death road, his healing, his drowning check, his enable hooks,
+// held fire as an attack request); his movement states, set-up, landings and vehicle hooks come with the
+// hero's own work.
 #include "game/hero/Human.h"
+#include "game/hero/StatsManager.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -16,6 +18,8 @@ public:
     // He walks himself to a vehicle door.
     bool MoveToCar = false;
     MoveState state = MoveState::Default;
+    // His upgradable stats and stamina.
+    StatsManager stats;
     Engine::Ref<Engine::RigidBody> rigidbody;
     Engine::Event<> PlayerEnableEvent;
     Engine::Event<> PlayerDisableEvent;
@@ -30,6 +34,10 @@ public:
     void AddHealth(float amount);
     // Drowning while he cannot swim out: in water, not flying, and a robot or at the wheel.
     bool CheckDrowning();
+    // The weapon is the one in his hand.
+    bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon) const;
+    // One stack of the ammunition of the weapon in his hand.
+    void AddAmmoForCurrentWeapon();
 
     void Initialization(bool setUpHealth) override;
     // The hero drops nothing.
@@ -42,4 +50,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Held fire, while he is alive and his state allows shooting, is an attack request: the attack decision
+    // of the step, and the recorded attack when it may start. With auto-aim on, the crosshair goes to the
+    // target only while he does not fire.
+    void FixedUpdate() override;
 };

@@ -39,7 +39,7 @@ Engine::GameObject* PlayerManager::PlayerRagdoll() {
 bool PlayerManager::PlayerIsDefault() const { return Player.Get() == DefaulPlayer.Get(); }
 
 bool PlayerManager::WeaponIsRecharging() const {
-    const ::WeaponController* weapons = WeaponController.Get();
+    const Weapons::WeaponController* weapons = WeaponController.Get();
     const auto* gun = weapons ? dynamic_cast<const Weapons::RangedWeapon*>(weapons->CurrentWeapon()) : nullptr;
     return gun && gun->IsRecharging;
 }

@@ -2,7 +2,7 @@
 // Owner of the current and the default hero and of the hero's shared ragdoll. Only the hero link, the ragdoll
 // and the target that enemies attack exist so far; the hero switch and the sight-line tests come with the
 // hero's own work.
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -20,18 +20,18 @@ class PlayerManager : public Engine::Behaviour {
 public:
     // The current hero, his weapon controller and animation controller.
     Engine::Ref<::Player> Player;
-    Engine::Ref<::WeaponController> WeaponController;
+    Engine::Ref<Weapons::WeaponController> WeaponController;
     Engine::Ref<Game::Character::CharacterController::AnimationController> AnimationController;
     // The default hero and his weapon controller.
     Engine::Ref<::Player> DefaulPlayer;
-    Engine::Ref<::WeaponController> defaultWeaponController;
+    Engine::Ref<Weapons::WeaponController> defaultWeaponController;
     // The ragdoll the current hero uses.
     Engine::Ref<Engine::GameObject> playerRagdollInstance;
 
     // The registered manager, else the first one found in the scene (then kept); null when none.
     static PlayerManager* Instance();
 
-    ::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
+    Weapons::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
     bool PlayerIsDefault() const;
     // The current hero's gun is reloading.
     bool WeaponIsRecharging() const;

@@ -20,10 +20,15 @@ public:
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;
+    // Raised when the player leaves the game for the menu.
+    Engine::Event<> OnExitInMenu;
 
     // Opens the pause panel: raises OnPausePanelOpen, then pauses the game.
     void Pause(bool fromRewardButton = false);
+    // Resumes the paused game.
+    void Resume();
 
+    static void DeclareMessages(Engine::MessageTable& table);
     void Awake() override;
     // Hands its control panels to the controls.
     void Start() override;

@@ -43,7 +43,7 @@ protected:
         TestWorld::SetUp();
         Content::RegisterAll();
         Engine::SceneManager::RegisterSceneInSteps("GamePlayCamera",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation", "weapons"}); });
     }
     void TearDown() override {
         TestWorld::TearDown();

@@ -22,6 +22,9 @@ constexpr GamePlayStepRow kSteps[] = {
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
     {"controls", &BuildControlsStep},
+    {"weapons", &BuildWeaponsStep},
+    {"powers", &BuildPowersStep},
+    {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -11,6 +11,7 @@
 #include "content/city/CityBuilder.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/math/Vector3.h"
 
 #include <initializer_list>
 #include <span>
@@ -19,6 +20,9 @@
 
 namespace Engine {
 class GameObject;
+}
+namespace Game::GlobalComponent {
+class PointSoundManager;
 }
 
 namespace Content {
@@ -29,6 +33,8 @@ struct GamePlayBuild {
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
     Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
+    Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -52,6 +58,13 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildWeaponsStep(GamePlayBuild& build);
+bool BuildPowersStep(GamePlayBuild& build);
+bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
+// The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
+Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
+// The spots of the parked row along the street south of the start (the garage spot last).
+std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
 
 }  // namespace Content
