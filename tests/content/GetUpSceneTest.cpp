@@ -1,6 +1,6 @@
-// The test pedestrian in the real "GamePlay" city, knocked down by a heavy body driven into it like a car: its
-// ragdoll comes to rest, plays a get-up clip from the pose it lies in and hands the body back standing where it
-// lay. The get-up is drawn halfway, kept as getup.png in the test's working directory.
+// The test pedestrian and a figure hero in the real "GamePlay" city, knocked down by a heavy body driven into
+// them like a car: the ragdoll comes to rest, plays a get-up clip from the pose it lies in and hands the body
+// back standing where it lay. The get-up is drawn halfway, kept as getup.png in the test's working directory.
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -158,4 +158,37 @@ TEST_F(GetUpScene, TheHeroGetsUpWithTheCameraBackOnHim) {
     EXPECT_EQ(onFoot->Configuration()->GetCurrentMode(), "Default");
     EXPECT_EQ(hero->GetCurrentRagdoll(), nullptr);
     EXPECT_FALSE(Game::Character::CharacterController::PlayerManager::Instance()->PlayerRagdoll()->activeSelf()) << "his ragdoll put away for the next fall";
+}
+
+TEST_F(GetUpScene, ACarKnocksTheHeroDownAndHeGetsUpHurtWhereHeLay) {
+    Player* hero = MakeFigureHero(start);
+    GameObject* go = hero->gameObject();
+    go->SetLayer(Content::ProjectSettings::Layer("Character"));
+    go->SetTag(Content::ProjectSettings::Tag("Player"));
+    auto* body = go->AddComponent<Engine::RigidBody>();
+    body->SetMass(70);
+    body->SetFreezeRotation(true);
+    hero->rigidbody = body;
+    RagdollWakeUper* wakeUp = nullptr;
+    hero->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
+    RunFor(0.5);
+    DriveInto();
+    RunFor(1.0);
+    ASSERT_NE(wakeUp, nullptr) << "the bump knocked him down into a ragdoll that may get up";
+    ASSERT_TRUE(wakeUp->IsPlayer());
+    const float hurt = hero->Health.Current;
+    EXPECT_LT(hurt, hero->Health.Max);
+
+    Vector3 lay;
+    for (int frame = 0; frame < 600 && !go->activeSelf(); ++frame) {
+        if (wakeUp->CurrentState == RagdollState::Ragdolled) lay = hero->GetRagdollHips()->position();
+        Step();
+    }
+    ASSERT_TRUE(go->activeSelf()) << "up again within 12 s";
+    EXPECT_FLOAT_EQ(hero->Health.Current, hurt) << "no forced damage for a body that came to rest";
+    const Vector3 at = go->transform()->position();
+    EXPECT_LT(Vector3::Distance(Vector3(at.x, 0, at.z), Vector3(lay.x, 0, lay.z)), 0.8f) << "where he lay";
+    EXPECT_NEAR(at.y, start.y, 0.1f) << "on the pavement";
+    EXPECT_LT(Vector3::Angle(go->transform()->up(), Vector3::up), 0.5f) << "upright";
+    EXPECT_EQ(Game::Character::CameraManager::Instance()->CameraTarget.Get(), go->transform());
 }
