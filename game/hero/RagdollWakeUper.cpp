@@ -7,6 +7,7 @@
 #include "game/city/RagdollStatus.h"
 #include "game/city/RagdollableHitEntity.h"
 #include "game/foundation/PoolManager.h"
+#include "game/hero/AnimationController.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
 
@@ -338,7 +339,9 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
                     if (Game::Character::Modes::CameraMode* mode = camera->GetCurrentCameraMode())
                         mode->SetCameraConfigMode("Default");
                 }
+                hero->ResetRotation();
                 hero->SetEnabled(true);
+                if (auto* controller = hero->animController.Get()) controller->ResetCollisionNormal();
             }
             human->CheckReloadOnWakeUp();
         } else if (pools) {

@@ -303,6 +303,27 @@ TEST_F(WakeUpTest, TheHandBackPutsTheBodyAtTheRootOrAtTheHips) {
     }
 }
 
+TEST_F(WakeUpTest, AHeroHandedBackFromATiltedRagdollStandsLevelFacingTheSameWay) {
+    // The hero's ragdoll is the one his manager keeps.
+    Player* player = MakeHuman<Player>("Stuntman", {3, 0, 0});
+    player->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
+    player->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
+    players->Player = player;
+    player->ReplaceOnRagdoll(true, false);
+    ASSERT_NE(player->GetCurrentRagdoll(), nullptr);
+    RagdollWakeUper* wakeUp = WakeUpOf(player);
+    ASSERT_TRUE(wakeUp->IsPlayer());
+    // The ragdoll's root was left leaning (a slope, a car roof): only its heading is his.
+    wakeUp->rootTransform->SetRotation(Quaternion::Euler(25, 70, -15));
+    const float heading = wakeUp->rootTransform->eulerAngles().y;
+    player->SetEnabled(false);
+    wakeUp->DeInitRagdoll(false, false, true, 0);
+    ASSERT_TRUE(player->gameObject()->activeSelf());
+    EXPECT_TRUE(player->enabled());
+    EXPECT_LT(Vector3::Angle(player->transform()->up(), Vector3::up), 0.01f) << "pitch and roll dropped";
+    EXPECT_NEAR(player->transform()->eulerAngles().y, heading, 0.01f);
+}
+
 TEST_F(WakeUpTest, AKilledRagdollKillsItsOwnerOnceAndADeadNpcsRagdollGoesLater) {
     GameObject* npc = CreateObject("Npc");
     auto* status = npc->AddComponent<HumanoidStatusNPC>();
