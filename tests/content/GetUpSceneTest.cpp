@@ -1,14 +1,13 @@
-// The test pedestrian and a figure hero in the real "GamePlay" city, knocked down by a heavy body driven into
+// The test pedestrian and the hero in the real "GamePlay" city, knocked down by a heavy body driven into
 // them like a car: the ragdoll comes to rest, plays a get-up clip from the pose it lies in and hands the body
 // back standing where it lay. The get-up is drawn halfway, kept as getup.png in the test's working directory.
-#include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroAssets.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
 #include "game/city/RagdollStatus.h"
+#include "game/foundation/GameFlowSt.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
@@ -16,13 +15,10 @@
 #include "game/hero/RagdollWakeUper.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/content/FigureHero.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -33,34 +29,34 @@ using Engine::Vector3;
 
 namespace {
 
-class GetUpScene : public Engine::Testing::TestWorld {
+class GetUpScene : public GamePlayWorld {
 protected:
+    // In regular play, past the stand-in cutscene and tutorial.
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GetUpCity", [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-        Engine::SceneManager::LoadSceneImmediate("GetUpCity");
+        GamePlayWorld::SetUp();
+        GameFlowSt::setICutscene(1);
+        GameFlowSt::setTutorial(1);
+        LoadCity();
         Step();
         start = GameObject::Find("City/SpawnPoints/PlayerStart")->transform()->position();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
+        hero = Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
+        ASSERT_NE(hero, nullptr);
     }
 
+    // Beside the hero, out of the way of a car driven into it.
     Human* Pedestrian() {
-        GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), start,
-                                                     Engine::Quaternion::identity);
+        GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName),
+                                                     start + kBeside, Engine::Quaternion::identity);
         auto* human = go->GetComponent<Human>();
         human->Initialization(true);
         return human;
     }
 
     // 800 kg at 12 m/s, from the open side of the start (a bench stands ahead of it).
-    GameObject* DriveInto() {
+    GameObject* DriveInto(const Vector3& target) {
         GameObject* car = CreateObject("Car");
         car->SetLayer(Content::ProjectSettings::Layer("BigDynamic"));
-        car->transform()->SetPosition(start + Vector3(4.0f, 1.0f, 0));
+        car->transform()->SetPosition(target + Vector3(4.0f, 1.0f, 0));
         car->AddComponent<Engine::BoxCollider>()->SetSize({1.6f, 1.6f, 1.6f});
         auto* body = car->AddComponent<Engine::RigidBody>();
         body->SetMass(800);
@@ -69,7 +65,9 @@ protected:
         return car;
     }
 
+    static constexpr Vector3 kBeside{0, 0, -2.5f};
     Vector3 start;
+    Player* hero = nullptr;
 };
 
 }  // namespace
@@ -79,9 +77,10 @@ TEST_F(GetUpScene, ACarKnocksThePedestrianDownAndHeGetsUpWhereHeLay) {
     RagdollWakeUper* wakeUp = nullptr;
     human->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
     RunFor(0.5);
-    DriveInto();
+    DriveInto(start + kBeside);
     RunFor(1.0);
     ASSERT_NE(wakeUp, nullptr) << "knocked down into a ragdoll that may get up";
+    EXPECT_EQ(hero->GetCurrentRagdoll(), nullptr) << "the hero beside him stays on his feet";
     GameObject* ragdoll = human->GetCurrentRagdoll();
     ASSERT_NE(ragdoll, nullptr);
     const float health = human->Health.Current;
@@ -120,7 +119,7 @@ TEST_F(GetUpScene, TheGetUpIsDrawnFromTheRagdollsPose) {
     RagdollWakeUper* wakeUp = nullptr;
     human->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
     RunFor(0.5);
-    GameObject* car = DriveInto();
+    GameObject* car = DriveInto(start + kBeside);
     RunFor(1.0);
     ASSERT_NE(wakeUp, nullptr);
     car->SetActive(false);  // out of the picture
@@ -139,7 +138,6 @@ TEST_F(GetUpScene, TheGetUpIsDrawnFromTheRagdollsPose) {
 }
 
 TEST_F(GetUpScene, TheHeroGetsUpWithTheCameraBackOnHim) {
-    Player* hero = MakeFigureHero(start);
     GameObject* go = hero->gameObject();
     auto* camera = Game::Character::CameraManager::Instance();
     ASSERT_NE(camera, nullptr);
@@ -161,18 +159,11 @@ TEST_F(GetUpScene, TheHeroGetsUpWithTheCameraBackOnHim) {
 }
 
 TEST_F(GetUpScene, ACarKnocksTheHeroDownAndHeGetsUpHurtWhereHeLay) {
-    Player* hero = MakeFigureHero(start);
     GameObject* go = hero->gameObject();
-    go->SetLayer(Content::ProjectSettings::Layer("Character"));
-    go->SetTag(Content::ProjectSettings::Tag("Player"));
-    auto* body = go->AddComponent<Engine::RigidBody>();
-    body->SetMass(70);
-    body->SetFreezeRotation(true);
-    hero->rigidbody = body;
     RagdollWakeUper* wakeUp = nullptr;
     hero->OnRagdoll += [&](RagdollWakeUper* w) { wakeUp = w; };
     RunFor(0.5);
-    DriveInto();
+    DriveInto(start);
     RunFor(1.0);
     ASSERT_NE(wakeUp, nullptr) << "the bump knocked him down into a ragdoll that may get up";
     ASSERT_TRUE(wakeUp->IsPlayer());

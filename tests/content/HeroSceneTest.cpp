@@ -6,15 +6,18 @@
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroAssets.h"
 
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
+
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
 #include "game/city/RagdollDrowning.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
 #include "game/hero/RagdollWakeUper.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/content/FigureHero.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -22,6 +25,7 @@
 #include "engine/core/Templates.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 
 #include <gtest/gtest.h>
@@ -131,9 +135,21 @@ TEST_F(HeroScene, TheKnockedDownPedestrianLiesAsARagdoll) {
 }
 
 TEST_F(HeroScene, TheCameraFollowsTheHeroIntoHisRagdoll) {
+    // A hero on the figure's rig, owned by the player manager.
     const Vector3 at = GameObject::Find("City/SpawnPoints/PlayerStart")->transform()->position();
-    Player* hero = MakeFigureHero(at);
-    GameObject* go = hero->gameObject();
+    GameObject* go = CreateObject("Hero");
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    GameObject* model = GameObject::Create("Model", go->transform());
+    Content::Figures::HumanoidFigure::Build(*model, Content::Figures::FigureLooks::Hero());
+    go->AddComponent<Engine::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
+    auto* hero = go->AddComponent<Player>();
+    hero->rootModel = model;
+    hero->Ragdoll = Engine::Templates::Get(Content::Figures::HumanoidRagdoll::kHeroTemplate);
+    hero->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
+    go->SetActive(true);
+    hero->Initialization(true);
+    CreateWith<Game::Character::CharacterController::PlayerManager>("Players")->Player = hero;
     auto* camera = Game::Character::CameraManager::Instance();
     ASSERT_NE(camera, nullptr);
     Game::Character::Modes::CameraMode* onFoot = camera->GetCurrentCameraMode();
