@@ -131,12 +131,7 @@ TEST_F(RagdollStatusTest, TheChestCarriesAPooledHitSensorUntilTheRagdollEnds) {
 }
 
 TEST_F(RagdollStatusTest, ADeadRagdollNeverGetsUp) {
-    // The hero's ragdoll is the player manager's, made from his template.
-    Player* player = MakeHuman<Player>("Hero", {3, 0, 0});
-    player->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
-    player->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
-    players->Player = player;
-    player->ReplaceOnRagdoll(true, false);
+    Player* player = KnockDownHero("Hero", {3, 0, 0});
     Lay(player, HeroTest::kOnBack, {3, 0.15f, 0});
     RagdollWakeUper* wakeUp = WakeUpOf(player);
     RagdollStatus* status = wakeUp->rdStatus.Get();

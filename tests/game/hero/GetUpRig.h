@@ -4,6 +4,7 @@
 // get-up controller whose two clips hold a lying pose (back: 1 s, chest: 0.6 s) and stand up at their end, the
 // wake-up template with its ragdoll status, and a terrain floor at y = 0.
 #include "game/city/RagdollStatus.h"
+#include "game/hero/Player.h"
 #include "game/hero/RagdollWakeUper.h"
 
 #include "tests/game/hero/HumanRig.h"
@@ -106,6 +107,16 @@ protected:
         human->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
         human->ReplaceOnRagdoll(true, false);
         return human;
+    }
+
+    // A hero on the get-up rig, owned by the player manager (whose ragdoll he falls into), knocked down.
+    Player* KnockDownHero(const char* name, const Engine::Vector3& position) {
+        Player* player = MakeHuman<Player>(name, position);
+        player->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
+        player->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
+        players->Player = player;
+        player->ReplaceOnRagdoll(true, false);
+        return player;
     }
 
     static Engine::Transform* RagdollHips(const Human* human) {

@@ -304,12 +304,7 @@ TEST_F(WakeUpTest, TheHandBackPutsTheBodyAtTheRootOrAtTheHips) {
 }
 
 TEST_F(WakeUpTest, AHeroHandedBackFromATiltedRagdollStandsLevelFacingTheSameWay) {
-    // The hero's ragdoll is the one his manager keeps.
-    Player* player = MakeHuman<Player>("Stuntman", {3, 0, 0});
-    player->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
-    player->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
-    players->Player = player;
-    player->ReplaceOnRagdoll(true, false);
+    Player* player = KnockDownHero("Stuntman", {3, 0, 0});
     ASSERT_NE(player->GetCurrentRagdoll(), nullptr);
     RagdollWakeUper* wakeUp = WakeUpOf(player);
     ASSERT_TRUE(wakeUp->IsPlayer());
