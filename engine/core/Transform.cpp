@@ -38,6 +38,10 @@ void Transform::MarkSubtreeStale() {
     for (Transform* child : children_) child->MarkSubtreeStale();
 }
 
+void Transform::NoteStructureChange() {
+    for (Transform* t = this; t; t = t->parent_) ++t->structureCount_;
+}
+
 std::uint64_t Transform::SumChanges() const { return ownChanges_ + (parent_ ? parent_->changeCount() : 0); }
 
 void Transform::SetHasChanged(bool value) {
@@ -267,12 +271,14 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     if (old) {
         auto it = std::find(old->children_.begin(), old->children_.end(), this);
         if (it != old->children_.end()) old->children_.erase(it);
+        old->NoteStructureChange();
     } else {
         CoreAccess::DetachRoot(go);
     }
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
+        parent->NoteStructureChange();
         const int handle = CoreAccess::sceneOf(parent->gameObject());
         if (handle != CoreAccess::sceneOf(go)) CoreAccess::MoveToScene(go, handle);
     } else {

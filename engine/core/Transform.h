@@ -119,10 +119,15 @@ public:
     // Grows whenever the world pose of this transform changes (its own change or one above it); physics
     // compares it with the value it saw last to notice moves it did not make.
     std::uint64_t changeCount() const { return dirty_ ? SumChanges() : worldChanges_; }
+    // Grows whenever an object joins or leaves the tree under this transform or a component is added to or
+    // taken from an object in it (this one included): a list of components found below stays right while
+    // it holds.
+    std::uint64_t structureCount() const { return structureCount_; }
 
 private:
     void MarkDirty();
     void MarkSubtreeStale();
+    void NoteStructureChange();  // here and on every ancestor
     std::uint64_t SumChanges() const;
     void UpdateWorld() const;
     void SetParentInternal(Transform* parent, bool worldPositionStays, bool notify);
@@ -146,6 +151,7 @@ private:
     std::uint64_t ownChanges_ = 0;
     mutable std::uint64_t worldChanges_ = 0;
     std::uint64_t changesSeen_ = 0;  // changeCount() when hasChanged was last cleared
+    std::uint64_t structureCount_ = 0;
 
     friend struct Detail::CoreAccess;
     friend class GameObject;
