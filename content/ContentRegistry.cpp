@@ -6,7 +6,10 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroTemplate.h"
+#include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
+#include "content/templates/weapons/WeaponKit.h"
 
 namespace Content {
 
@@ -18,10 +21,13 @@ void RegisterAll() {
     registered = true;
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
+    Vehicles::CarTemplates::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
+    Weapons::WeaponKit::RegisterTemplates();
 }
 
 }  // namespace Content

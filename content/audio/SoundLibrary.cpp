@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -103,6 +104,57 @@ void Gunshot(Signal& out, unsigned seed) {
     out.SoftClip(2.5f);
 }
 
+// A shotgun: a heavier, duller blast than the pistol's with a longer boom.
+void ShotgunBlast(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Shape(Envelope::Hit(0.0005f, 0.02f)), 0.8f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 700.0f)).Shape(Envelope::Hit(0.002f, 0.2f)), 1.8f);
+    out.Mix(Signal::Sine(R, n, 70.0f, 32.0f).Shape(Envelope::Hit(0.002f, 0.15f)), 0.9f);
+    out.SoftClip(2.5f);
+}
+
+// An energy gun: a falling electric zap over a short hiss.
+void EnergyShot(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Tone(Signal::Wave::Saw, R, n, 1800.0f, 220.0f).Filter(Biquad::LowPass(R, 3500.0f)).Shape(Envelope::Hit(0.002f, 0.08f)));
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 900.0f, 150.0f).Shape(Envelope::Hit(0.002f, 0.05f)), 0.3f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 5000.0f)).Shape(Envelope::Hit(0.001f, 0.03f)), 0.25f);
+    out.SoftClip(1.5f);
+}
+
+// A magazine out and in: two metallic clicks and a slide.
+void Reload(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    const auto click = [&](float centre) {
+        return Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, centre, 6.0f)).Shape(Envelope::Hit(0.0005f, 0.012f));
+    };
+    out.Mix(click(3200.0f), 1.0f, 0.02);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1800.0f, 1.5f)).Shape({.attack = 0.03f, .decay = 0.12f}), 0.25f, 0.12);
+    out.Mix(click(2600.0f), 1.2f, 0.32);
+}
+
+// A bullet striking a body: a dull thud with a wet slap.
+void BulletHit(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 160.0f, 60.0f).Shape(Envelope::Hit(0.001f, 0.04f)));
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 2500.0f)).Shape(Envelope::Hit(0.0005f, 0.02f)), 0.7f);
+    out.SoftClip(1.5f);
+}
+
+// A blade or a bat landing: a swish that ends in a strike.
+void MeleeHit(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(800.0f, 4000.0f).Shape({.attack = 0.06f, .decay = 0.04f}), 0.4f);
+    out.Mix(Signal::Sine(R, n, 140.0f, 55.0f).Shape(Envelope::Hit(0.001f, 0.05f)), 1.0f, 0.08);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2400.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.015f)), 0.6f, 0.08);
+    out.SoftClip(1.8f);
+}
+
 void Explosion(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
     const double n = Length(out);
@@ -130,6 +182,152 @@ void EngineLoop(Signal& out, unsigned seed) {
     out.SoftClip(1.2f);
 }
 
+// The hero out of breath: a heartbeat, two thumps a second, with a breath of noise. The thumps end well
+// inside the loop.
+void StaminaWarning(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    for (double beat : {0.0, 0.5}) {
+        for (double at : {beat, beat + 0.16}) {
+            const float level = at == beat ? 1.0f : 0.6f;
+            out.Mix(Signal::Sine(R, 0.12, 60.0f, 40.0f).Shape(Envelope::Hit(0.004f, 0.05f)), level, static_cast<float>(at));
+        }
+    }
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 900.0f, 0.7f)).Tremolo(1.0f, 0.9f), 0.05f);
+}
+
+// Wind rushing past a flying body: band-passed noise swelling slowly; the seam cross-fade joins its ends.
+void FlyWind(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 700.0f, 0.5f)), 0.8f);
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 250.0f)), 1.2f);
+    out.Tremolo(0.5f, 0.35f);
+}
+
+// A running engine in one gear: firing pulses that sit higher with every gear, their harmonics and a rumble.
+// The controller bends the pitch within the gear; each clip is the gear's own timbre.
+void EngineInGear(Signal& out, unsigned seed, int gear) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    const float firing = 50.0f + 11.0f * static_cast<float>(gear);
+    out.Mix(Signal::Tone(Signal::Wave::Saw, R, n, firing).Filter(Biquad::LowPass(R, 600.0f + 120.0f * static_cast<float>(gear))), 0.7f);
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, n, firing * 0.5f).Filter(Biquad::LowPass(R, 280.0f)), 0.35f);
+    out.Mix(Signal::Sine(R, n, firing * 2.0f), 0.18f + 0.03f * static_cast<float>(gear));
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 350.0f + 60.0f * static_cast<float>(gear))), 1.4f);
+    // Intake hiss rises with the revs.
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1800.0f, 0.8f)), 0.02f * static_cast<float>(gear));
+    out.Tremolo(firing * 0.25f, 0.2f);
+    out.SoftClip(1.2f);
+}
+
+template <int Gear>
+void EngineGear(Signal& out, unsigned seed) {
+    EngineInGear(out, seed, Gear);
+}
+
+// The gearbox: a short mechanical clunk with a click of the lever.
+void GearShift(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 160.0f, 70.0f).Shape(Envelope::Hit(0.002f, 0.03f)));
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1200.0f, 1.5f)).Shape(Envelope::Hit(0.001f, 0.015f)), 0.6f);
+    Signal click = Signal::Noise(R, 0.02, rng).Filter(Biquad::HighPass(R, 3000.0f)).Shape(Envelope::Hit(0.0005f, 0.004f));
+    out.Mix(click, 0.4f, 0.06);
+}
+
+// Tyres squealing under the brakes: a wavering high tone over scrubbing noise.
+void BrakeSqueal(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 2600.0f).Tremolo(7.0f, 0.35f), 0.5f);
+    out.Mix(Signal::Sine(R, n, 3900.0f).Tremolo(11.0f, 0.5f), 0.2f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2600.0f, 3.0f)), 0.6f);
+}
+
+// A police wail: one rise and fall of the tone over the loop, on a frequency glide kept in phase.
+void Siren(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    std::vector<float>& s = out.samples();
+    const double period = 2.0;  // one wail
+    double phase = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / R;
+        const double lfo = std::fmod(t / period, 1.0);
+        const double tri = lfo < 0.5 ? lfo * 2.0 : 2.0 - lfo * 2.0;
+        const double f = 650.0 + 700.0 * tri;
+        phase += 6.283185307179586 * f / R;
+        s[i] = static_cast<float>(0.7 * std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase));
+    }
+    out.Mix(Signal::Noise(R, Length(out), rng).Filter(Biquad::BandPass(R, 1000.0f, 1.0f)), 0.03f);
+    out.SoftClip(1.3f);
+}
+
+// A body panel hitting something: a dull thud and a plastic crack.
+void CarHit(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 95.0f, 45.0f).Shape(Envelope::Hit(0.002f, 0.08f)));
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 2200.0f)).Shape(Envelope::Hit(0.001f, 0.04f)), 0.9f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 3500.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.01f)), 0.4f);
+    out.SoftClip(1.8f);
+}
+
+// A car striking a person: a soft, low body thump.
+void CarHitHuman(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 120.0f, 50.0f).Shape(Envelope::Hit(0.003f, 0.07f)));
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 900.0f)).Shape(Envelope::Hit(0.002f, 0.05f)), 1.0f);
+    out.SoftClip(1.6f);
+}
+
+// Metal on metal: a crunch of noise bands, panels ringing at inharmonic pitches, a heavy thud.
+void Crash(Signal& out, Engine::Rng& rng, float weight) {
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 70.0f, 35.0f).Shape(Envelope::Hit(0.003f, 0.12f * weight)), 1.2f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1600.0f, 0.7f)).Shape(Envelope::Hit(0.001f, 0.09f * weight)), 1.4f);
+    for (float f : {523.0f, 797.0f, 1213.0f, 1871.0f})
+        out.Mix(Signal::Sine(R, n, f * rng.Range(0.95f, 1.05f)).Shape(Envelope::Hit(0.001f, 0.25f * weight)), 0.12f);
+    // Crumpling: bursts spread over the first part.
+    for (int k = 0; k < 12; ++k) {
+        Signal crunch = Signal::Noise(R, 0.03, rng).Filter(Biquad::BandPass(R, rng.Range(800.0f, 4000.0f), 1.5f)).Shape(Envelope::Hit(0.001f, 0.008f));
+        out.Mix(crunch, rng.Range(0.2f, 0.6f), rng.Range(0.0f, 0.18f * weight));
+    }
+    out.SoftClip(2.0f);
+}
+
+void CarCrash(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    Crash(out, rng, 1.0f);
+}
+
+void CarCrashStrong(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    Crash(out, rng, 1.8f);
+    // Glass giving way.
+    for (int k = 0; k < 20; ++k) {
+        const float f = rng.Range(3000.0f, 7000.0f);
+        Signal tink = Signal::Sine(R, 0.05, f).Shape(Envelope::Hit(0.0005f, 0.012f));
+        out.Mix(tink, rng.Range(0.05f, 0.2f), rng.Range(0.05f, static_cast<float>(Length(out)) - 0.1f));
+    }
+}
+
+// A car going up: the blast, then panels and glass raining down.
+void CarBlast(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::BrownNoise(R, n, rng).LowPassSweep(3000.0f, 140.0f).Shape({.attack = 0.006f, .decay = 0.7f, .exponential = true}), 3.0f);
+    out.Mix(Signal::Sine(R, n, 48.0f, 24.0f).Shape(Envelope::Hit(0.004f, 0.5f)), 0.8f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::LowPass(R, 4000.0f)).Shape(Envelope::Hit(0.001f, 0.04f)), 0.9f);
+    for (int k = 0; k < 30; ++k) {
+        const float at = rng.Range(0.35f, static_cast<float>(n) - 0.1f);
+        Signal clang = Signal::Sine(R, 0.08, rng.Range(600.0f, 2400.0f)).Shape(Envelope::Hit(0.001f, 0.02f));
+        out.Mix(clang, rng.Range(0.03f, 0.12f), at);
+    }
+    out.SoftClip(1.5f);
+}
+
 void UIClick(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
     const double n = Length(out);
@@ -144,9 +342,31 @@ constexpr SoundRow kSounds[] = {
     {"SwimSplash", 0.6, false, 104, &SwimSplash},
     {"Punch", 0.25, false, 201, &Punch},
     {"Gunshot", 0.6, false, 301, &Gunshot},
+    {"ShotgunBlast", 0.8, false, 302, &ShotgunBlast},
+    {"EnergyShot", 0.35, false, 303, &EnergyShot},
+    {"Reload", 0.5, false, 304, &Reload},
+    {"BulletHit", 0.2, false, 305, &BulletHit},
+    {"MeleeHit", 0.3, false, 306, &MeleeHit},
     {"Explosion", 2.0, false, 401, &Explosion},
     {"EngineLoop", 1.0, true, 501, &EngineLoop},
     {"UIClick", 0.05, false, 601, &UIClick},
+    {"StaminaWarning", 1.0, true, 801, &StaminaWarning},
+    {"FlyWind", 2.0, true, 802, &FlyWind},
+    {"EngineGear0", 1.0, true, 701, &EngineGear<0>},
+    {"EngineGear1", 1.0, true, 702, &EngineGear<1>},
+    {"EngineGear2", 1.0, true, 703, &EngineGear<2>},
+    {"EngineGear3", 1.0, true, 704, &EngineGear<3>},
+    {"EngineGear4", 1.0, true, 705, &EngineGear<4>},
+    {"EngineGear5", 1.0, true, 706, &EngineGear<5>},
+    {"EngineGear6", 1.0, true, 707, &EngineGear<6>},
+    {"GearShift", 0.25, false, 711, &GearShift},
+    {"BrakeSqueal", 1.0, true, 721, &BrakeSqueal},
+    {"Siren", 2.0, true, 731, &Siren},
+    {"CarHit", 0.5, false, 741, &CarHit},
+    {"CarHitHuman", 0.35, false, 742, &CarHitHuman},
+    {"CarCrash", 1.0, false, 743, &CarCrash},
+    {"CarCrashStrong", 1.6, false, 744, &CarCrashStrong},
+    {"CarBlast", 2.5, false, 751, &CarBlast},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -54,6 +54,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"Fire2"}, {K::Mouse2}},
         {{"TurnLeft"}, {K::Comma}},
         {{"TurnRight"}, {K::Period}},
+        {{"WeaponPanel"}, {K::G}},
     };
     return s;
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The analytics facade with the remote switches. Only what the foundation calls exists so far; completed with
-// the advertising and analytics subsystem.
+// The analytics facade with the remote switches. Only what the foundation and the super-power charges call
+// exists so far; completed with the advertising and analytics subsystem.
+#include "game/ads/RewardTypeE.h"
+
+#include <string_view>
+
 class GameUtils {
 public:
     // Remote switches; all off until the remote configuration arrives.
@@ -10,5 +14,13 @@ public:
     static inline bool DisableInterstitial = false;
     static inline bool DisableAppOpen = false;
 
+    // Events are dropped (not queued) until the analytics service is up.
+    static inline bool FIREBASE_INITIALIZED = false;
+
     static bool isFirstTimeNoAd() { return false; }
+
+    // "powerUpN_" + name + "_used".
+    static void Log_PowerUpsUsed(std::string_view name);
+    // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.
+    static void Log_RewardVideo(RewardTypeE rewardType);
 };

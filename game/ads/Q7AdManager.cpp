@@ -41,3 +41,11 @@ void Q7AdManager::LoadApOpen() {
     Engine::Log::Info("LoadApOpen");
     AppOpenAdManager::Instance().LoadAd();
 }
+
+void Q7AdManager::resetRewardAction() { OnRewardedAdCompleteEvent.Clear(); }
+
+bool Q7AdManager::ShowAdmobRewardedAd_result() {
+    ++rewardedLoadRequests;
+    Engine::Log::Info("Q7AdManager: rewarded video requested");
+    return false;
+}

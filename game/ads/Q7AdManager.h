@@ -2,6 +2,7 @@
 // The ad manager. No ad network exists here: the calls are counted and logged. Completed with the advertising
 // and analytics subsystem.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 class Q7AdManager : public Engine::Behaviour {
     ENGINE_COMPONENT(Q7AdManager)
@@ -9,8 +10,14 @@ public:
     // The live manager (it lives across scenes), or null.
     static Q7AdManager* Instance();
 
+    // Raised one frame after a rewarded video has granted its reward.
+    static inline Engine::Event<> OnRewardedAdCompleteEvent;
+    // Drops every subscriber of the rewarded-video callback.
+    static void resetRewardAction();
+
     int smallBannerRequests = 0;
     int bigBannerRequests = 0;
+    int rewardedLoadRequests = 0;
 
     // Unless all ads are off: both small banners.
     void ShowSmallBanner();
@@ -18,6 +25,9 @@ public:
     void ShowBigBanner();
     // Unless all ads are off: logs "LoadApOpen" and asks the app-open manager to load an ad.
     void LoadApOpen();
+    // Shows the loaded rewarded video and answers true, else starts loading one and answers false. No video
+    // ever loads here, so it always asks for one.
+    bool ShowAdmobRewardedAd_result();
 
     void Awake() override;
     void OnDestroy() override;

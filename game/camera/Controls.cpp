@@ -27,7 +27,7 @@ constexpr std::array<Controls::Name, 35> kVocabulary = {{
     {Controls::TurnRight, K::Button},   {Controls::TurnLeft, K::Button},
 }};
 
-constexpr std::array<std::string_view, 2> kSceneButtons = {Controls::GetIn, Controls::GetOut};
+constexpr std::array<std::string_view, 3> kSceneButtons = {Controls::GetIn, Controls::GetOut, Controls::WeaponPanel};
 
 ControlsPanelManager& Panels() {
     ControlsPanelManager* manager = ControlsPanelManager::Instance();

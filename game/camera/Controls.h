@@ -57,9 +57,10 @@ public:
     static constexpr std::string_view ThrowAxe = "ThrowAxe";
     static constexpr std::string_view TurnRight = "TurnRight";
     static constexpr std::string_view TurnLeft = "TurnLeft";
-    // Scene-set button names: the InputButtons of the vehicle get-in and get-out buttons.
+    // Scene-set button names: the InputButtons of the vehicle get-in and get-out buttons and of the weapon panel.
     static constexpr std::string_view GetIn = "GetIn";
     static constexpr std::string_view GetOut = "GetOut";
+    static constexpr std::string_view WeaponPanel = "WeaponPanel";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

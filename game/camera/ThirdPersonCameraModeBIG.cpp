@@ -6,7 +6,7 @@
 #include "game/camera/Math.h"
 #include "game/camera/RingPrimitive.h"
 #include "game/camera/ThirdPersonConfigBIG.h"
-#include "game/combat/TargetManager.h"
+#include "game/combat/weapons/TargetManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -170,7 +170,7 @@ void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
 }
 
 void ThirdPersonCameraModeBIG::UpdateAutoAim() {
-    const TargetManager* targeting = TargetManager::Instance();
+    const Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance();
     if (!targeting || !targeting->UseAutoAim) return;
     const Engine::Transform* aimTarget = targeting->AutoAimTarget.Get();
     if (aimTarget && !aimTarget->gameObject()->activeInHierarchy()) return;

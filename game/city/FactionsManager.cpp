@@ -1,6 +1,8 @@
 #include "game/city/FactionsManager.h"
 
 #include "game/foundation/BaseProfile.h"
+#include "game/hero/HitEntity.h"
+#include "game/hero/PlayerInteractionsManager.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Ref.h"
@@ -111,6 +113,13 @@ void FactionsManager::CommitedACrime(std::string_view crimeType) {
         ChangeFriendlyFactionsRelation(Faction::Police, -1.0f);
     }
     lastCrimeTime = Engine::Time::time();
+}
+
+void FactionsManager::PlayerAttackHuman(HitEntity* victim) {
+    if (!victim || !attackedVictims.insert(victim->id()).second) return;
+    if (GetRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
+    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    CommitedACrime(hub && hub->inVehicle ? "crime_hitFromVehicle" : "crime_attackHuman");
 }
 
 void FactionsManager::ClearPlayerRelations() {

@@ -5,9 +5,13 @@
 #include "game/city/Faction.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+class HitEntity;
 
 namespace Game::Character::CharacterController {
 
@@ -44,6 +48,8 @@ public:
     std::vector<PlayerRelations> PlayerDefaultRelations;
     std::vector<NpcRelations> NpcRelationsList;
     std::vector<PlayerRelations> playerRelationsList;
+    // The victims the hero attacked already.
+    std::unordered_set<Engine::ObjectId> attackedVictims;
     bool copChase = false;
     float lastCrimeTime = 0.0f;
 
@@ -64,6 +70,9 @@ public:
     void ChangeFriendlyFactionsRelation(Faction rootFaction, Relations relations);
     // A crime of the player: the police (and their friends) think one point worse of him.
     void CommitedACrime(std::string_view crimeType);
+    // The hero's first attack on a victim friendly to the police is a crime ("crime_hitFromVehicle" from a
+    // vehicle, else "crime_attackHuman"); later attacks on the same victim are not.
+    void PlayerAttackHuman(HitEntity* victim);
 
     // Clears the profile lists "PlayerRelationsFactions" and "PlayerRelationsValues".
     static void ClearPlayerRelations();

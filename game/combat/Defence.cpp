@@ -28,4 +28,49 @@ void Defence::SetValue(DamageType type, float value) {
     defencePrimitives.emplace_back(type, value);
 }
 
+void Defence::Set(const Defence& other) {
+    MinLimit = other.MinLimit;
+    MaxLimit = other.MaxLimit;
+    for (const DefencePrimitive& primitive : other.defencePrimitives) SetValue(primitive.DamageType, primitive.DefenceMultiplier);
+}
+
+void Defence::Add(const Defence& other) {
+    MinLimit += other.MinLimit;
+    MaxLimit += other.MaxLimit;
+    for (const DefencePrimitive& primitive : other.defencePrimitives) {
+        SetValue(primitive.DamageType, GetValue(primitive.DamageType) + primitive.DefenceMultiplier);
+    }
+}
+
+void Defence::Sub(const Defence& other) {
+    MinLimit += other.MinLimit;
+    MaxLimit += other.MaxLimit;
+    for (const DefencePrimitive& primitive : other.defencePrimitives) {
+        SetValue(primitive.DamageType, GetValue(primitive.DamageType) - primitive.DefenceMultiplier);
+    }
+}
+
+Defence operator+(const Defence& a, const Defence& b) {
+    Defence sum;
+    sum.Set(a);
+    sum.Add(b);
+    return sum;
+}
+
+Defence operator-(const Defence& a, const Defence& b) {
+    Defence difference;
+    difference.Set(a);
+    difference.Sub(b);
+    return difference;
+}
+
+Defence operator*(const Defence& a, float k) {
+    Defence product;
+    product.Set(a);
+    for (const Defence::DefencePrimitive& primitive : a.defencePrimitives) {
+        product.SetValue(primitive.DamageType, product.GetValue(primitive.DamageType) * k);
+    }
+    return product;
+}
+
 }  // namespace Game::Character::CharacterController

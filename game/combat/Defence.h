@@ -1,7 +1,7 @@
 #pragma once
 // Per-damage-type defence multipliers of a hit entity, kept within [MinLimit, MaxLimit]. Reads take the last
-// entry of a type and writes change the first, so a type listed twice in the editor keeps both rules. Completed
-// with the combat subsystem (the set, sum, difference and product operations).
+// entry of a type and writes change the first, so a type listed twice in the editor keeps both rules. Buffs
+// build stronger defences with the sum and product; the operators never change their operands.
 #include "game/hero/DamageType.h"
 
 #include <vector>
@@ -30,6 +30,17 @@ public:
     float GetValue(DamageType type) const;
     // Clamps the value to the limits and stores it in the first entry of that type (appended when missing).
     void SetValue(DamageType type, float value);
+    // The other's limits, then each of its entries in order; types it lacks keep their values.
+    void Set(const Defence& other);
+    // Limits added; each of the other's entries added to this one's value of its type.
+    void Add(const Defence& other);
+    // Limits added (as in Add); each of the other's entries taken from this one's value of its type.
+    void Sub(const Defence& other);
+
+    friend Defence operator+(const Defence& a, const Defence& b);
+    friend Defence operator-(const Defence& a, const Defence& b);
+    // Every value times k, clamped to a's limits.
+    friend Defence operator*(const Defence& a, float k);
 };
 
 }  // namespace Game::Character::CharacterController

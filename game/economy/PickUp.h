@@ -1,7 +1,7 @@
 #pragma once
 // The pickups: base and the kinds dropped where someone dies. Only what the drops and the foundation use
 // exists so far; the take effects come with the items subsystem.
-#include "game/combat/Weapon.h"
+#include "game/combat/weapons/Weapon.h"
 
 #include "engine/core/Behaviour.h"
 
@@ -21,7 +21,7 @@ class MoneyPickup : public PickUp {
 class BulletsPickup : public PickUp {
     ENGINE_COMPONENT(BulletsPickup)
 public:
-    AmmoTypes BulletType = AmmoTypes::None;
+    Game::Weapons::AmmoTypes BulletType = Game::Weapons::AmmoTypes::None;
 };
 
 // The size of a health pack (PickUpManager::HealthPackType).

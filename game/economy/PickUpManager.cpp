@@ -62,7 +62,7 @@ void PickUpManager::GenerateMoneyOnPoint(const Engine::Vector3& position) {
     PlacePickupPrefab(prefab, position);
 }
 
-void PickUpManager::GenerateBulletsOnPoint(const Engine::Vector3& position, AmmoTypes bulletsType) {
+void PickUpManager::GenerateBulletsOnPoint(const Engine::Vector3& position, Game::Weapons::AmmoTypes bulletsType) {
     Engine::GameObject* prefab =
         FirstTemplate<BulletsPickup>(Pickups, [&](const BulletsPickup& p) { return p.BulletType == bulletsType; });
     if (!prefab) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pickup manager: drops pooled pickups at a point, at most 20 at once, and remembers which pickups were
 // taken. The pickup sounds and floating numbers come with the items subsystem.
-#include "game/combat/Weapon.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/PickUp.h"
 
@@ -34,7 +34,7 @@ public:
 
     // Drop a pickup there; raise an error naming the kind when no template of it is set.
     void GenerateMoneyOnPoint(const Engine::Vector3& position);
-    void GenerateBulletsOnPoint(const Engine::Vector3& position, AmmoTypes bulletsType);
+    void GenerateBulletsOnPoint(const Engine::Vector3& position, Game::Weapons::AmmoTypes bulletsType);
     // Random picks one of the three sizes.
     void GenerateHealthPackOnPoint(const Engine::Vector3& position, HealthPackType healthPackType);
 

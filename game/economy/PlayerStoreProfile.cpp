@@ -3,12 +3,27 @@
 #include "game/foundation/BaseProfile.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
 
 namespace Game::Shop {
 
 namespace {
 Engine::Ref<PlayerStoreProfile> g_instance;
+
+// Slot key → the item the slot held before its temporary weapon.
+std::map<std::string, int>& TemporaryWeapons() {
+    static std::map<std::string, int>* slots = [] {
+        auto* created = new std::map<std::string, int>();
+        // The equipment in use belongs to the running game: a runtime reset starts without it.
+        Engine::Runtime::resetting().Add([created] {
+            created->clear();
+            PlayerStoreProfile::CurrentLoadout = Loadout{};
+        });
+        return created;
+    }();
+    return *slots;
 }
+}  // namespace
 
 PlayerStoreProfile& PlayerStoreProfile::Instance() {
     PlayerStoreProfile* profile = g_instance.Get();
@@ -25,6 +40,20 @@ void PlayerStoreProfile::OnDestroy() {
 }
 
 void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
+
+void PlayerStoreProfile::SaveLoadout() {
+    Loadout saved = CurrentLoadout;
+    for (const auto& [key, previous] : TemporaryWeapons()) saved.Weapons[key] = previous;
+    BaseProfile::StoreValue(saved, loadoutSavingKey);
+}
+
+void PlayerStoreProfile::MarkTemporaryWeapon(const std::string& slotKey, int previous) {
+    TemporaryWeapons().emplace(slotKey, previous);
+}
+
+void PlayerStoreProfile::ClearTemporaryWeapon(const std::string& slotKey) { TemporaryWeapons().erase(slotKey); }
+
+void PlayerStoreProfile::ClearTemporaryWeapons() { TemporaryWeapons().clear(); }
 
 bool PlayerStoreProfile::GetOldWeapon(std::string_view weaponName) const {
     return BaseProfile::ResolveValue<bool>(weaponName, false);

@@ -1,8 +1,11 @@
 #pragma once
 // The hero's store profile (bought looks, loadout). Only what the profile reset and the stored-data migration
 // call exists so far; completed with the items subsystem.
+#include "game/economy/Loadout.h"
+
 #include "engine/core/Behaviour.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,11 +16,22 @@ class PlayerStoreProfile : public Engine::Behaviour {
 public:
     static constexpr const char* loadoutSavingKey = "Loadout";
 
+    // The equipment in use.
+    static inline Loadout CurrentLoadout;
+
     // The scene's store profile; raises "PlayerStoreProfile is not initialized" when none exists.
     static PlayerStoreProfile& Instance();
 
     // Deletes the profile value "Loadout" without saving.
     static void ClearLoadout();
+    // Stores the current loadout as the profile value "Loadout". A slot holding a temporary weapon is stored
+    // with the item it held before, so a quest's weapon never replaces the player's own in the saved game.
+    static void SaveLoadout();
+    // The slot's weapon is temporary; `previous` is the item the slot held before (kept from the first mark
+    // until a real equip clears it).
+    static void MarkTemporaryWeapon(const std::string& slotKey, int previous);
+    static void ClearTemporaryWeapon(const std::string& slotKey);
+    static void ClearTemporaryWeapons();
     // The old profile's flag of owning that weapon (a WeaponNameList member name), read with default false.
     bool GetOldWeapon(std::string_view weaponName) const;
 

@@ -1,5 +1,6 @@
 #include "game/economy/ShopManager.h"
 
+#include "game/economy/GameItem.h"
 #include "game/foundation/BaseProfile.h"
 
 #include "engine/core/GameObject.h"
@@ -63,6 +64,13 @@ int ShopManager::GetBIValue(int ID, bool inGems) {
     const std::map<int, int>& table = inGems ? BoughtItemsGems : BoughtItems;
     const auto it = table.find(ID);
     return it == table.end() ? 0 : it->second;
+}
+
+bool ShopManager::BoughtAlredy(const Game::Items::GameItem* item) {
+    if (!item) return false;
+    if (!inited) LoadBI();
+    const std::map<int, int>& table = item->ShopVariables.gemPrice ? BoughtItemsGems : BoughtItems;
+    return table.count(item->ID) != 0;
 }
 
 void ShopManager::SetBIValue(int ID, int value, bool inGems) {

@@ -1,9 +1,15 @@
 #pragma once
 // The shop. Only the owned-item tables and the profile reset's entry exist so far; completed with the items
 // subsystem.
+#include "game/economy/ShopIcons.h"
+
 #include "engine/core/Behaviour.h"
 
 #include <map>
+
+namespace Game::Items {
+class GameItem;
+}
 
 class ShopManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ShopManager)
@@ -13,6 +19,7 @@ public:
     static inline std::map<int, int> BoughtItemsGems;
 
     bool inited = false;
+    ::ShopIcons ShopIcons;
 
     // The cached instance, else the first one in the scene (then cached).
     static ShopManager* Instance();
@@ -20,6 +27,8 @@ public:
 
     // The owned count of the item (0 when never bought); before set-up the tables are reloaded first.
     int GetBIValue(int ID, bool inGems);
+    // The item is owned: its ID is a key of its table, whatever the amount.
+    bool BoughtAlredy(const Game::Items::GameItem* item);
     // Stores the count (adding the item when absent) and saves both tables.
     void SetBIValue(int ID, int value, bool inGems);
     // Replaces both tables by the stored ones.

@@ -1,6 +1,6 @@
 #include "game/foundation/PlayerInfoManager.h"
 
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/UIGameController.h"

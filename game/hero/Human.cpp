@@ -32,6 +32,9 @@ using Game::Character::Extras::EntityManager;
 using Game::GlobalComponent::PoolManager;
 using Game::Weapons::MeleeWeapon;
 using Game::Weapons::RangedWeapon;
+using Game::Weapons::Weapon;
+using Game::Weapons::WeaponArchetype;
+using Game::Weapons::WeaponController;
 namespace Enums = Game::Character::CharacterController::Enums;
 
 namespace {

@@ -3,7 +3,7 @@
 // speed, and the replacement of the body by a ragdoll that may get up again. Base of the hero.
 #include "game/combat/AttackState.h"
 #include "game/combat/Transformer.h"
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
 #include "game/hero/HitEntity.h"
@@ -82,7 +82,7 @@ public:
     // Time at which the final ragdoll is cleared; 0 when none.
     float DestroyRagdollTime = 0.0f;
     Engine::Ref<AnimationController> animController;
-    Engine::Ref<WeaponController> weaponController;
+    Engine::Ref<Game::Weapons::WeaponController> weaponController;
     bool rdCollInvul = false;
     int rdCollInvulCount = 0;
     float timeToClipEnd = 0.0f;
@@ -132,9 +132,9 @@ public:
     void InitializationWithoutHPAndAnimator();
     void SetRootModel(Engine::GameObject* model) { rootModel = model; }
 
-    WeaponArchetype GetWeaponType() const;
+    Game::Weapons::WeaponArchetype GetWeaponType() const;
     Game::Weapons::RangedWeaponType GetRangedWeaponType() const;
-    bool ChangeTypeOfWeapon(WeaponArchetype archetype);
+    bool ChangeTypeOfWeapon(Game::Weapons::WeaponArchetype archetype);
     bool CheckWeaponAmmoExist() const;
     void Aim(bool aim);
     void Attack();

@@ -1,14 +1,18 @@
 #pragma once
-// The hub through which other subsystems reach the hero and his vehicle use. Only the hero link, the vehicle
-// flags, the reported vehicles and the metro button exist so far; the get-in and get-out logic comes with the
-// hero's vehicle work.
+// The hub through which other subsystems reach the hero and his vehicle use. Besides the hero link, the vehicle
+// flags, the reported vehicles and the metro button, only the instant get-in and get-out exist so far: the
+// "GetIn" button seats the hero at once in the nearest vehicle that can be entered (asking IsAbleToEnter, then
+// Drive), "GetOut" puts him out at once on a free side (GetOut). The walk to the door, the animations, the
+// carjacking and the seat poses come with the hero's vehicle work.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 
 #include <vector>
 
+class DriverStatus;
 class Player;
 namespace Game::Vehicle {
 class DrivableVehicle;
@@ -29,6 +33,12 @@ public:
     std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> vehiclesWithObstacles;
     bool inVehicle = false;
     bool sitInVehicle = false;
+    // How far from the hero a vehicle can be entered.
+    float EnterDistance = 4.0f;
+    // Layers that block getting out on a side.
+    int ExitBlockingLayerMask = 0;
+    // The hero's hit target while he drives.
+    Engine::Ref<::DriverStatus> playerDriverStatus;
 
     // The current hero (the player manager's).
     ::Player* Player() const;
@@ -43,7 +53,35 @@ public:
     void AddObstacle(Game::Vehicle::DrivableVehicle* vehicle);
     // The hero died at the wheel.
     void DieInCar();
+    // The hero at the door of the vehicle on offer takes it: it stops being a roadside car (its tag is cleared
+    // and the roadside manager lets it go).
+    void InteractionWithVehicle();
+    // The vehicles made navigation obstacles for a walk to a door stop being obstacles.
+    void RemoveObstacles();
+
+    // The nearest vehicle within EnterDistance that can be entered now, or null.
+    Game::Vehicle::DrivableVehicle* NearestEnterableVehicle() const;
+    // Seats the hero in the vehicle at once and drives it; nothing when it cannot be entered.
+    void InstantEnterVehicle(Game::Vehicle::DrivableVehicle* vehicle, bool isTransformer = false);
+    // Puts the hero out of his vehicle at once, on a free side.
+    void InstantExitVehicle();
+    // The get-out action: nothing unless getting out is possible.
+    void GetOutFromVehicle(bool isRaggdol);
+    bool IsPossibleGetOut() const;
+    bool IsDrivingAVehicle() const;
+    // The hero counts as out of any vehicle again.
+    void ResetGetInOutButtons();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    // What the hero's on-foot self is switched off while he sits: his other behaviours, colliders and
+    // renderers, and his body's kinematic switch.
+    void SetSeated(::Player* hero, bool seated);
+
+    std::vector<Engine::Ref<Engine::Component>> switchedOff_;
+    bool heroBodyWasKinematic_ = false;
+    bool seatedHold_ = false;
 };

@@ -13,6 +13,11 @@ Engine::Ref<UIGameController> g_instance;
 
 UIGameController* UIGameController::Instance() { return g_instance.Get(); }
 
+void UIGameController::DeclareMessages(Engine::MessageTable& table) {
+    table.Add("Pause", &UIGameController::Pause);
+    table.Add("Resume", &UIGameController::Resume);
+}
+
 void UIGameController::Awake() { g_instance = this; }
 
 void UIGameController::Start() {
@@ -27,5 +32,7 @@ void UIGameController::Pause(bool) {
     if (!OnPausePanelOpen.empty()) OnPausePanelOpen.Invoke();
     GameplayUtils::PauseGame();
 }
+
+void UIGameController::Resume() { GameplayUtils::ResumeGame(); }
 
 }  // namespace Game::UI

@@ -3,6 +3,7 @@
 // subsystem.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 class ControlsPanelManager;
@@ -17,13 +18,21 @@ public:
 
     // The in-game interface's control panels.
     Engine::Ref<ControlsPanelManager> controlsPM;
+    // The transformation button and the vehicle get-in button, shown by the hero's set-up.
+    Engine::Ref<Engine::GameObject> transformation;
+    Engine::Ref<Engine::GameObject> getInButton;
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;
+    // Raised when the player leaves the game for the menu.
+    Engine::Event<> OnExitInMenu;
 
     // Opens the pause panel: raises OnPausePanelOpen, then pauses the game.
     void Pause(bool fromRewardButton = false);
+    // Resumes the paused game.
+    void Resume();
 
+    static void DeclareMessages(Engine::MessageTable& table);
     void Awake() override;
     // Hands its control panels to the controls.
     void Start() override;

@@ -9,6 +9,9 @@
 #include <memory>
 
 class HitEntity;
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -28,6 +31,10 @@ public:
         (void)killer;
     }
     virtual void GetLevelEvent(int level) { (void)level; }
+    virtual void GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) { (void)vehicle; }
+    virtual void GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) { (void)vehicle; }
+    // Raised on every physics step the driven vehicle spends deep in water.
+    virtual void VehicleDrawingEvent(Vehicle::DrivableVehicle* vehicle) { (void)vehicle; }
 };
 
 class GameEventManager : public Engine::Behaviour {

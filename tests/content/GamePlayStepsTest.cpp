@@ -37,9 +37,13 @@ protected:
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
+    // The scene's own roots: copies the pools handed out (parked cars) come and go.
     static std::vector<std::string> RootNames() {
         std::vector<std::string> names;
-        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) names.push_back(root->name());
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+            const std::string& name = root->name();
+            if (name.size() < 7 || name.compare(name.size() - 7, 7, "(Clone)") != 0) names.push_back(name);
+        }
         return names;
     }
 };
@@ -48,8 +52,9 @@ protected:
 
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera",
-                                                     "CameraVolumes", "TrafficManager", "GamePlay", "EventSystem"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
+                                                     "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
+                                                     "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -69,8 +74,8 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     SceneManager::LoadSceneImmediate("GamePlayWithoutTraffic");
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
-              (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera", "CameraVolumes", "GamePlay",
-                                        "EventSystem"}));
+              (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
+                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -183,3 +183,29 @@ TEST(SoundLibrary, ClipsAreMadeOnceAndShared) {
         EXPECT_NE(std::string(e.what()).find("\"Gunshoot\""), std::string::npos) << e.what();
     }
 }
+
+TEST(SoundLibrary, CarSoundsSitWhereTheirKindShould) {
+    // Each gear's engine clip runs higher than the one below it.
+    float previous = 0;
+    for (int gear = 0; gear <= 6; ++gear) {
+        const float crossings = CrossingsPerSecond(SoundLibrary::Make("EngineGear" + std::to_string(gear)));
+        EXPECT_GT(crossings, previous) << "gear " << gear;
+        previous = crossings;
+    }
+    EXPECT_GT(CrossingsPerSecond(SoundLibrary::Make("Siren")), 4.0f * CrossingsPerSecond(SoundLibrary::Make("EngineGear6")));
+    EXPECT_GT(CrossingsPerSecond(SoundLibrary::Make("BrakeSqueal")), CrossingsPerSecond(SoundLibrary::Make("Siren")));
+    // The siren wails: its pitch rises and falls by more than half over the loop.
+    const auto siren = SoundLibrary::Make("Siren");
+    float lowest = 1e9f, highest = 0;
+    for (std::size_t at = 0; at + 4410 <= siren.size(); at += 4410) {
+        const float pitch = CrossingsPerSecond({siren.begin() + static_cast<long>(at), siren.begin() + static_cast<long>(at + 4410)});
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    EXPECT_GT(highest, 1.5f * lowest);
+    // A strong crash still rings when a light one has died away.
+    const auto light = SoundLibrary::Make("CarCrash"), strong = SoundLibrary::Make("CarCrashStrong");
+    EXPECT_GT(Rms(strong, 26460, 35280), 2.0f * Rms(light, 26460, 35280));
+    const auto blast = SoundLibrary::Make("CarBlast");
+    EXPECT_GT(Rms(blast, 44100, 66150), 0.03f * Rms(blast, 0, 4410)) << "debris still falling a second in";
+}

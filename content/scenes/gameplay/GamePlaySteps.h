@@ -11,6 +11,7 @@
 #include "content/city/CityBuilder.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/math/Vector3.h"
 
 #include <initializer_list>
 #include <span>
@@ -20,15 +21,26 @@
 namespace Engine {
 class GameObject;
 }
+namespace Game::Character {
+class CameraManager;
+}
+namespace Game::GlobalComponent {
+class PointSoundManager;
+}
 
 namespace Content {
 
 // What the steps of one load of "GamePlay" hand on to later ones.
 struct GamePlayBuild {
-    Engine::GameObject* camera = nullptr;    // "MainCamera" of the game camera rig
+    Engine::GameObject* camera = nullptr;  // "MainCamera" of the game camera rig
+    Game::Character::CameraManager* cameraManager = nullptr;
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
-    Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+    Engine::GameObject* traffic = nullptr;  // "TrafficManager"
+    Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
+    Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
+    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
+    Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -52,6 +64,14 @@ bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
+bool BuildWeaponsStep(GamePlayBuild& build);
+bool BuildGameFlowStep(GamePlayBuild& build);
+bool BuildPowersStep(GamePlayBuild& build);
+bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
+// The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
+Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
+// The spots of the parked row along the street south of the start (the garage spot last).
+std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
 
 }  // namespace Content

@@ -1,4 +1,5 @@
 #include "content/templates/interface/ControlPanels.h"
+#include "content/templates/interface/HudCanvas.h"
 
 #include "game/camera/BikeControlPanel.h"
 #include "game/camera/CarControlPanel.h"
@@ -20,8 +21,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/ButtonHandler.h"
 #include "engine/render/Font.h"
-#include "engine/render/GeneratedTextures.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -47,11 +46,6 @@ const Color kPad{1, 1, 1, 0.3f};
 const Color kKnob{1, 1, 1, 0.7f};
 const Color kButton{0.1f, 0.12f, 0.16f, 0.6f};
 const Color kLabel{1, 1, 1, 0.95f};
-
-const std::shared_ptr<Engine::Sprite>& Disc() {
-    static const std::shared_ptr<Engine::Sprite> disc = Engine::Sprite::Create(Engine::GeneratedTextures::SoftCircle(128, 0.92f));
-    return disc;
-}
 
 // The panels' "Open" animator: a panel shows as it is switched on; "Open" false fades its canvas group out
 // (0.2 s) and true fades it back in.
@@ -94,14 +88,7 @@ RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 anch
 RectTransform* Fill(const std::string& name, RectTransform* parent) { return Rect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 // Placed at a corner (or edge point) of the parent, pivot on that point.
 RectTransform* At(const std::string& name, RectTransform* parent, Vector2 corner, Vector2 size, Vector2 position = {0, 0}) {
-    return Rect(name, parent, corner, corner, corner, size, position);
-}
-
-Engine::UI::Image* Paint(RectTransform* rt, const Color& color, bool round = true) {
-    auto* image = rt->gameObject()->AddComponent<Engine::UI::Image>();
-    if (round) image->SetSprite(Disc());
-    image->SetColor(color);
-    return image;
+    return HudCanvas::Place(name, parent, corner, size, position);
 }
 
 void Label(RectTransform* parent, const std::string& text, int size = 18) {
@@ -119,7 +106,7 @@ void Label(RectTransform* parent, const std::string& text, int size = 18) {
 RectTransform* HoldButton(RectTransform* parent, std::string_view name, const std::string& text, Vector2 corner, Vector2 position,
                           float size = 84) {
     RectTransform* rt = At(std::string(name) + "Button", parent, corner, {size, size}, position);
-    Paint(rt, kButton);
+    HudCanvas::Paint(rt, kButton);
     auto* handler = rt->gameObject()->AddComponent<Engine::ButtonHandler>();
     handler->Name = std::string(name);
     auto* trigger = rt->gameObject()->AddComponent<Engine::EventSystems::EventTrigger>();
@@ -133,7 +120,7 @@ RectTransform* HoldButton(RectTransform* parent, std::string_view name, const st
 void AxisButton(RectTransform* parent, std::string_view axis, bool positive, const std::string& text, Vector2 corner,
                 Vector2 position) {
     RectTransform* rt = At(std::string(axis) + (positive ? "Plus" : "Minus"), parent, corner, {84, 84}, position);
-    Paint(rt, kButton);
+    HudCanvas::Paint(rt, kButton);
     auto* handler = rt->gameObject()->AddComponent<Engine::ButtonHandler>();
     handler->Name = std::string(axis);
     auto* trigger = rt->gameObject()->AddComponent<Engine::EventSystems::EventTrigger>();
@@ -152,7 +139,7 @@ void Pedals(RectTransform* parent, ControlButtonManager* axis) {
     } pedals[] = {{"Gas", "GAS", 1.0f, {-40, 150}}, {"Brake", "BRAKE", -1.0f, {-150, 40}}};
     for (const auto& p : pedals) {
         RectTransform* rt = At(p.name, parent, {1, 0}, {96, 96}, p.position);
-        Paint(rt, kButton);
+        HudCanvas::Paint(rt, kButton);
         auto* trigger = rt->gameObject()->AddComponent<Engine::EventSystems::EventTrigger>();
         trigger->AddEntry(EventTriggerType::PointerDown).AddBinding(axis, "SetAxis", p.value);
         trigger->AddEntry(EventTriggerType::PointerUp).AddBinding(axis, "SetAxis", 0.0f);
@@ -164,11 +151,11 @@ void Pedals(RectTransform* parent, ControlButtonManager* axis) {
 Joystick* Stick(RectTransform* parent, const std::string& name, Vector2 corner, Vector2 position, AxisOption axes,
                 std::string_view horizontal = Controls::Horizontal, std::string_view vertical = Controls::Vertical) {
     RectTransform* area = At(name, parent, corner, {300, 300}, position);
-    Paint(area, Color(1, 1, 1, 0.0f), false);  // catches the finger anywhere in the area
+    HudCanvas::Paint(area, Color(1, 1, 1, 0.0f), false);  // catches the finger anywhere in the area
     RectTransform* base = At("Base", area, {0.5f, 0.5f}, {200, 200});
-    Paint(base, kPad);
+    HudCanvas::Paint(base, kPad);
     RectTransform* thumb = At("Thumb", area, {0.5f, 0.5f}, {90, 90});
-    Paint(thumb, kKnob);
+    HudCanvas::Paint(thumb, kKnob);
     auto* stick = area->gameObject()->AddComponent<Joystick>();
     stick->Base = base->gameObject();
     stick->Thumb = thumb->gameObject();
@@ -183,21 +170,21 @@ Joystick* Stick(RectTransform* parent, const std::string& name, Vector2 corner, 
 template <typename Panel>
 void LookControls(RectTransform* parent, Panel* panel) {
     RectTransform* look = Rect("LookArea", parent, {0.5f, 0}, {1, 1}, {1, 0}, {0, 0});
-    Paint(look, Color(1, 1, 1, 0.0f), false);
+    HudCanvas::Paint(look, Color(1, 1, 1, 0.0f), false);
     auto* rotate = look->gameObject()->AddComponent<TouchPad>();
     rotate->HorizontalAxisName = std::string(Controls::HorizontalR);
     rotate->VerticalAxisName = std::string(Controls::VerticalR);
 
     RectTransform* frame = Rect("AimFrame", parent, {0, 0}, {1, 1}, {1, 0}, {0, 0});
     RectTransform* base = At("AimBase", frame, {1, 0}, {170, 170}, {-350, 280});
-    Paint(base, kPad);
+    HudCanvas::Paint(base, kPad);
     base->gameObject()->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     RectTransform* thumb = At("AimThumb", frame, {1, 0}, {80, 80}, {-395, 325});
-    Paint(thumb, Color(1, 0.35f, 0.3f, 0.7f));
+    HudCanvas::Paint(thumb, Color(1, 0.35f, 0.3f, 0.7f));
     thumb->gameObject()->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
 
     RectTransform* aimArea = At("AimPad", parent, {1, 0}, {170, 170}, {-350, 280});
-    Paint(aimArea, Color(1, 1, 1, 0.0f), false);
+    HudCanvas::Paint(aimArea, Color(1, 1, 1, 0.0f), false);
     auto* aim = aimArea->gameObject()->AddComponent<JoyPad>();
     aim->Base = base->gameObject();
     aim->Thumb = thumb->gameObject();
@@ -229,13 +216,13 @@ Panel* MakePanel(RectTransform* parent, const std::string& name, ControlsType ty
 // "Transformation" and "GetOutButton", hidden. F (the key map's "GetOut") clicks the get-out button.
 Engine::GameObject* VehicleButtons(RectTransform* panel) {
     RectTransform* transformation = At("Transformation", panel, {1, 1}, {84, 84}, {-120, -20});
-    Paint(transformation, kButton);
+    HudCanvas::Paint(transformation, kButton);
     transformation->gameObject()->AddComponent<Engine::UI::Button>();
     Label(transformation, "ROBOT", 16);
     transformation->gameObject()->SetActive(false);
 
     RectTransform* getOut = At("GetOutButton", panel, {1, 1}, {84, 84}, {-20, -20});
-    Paint(getOut, kButton);
+    HudCanvas::Paint(getOut, kButton);
     getOut->gameObject()->AddComponent<Engine::UI::Button>();
     getOut->gameObject()->AddComponent<InputButton>()->InputButtonName = std::string(Controls::GetOut);
     Label(getOut, "EXIT", 16);
@@ -286,7 +273,7 @@ void BuildCar(RectTransform* controls) {
     AxisButton(buttons, Controls::Horizontal, true, ">", {0, 0}, {140, 40});
     RectTransform* steering = Fill("Steering", panel);
     RectTransform* wheelImage = At("Wheel", steering, {0, 0}, {220, 220}, {40, 40});
-    Paint(wheelImage, kPad);
+    HudCanvas::Paint(wheelImage, kPad);
     Label(wheelImage, "WHEEL");
     wheelImage->gameObject()->AddComponent<Wheel>()->WheelImage = wheelImage->gameObject();
     steering->gameObject()->SetActive(false);
@@ -294,7 +281,7 @@ void BuildCar(RectTransform* controls) {
     car->steering = steering->transform();
     Stick(panel, "Pedals", {1, 0}, {-30, 30}, AxisOption::OnlyVertical);
     RectTransform* change = At("ChangeControl", panel, {0, 1}, {84, 84}, {20, -20});
-    Paint(change, kButton);
+    HudCanvas::Paint(change, kButton);
     change->gameObject()->AddComponent<Engine::UI::Button>()->onClick().AddBinding(car, "ChangeControl");
     Label(change, "WHEEL", 16);
     VehicleButtons(panel);
@@ -321,7 +308,7 @@ void BuildTank(RectTransform* controls) {
     Pedals(panel, tank->ButtonManager.Get());
     RectTransform* fire = HoldButton(panel, Controls::Fire, "FIRE", {1, 0}, {-260, 40}, 96);
     RectTransform* reload = Fill("Reload", fire);
-    tank->ReloadIndicator = Paint(reload, Color(1, 0.8f, 0.2f, 0.5f));
+    tank->ReloadIndicator = HudCanvas::Paint(reload, Color(1, 0.8f, 0.2f, 0.5f));
     tank->ReloadIndicator->SetType(Engine::UI::Image::Type::Filled);
     tank->ReloadIndicator->SetRaycastTarget(false);
     tank->GetOutButton = VehicleButtons(panel);

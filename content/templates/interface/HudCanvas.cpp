@@ -5,10 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
+#include "engine/render/GeneratedTextures.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -75,6 +78,29 @@ Engine::GameObject* HudCanvas::Build() {
     }
     Engine::UI::DefaultControls::CreateEventSystem();
     return canvas;
+}
+
+RectTransform* HudCanvas::Place(const std::string& name, RectTransform* parent, Engine::Vector2 corner,
+                                Engine::Vector2 size, Engine::Vector2 position) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchorMin(corner);
+    rect->SetAnchorMax(corner);
+    rect->SetPivot(corner);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+const std::shared_ptr<Engine::Sprite>& HudCanvas::Disc() {
+    static const std::shared_ptr<Engine::Sprite> disc = Engine::Sprite::Create(Engine::GeneratedTextures::SoftCircle(128, 0.92f));
+    return disc;
+}
+
+Engine::UI::Image* HudCanvas::Paint(RectTransform* rect, const Engine::Color& color, bool round) {
+    auto* image = rect->gameObject()->AddComponent<Engine::UI::Image>();
+    if (round) image->SetSprite(Disc());
+    image->SetColor(color);
+    return image;
 }
 
 Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::string& name, const std::string& text,

@@ -9,16 +9,20 @@
 // and sizes its text with the font sizes below, which read on a 1280 x 720 window.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class GameObject;
 class RectTransform;
 class Transform;
+class Sprite;
 namespace UI {
+class Image;
 class Text;
 }
 }  // namespace Engine
@@ -55,6 +59,14 @@ public:
     // The canvas named "GamePlay" with its scaler, raycaster, safe-area root and anchors, and the event system
     // its panels need.
     static Engine::GameObject* Build();
+    // A rect under parent placed at a corner or edge point of it (anchors and pivot on that point), sized and
+    // moved from there.
+    static Engine::RectTransform* Place(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 corner,
+                                        Engine::Vector2 size, Engine::Vector2 position = {0.0f, 0.0f});
+    // The soft disc of the HUD's round buttons and pads.
+    static const std::shared_ptr<Engine::Sprite>& Disc();
+    // An image of that colour on rect: the disc when round, else the plain rect.
+    static Engine::UI::Image* Paint(Engine::RectTransform* rect, const Engine::Color& color, bool round = true);
     // A text in the HUD's style under parent (white, centred), sized to hold it.
     static Engine::UI::Text* AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize = FontSize);

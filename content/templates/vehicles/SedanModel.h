@@ -13,6 +13,9 @@
 //              raised TireOffset above its wheel, holding the pivot "wPivot_1".."wPivot_4" that holds the
 //              wheel; the front two steer.
 // The root's origin is on the ground between the wheels, +Z forward.
+//
+// Other cars are the same layout with other measures and colours: a CarShape (the sedan's is the default).
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 #include <array>
@@ -42,6 +45,25 @@ struct SedanParts {
     Engine::GameObject* trafficDriver = nullptr;
     std::array<Engine::GameObject*, 5> enterFrom{};  // left, right, forced exit, carjack, dead driver
     Engine::GameObject* jumpOut = nullptr;
+    Engine::GameObject* lightBarBlue = nullptr;  // with CarShape::lightBar
+    Engine::GameObject* lightBarRed = nullptr;
+};
+
+// The measures (metres) and colours of one car body on the sedan's layout.
+struct CarShape {
+    float shellBottom = 0.30f;
+    Engine::Vector3 shellSize{1.80f, 0.56f, 4.40f};
+    Engine::Vector3 cabinSize{1.56f, 0.46f, 2.40f};  // on the shell
+    float cabinZ = -0.20f, cabinFront = 0.70f, cabinBack = 0.45f;
+    float wheelX = 0.78f, wheelZ = 1.35f;
+    float wheelRadius = 0.33f, wheelWidth = 0.22f;
+    float tireOffset = 0.1065f;
+    float mass = 1200.0f;
+    Engine::Vector3 comOffset{0.0f, 0.45f, 0.1f};
+    Engine::Color paint{0.72f, 0.12f, 0.10f, 1};
+    Engine::Color glass{0.16f, 0.22f, 0.30f, 1};
+    // A roof bar with a blue and a red light group ("LightBar/Blue", "LightBar/Red").
+    bool lightBar = false;
 };
 
 class SedanModel {
@@ -56,6 +78,10 @@ public:
 
     // Builds the sedan under (and on) root, which is named by the caller ("Sedan" for the template).
     static SedanParts Build(Engine::GameObject& root);
+    // The same layout with other measures and colours.
+    static SedanParts Build(Engine::GameObject& root, const CarShape& shape);
+    // Only the drawn body ("Body" with its doors and lights) under parent: what a detailed model shows.
+    static void BuildBody(SedanParts& car, const CarShape& shape, Engine::GameObject* parent);
     // Registers the template "Sedan".
     static void RegisterTemplate();
 };

@@ -1,7 +1,13 @@
 #include "game/combat/effects/BaseHitEffect.h"
 
-#include "engine/core/GameObject.h"
+#include "game/foundation/PoolManager.h"
+#include "game/interface/QualityManager.h"
+
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+
+#include <exception>
 
 namespace Game::Character::Extras {
 
@@ -10,16 +16,41 @@ Engine::Ref<BloodHitEffect> g_blood;
 Engine::Ref<SparksHitEffect> g_sparks;
 }  // namespace
 
-void BaseHitEffect::Awake() {
-    emmiters.clear();
-    for (Engine::ParticleSystem* emitter : GetComponentsInChildren<Engine::ParticleSystem>(true)) emmiters.emplace_back(emitter);
+Emitters BaseHitEffect::FindEmitters(Engine::Component& owner) {
+    Emitters found;
+    try {
+        for (Engine::ParticleSystem* emitter : owner.GetComponentsInChildren<Engine::ParticleSystem>(true)) found.emplace_back(emitter);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}", e.what());
+    }
+    return found;
 }
+
+void BaseHitEffect::Restart(const Emitters& emitters, int count) {
+    for (const auto& ref : emitters) {
+        Engine::ParticleSystem* emitter = ref.Get();
+        if (!emitter) continue;
+        emitter->Stop(false, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        emitter->Play(false);
+        emitter->Emit(count);
+    }
+}
+
+bool BaseHitEffect::EmitPooledCopy(const std::vector<Engine::Ref<Engine::GameObject>>& templates, const Engine::Vector3& pos,
+                                   float lifetime) {
+    if (templates.empty()) return false;
+    Engine::GameObject* chosen = templates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(templates.size())))].Get();
+    if (!chosen) return true;  // a slot whose template is gone shows nothing
+    auto& pool = GlobalComponent::PoolManager::Instance();
+    if (Engine::GameObject* copy = pool.GetFromPool(chosen, pos)) pool.ReturnToPoolWithDelay(copy, lifetime);
+    return true;
+}
+
+void BaseHitEffect::Awake() { emmiters = FindEmitters(*this); }
 
 void BaseHitEffect::Emit(const Engine::Vector3& pos) {
     transform()->SetPosition(pos);
-    for (const auto& ref : emmiters) {
-        if (Engine::ParticleSystem* emitter = ref.Get()) emitter->Emit(ParticlesPerHit);
-    }
+    Restart(emmiters, ParticlesPerHit);
 }
 
 BloodHitEffect* BloodHitEffect::Instance() { return g_blood.Get(); }
@@ -31,6 +62,12 @@ void BloodHitEffect::Awake() {
 
 void BloodHitEffect::OnDestroy() {
     if (g_blood == this) g_blood = nullptr;
+}
+
+void BloodHitEffect::Emit(const Engine::Vector3& pos) {
+    if (QualityManager::QualityLvl() == 0) return;
+    transform()->SetPosition(pos);
+    if (!EmitPooledCopy(BloodSFXPrefabs, pos, DestructPrefabTime)) Restart(emmiters, ParticlesPerHit);
 }
 
 SparksHitEffect* SparksHitEffect::Instance() { return g_sparks.Get(); }

@@ -1,10 +1,20 @@
 #pragma once
-// A melee weapon: fists, knife, bat, axe. Only its type and attack state exist so far; completed with the
-// combat subsystem.
-#include "game/combat/Weapon.h"
+// A melee weapon (fists, knife, bat, battle axe): its damage lands through trigger colliders that open for a
+// window of each attack animation. The attack decision asks it for a random attack move; when the animator
+// starts that move, the weapon opens the matching trigger from a fifth of the move's length to its end.
+#include "game/combat/weapons/Weapon.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <optional>
+#include <vector>
+
+class Player;
 
 namespace Game::Character::CharacterController::Enums {
 
+// The melee animation states; the animator's integer "Melee" carries them.
 enum class MeleeAttackState {
     None = -2,
     Idle = -1,
@@ -36,19 +46,66 @@ enum class MeleeAttackState {
 
 namespace Game::Weapons {
 
+class MeleeDamageTrigger;
+
 class MeleeWeapon : public Weapon {
     ENGINE_COMPONENT(MeleeWeapon)
 public:
+    using MeleeAttackState = Game::Character::CharacterController::Enums::MeleeAttackState;
+
     enum class MeleeWeaponType { Hand = 0, Knife = 1, DoubleHand = 2, BattleAxe = 3 };
 
+    class MeleeAnim {
+    public:
+        MeleeAttackState AnimationState = MeleeAttackState::PunchLeft1;
+        Engine::Ref<MeleeDamageTrigger> DamageTrigger;
+        // Seconds; divided by the attack speed.
+        float AnimationLength = 1.0f;
+    };
+
+    // Radius of the hit alarm.
+    static constexpr int AlarmRange = 5;
+
     MeleeWeaponType MeleeType = MeleeWeaponType::Hand;
+    std::vector<MeleeAnim> MeleeAnimations;
+    // The hero's attack speed last applied.
+    float meleeWeaponPlayerAttackSpeed = 1.0f;
+    // AttackDelay as the editor set it.
+    float baseDelay = 0.0f;
+    // The editor lengths of the animations, once the upgrades are set up.
+    std::optional<std::vector<float>> animationsLength;
+    Engine::Ref<::Player> player;
 
-    MeleeWeapon() { Archetype = WeaponArchetype::Melee; }
-
-    // The attack move to play now (a random one in the full weapon; the first punch here).
-    virtual Character::CharacterController::Enums::MeleeAttackState GetMeleeAttackState() {
-        return Character::CharacterController::Enums::MeleeAttackState::PunchLeft1;
+    MeleeWeapon() {
+        Archetype = WeaponArchetype::Melee;
+        WeaponDamageType = DamageType::MeleeHit;
     }
+
+    void Start() override;
+    void Init() override;
+    void DeInit() override;
+    // Melee weapons strike through their triggers only.
+    void Attack(HitEntity*) override {}
+    void Attack(HitEntity*, const Engine::Vector3&) override {}
+    void Attack(HitEntity*, HitEntity*) override {}
+
+    // Idle on cooldown, None without animations, else a random animation's move.
+    MeleeAttackState GetMeleeAttackState();
+    // Opens the damage window of every animation of that move and raises the attack event; the hero's swing
+    // also alarms the NPCs nearby.
+    void MeleeAttack(int attackState);
+    // Applies the hero's melee attack speed when it is higher than the last one applied.
+    void UpdateStats(::Player* hero);
+    void SetDamage(float newDamage);
+    void InitUpgrades();
+    // Cooldown and damage windows shortened by the attack speed.
+    void UpdateDelay(float attackSpeed);
+    void DamageTriggerActivator(bool activate);
+    void HitAlarm();
+
+private:
+    Engine::Routine TriggerController(Engine::Ref<MeleeDamageTrigger> trigger, float timer, bool status);
+    static float HeroAttackSpeed(const ::Player* hero);
 };
 
 }  // namespace Game::Weapons

@@ -4,7 +4,7 @@
 #include "tests/game/camera/CameraRigFixture.h"
 
 #include "game/camera/CursorLock.h"
-#include "game/combat/TargetManager.h"
+#include "game/combat/weapons/TargetManager.h"
 
 #include "engine/input/InputSimulation.h"
 
@@ -137,7 +137,8 @@ TEST_F(ThirdPersonCameraTest, AfterTheLookInputRestsTheCameraSwingsBack) {
 }
 
 TEST_F(ThirdPersonCameraTest, AutoAimPullsForAtMostItsDurationPerPress) {
-    auto* targeting = CreateWith<TargetManager>("Targeting");
+    auto* targeting = CreateWith<Game::Weapons::TargetManager>("Targeting");
+    Step();  // without a crosshair the manager starts with auto-aim off; the player turns it on
     targeting->UseAutoAim = true;
     auto* enemy = CreateObject("Enemy")->transform();
     enemy->SetPosition(Vector3(8, 0, 6));

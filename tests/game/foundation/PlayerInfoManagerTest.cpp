@@ -2,7 +2,7 @@
 // store holds.
 #include "game/foundation/PlayerInfoManager.h"
 
-#include "game/combat/WeaponController.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/UIGameController.h"
@@ -29,11 +29,14 @@ int Written(PlayerInfoType type) {
     return Game::GlobalComponent::KessaSerializier::JSONDeserialize(text).AsInteger();
 }
 
-class CountingWeapon : public Weapon {
+class CountingWeapon : public Game::Weapons::Weapon {
     ENGINE_COMPONENT(CountingWeapon)
 public:
     int deInits = 0;
     void DeInit() override { ++deInits; }
+    void Attack(HitEntity*) override {}
+    void Attack(HitEntity*, const Engine::Vector3&) override {}
+    void Attack(HitEntity*, HitEntity*) override {}
 };
 
 }  // namespace
@@ -227,7 +230,7 @@ TEST_F(PlayerInfoManagerTest, FullWritesOnSceneUnloadPauseQuitAndPausePanel) {
     Engine::Time::SetTimeScale(1.0f);
     auto* weaponObject = CreateObject("Weapon");
     auto* weapon = weaponObject->AddComponent<CountingWeapon>();
-    auto* holder = weaponObject->AddComponent<WeaponController>();
+    auto* holder = weaponObject->AddComponent<Game::Weapons::WeaponController>();
     holder->currentWeapon = weapon;
     auto* players = CreateWith<Game::Character::CharacterController::PlayerManager>("Players");
     players->defaultWeaponController = holder;

@@ -28,6 +28,8 @@ using Game::Character::CharacterController::AnimationController;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::Extras::EntityManager;
 using HeroTest::BuildRig;
+using Game::Weapons::AmmoTypes;
+using Game::Weapons::WeaponController;
 
 namespace {
 
@@ -315,7 +317,10 @@ TEST_F(HumanTest, DrowningAndSwimming) {
     auto* fists = human->gameObject()->AddComponent<Game::Weapons::MeleeWeapon>();
     fists->WeaponNameInList = WeaponNameList::Fists;
     auto* gun = human->gameObject()->AddComponent<Game::Weapons::RangedWeapon>();
-    weapons->Weapons = {fists, gun};
+    Game::Weapons::WeaponSlot fistsSlot;
+    fistsSlot.WeaponPrefab = fists;
+    fistsSlot.WeaponInstance = fists;
+    weapons->WeaponSet.Slots.push_back(fistsSlot);
     weapons->currentWeapon = gun;
     human->weaponController = weapons;
     human->Swim(0);
@@ -387,6 +392,7 @@ TEST_F(HumanTest, TheAttackDecisionFollowsTheWeaponInHand) {
     gun->lastAttackTime = -10;
     auto* knife = human->gameObject()->AddComponent<Game::Weapons::MeleeWeapon>();
     knife->MeleeType = Game::Weapons::MeleeWeapon::MeleeWeaponType::Knife;
+    knife->MeleeAnimations.emplace_back();  // one move: PunchLeft1
     knife->lastAttackTime = -10;
 
     EXPECT_FALSE(human->UpdateAttackState(true).CanAttack) << "nothing in hand";

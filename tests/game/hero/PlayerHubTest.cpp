@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using Game::Character::CharacterController::DamageType;
+using Game::Weapons::WeaponController;
 
 namespace {
 

@@ -1,0 +1,41 @@
+// The scene's point sounds: one manager under "Managers" (a root object in a load without them), playing on
+// pooled 3-D sound objects, with the clip table of the sound kinds: crashes and blasts.
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "content/audio/SoundLibrary.h"
+
+#include "game/interface/PointSoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+
+namespace Content {
+
+Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build) {
+    using Game::GlobalComponent::TypeOfSound;
+    if (build.pointSounds) return *build.pointSounds;
+    Engine::Templates::Register("PointSound", [](Engine::GameObject& root) {
+        auto* source = root.AddComponent<Engine::AudioSource>();
+        source->SetPlayOnAwake(false);
+        source->SetSpatialBlend(1.0f);
+    });
+    Engine::GameObject* go = build.managers ? Engine::GameObject::Create("PointSoundManager", build.managers->transform())
+                                            : Engine::GameObject::Create("PointSoundManager");
+    auto* sounds = go->AddComponent<Game::GlobalComponent::PointSoundManager>();
+    sounds->pointSound = Engine::Templates::Get("PointSound");
+    const std::pair<TypeOfSound, const char*> table[] = {
+        {TypeOfSound::Explosion, "CarBlast"},      {TypeOfSound::Explosion, "Explosion"},   {TypeOfSound::CarHit, "CarHit"},
+        {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"}};
+    for (const auto& [type, name] : table) {
+        Game::GlobalComponent::AudioClipConfig config;
+        config.name = name;
+        config.type = type;
+        config.clip = Audio::SoundLibrary::Get(name);
+        sounds->AudioClips.push_back(config);
+    }
+    build.pointSounds = sounds;
+    return *sounds;
+}
+
+}  // namespace Content

@@ -1,0 +1,44 @@
+#pragma once
+// The HUD's power buttons of "GamePlay", on a 1280 x 720 reference screen:
+// - "SuperPowers" (bottom centre): the pusher and SP_RewardCnt with one button per super power and one for the
+//   thrown axe, each with its charge count and the badge of an empty power, the axe's on/off switch above the
+//   axe's button, and "RewardMsg", the centred offer of a refill video (hidden);
+// - "ThrowAxeButton" (beside the foot buttons, hidden until the fists' slot shows it) holding "ThrowAxe";
+// - "PowerUpCharges" (left, above the move stick): SuperPowersCountManager with the four hero power-up buttons
+//   in a square and their "ConfirmPanel" video offer (hidden).
+#include <string_view>
+
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
+class SP_RewardCnt;
+class SuperPowersCountManager;
+
+namespace Content {
+
+class HudCanvas;
+
+struct PowerButtonsObjects {
+    SP_RewardCnt* powers = nullptr;
+    SuperPowersCountManager* powerUps = nullptr;
+};
+
+class PowerButtons {
+public:
+    // The names the power components listen to, in button order.
+    static constexpr std::string_view Buttons[] = {"superPower1", "superPower2", "superPower3", "superPower4", "ThrowAxe"};
+    // The hero power-ups in their index order, with the charges a fill gives.
+    struct PowerUpRow {
+        const char* name;  // as analytics reports it
+        const char* label;
+        int total;
+    };
+    static constexpr PowerUpRow PowerUps[] = {
+        {"Lazer", "LASER", 3}, {"Grenade", "GRENADE", 3}, {"Wave", "WAVE", 3}, {"Thunder", "THUNDER", 3}};
+
+    // On the HUD; thirdPersonCamera is the camera mode object whose offset the first three powers move (or null).
+    static PowerButtonsObjects Build(HudCanvas& hud, Engine::Transform* thirdPersonCamera);
+};
+
+}  // namespace Content

@@ -1,0 +1,12 @@
+#pragma once
+// The old static ad facade, kept for the panels that still call it: it never has a video ready, shows nothing
+// and never raises its completion callback.
+#include "engine/core/Event.h"
+
+class ADWRAPPER {
+public:
+    static inline Engine::Event<> OnRewardedAdCompleteEvent;
+
+    static bool IsRewardReady() { return false; }
+    static void ShowAdmobRewardedAd() {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Marker on each ragdoll part's collider: blasts push the part's body.
+#include "engine/core/Behaviour.h"
+
+class RagdollMark : public Engine::Behaviour {
+    ENGINE_COMPONENT(RagdollMark)
+};

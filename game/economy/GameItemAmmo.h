@@ -1,0 +1,18 @@
+#pragma once
+// An ammunition item: which ammunition it is; one stack is ShopVariables.PerStackAmount rounds. Only what the
+// ammunition keeper needs exists so far; completed with the items subsystem.
+#include "game/combat/weapons/WeaponEnums.h"
+#include "game/economy/GameItem.h"
+
+namespace Game::Items {
+
+class GameItemAmmo : public GameItem {
+    ENGINE_COMPONENT(GameItemAmmo)
+public:
+    Game::Weapons::AmmoTypes AmmoType = Game::Weapons::AmmoTypes::None;
+
+    // Set up by the item database: the hero's container for this ammunition exists from then on.
+    void Init();
+};
+
+}  // namespace Game::Items

@@ -1,0 +1,19 @@
+#pragma once
+// The saved equipment. Only the weapon slots exist so far; completed with the items subsystem.
+#include <boost/describe/class.hpp>
+
+#include <map>
+#include <string>
+
+namespace Game::Shop {
+
+class Loadout {
+public:
+    // "WeaponSlot" + slot index → weapon item ID (0: empty).
+    std::map<std::string, int> Weapons;
+
+    static std::string KeyFromWeaponSlot(int slotIndex) { return "WeaponSlot" + std::to_string(slotIndex); }
+};
+BOOST_DESCRIBE_STRUCT(Loadout, (), (Weapons))
+
+}  // namespace Game::Shop

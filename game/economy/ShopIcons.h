@@ -1,0 +1,22 @@
+#pragma once
+// The shop's sprites and price colours, set in the editor on the shop manager.
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+
+class ShopIcons {
+public:
+    std::shared_ptr<Engine::Sprite> Money;
+    std::shared_ptr<Engine::Sprite> Gems;
+    std::shared_ptr<Engine::Sprite> Equip;
+    std::shared_ptr<Engine::Sprite> Unequip;
+    // A weapon slot that must be bought first.
+    std::shared_ptr<Engine::Sprite> LockedSlotSprite;
+    std::shared_ptr<Engine::Sprite> ShopButtonOff;
+    std::shared_ptr<Engine::Sprite> ShopCategoryOn;
+    std::shared_ptr<Engine::Sprite> ShopCategoryOff;
+    std::shared_ptr<Engine::Sprite> ShopItemOn;
+    Engine::Color AvailablePriceColor = Engine::Color::white;
+    Engine::Color NotAvailablePriceColor = Engine::Color::red;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// A sound component whose volume can follow the in-game sound setting. Only the switch exists so far;
+// completed with the interface subsystem.
+#include "engine/core/Behaviour.h"
+
+namespace Game::Managers {
+
+class BaseSoundController : public Engine::Behaviour {
+    ENGINE_COMPONENT(BaseSoundController)
+public:
+    bool IsInGameSound() const { return isInGameSound_; }
+    void SetIsInGameSound(bool value) { isInGameSound_ = value; }
+
+private:
+    bool isInGameSound_ = false;
+};
+
+}  // namespace Game::Managers

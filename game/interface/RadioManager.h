@@ -1,0 +1,23 @@
+#pragma once
+// The car radio. Only the switch-off that vehicles call exists so far; stations, the panel and the music come
+// with the interface subsystem.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class RadioManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(RadioManager)
+public:
+    Engine::Ref<Engine::GameObject> RadioPanel;
+    Engine::Ref<Engine::AudioSource> RadioSource;
+
+    // The registered radio, else one found in the scene; null when none.
+    static RadioManager* Instance();
+
+    // Hides the radio panel and stops its audio.
+    void DisableRadio();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
