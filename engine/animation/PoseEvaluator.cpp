@@ -65,8 +65,13 @@ struct Delta {
     Quaternion rotation = Quaternion::identity;
 };
 
-Delta Between(const AnimationClip& clip, float a, float b) {
-    if (!clip.hasRootRotation()) return Delta{clip.SampleRootPosition(b) - clip.SampleRootPosition(a)};
+Delta Between(const AnimationClip& clip, float a, float b, RootMotionEnd& end) {
+    if (!clip.hasRootRotation()) {
+        const std::uint64_t edits = AnimationClip::editCount();
+        const Vector3 start = end.clip == &clip && end.time == a && end.edits == edits ? end.position : clip.SampleRootPosition(a);
+        end = RootMotionEnd{&clip, b, edits, clip.SampleRootPosition(b)};
+        return Delta{end.position - start};
+    }
     const Quaternion ra = clip.SampleRootRotation(a);
     const Quaternion inv = Quaternion::Inverse(ra);
     return Delta{inv * (clip.SampleRootPosition(b) - clip.SampleRootPosition(a)), inv * clip.SampleRootRotation(b)};
@@ -81,18 +86,18 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
-Delta Span(const AnimationClip& clip, float from, float to, bool looping) {
+Delta Span(const AnimationClip& clip, float from, float to, bool looping, RootMotionEnd& end) {
     const float len = clip.length();
-    if (to < from) return Inverse(Span(clip, to, from, looping));
-    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
+    if (to < from) return Inverse(Span(clip, to, from, looping, end));
+    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len), end);
     const double c0 = std::floor(from / len), c1 = std::floor(to / len);
     const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
-    if (c0 == c1) return Between(clip, f0, f1);
-    Delta d = Between(clip, f0, len);
-    const Delta cycle = Between(clip, 0.0f, len);
+    if (c0 == c1) return Between(clip, f0, f1, end);
+    Delta d = Between(clip, f0, len, end);
+    const Delta cycle = Between(clip, 0.0f, len, end);
     const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
     for (int i = 0; i < whole; ++i) d = Then(d, cycle);
-    return Then(d, Between(clip, 0.0f, f1));
+    return Then(d, Between(clip, 0.0f, f1, end));
 }
 
 }  // namespace
@@ -107,6 +112,7 @@ void PoseEvaluator::Clear() {
     layerBlend_.clear();
     legBone_.fill(-1);
     feet_.Clear();
+    rootEnds_.clear();
     events_.clear();
     hasRootMotion_ = false;
 }
@@ -291,9 +297,9 @@ Transform* PoseEvaluator::HumanBone(int bone) const {
     return i >= 0 ? bones_[static_cast<std::size_t>(i)].transform.Get() : nullptr;
 }
 
-void PoseEvaluator::AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation,
-                                  float& total) const {
-    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping);
+void PoseEvaluator::AddRootMotion(const ClipPlay& play, RootMotionEnd& end, float weight, Vector3& position,
+                                  Quaternion& rotation, float& total) const {
+    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping, end);
     position += d.position * weight;
     Accumulate(rotation, d.rotation, weight, Quaternion::identity);
     total += weight;
@@ -330,6 +336,7 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
 void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
                              bool collectEvents, bool writePose) {
     events_.clear();
+    rootEnds_.resize(plays.size());
     const std::size_t n = writePose ? bones_.size() : 0;  // no bones to blend when the pose is not written
     for (std::size_t b = 0; b < n; ++b) {
         rot_[b] = bones_[b].defaultRotation;
@@ -381,6 +388,11 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         for (std::size_t i = first; i < p; ++i) {
             const ClipPlay& play = plays[i];
             const AnimationClip& clip = *play.clip;
+            const bool movesRoot = clip.hasRootMotion() && blend.root;
+            // Unposed, a clip only moves the root, raises events and writes fields: one doing none is passed by.
+            if (!writePose && !movesRoot && clip.fieldCurves().empty() &&
+                !(collectEvents && play.heaviestOfState && !clip.events().empty()))
+                continue;
             const ClipBinding* found = FindBinding(&clip);
             if (!found) continue;  // a clip swapped in after binding waits for the rebind
             const ClipBinding& binding = *found;
@@ -431,8 +443,8 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 fieldAcc_[static_cast<std::size_t>(f)] += v * w;
                 fieldW_[static_cast<std::size_t>(f)] += w;
             }
-            if (clip.hasRootMotion() && blend.root) {
-                AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
+            if (movesRoot) {
+                AddRootMotion(play, rootEnds_[i], w, layerRootPos, layerRootRot, layerRootW);
                 layerTurns = layerTurns || clip.hasRootRotation();
             }
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
