@@ -65,13 +65,8 @@ struct Delta {
     Quaternion rotation = Quaternion::identity;
 };
 
-Delta Between(const AnimationClip& clip, float a, float b, RootMotionEnd& end) {
-    if (!clip.hasRootRotation()) {
-        const std::uint64_t edits = AnimationClip::editCount();
-        const Vector3 start = end.clip == &clip && end.time == a && end.edits == edits ? end.position : clip.SampleRootPosition(a);
-        end = RootMotionEnd{&clip, b, edits, clip.SampleRootPosition(b)};
-        return Delta{end.position - start};
-    }
+Delta Between(const AnimationClip& clip, float a, float b) {
+    if (!clip.hasRootRotation()) return Delta{clip.SampleRootPosition(b) - clip.SampleRootPosition(a)};
     const Quaternion ra = clip.SampleRootRotation(a);
     const Quaternion inv = Quaternion::Inverse(ra);
     return Delta{inv * (clip.SampleRootPosition(b) - clip.SampleRootPosition(a)), inv * clip.SampleRootRotation(b)};
@@ -86,18 +81,18 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
-Delta Span(const AnimationClip& clip, float from, float to, bool looping, RootMotionEnd& end) {
+Delta Span(const AnimationClip& clip, float from, float to, bool looping) {
     const float len = clip.length();
-    if (to < from) return Inverse(Span(clip, to, from, looping, end));
-    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len), end);
+    if (to < from) return Inverse(Span(clip, to, from, looping));
+    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
     const double c0 = std::floor(from / len), c1 = std::floor(to / len);
     const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
-    if (c0 == c1) return Between(clip, f0, f1, end);
-    Delta d = Between(clip, f0, len, end);
-    const Delta cycle = Between(clip, 0.0f, len, end);
+    if (c0 == c1) return Between(clip, f0, f1);
+    Delta d = Between(clip, f0, len);
+    const Delta cycle = Between(clip, 0.0f, len);
     const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
     for (int i = 0; i < whole; ++i) d = Then(d, cycle);
-    return Then(d, Between(clip, 0.0f, f1, end));
+    return Then(d, Between(clip, 0.0f, f1));
 }
 
 }  // namespace
@@ -112,7 +107,6 @@ void PoseEvaluator::Clear() {
     layerBlend_.clear();
     legBone_.fill(-1);
     feet_.Clear();
-    rootEnds_.clear();
     events_.clear();
     hasRootMotion_ = false;
 }
@@ -297,9 +291,9 @@ Transform* PoseEvaluator::HumanBone(int bone) const {
     return i >= 0 ? bones_[static_cast<std::size_t>(i)].transform.Get() : nullptr;
 }
 
-void PoseEvaluator::AddRootMotion(const ClipPlay& play, RootMotionEnd& end, float weight, Vector3& position,
-                                  Quaternion& rotation, float& total) const {
-    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping, end);
+void PoseEvaluator::AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation,
+                                  float& total) const {
+    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping);
     position += d.position * weight;
     Accumulate(rotation, d.rotation, weight, Quaternion::identity);
     total += weight;
@@ -336,7 +330,6 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
 void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
                              bool collectEvents, bool writePose) {
     events_.clear();
-    rootEnds_.resize(plays.size());
     const std::size_t n = writePose ? bones_.size() : 0;  // no bones to blend when the pose is not written
     for (std::size_t b = 0; b < n; ++b) {
         rot_[b] = bones_[b].defaultRotation;
@@ -444,7 +437,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 fieldW_[static_cast<std::size_t>(f)] += w;
             }
             if (movesRoot) {
-                AddRootMotion(play, rootEnds_[i], w, layerRootPos, layerRootRot, layerRootW);
+                AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
                 layerTurns = layerTurns || clip.hasRootRotation();
             }
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);

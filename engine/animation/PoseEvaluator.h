@@ -24,15 +24,6 @@ class GameObject;
 class AnimatorController;
 class Transform;
 
-// Where a clip's root was at the end of a play's last span: the same play's next span starts there, so it
-// is not sampled twice.
-struct RootMotionEnd {
-    const AnimationClip* clip = nullptr;
-    float time = 0.0f;
-    std::uint64_t edits = 0;  // AnimationClip::editCount() then
-    Vector3 position;
-};
-
 class PoseEvaluator {
 public:
     // `layers` gives the blending and masks of each layer (null: one plain layer).
@@ -89,8 +80,7 @@ private:
     int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
     void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
     const ClipBinding* FindBinding(const AnimationClip* clip) const;
-    void AddRootMotion(const ClipPlay& play, RootMotionEnd& end, float weight, Vector3& position, Quaternion& rotation,
-                       float& total) const;
+    void AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation, float& total) const;
     void CollectEvents(const ClipPlay& play);
     void BindFeet(Transform& root, const AnimatorController* layers);
     FootPlacement::LegSample SampleLegs(const AnimationClip& clip, const ClipBinding& binding) const;
@@ -122,7 +112,6 @@ private:
     Vector3 rootDeltaPosition_;
     Quaternion rootDeltaRotation_;
     std::vector<AnimationEvent> events_;
-    std::vector<RootMotionEnd> rootEnds_;  // per play of the last evaluation
 };
 
 }  // namespace Engine

@@ -188,7 +188,7 @@ TEST_F(Poses, ABehaviourThatTakesRootMotionGetsTheCallInstead) {
     EXPECT_NEAR(a->transform()->position().z, 0.0f, 1e-6f);  // the handler did not move it
 }
 
-// Each frame's root motion starts where the last one ended; keys changed in between start from the new keys.
+// Root keys changed while a clip plays move the figure by the new keys from the next frame on.
 TEST_F(Poses, RootKeysChangedWhileAClipPlaysMoveByTheNewKeys) {
     auto walk = WalkClip(2.0f);
     auto c = std::make_shared<AnimatorController>("Walker");
