@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 
+#include <vector>
+
 class Player : public Human {
     ENGINE_COMPONENT(Player)
 public:
@@ -38,6 +40,9 @@ public:
     bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon) const;
     // One stack of the ammunition of the weapon in his hand.
     void AddAmmoForCurrentWeapon();
+    // Hides his on-foot self while he sits in a package car (his other behaviours, colliders, renderers and
+    // animator off, his body kinematic), or gives it back.
+    void playerRccSitFunc(bool sit);
 
     void Initialization(bool setUpHealth) override;
     // The hero drops nothing.
@@ -54,4 +59,8 @@ public:
     // of the step, and the recorded attack when it may start. With auto-aim on, the crosshair goes to the
     // target only while he does not fire.
     void FixedUpdate() override;
+
+private:
+    std::vector<Engine::Ref<Engine::Component>> rccHidden_;
+    bool rccBodyWasKinematic_ = false;
 };

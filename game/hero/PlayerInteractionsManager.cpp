@@ -10,6 +10,7 @@
 #include "game/hero/PlayerManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
 #include "engine/core/GameObject.h"
@@ -163,6 +164,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(Game::Vehicle::DrivableVehic
     if (!hero || !vehicle || inVehicle || !vehicle->IsAbleToEnter()) return;
     LastDrivableVehicle = vehicle;
     vehicle->AnimateGetInOut = false;
+    customVehicleControlOverride = vehicle->GetVehicleType() == VehicleType::Car && !vehicle->isPoliceCar &&
+                                   Game::Vehicle::FCarManager::rccOverride;
     vehicle->Drive(hero);
     if (!vehicle->Controller()) return;
     if (!isTransformer) {
@@ -230,4 +233,16 @@ void PlayerInteractionsManager::ResetGetInOutButtons() {
     if (::Player* hero = Player(); hero && seatedHold_) SetSeated(hero, false);
     inVehicle = false;
     sitInVehicle = false;
+}
+
+void PlayerInteractionsManager::afterSitRoutine_rccO() {
+    inVehicle = true;
+    sitInVehicle = true;
+}
+
+void PlayerInteractionsManager::exitRoutineRcOveride() {
+    ::Player* hero = Player();
+    if (!hero) return;
+    const Engine::Vector3 heading = hero->transform()->forward();
+    hero->transform()->SetRotation(Engine::Quaternion::LookRotation({heading.x, 0.0f, heading.z}));
 }
