@@ -61,7 +61,8 @@ void BikeController::Update() {
         MotorInput = Controls::GetAxis(ThrottleAxeName);
         steerInput = Controls::GetAxis(SteerAxeName);
         const float forward = body ? transform()->InverseTransformDirection(body->velocity()).z : 0.0f;
-        reversing = MotorInput < 0.0f && forward < 0.0f;
+        // As the motorcycle: a bicycle held by its brakes at a standstill never rolls back by itself.
+        reversing = MotorInput < 0.0f && forward < StandstillSpeed;
     }
     if (::Player* hero = player.Get()) {
         Game::Character::Stats::CharacterStat& stamina = hero->stats.stamina;

@@ -31,6 +31,8 @@ public:
     static constexpr float LeanThreshold = 0.3f;
     static constexpr float LeanTorque = 5000.0f;
     static constexpr float ReverseSpeedLimit = 10.0f;  // km/h
+    // Below this forward speed (m/s) backward input reverses instead of braking.
+    static constexpr float StandstillSpeed = 0.1f;
 
     Engine::Ref<Engine::WheelCollider> FrontWheelCollider;
     Engine::Ref<Engine::WheelCollider> RearWheelCollider;

@@ -200,6 +200,7 @@ protected:
 
     // Seated, his body is no part of the vehicle's.
     void SeatHero() {
+        hero->stats.stamina.Setup(100.0f, 100.0f);
         hero->GetComponent<Engine::CapsuleCollider>()->SetEnabled(false);
         hero->transform()->SetLocalPosition({0, 0.8f, 0});
     }
