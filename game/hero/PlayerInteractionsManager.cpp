@@ -198,6 +198,10 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     (void)isRaggdol;
     if (!IsPossibleGetOut()) return;
+    if (Game::Vehicle::FCarManager* package = Game::Vehicle::FCarManager::instance.Get(); package && package->rccCar.Get()) {
+        package->exitCar();
+        return;
+    }
     InstantExitVehicle();
 }
 
