@@ -7,7 +7,9 @@
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
+#include "content/templates/vehicles/TwoWheelerTemplates.h"
 #include "content/templates/weapons/WeaponKit.h"
 
 namespace Content {
@@ -21,6 +23,8 @@ void RegisterAll() {
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
     Vehicles::CarTemplates::RegisterTemplates();
+    Vehicles::TwoWheelerTemplates::RegisterTemplates();
+    Vehicles::PackageCarTemplate::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

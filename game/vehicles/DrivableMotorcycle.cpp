@@ -64,7 +64,7 @@ void DrivableMotorcycle::GetOut() {
 
 void DrivableMotorcycle::ConstraintsSetup(bool isIn) {
     if (Engine::RigidBody* body = MainRigidbody())
-        body->SetConstraints(isIn ? Engine::RigidbodyConstraints::FreezeRotationZ : Engine::RigidbodyConstraints::None);
+        body->SetConstraints(isIn ? Engine::RigidbodyConstraints::FreezeLocalRotationZ : Engine::RigidbodyConstraints::None);
 }
 
 void DrivableMotorcycle::SteerStabilization(float steer) {

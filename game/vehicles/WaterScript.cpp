@@ -34,7 +34,10 @@ Engine::Routine WaterScript::ExitSequence() {
 
 Engine::Routine WaterScript::Sinking() {
     HitEntity* entity = Game::Character::Extras::EntityManager::Instance().Player();
-    const Engine::Ref<::Player> hero = entity ? entity->GetComponent<::Player>() : nullptr;
+    Engine::Ref<::Player> hero = entity ? entity->GetComponent<::Player>() : nullptr;
+    // A hero not registered with the entity registry is still the hub's.
+    if (!hero.Get())
+        if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) hero = hub->Player();
     if (::Player* sinking = hero.Get()) {
         sinking->SetEnabled(false);
         Engine::Transform* t = sinking->transform();

@@ -25,6 +25,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
     {"vehicles", &BuildVehiclesStep},
+    {"two-wheelers", &BuildTwoWheelersStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -46,6 +46,7 @@ void BuildHeroStandIn(GamePlayBuild& build) {
     auto* hero = target->gameObject()->AddComponent<Player>();
     hero->Faction = Game::Character::CharacterController::Faction::Player;
     hero->Health.Setup(1000, 1000);
+    hero->stats.stamina.Setup();
     owner->Player = hero;
 }
 

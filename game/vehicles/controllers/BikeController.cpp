@@ -22,9 +22,11 @@ void BikeController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     if (body) {
         bodyMass_ = body->mass();
         bodyMaxAngularVelocity_ = body->maxAngularVelocity();
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezeLocalRotationZ);
         body->SetMass(BikeMass);
         body->SetMaxAngularVelocity(BikeMaxAngularVelocity);
+        // The inertia the vehicle gave the body was for its parked mass: the ridden one turns like its weight.
+        vehicle->CalculateInertiaTensor();
         const auto* steering = body->GetComponentInChildren<SteeringWheels>(true);
         const Engine::WheelCollider* steered = steering && !steering->Wheels.empty() ? steering->Wheels.front().Get() : nullptr;
         for (Engine::WheelCollider* wheel : body->GetComponentsInChildren<Engine::WheelCollider>(true)) {

@@ -20,7 +20,8 @@ void BikeTrigger::Init() {
 }
 
 void BikeTrigger::OnTriggerEnter(Engine::Collider& other) {
-    if (other.GetComponentInParent<::Player>()) return;
+    // Volumes (water, camera volumes, other vehicles' source boxes) are no obstacles.
+    if (other.isTrigger() || other.GetComponentInParent<::Player>()) return;
     if (collisionSensorLayerNumber >= 0 && other.gameObject()->layer() == collisionSensorLayerNumber) return;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     VehicleController* rider = controller.Get();

@@ -55,9 +55,11 @@ void MotorcycleController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     if (Engine::RigidBody* body = MainRigidbody.Get()) {
         bodyMass_ = body->mass();
         bodyMaxAngularVelocity_ = body->maxAngularVelocity();
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezeLocalRotationZ);
         body->SetMass(BikeMass);
         body->SetMaxAngularVelocity(BikeMaxAngularVelocity);
+        // The inertia the vehicle gave the body was for its parked mass: the ridden one turns like its weight.
+        vehicle->CalculateInertiaTensor();
         FindWheels(*body, FrontWheelCollider, RearWheelCollider);
     }
     mainDrivableVehicle = vehicle;

@@ -177,7 +177,7 @@ TEST_F(MotorcycleTest, NpcRiderFallsOffAboveFive) {
         moto->OnCollisionEnter(Contact(wallCollider, impact));
         if (std::abs(impact) <= 5.0f) {
             EXPECT_EQ(moto->DummyDriver.Get(), driver) << "he keeps his seat";
-            EXPECT_EQ(moto->MainRigidbody()->constraints(), Engine::RigidbodyConstraints::FreezeRotationZ);
+            EXPECT_EQ(moto->MainRigidbody()->constraints(), Engine::RigidbodyConstraints::FreezeLocalRotationZ);
         } else {
             EXPECT_EQ(moto->DummyDriver.Get(), nullptr) << "he fell off";
             EXPECT_EQ(moto->MainRigidbody()->constraints(), Engine::RigidbodyConstraints::None) << "the roll is free";
@@ -255,4 +255,22 @@ TEST_F(MotorcycleTest, ModelHandsItsSeatToTheHero) {
     points->repositionPlayerPos_toHips();
     EXPECT_TRUE(Near(hero->transform()->localPosition(), {0, 0.7f, -0.1f}));
     EXPECT_NEAR(hero->transform()->localEulerAngles().y, 10.0f, 1e-3f);
+}
+
+TEST_F(MotorcycleTest, LeansIntoCurvesOnlyWithAWheelOnTheGround) {
+    DrivableMotorcycle* moto = nullptr;
+    MotorcycleController* controller = RideMotorcycle(moto);
+    ASSERT_NE(controller, nullptr);
+    Axis("Vertical", 1.0f);
+    RunFor(3.0);
+    ASSERT_GT(controller->speed, controller->speedToNextGear) << "fast enough for the full lean";
+    Axis("Vertical", 0.3f);
+    Axis("Horizontal", 1.0f);
+    RunFor(1.5);
+    const float roll = Roll(moto->transform());
+    EXPECT_NEAR(roll, -35.0f * controller->steerInput, 3.0f) << "toward MaxLeanAngle into a right-hand curve";
+    EXPECT_LT(roll, -20.0f);
+    Axis("Horizontal", 0.0f);
+    RunFor(2.0);
+    EXPECT_NEAR(Roll(moto->transform()), 0.0f, 2.0f) << "upright again";
 }

@@ -76,7 +76,7 @@ protected:
         body->SetDrag(0.05f);
         body->SetAngularDrag(1.0f);
         // Parked, it stands on its stand.
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezeLocalRotationZ);
         auto* kind = root.AddComponent<Kind>();
         kind->ExitLeftMinDistance = kind->ExitRightMinDistance = 1.0f;
 
