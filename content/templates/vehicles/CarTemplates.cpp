@@ -4,6 +4,7 @@
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/effects/VehicleEffects.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 #include "game/hero/WaterSensor.h"
@@ -255,6 +256,8 @@ void BuildCar(GameObject& root, const CarRow& row) {
     car->VehicleControllerPrefab = Engine::Templates::Get("CarController");
     car->VehicleSpecificPrefab = Engine::Templates::Get(std::string("CarParts_") + row.name)->GetComponent<Game::Vehicle::CarSpecific>();
     car->SoundsPrefab = Engine::Templates::Get("CarSounds")->GetComponent<Game::Vehicle::VehicleSound>();
+    // What stands in for it in a scene that swaps cars for the car-physics package's.
+    car->VehicleRccPrefab = Engine::Templates::TryGet(PackageCarTemplate::Name);
     car->SimpleModel = parts.body;
     car->MaxSpeed = row.maxSpeed;
     car->Acceleration = row.acceleration;
