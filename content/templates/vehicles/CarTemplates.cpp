@@ -324,13 +324,7 @@ void BuildCar(GameObject& root, const CarRow& row) {
 void BuildController(GameObject& root) {
     // The vehicle camera with its "Default" set (the controller's defaults).
     auto* controller = root.AddComponent<Game::Vehicle::CarController>();
-    for (bool engine : {true, false}) {
-        auto* audio = root.AddComponent<Engine::AudioSource>();
-        audio->SetPlayOnAwake(false);
-        audio->SetLoop(true);
-        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
-        (engine ? controller->EngineAudioSource : controller->BrakeAudioSource) = audio;
-    }
+    CarTemplates::AddControllerSounds(root, *controller);
     controller->ScratchParticles = Engine::Templates::Get("ScratchSparks");
     auto stopped = Engine::PhysicMaterial::Create("CarStopped");
     stopped->SetStaticFriction(0.9f);
@@ -341,6 +335,16 @@ void BuildController(GameObject& root) {
 }  // namespace
 
 std::span<const CarRow> CarTemplates::Cars() { return kCars; }
+
+void CarTemplates::AddControllerSounds(GameObject& root, Game::Vehicle::VehicleController& controller) {
+    for (bool engine : {true, false}) {
+        auto* audio = root.AddComponent<Engine::AudioSource>();
+        audio->SetPlayOnAwake(false);
+        audio->SetLoop(true);
+        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
+        (engine ? controller.EngineAudioSource : controller.BrakeAudioSource) = audio;
+    }
+}
 
 void CarTemplates::RegisterTemplates() {
     Effects::VehicleEffects::RegisterTemplates();

@@ -10,6 +10,13 @@
 #include <span>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+namespace Game::Vehicle {
+class VehicleController;
+}
+
 namespace Content::Vehicles {
 
 struct CarRow {
@@ -27,6 +34,8 @@ public:
 
     static std::span<const CarRow> Cars();
     static std::string TemplateName(const CarRow& car) { return std::string("Car_") + car.name; }
+    // The engine and brake sources of a driving controller template, on its root.
+    static void AddControllerSounds(Engine::GameObject& root, Game::Vehicle::VehicleController& controller);
     // Registers the cars and the templates they share (effects included).
     static void RegisterTemplates();
 };

@@ -3,6 +3,7 @@
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/vehicles/CarTemplates.h"
 
 #include "game/hero/MyCustomIK.h"
 #include "game/hero/WaterSensor.h"
@@ -298,14 +299,7 @@ void BuildBicycle(GameObject& root) {
 }
 
 void BuildMotoController(GameObject& root) {
-    auto* controller = root.AddComponent<Game::Vehicle::MotorcycleController>();
-    for (bool engine : {true, false}) {
-        auto* audio = root.AddComponent<Engine::AudioSource>();
-        audio->SetPlayOnAwake(false);
-        audio->SetLoop(true);
-        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
-        (engine ? controller->EngineAudioSource : controller->BrakeAudioSource) = audio;
-    }
+    CarTemplates::AddControllerSounds(root, *root.AddComponent<Game::Vehicle::MotorcycleController>());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableBike.h"
-#include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/controllers/BikeAnimatorController.h"
 
 #include "engine/core/GameObject.h"
@@ -18,25 +17,8 @@ namespace Game::Vehicle {
 void BikeController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     VehicleController::Init(vehicle);
     if (!vehicle) return;
-    Engine::RigidBody* body = MainRigidbody.Get();
-    if (body) {
-        bodyMass_ = body->mass();
-        bodyMaxAngularVelocity_ = body->maxAngularVelocity();
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeLocalRotationZ);
-        body->SetMass(BikeMass);
-        body->SetMaxAngularVelocity(BikeMaxAngularVelocity);
-        // The inertia the vehicle gave the body was for its parked mass: the ridden one turns like its weight.
-        vehicle->CalculateInertiaTensor();
-        const auto* steering = body->GetComponentInChildren<SteeringWheels>(true);
-        const Engine::WheelCollider* steered = steering && !steering->Wheels.empty() ? steering->Wheels.front().Get() : nullptr;
-        for (Engine::WheelCollider* wheel : body->GetComponentsInChildren<Engine::WheelCollider>(true)) {
-            if (wheel == steered) {
-                FrontWheelCollider = wheel;
-            } else {
-                RearWheelCollider = wheel;
-            }
-        }
-    }
+    if (Engine::RigidBody* body = MainRigidbody.Get())
+        ridden_.Mount(*vehicle, *body, BikeMass, BikeMaxAngularVelocity, FrontWheelCollider, RearWheelCollider);
     mainDrivableVehicle = vehicle;
     auto* bike = dynamic_cast<DrivableBike*>(vehicle);
     if (auto* animation = GetComponent<BikeAnimatorController>()) animation->Init(bike ? bike->animator() : nullptr);
@@ -44,11 +26,7 @@ void BikeController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     IsInitialized = true;
 }
 
-bool BikeController::AnyWheelGrounded() const {
-    const Engine::WheelCollider* front = FrontWheelCollider.Get();
-    const Engine::WheelCollider* rear = RearWheelCollider.Get();
-    return (front && front->isGrounded()) || (rear && rear->isGrounded());
-}
+bool BikeController::AnyWheelGrounded() const { return TwoWheelerBody::AnyGrounded(FrontWheelCollider, RearWheelCollider); }
 
 void BikeController::Update() {
     if (!IsInitialized) return;
@@ -162,21 +140,8 @@ Engine::Routine BikeController::ThrowOff() {
 }
 
 void BikeController::DeInit(const Callback& callbackAfterDeInit) {
-    if (Engine::RigidBody* body = MainRigidbody.Get()) {
-        body->SetConstraints(Engine::RigidbodyConstraints::None);
-        body->SetCenterOfMass(primordialCenterOfMass);
-        body->ResetInertiaTensor();
-        if (bodyMass_ > 0.0f) body->SetMass(bodyMass_);
-        if (bodyMaxAngularVelocity_ > 0.0f) body->SetMaxAngularVelocity(bodyMaxAngularVelocity_);
-    }
+    ridden_.Dismount(MainRigidbody.Get(), primordialCenterOfMass, Brake, true, FrontWheelCollider, RearWheelCollider);
     MotorInput = 0.0f;
-    if (Engine::WheelCollider* rear = RearWheelCollider.Get()) {
-        rear->SetMotorTorque(0.0f);
-        rear->SetBrakeTorque(Brake);
-    }
-    if (Engine::WheelCollider* front = FrontWheelCollider.Get()) front->SetBrakeTorque(Brake);
-    FrontWheelCollider = RearWheelCollider = nullptr;
-    bodyMass_ = bodyMaxAngularVelocity_ = 0.0f;
     if (auto* animation = GetComponent<BikeAnimatorController>()) animation->DeInit();
     VehicleController::DeInit(callbackAfterDeInit);
 }

@@ -3,6 +3,7 @@
 // "Jump" and is thrown off by hard contacts. Its companion BikeAnimatorController on the same pooled object
 // drives the bicycle's animator and the seating at get-in; BikeTrigger on the vehicle throws the rider off
 // when it meets an obstacle.
+#include "game/vehicles/controllers/TwoWheelerBody.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
 #include "engine/core/Ref.h"
@@ -68,9 +69,7 @@ private:
     Engine::Routine ThrowOff();
     void Pedal(float dt);
 
-    // The body's own mass and turn cap, given back at DeInit: the next user of the pooled vehicle gets them.
-    float bodyMass_ = 0.0f;
-    float bodyMaxAngularVelocity_ = 0.0f;
+    TwoWheelerBody ridden_;
 };
 
 }  // namespace Game::Vehicle

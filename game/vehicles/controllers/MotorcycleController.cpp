@@ -8,7 +8,6 @@
 #include "game/interface/DangerIndicator.h"
 #include "game/interface/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
-#include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/controllers/SimpleWheelController.h"
 
@@ -21,23 +20,6 @@
 #include <cmath>
 
 namespace Game::Vehicle {
-
-namespace {
-
-// The front wheel is the steering component's first wheel; every other wheel under the body is the rear one.
-void FindWheels(Engine::RigidBody& body, Engine::Ref<Engine::WheelCollider>& front, Engine::Ref<Engine::WheelCollider>& rear) {
-    const auto* steering = body.GetComponentInChildren<SteeringWheels>(true);
-    const Engine::WheelCollider* steered = steering && !steering->Wheels.empty() ? steering->Wheels.front().Get() : nullptr;
-    for (Engine::WheelCollider* wheel : body.GetComponentsInChildren<Engine::WheelCollider>(true)) {
-        if (wheel == steered) {
-            front = wheel;
-        } else {
-            rear = wheel;
-        }
-    }
-}
-
-}  // namespace
 
 float MotorcycleController::StepLength() const { return Engine::Time::deltaTime(); }
 
@@ -52,16 +34,8 @@ void MotorcycleController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     helmAngleMultiplier = parts && SteerAngle != 0.0f ? parts->HelmAngle / SteerAngle : 1.0f;
     if (Engine::GameObject* bar = helm.Get()) helmStartRotation = bar->transform()->localEulerAngles();
 
-    if (Engine::RigidBody* body = MainRigidbody.Get()) {
-        bodyMass_ = body->mass();
-        bodyMaxAngularVelocity_ = body->maxAngularVelocity();
-        body->SetConstraints(Engine::RigidbodyConstraints::FreezeLocalRotationZ);
-        body->SetMass(BikeMass);
-        body->SetMaxAngularVelocity(BikeMaxAngularVelocity);
-        // The inertia the vehicle gave the body was for its parked mass: the ridden one turns like its weight.
-        vehicle->CalculateInertiaTensor();
-        FindWheels(*body, FrontWheelCollider, RearWheelCollider);
-    }
+    if (Engine::RigidBody* body = MainRigidbody.Get())
+        ridden_.Mount(*vehicle, *body, BikeMass, BikeMaxAngularVelocity, FrontWheelCollider, RearWheelCollider);
     mainDrivableVehicle = vehicle;
     Engine::WheelCollider* front = FrontWheelCollider.Get();
     Engine::WheelCollider* rear = RearWheelCollider.Get();
@@ -108,9 +82,7 @@ Engine::Routine MotorcycleController::SwithDriverModelDelay(bool isGetin, float 
 }
 
 bool MotorcycleController::AnyWheelGrounded() const {
-    const Engine::WheelCollider* front = FrontWheelCollider.Get();
-    const Engine::WheelCollider* rear = RearWheelCollider.Get();
-    return (front && front->isGrounded()) || (rear && rear->isGrounded());
+    return TwoWheelerBody::AnyGrounded(FrontWheelCollider, RearWheelCollider);
 }
 
 void MotorcycleController::ReadInputs(float dt) {
@@ -242,21 +214,10 @@ Engine::Routine MotorcycleController::ThrowOff() {
 void MotorcycleController::DeInit(const Callback& callbackAfterDeInit) {
     if (Engine::GameObject* bar = helm.Get()) bar->transform()->SetLocalEulerAngles(helmStartRotation);
     if (SimpleWheelController* wheel = FrontWheelController.Get()) wheel->WheelPoint = nullptr;
-    if (Engine::RigidBody* body = MainRigidbody.Get()) {
-        body->SetCenterOfMass(primordialCenterOfMass);
-        body->ResetInertiaTensor();
-        if (bodyMass_ > 0.0f) body->SetMass(bodyMass_);
-        if (bodyMaxAngularVelocity_ > 0.0f) body->SetMaxAngularVelocity(bodyMaxAngularVelocity_);
-    }
+    // The roll hold stays: the vehicle's own constraint set-up and the hero's get-in and get-out set it.
+    ridden_.Dismount(MainRigidbody.Get(), primordialCenterOfMass, Brake, false, FrontWheelCollider, RearWheelCollider);
     MotorInput = 0.0f;
-    if (Engine::WheelCollider* rear = RearWheelCollider.Get()) {
-        rear->SetMotorTorque(0.0f);
-        rear->SetBrakeTorque(Brake);
-    }
-    if (Engine::WheelCollider* front = FrontWheelCollider.Get()) front->SetBrakeTorque(Brake);
-    FrontWheelCollider = RearWheelCollider = nullptr;
     FrontWheelController = RearWheelController = nullptr;
-    bodyMass_ = bodyMaxAngularVelocity_ = 0.0f;
     CarController::DeInit(callbackAfterDeInit);
 }
 

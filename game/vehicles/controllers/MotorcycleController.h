@@ -4,6 +4,7 @@
 // steers less as speed rises, a driven rear wheel, its own brake model, a forward push, a visual lean into
 // curves; in the physics step only the pitch torque for wheelies and stoppies. Hard contacts throw the hero off.
 #include "game/vehicles/controllers/CarController.h"
+#include "game/vehicles/controllers/TwoWheelerBody.h"
 
 #include "engine/core/Routine.h"
 
@@ -79,9 +80,7 @@ private:
     void DriveWheels();
     void Braking();
 
-    // The body's own mass and turn cap, given back at DeInit: the next user of the pooled vehicle gets them.
-    float bodyMass_ = 0.0f;
-    float bodyMaxAngularVelocity_ = 0.0f;
+    TwoWheelerBody ridden_;
 };
 
 }  // namespace Game::Vehicle
