@@ -1,5 +1,8 @@
 #include "game/hero/AnimationController.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+
 namespace Game::Character::CharacterController {
 
 namespace {
@@ -22,6 +25,13 @@ void AnimationController::Reset() {
     turnAmount = 0.0f;
     strafeAmount = 0.0f;
     if (::SurfaceSensor* sensor = surfaceSensor.Get()) sensor->SetAboveGround(false);
+}
+
+void AnimationController::stopPUCombo() {
+    // The power-up combo layer.
+    constexpr int comboLayer = 2;
+    Engine::Animator* animator = GetComponentInChildren<Engine::Animator>();
+    if (animator && animator->layerCount() > comboLayer) animator->SetLayerWeight(comboLayer, 0.0f);
 }
 
 }  // namespace Game::Character::CharacterController

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace Game::Character::CharacterController {
 
@@ -17,6 +18,11 @@ public:
     float strafeAmount = 0.0f;
     // Ground and water sensor; the one in the children when not set.
     Engine::Ref<::SurfaceSensor> surfaceSensor;
+    // Horizontal speed of a jump and the air-control target speed.
+    float airSpeed = 6.0f;
+    float moveSpeedMultiplier = 1.0f;
+    float animSpeedMultiplier = 1.0f;
+    float climbingSpeed = 2.0f;
 
     // The first controller created.
     static AnimationController* Instance();
@@ -29,6 +35,13 @@ public:
     bool CanShootInCurrentState() const { return true; }
     // Back to rest: no input, and the sensor forgets the ground until its next check.
     void Reset();
+    Engine::Vector2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    void SetSpeedMults(const Engine::Vector2& value) {
+        moveSpeedMultiplier = value.x;
+        animSpeedMultiplier = value.y;
+    }
+    // Ends the power-up combo animation: the animator's layer 2 gets weight 0.
+    void stopPUCombo();
 
     void Awake() override;
     void OnDestroy() override;

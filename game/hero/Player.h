@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 
+#include <functional>
+
 class Player : public Human {
     ENGINE_COMPONENT(Player)
 public:
@@ -25,6 +27,8 @@ public:
     Engine::Event<> PlayerDisableEvent;
     // Run when his object is disabled with no health left.
     Engine::Event<> playerDiedCall;
+    // Raised after every get-in (true) and get-out (false).
+    std::function<void(bool isIn)> PlayerGetInOutVehicleEvent;
 
     bool IsFlying() const {
         return state == MoveState::FlyX || state == MoveState::FlySprint || state == MoveState::FlyAim;
