@@ -16,14 +16,15 @@ namespace {
 constexpr GamePlayStepRow kSteps[] = {
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
-    {"camera", &BuildGameCameraStep},
-    {"camera volumes", &BuildCameraVolumesStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
+    {"camera", &BuildGameCameraStep},
+    {"camera volumes", &BuildCameraVolumesStep},
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
+    {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
