@@ -135,21 +135,22 @@ void ComboManager::SetMeterShown(bool shown) {
     if (Engine::UI::Slider* slider = ComboMeterSlider.Get()) slider->gameObject()->SetActive(shown);
 }
 
-void ComboManager::UpdateComboMeter(int comboMult, const std::string& weaponName, bool turnOff) {
-    if (!ComboPanel.Get() || !ComboMeterText.Get() || !ComboMeterSlider.Get()) return;
+bool ComboManager::UpdateComboMeter(int comboMult, const std::string& weaponName, bool turnOff) {
+    if (!ComboPanel.Get() || !ComboMeterText.Get() || !ComboMeterSlider.Get()) return false;
     if (DebugLog) Engine::Log::Info("Обновляю стату на экране.");
     if (turnOff) {
         SetMeterShown(false);
         ComboMeterText->SetText("");
-        return;
+        return false;
     }
     // The cooldown lies between two texts: hiding (which the manager does every frame while there is no
     // combo) does not restart it, and neither does an update it refused.
     const float now = Engine::Time::time();
-    if (now - previousComboMeterUpdateTime < ComboMeterUpdateCooldown) return;
+    if (now - previousComboMeterUpdateTime < ComboMeterUpdateCooldown) return false;
     SetMeterShown(true);
     ComboMeterText->SetText("X" + std::to_string(comboMult) + " COMBO with " + weaponName);
     previousComboMeterUpdateTime = now;
+    return true;
 }
 
 float ComboManager::KillingDellay() const { return Engine::Time::time() - previousKillTime; }

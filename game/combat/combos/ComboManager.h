@@ -96,8 +96,9 @@ public:
     void ResetAllCombos();
     void ResetWeaponCombo();
     void ResetOverallCombo();
-    // Shows "X<mult> COMBO with <weaponName>" (at most once per cooldown), or hides the meter.
-    void UpdateComboMeter(int comboMult, const std::string& weaponName, bool turnOff);
+    // Shows "X<mult> COMBO with <weaponName>" (at most once per cooldown), or hides the meter; true when it
+    // wrote that text.
+    bool UpdateComboMeter(int comboMult, const std::string& weaponName, bool turnOff);
     void ManageComboMeter();
     // Seconds since the last kill.
     float KillingDellay() const;

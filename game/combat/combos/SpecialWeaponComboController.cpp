@@ -56,9 +56,17 @@ void SpecialWeaponComboController::HideMeter() {
 
 void SpecialWeaponComboController::OnCombo(const ComboInfo& comboInfo) {
     Game::Weapons::Weapon* weapon = LinkedWeapon.Get();
-    const bool otherWeapon = WeaponDependent && (!weapon || comboInfo.WeaponNameInList != weapon->WeaponNameInList);
-    if (!comboAllowed || otherWeapon) {
+    ComboManager* manager = ComboManager::Instance();
+    if (!comboAllowed) {
         HideMeter();
+        return;
+    }
+    if (WeaponDependent && (!weapon || comboInfo.WeaponNameInList != weapon->WeaponNameInList)) {
+        // Another weapon's kill ends this weapon's combo on the meter, but leaves alone what another
+        // controller shows there (the meter is shared by every controller).
+        const Engine::UI::Text* text = manager ? manager->ComboMeterText.Get() : nullptr;
+        if (text && !shownText_.empty() && text->text() == shownText_) HideMeter();
+        shownText_.clear();
         return;
     }
     if (DebugLog)
@@ -66,8 +74,10 @@ void SpecialWeaponComboController::OnCombo(const ComboInfo& comboInfo) {
 
     std::string weaponName = NameOf(comboInfo.WeaponNameInList);
     if (WeaponDependent) weaponName = weapon->Name.empty() ? NameOf(weapon->WeaponNameInList) : weapon->Name;
-    if (ComboManager* manager = ComboManager::Instance())
-        manager->UpdateComboMeter(comboInfo.ComboMultiplier, weaponName, false);
+    if (manager) {
+        const bool written = manager->UpdateComboMeter(comboInfo.ComboMultiplier, weaponName, false);
+        shownText_ = written ? manager->ComboMeterText->text() : std::string();
+    }
 
     for (const ComboEffectTrigger& trigger : comboEffectTriggers) {
         if (trigger.ComboTriggerMultiplier > comboInfo.ComboMultiplier) continue;

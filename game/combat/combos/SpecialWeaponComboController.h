@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace Game::Weapons {
@@ -52,4 +53,6 @@ private:
     static void HideMeter();
 
     Engine::Ref<ComboManager> subscribedTo_;
+    // The meter's text after this controller last wrote it (another controller's may have replaced it).
+    std::string shownText_;
 };

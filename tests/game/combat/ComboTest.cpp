@@ -141,6 +141,27 @@ TEST_F(ComboTest, AWeaponControllerShowsItsWeaponsNameAndHidesTheMeterForOtherWe
     EXPECT_FALSE(MeterShown()) << "a pistol kill is none of the fists controller's business";
 }
 
+TEST_F(ComboTest, AnotherWeaponsControllerLeavesTheMeterToTheOneThatShowsIt) {
+    Engine::Object::DestroyImmediate(overallCombo->gameObject());
+    RangedWeapon* pistol = TakePistol();
+    pistol->Name = "Pistol";
+    auto* pistolCombo = CreateWith<SpecialWeaponComboController>("PistolCombo");
+    pistolCombo->LinkedWeapon = pistol;
+    Step();
+    Kill();
+    EXPECT_TRUE(MeterShown()) << "the fists' controller heard it first and did not hide the pistol's text";
+    EXPECT_EQ(MeterText(), "X1 COMBO with Pistol");
+    RunFor(0.5);
+    TakeFists();
+    Kill();
+    EXPECT_EQ(MeterText(), "X1 COMBO with Fists");
+    RunFor(0.5);
+    TakePistol();
+    Kill();
+    EXPECT_EQ(MeterText(), "X1 COMBO with Pistol") << "the fists' controller hid its own text, the pistol's showed";
+    EXPECT_TRUE(MeterShown());
+}
+
 TEST_F(ComboTest, TheMeterTextChangesAtMostOncePerCooldown) {
     combos->ComboMeterUpdateCooldown = 0.5f;
     RunFor(1.0);  // the manager hid the meter in every one of these frames
