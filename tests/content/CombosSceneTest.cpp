@@ -15,8 +15,10 @@
 #include "game/combat/effects/EffectArea.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -140,4 +142,22 @@ TEST_F(CombosScene, TheMeterIsDrawnOnTheHud) {
             if (p.r > 200 && p.g > 150 && p.g < 230 && p.b < 90) ++gold;
         }
     EXPECT_GT(gold, 200) << "the meter in combo_meter.png";
+}
+
+TEST_F(CombosScene, TheHerosPowerUpComboLayerSwitchesItselfOffWhenItsComboEnds) {
+    Load();
+    auto* animator = hero->animController->MainAnimator();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_GT(animator->layerCount(), 2);
+    animator->SetLayerWeight(2, 1.0f);
+    animator->SetTrigger("comboTrigger");
+    RunFor(0.3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(2).IsName("Combo"));
+    EXPECT_EQ(animator->GetLayerWeight(2), 1.0f) << "on while the combo plays";
+    double waited = 0.0;
+    while (animator->GetLayerWeight(2) > 0.0f && waited < 5.0) {
+        Step();
+        waited += kStep;
+    }
+    EXPECT_EQ(animator->GetLayerWeight(2), 0.0f) << "back in the layer's idle state the combo is switched off";
 }

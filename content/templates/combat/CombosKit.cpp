@@ -1,11 +1,13 @@
 #include "content/templates/combat/CombosKit.h"
 
+#include "game/combat/combos/AnimComboExitBehaviour.h"
 #include "game/combat/combos/ComboEffects.h"
 #include "game/combat/combos/CombosPlaceholder.h"
 #include "game/combat/combos/SpecialWeaponComboController.h"
 #include "game/combat/effects/BaseFX.h"
 #include "game/combat/weapons/Weapon.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -104,7 +106,11 @@ void BuildPlaceholder(GameObject& root) {
 
 }  // namespace
 
-void CombosKit::RegisterTemplates() { Engine::Templates::Register(std::string(kPlaceholder), &BuildPlaceholder); }
+void CombosKit::RegisterTemplates() {
+    // The hero's power-up combo layer ends in a state that names it.
+    Engine::StateMachineBehaviourRegistry::Register<AnimComboExitBehaviour>("AnimComboExitBehaviour");
+    Engine::Templates::Register(std::string(kPlaceholder), &BuildPlaceholder);
+}
 
 SpecialWeaponComboController* CombosKit::ArmFists(GameObject& fists) {
     auto* controller = fists.AddComponent<SpecialWeaponComboController>();

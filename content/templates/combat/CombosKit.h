@@ -3,6 +3,7 @@
 // - the template "CombosPlaceholder": gathered under the combo manager when it starts, it holds the overall
 //   combo controller (a defence burst from X2, health from X3, experience from X5 and an 8 s enrage finisher
 //   at X10) and the pistol's (a speed burst from X2, fall immunity from X4);
+// - the state behaviour "AnimComboExitBehaviour" that the hero's power-up combo layer names;
 // - ArmFists: the fists' own controller on the hero's fists, with a damage burst from X2 whose flames burn on
 //   both hands while it runs.
 #include <string_view>
