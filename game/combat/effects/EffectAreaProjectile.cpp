@@ -41,7 +41,8 @@ void EffectAreaProjectile::OnCollisionEnter(const Engine::Collision& collision) 
 }
 
 void EffectAreaProjectile::DeInit() {
-    // The area of this hit goes back once it timed out and lingered.
+    // The area of this hit goes back once it timed out and lingered; the pooled grenade forgets it, so a later
+    // return cannot hand back an area another grenade took since.
     if (Engine::GameObject* area = effectArea.Get()) {
         const ::EffectArea* script = effectAreaScript.Get();
         if (PoolManager* pools = PoolManager::TryInstance())
