@@ -4,6 +4,8 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/combat/CombosKit.h"
+#include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
@@ -28,6 +30,8 @@ void RegisterAll() {
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Weapons::WeaponKit::RegisterTemplates();
+    Combat::DamageAreas::RegisterTemplates();
+    Combat::CombosKit::RegisterTemplates();
 }
 
 }  // namespace Content
