@@ -55,7 +55,9 @@ void TankController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     allWheelColliders.insert(allWheelColliders.end(), WheelCollidersRight.begin(), WheelCollidersRight.end());
     Engine::Log::Info("all wheel colliders length: {}", allWheelColliders.size());
     const ::Player* hero = player.Get();
-    MaxSpeed = (vehicle ? vehicle->MaxSpeed : MaxSpeed) * (hero ? hero->stats.GetPlayerStat(StatsList::DrivingMaxSpeed) : 1.0f);
+    // A hero without the upgrade row (stat 0) drives at the tank's own top speed, not at none.
+    const float upgrade = hero ? hero->stats.GetPlayerStat(StatsList::DrivingMaxSpeed) : 0.0f;
+    MaxSpeed = (vehicle ? vehicle->MaxSpeed : MaxSpeed) * (upgrade > 0.0f ? upgrade : 1.0f);
     reversing = false;
     speed = acceleration = lastVelocity = motorInput = steerInput = 0.0f;
     engineRPM = MinEngineRPM;

@@ -131,11 +131,12 @@ protected:
         });
     }
 
-    static void AddShell(Engine::GameObject& root, const Engine::Vector3& size) {
+    // The health box, its bottom `clearance` above the vehicle's origin.
+    static void AddShell(Engine::GameObject& root, const Engine::Vector3& size, float clearance = 0.0f) {
         Engine::GameObject* collider = Engine::GameObject::Create("Collider", root.transform());
         collider->SetLayer(kBigDynamic);
         auto* shell = collider->AddComponent<Engine::BoxCollider>();
-        shell->SetCenter({0, size.y * 0.5f, 0});
+        shell->SetCenter({0, clearance + size.y * 0.5f, 0});
         shell->SetSize(size);
         collider->AddComponent<VehicleStatus>()->Health.Setup(1000, 1000);
     }
@@ -209,13 +210,13 @@ protected:
     static void BuildTank(Engine::GameObject& root, int wheelsPerRow) {
         root.SetLayer(kBigDynamic);
         auto* hull = root.AddComponent<Engine::RigidBody>();
-        hull->SetMass(6000.0f);
+        hull->SetMass(2500.0f);
         hull->SetCenterOfMass({0, 0.4f, 0});
         auto* tank = root.AddComponent<DrivableTank>();
         tank->VehicleControllerPrefab = Engine::Templates::Get("TestTankController");
         tank->GunController = Engine::Templates::Get("TestTankGun");
         tank->MaxSpeed = 60.0f;
-        AddShell(root, {3.2f, 1.2f, 6.5f});
+        AddShell(root, {3.2f, 1.0f, 6.5f}, 0.4f);
         Engine::Transform* t = root.transform();
         Engine::Transform* wheels = Point(t, "Wheels", {0, 0, 0});
         tank->WheelCollidersLeft = Row(wheels, -1.4f, wheelsPerRow);
@@ -250,7 +251,7 @@ protected:
         Engine::Templates::Register("TestTankGun", [](Engine::GameObject& root) {
             auto* gun = root.AddComponent<Game::Vehicle::TankGunController>();
             gun->LauncherPrefab = Engine::Templates::Get("TestLauncher");
-            gun->FirekickForce = 1;
+            gun->FirekickForce = 5;
         });
         Engine::Templates::Register("TestTank", [](Engine::GameObject& root) { BuildTank(root, 3); });
         Engine::Templates::Register("TestTankTwoWheels", [](Engine::GameObject& root) { BuildTank(root, 2); });
