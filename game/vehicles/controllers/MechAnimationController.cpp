@@ -42,7 +42,8 @@ void MechAnimationController::Move(const MechInputs& inputs) {
             anim->SetTrigger(turn180Id);
             buttonsAvailableForUse = false;
         }
-    } else if (!inputs.right90 && !inputs.left90 && inputs.move.y >= turnBackInputValue) {
+    } else if (!inputs.right90 && !inputs.left90 && inputs.move.y > turnBackInputValue) {
+        // Strictly above the threshold: a stick held at exactly −0.9 would otherwise turn about every other step.
         buttonsAvailableForUse = true;
     }
     const bool standing = inputs.move.y < 0.1f && std::abs(inputs.move.x) < 0.1f;

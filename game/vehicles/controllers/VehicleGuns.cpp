@@ -19,6 +19,8 @@ Game::Weapons::RangedWeapon* Take(Engine::GameObject* prefab, Engine::Transform*
     taken->transform()->SetParent(parent, false);
     taken->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero, Engine::Quaternion::identity);
     if (muzzle) gun->Muzzle = muzzle;
+    // Shots leave the gun itself, not the driver's hold position.
+    if (!gun->Muzzle.Get()) gun->Muzzle = taken->transform();
     gun->Init();
     gun->SetWeaponOwner(owner);
     gun->SetScatterCalculateFromMuzzle();

@@ -70,6 +70,7 @@ protected:
         RegisterGuns();
         RegisterHelicopter();
         RegisterTank();
+        RegisterMechs();
     }
 
     void TearDown() override {
@@ -255,6 +256,76 @@ protected:
         });
         Engine::Templates::Register("TestTank", [](Engine::GameObject& root) { BuildTank(root, 3); });
         Engine::Templates::Register("TestTankTwoWheels", [](Engine::GameObject& root) { BuildTank(root, 2); });
+    }
+
+    // The mech animator's eight parameters over one idle state.
+    static std::shared_ptr<Engine::AnimatorController> MechAnimator() {
+        auto controller = std::make_shared<Engine::AnimatorController>("Mech");
+        using P = Engine::AnimatorControllerParameterType;
+        for (const char* name : {"Forward", "Turn"}) controller->AddParameter(name, P::Float);
+        for (const char* name : {"Up", "Down", "Right90", "Left90", "Turn180"}) controller->AddParameter(name, P::Trigger);
+        controller->AddParameter("MakeShoot", P::Bool);
+        controller->AddLayer("Base Layer").AddState("Idle");
+        return controller;
+    }
+
+    static void BuildMech(Engine::GameObject& root, const char* controllerName, const char* gunName, bool withAnimation, bool spider) {
+        root.SetLayer(kBigDynamic);
+        root.AddComponent<Engine::RigidBody>()->SetMass(3000.0f);
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(MechAnimator());
+        auto* mech = root.AddComponent<DrivableMech>();
+        mech->VehicleControllerPrefab = Engine::Templates::Get(controllerName);
+        mech->GunControllerPrefab = Engine::Templates::Get(gunName);
+        if (withAnimation) root.AddComponent<Game::Mech::MechAnimationController>()->isSpider = spider;
+        AddShell(root, {2.5f, 3.5f, 2.5f});
+        Engine::Transform* t = root.transform();
+        Engine::Transform* upper = Point(t, "Upper", {0, 3.0f, 0});
+        mech->rotatedPart = upper;
+        mech->LasergunPoint1 = Point(upper, "GunLeft", {-1.3f, 0, 0.8f});
+        mech->LasergunPoint2 = Point(upper, "GunRight", {1.3f, 0, 0.8f});
+        mech->LauncherPoint1 = Point(Point(upper, "Launcher", {0, 0.8f, 0}), "LauncherMuzzle", {0, 0, 0.6f});
+        mech->VehiclePoints.EnterFromPositions = {Point(t, "EnterLeft", {-2, 0, 0}), Point(t, "EnterRight", {2, 0, 0})};
+    }
+
+    static void RegisterMechs() {
+        Engine::Templates::Register("TestBigfootController", [](Engine::GameObject& root) {
+            auto* controller = root.AddComponent<Game::Mech::MechBigfootController>();
+            controller->EngineAudioSource = root.AddComponent<Engine::AudioSource>();
+            controller->FootStepsClip = Clip("Footsteps");
+            controller->IdleClip = Clip("Idle");
+            controller->StadUp = Clip("StandUp");
+            controller->SitDown = Clip("SitDown");
+            controller->toSideRotation = Clip("SideTurn", 0.5f);
+            controller->toBackRotation = Clip("BackTurn", 0.8f);
+        });
+        Engine::Templates::Register("TestSpiderController", [](Engine::GameObject& root) {
+            auto* controller = root.AddComponent<Game::Mech::MechSpiderController>();
+            controller->EngineAudioSource = root.AddComponent<Engine::AudioSource>();
+            controller->GroundMask.value = (1 << kTerrain) | (1 << kSimpleStatic);
+        });
+        auto guns = [](bool limited) {
+            return [limited](Engine::GameObject& root) {
+                root.AddComponent<Engine::AudioSource>();
+                auto* gun = root.AddComponent<Game::Mech::MechGunController>();
+                gun->LimitedShotDirections = limited;
+                gun->RangedWeaponPrefab = Engine::Templates::Get("TestMinigun");
+                gun->LauncherPrefab = Engine::Templates::Get("TestLauncher");
+            };
+        };
+        Engine::Templates::Register("TestMechGun", guns(false));
+        Engine::Templates::Register("TestMechGunLimited", guns(true));
+        Engine::Templates::Register("TestBigfoot", [](Engine::GameObject& root) {
+            BuildMech(root, "TestBigfootController", "TestMechGun", true, false);
+        });
+        Engine::Templates::Register("TestBigfootLimited", [](Engine::GameObject& root) {
+            BuildMech(root, "TestBigfootController", "TestMechGunLimited", true, false);
+        });
+        Engine::Templates::Register("TestSpider", [](Engine::GameObject& root) {
+            BuildMech(root, "TestSpiderController", "TestMechGun", true, true);
+        });
+        Engine::Templates::Register("TestMechWithoutAnimation", [](Engine::GameObject& root) {
+            BuildMech(root, "TestBigfootController", "TestMechGun", false, false);
+        });
     }
 
     template <typename T>
