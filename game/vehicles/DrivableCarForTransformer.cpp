@@ -1,6 +1,6 @@
 #include "game/vehicles/DrivableCarForTransformer.h"
 
-#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
@@ -24,10 +24,11 @@ void DrivableCarForTransformer::Init() {
 
 void DrivableCarForTransformer::FixedUpdate() {
     ::DriverStatus* driver = CurrentDriver.Get();
-    const Engine::GameObject* seated = driver ? driver->driver.Get() : nullptr;
+    const PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    const bool heroDrives = hub && hub->inVehicle && hub->LastDrivableVehicle.Get() == this;
     const VehicleSpecific* sheet = VehicleSpecificPrefab.Get();
     const float halfHeight = sheet ? sheet->MaxHeight * 0.5f : 0.0f;
-    if (seated && seated->GetComponent<::Player>() && transform()->position().y + halfHeight < waterDepth) {
+    if (driver && heroDrives && transform()->position().y + halfHeight < waterDepth) {
         driver->OnHit(HitEntity::DamageType::Water, nullptr, DamagePerDrow * Engine::Time::fixedDeltaTime(),
                       Engine::Vector3::zero, Engine::Vector3::zero, 0.0f);
     }

@@ -106,8 +106,13 @@ bool Transformer::EnoughSpaceForRobot() {
     const Engine::Transform* parent = transform()->parent();
     if (!parent) return true;
     const Engine::Vector3 origin = parent->position() - OffsetAlongRobot() + Engine::Vector3(0.0f, RobotRoomLift, 0.0f);
-    return !Engine::Physics::Raycast(origin, Engine::Vector3::up, RobotRoomHeight, SpaceCheckMask.value,
-                                     Engine::QueryTriggerInteraction::Ignore);
+    for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(origin, Engine::Vector3::up, RobotRoomHeight, SpaceCheckMask.value,
+                                                                     Engine::QueryTriggerInteraction::Ignore)) {
+        // The car the robot rides in takes no room from it.
+        const Engine::Collider* found = hit.collider();
+        if (found && !found->transform()->IsChildOf(parent)) return false;
+    }
+    return true;
 }
 
 bool Transformer::EnoughSpaceForCar() {
@@ -197,6 +202,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     }
     taken->SetActive(true);
     if (auto* body = taken->GetComponent<Engine::RigidBody>()) body->SetVelocity(rb.Get() ? rb->velocity() : Engine::Vector3::zero);
+    IgnoreCar(taken, true);
     transform()->SetParent(taken->transform(), true);
 
     transformating = false;
@@ -226,8 +232,19 @@ void Transformer::PlaceBesideCar(Engine::GameObject* carObject) {
     }
 }
 
+void Transformer::IgnoreCar(Engine::GameObject* carObject, bool ignore) {
+    if (!carObject) return;
+    const auto mine = GetComponentsInChildren<Engine::Collider>(true);
+    for (Engine::Collider* own : mine) {
+        for (Engine::Collider* other : carObject->GetComponentsInChildren<Engine::Collider>(true)) {
+            if (std::find(mine.begin(), mine.end(), other) == mine.end()) Engine::Physics::IgnoreCollision(own, other, ignore);
+        }
+    }
+}
+
 void Transformer::ReleaseCar(Engine::GameObject* carObject) {
     if (!carObject) return;
+    IgnoreCar(carObject, false);
     if (VehicleStatus* status = carObject->GetComponentInChildren<VehicleStatus>(true)) status->ShareHealth(nullptr);
     if (PoolManager* pools = PoolManager::TryInstance()) pools->ReturnToPool(carObject);
 }

@@ -97,6 +97,8 @@ private:
     // The car's status gets a health record of its own again; the car goes back to its pool.
     void ReleaseCar(Engine::GameObject* carObject);
     void LeaveCarAsHero();
+    // The robot riding inside touches nothing of its own car.
+    void IgnoreCar(Engine::GameObject* carObject, bool ignore);
     void SetNpcController(bool enabled);
     Engine::Vector3 OffsetAlongRobot() const;
 
