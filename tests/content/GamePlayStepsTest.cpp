@@ -54,7 +54,7 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera",
                                                      "CameraVolumes", "TrafficManager", "GamePlay", "EventSystem",
-                                                     "TargetDummies", "ParkedCars", "GarageSpot"}));
+                                                     "TargetDummies", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -75,7 +75,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera", "CameraVolumes", "GamePlay",
-                                        "EventSystem", "TargetDummies", "ParkedCars", "GarageSpot"}));
+                                        "EventSystem", "TargetDummies", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

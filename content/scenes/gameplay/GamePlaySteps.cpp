@@ -25,6 +25,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
     {"vehicles", &BuildVehiclesStep},
+    {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 
