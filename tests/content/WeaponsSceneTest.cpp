@@ -13,9 +13,13 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
+#include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/AmmoManager.h"
+#include "game/combat/weapons/HomingProjectile.h"
+#include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 #include "game/combat/weapons/MeleeWeapon.h"
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -94,7 +98,24 @@ TEST(WeaponKitTest, EveryTemplateIsReadyToShootOrStrike) {
             ASSERT_NE(gun->Muzzle.Get(), nullptr) << row.templateName;
             EXPECT_EQ(gun->Muzzle->name(), "Muzzle");
             EXPECT_GT(gun->Muzzle->localPosition().z, 0.1f) << row.templateName << ": the barrel points along +Z";
-            EXPECT_NE(gun->Tracer.Get(), nullptr) << row.templateName;
+            if (auto* launcher = dynamic_cast<Game::Weapons::RangeWeaponProjectile*>(gun)) {
+                // Its projectile flies from the muzzle: a template that can fly and blow up.
+                GameObject* shot = launcher->Projectile.Get();
+                ASSERT_NE(shot, nullptr) << row.templateName;
+                auto* projectile = shot->GetComponent<Game::Weapons::Projectile>();
+                ASSERT_NE(projectile, nullptr) << row.templateName;
+                EXPECT_NE(shot->GetComponent<Engine::RigidBody>(), nullptr) << row.templateName;
+                ASSERT_NE(projectile->ExplosionPrefab.Get(), nullptr) << row.templateName;
+                EXPECT_NE(projectile->ExplosionPrefab->GetComponent<Game::Effects::Explosion>(), nullptr);
+                EXPECT_NE(projectile->Trail.Get(), nullptr) << row.templateName;
+                if (auto* missile = dynamic_cast<Game::Weapons::HomingProjectile*>(projectile)) {
+                    EXPECT_FALSE(missile->sphereCollider->enabled()) << "off until its waypoint";
+                    EXPECT_GT(missile->FirstPoint.y, 1.0f) << "it climbs first";
+                }
+                EXPECT_EQ(gun->Tracer.Get(), nullptr) << row.templateName;
+            } else {
+                EXPECT_NE(gun->Tracer.Get(), nullptr) << row.templateName;
+            }
             EXPECT_NE(gun->SoundAttack, nullptr) << row.templateName;
             EXPECT_NE(gun->RechargeSound, nullptr) << row.templateName;
         } else {
@@ -111,6 +132,12 @@ TEST(WeaponKitTest, EveryTemplateIsReadyToShootOrStrike) {
     }
     // The shotgun scatters eight pellets, the energy gun and the minigun are their own kinds.
     EXPECT_EQ(Engine::Templates::Get("Weapon_Shotgun")->GetComponent<RangedWeapon>()->ShotgunBulletsCount, 8);
+    auto* laser = Engine::Templates::Get("Weapon_EnergyGun")->GetComponent<Game::Weapons::LaserTracer>();
+    ASSERT_NE(laser, nullptr) << "the laser gun draws its beam";
+    EXPECT_NE(laser->LaserPrefab.Get(), nullptr);
+    EXPECT_GT(Engine::Templates::Get("Weapon_GrenadeLauncher")->GetComponent<Game::Weapons::RangeWeaponProjectile>()->CurveRate,
+              0.0f)
+        << "it lobs";
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error));
 }
 
@@ -150,8 +177,9 @@ protected:
     }
 
     // A hero on the figure at the player's start, armed as the kit arms him, his animator playing the combat
-    // layer, the HUD's weapon icon and counter linked, followed by the camera.
+    // layer, the HUD's weapon icon and counter linked, followed by the camera. The scene's own hero steps aside.
     Player* MakeHero() {
+        if (GameObject* own = GameObject::Find("Hero")) own->SetActive(false);
         GameObject* go = CreateObject("Hero");
         go->transform()->SetPosition(start);
         go->SetActive(false);
@@ -260,6 +288,12 @@ TEST_F(WeaponsScene, TheHeroShootsADummyDeadAsTheCounterCountsDownAndPunchesAnot
     auto* ammoText = weapons->AmmoText.Get();
     EXPECT_EQ(ammoText->text(), "12 / 18");
 
+    // Facing along the street (a bench stands ahead of the start) and aiming first: the camera settles into its
+    // aiming set behind him before the dummy is put on the crosshair.
+    hero->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3::right));
+    Game::Character::CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    Engine::CrossPlatformInputManager::SetButtonDown("Aim");
+    RunFor(1.5);
     HitEntity* target = DummyOnTheCrosshair("Dummy0", 10.0f);
     HoldFire(true);
     int shots = 0;
@@ -272,6 +306,7 @@ TEST_F(WeaponsScene, TheHeroShootsADummyDeadAsTheCounterCountsDownAndPunchesAnot
         }
     }
     HoldFire(false);
+    Engine::CrossPlatformInputManager::SetButtonUp("Aim");
     EXPECT_TRUE(target->Dead) << "15 damage a shot, twice that off 100 health";
     EXPECT_GE(shots, 4) << "four hits kill; a scattered shot may miss";
     EXPECT_EQ(ammoText->text(), std::to_string(12 - shots) + " / 18") << "one round off the cartridge per shot";
