@@ -10,6 +10,7 @@
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/SedanModel.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
     Vehicles::CarTemplates::RegisterTemplates();
+    Vehicles::HeavyVehicles::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

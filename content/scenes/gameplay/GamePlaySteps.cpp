@@ -27,6 +27,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
+    {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 
