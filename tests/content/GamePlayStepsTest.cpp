@@ -54,8 +54,8 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
                                                      "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
-                                                      "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
-                                                      "ParkedHeavyVehicles", "ParkedTwoWheelers"}));
+                                                     "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
+                                                     "ParkedHeavyVehicles", "ParkedTwoWheelers"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
