@@ -169,20 +169,22 @@ void AnimationController::moto_sitting(bool value) {
         points->followHipBone = value;
         points->followIK = value;
     }
-    if (Engine::Animator* animator = mainAnimator.Get())
+    Engine::Animator* animator = mainAnimator.Get();
+    if (animator && animator->layerCount() > DrivingLayer)
         animator->SetLayerWeight(DrivingLayer, value && points ? points->driveLayerWeight : 0.0f);
 }
 
 void AnimationController::powerUpAnim(int i) {
     Engine::Animator* animator = mainAnimator.Get();
     if (!animator) return;
-    animator->SetLayerWeight(PowerUpComboLayer, 1.0f);
+    if (animator->layerCount() > PowerUpComboLayer) animator->SetLayerWeight(PowerUpComboLayer, 1.0f);
     animator->SetInteger(Hash().comboNo, i);
     animator->SetTrigger(Hash().comboTrigger);
 }
 
 void AnimationController::stopPUCombo() {
-    if (Engine::Animator* animator = mainAnimator.Get()) animator->SetLayerWeight(PowerUpComboLayer, 0.0f);
+    Engine::Animator* animator = mainAnimator.Get();
+    if (animator && animator->layerCount() > PowerUpComboLayer) animator->SetLayerWeight(PowerUpComboLayer, 0.0f);
 }
 
 void AnimationController::AnimatorEvent(const std::string& msg) {

@@ -194,8 +194,6 @@ public:
     // His hit target inside the vehicle: taken from the pool getting in, returned getting out.
     void ProceedDriverStatus(Game::Vehicle::DrivableVehicle* vehicle, bool isGettingIn, float delayedActivateTime);
     void DelayedDriverStatusActivator();
-    // Hides his on-foot self while the car-physics package drives (sit), or gives it back.
-    void playerRccSitFunc(bool sit);
     // His hips back at their stored local position.
     void setHPosZ();
     // Moves him by offset at the end of this frame.
@@ -215,6 +213,9 @@ public:
     bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon);
     // One stack of the ammunition of the weapon in his hand.
     void AddAmmoForCurrentWeapon();
+    // Hides his on-foot self while he sits in a package car (his other behaviours, colliders, renderers and
+    // animator off, his body kinematic), or gives it back.
+    void playerRccSitFunc(bool sit);
     void ShowWeapon();
     void LostCurrentWeapon();
     // The hero drops nothing.
@@ -265,4 +266,7 @@ private:
 
     // The scene's offers of help, looked up at set-up.
     Engine::Ref<HelpfullAdsManager> helpfullAds_;
+    // What playerRccSitFunc hid.
+    std::vector<Engine::Ref<Engine::Component>> rccHidden_;
+    bool rccBodyWasKinematic_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/interface/MusicManager.h"
 #include "game/interface/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/VehicleIkPoints.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/controllers/SimpleWheelController.h"
@@ -214,7 +215,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     }
     TakeOverStart(vehicle);
     // The car-physics package drives only civilian cars; without it the vehicle's own controller does.
-    customVehicleControlOverride = customVehicleControlOverride && !vehicle->isPoliceCar && LVT == VehicleType::Car;
+    customVehicleControlOverride = Game::Vehicle::FCarManager::rccOverride && !vehicle->isPoliceCar && LVT == VehicleType::Car;
     MovePlayerToVehicle = true;
     vehicle->Drive(Player());
     if (customVehicleControlOverride) {

@@ -14,6 +14,7 @@
 #include "game/interface/MusicManager.h"
 #include "game/interface/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
@@ -50,6 +51,11 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     ::Player* hero = Player();
     if (!IsPossibleGetOut() || !hero) return;
     Engine::Log::Debug("possible to get out true:  ");
+    // The package car's manager puts the car back and the hero out itself, and clears the flags after its exit.
+    if (Game::Vehicle::FCarManager* package = Game::Vehicle::FCarManager::instance.Get(); package && package->rccCar.Get()) {
+        package->exitCar();
+        return;
+    }
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
     const VehicleType kind = vehicle->GetVehicleType();
     if (vehicle->DeepInWater) {
@@ -101,7 +107,10 @@ void PlayerInteractionsManager::ExitByKind(DrivableVehicle* vehicle, bool isRagg
 void PlayerInteractionsManager::ExitCar(DrivableVehicle* vehicle) {
     Engine::Log::Info("GET IN CAR or OUT  False");
     // The package car leaves through its own manager, which calls exitRoutineRcOveride.
-    if (customVehicleControlOverride) return;
+    if (customVehicleControlOverride) {
+        if (Game::Vehicle::FCarManager* package = Game::Vehicle::FCarManager::instance.Get()) package->exitCar();
+        return;
+    }
     Game::Vehicle::VehicleController* controller = vehicle->Controller();
     const bool crash = !controller || !controller->EnabledToExit();
     if (BodySpeed(*vehicle) >= DropFromSpeedCar && vehicle->HasExitAnimation()) {
@@ -264,6 +273,14 @@ void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle* vehicle, bo
     if (!hero || !vehicle) return;
     precautionaryMeasure();
     LastDrivableVehicle = vehicle;
+    // A civilian car may go to the car-physics package, whose manager seats him itself.
+    customVehicleControlOverride = vehicle->GetVehicleType() == VehicleType::Car && !vehicle->isPoliceCar &&
+                                   Game::Vehicle::FCarManager::rccOverride;
+    if (customVehicleControlOverride) {
+        vehicle->Drive(hero);
+        if (!vehicle->Controller()) return;
+        customVehicleControlOverride = false;
+    }
     RadioOnMusicOff(vehicle);
     skeletonOfCharacter = hero->rootModel.Get() ? hero->rootModel->transform() : nullptr;
     characterHipsX23X = hero->hipsNew1.Get() ? hero->hipsNew1.Get() : hero->transform()->Find("Model/mixamorig:Hips");

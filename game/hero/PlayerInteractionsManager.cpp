@@ -94,11 +94,11 @@ bool PlayerInteractionsManager::InteractionsAllowed() const {
 
 bool PlayerInteractionsManager::IsDrivingAVehicle() const {
     const DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    return (vehicle && vehicle->Controller()) || _rccRB.Get();
+    return (vehicle && vehicle->Controller()) || rccRB.Get();
 }
 
 Engine::RigidBody* PlayerInteractionsManager::getDrivableRB() const {
-    if (Engine::RigidBody* rcc = _rccRB.Get()) return rcc;
+    if (Engine::RigidBody* rcc = rccRB.Get()) return rcc;
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
     return vehicle ? vehicle->MainRigidbody() : nullptr;
 }
@@ -106,7 +106,7 @@ Engine::RigidBody* PlayerInteractionsManager::getDrivableRB() const {
 Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
     if (IsDrivingAVehicle()) {
         if (DrivableVehicle* vehicle = LastDrivableVehicle.Get()) return vehicle->transform()->position();
-        return _rccRB->transform()->position();
+        return rccRB->transform()->position();
     }
     ::Player* hero = Player();
     if (!hero) return Engine::Vector3();

@@ -84,7 +84,7 @@ public:
     Engine::Ref<InterstialAdZ> interAdObj;
     Engine::Ref<Engine::Transform> newDriverHips;
     VehicleType LVT = VehicleType::None;
-    Engine::Ref<Engine::RigidBody> _rccRB;
+    Engine::Ref<Engine::RigidBody> rccRB;
 
     // The registered hub, else one found in the scene (then kept); null when none.
     static PlayerInteractionsManager* Instance();
@@ -102,7 +102,7 @@ public:
     // False while a massacre task runs or the hero's gun reloads.
     bool InteractionsAllowed() const;
     bool sitInPrpVehicle() const { return sitInVehicle; }
-    Engine::RigidBody* RccRB() const { return _rccRB.Get(); }
+    Engine::RigidBody* RccRB() const { return rccRB.Get(); }
 
     // --- the offer ----------------------------------------------------------------------------------------------
     void NewNearestVehicle(Game::Vehicle::DrivableVehicle* vehicle);

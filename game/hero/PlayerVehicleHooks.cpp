@@ -219,15 +219,6 @@ void Player::DelayedDriverStatusActivator() {
     if (Engine::GameObject* status = initiatedDriverStatusGO.Get()) status->SetActive(true);
 }
 
-void Player::playerRccSitFunc(bool sit) {
-    AnimationController* controller = animController.Get();
-    SwitchOnFootParts(!sit);
-    SetEnabled(!sit);
-    if (Engine::Animator* animator = controller ? controller->MainAnimator() : nullptr) animator->SetEnabled(!sit);
-    if (Engine::GameObject* model = rootModel.Get()) model->SetActive(!sit);
-    if (Engine::RigidBody* body = MainRigidbody()) body->SetIsKinematic(sit);
-}
-
 void Player::setHPosZ() {
     if (Engine::Transform* hips = hipsNew1.Get()) hips->SetLocalPosition(origHipLoc);
 }

@@ -5,11 +5,13 @@
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/effects/VehicleEffects.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableCarForTransformer.h"
 #include "game/vehicles/PoliceSiren.h"
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSound.h"
@@ -52,6 +54,8 @@ constexpr CarRow kCars[] = {
     {"Taxi", VehicleList::Taxi, 100.0f, 1.0f, 1000.0f},
     {"Police", VehicleList::Police, 130.0f, 1.2f, 1200.0f},
 };
+// The car the robot hero turns into: its health is the robot's.
+constexpr CarRow kRobotCar{"Robot", VehicleList::Custom, 130.0f, 1.2f, 1000.0f};
 
 // The measures and colours of each car on the sedan's layout.
 CarShape ShapeOf(VehicleList model) {
@@ -85,6 +89,10 @@ CarShape ShapeOf(VehicleList model) {
             break;
         case VehicleList::Taxi:
             c.paint = {0.95f, 0.76f, 0.08f, 1};
+            break;
+        case VehicleList::Custom:  // the robot car
+            c.paint = {0.55f, 0.60f, 0.68f, 1};
+            c.glass = {0.05f, 0.25f, 0.35f, 1};
             break;
         case VehicleList::Police:
             c.paint = {0.92f, 0.93f, 0.95f, 1};
@@ -244,6 +252,8 @@ void BuildWreck(GameObject& root, const CarRow& row) {
     fire->transform()->SetLocalPosition({0, c.shellBottom + c.shellSize.y, 0.6f});
 }
 
+// Kind is the car kind: the robot car is one of its own.
+template <typename Kind = Game::Vehicle::DrivableCar>
 void BuildCar(GameObject& root, const CarRow& row) {
     const CarShape c = ShapeOf(row.model);
     SedanParts parts = SedanModel::Build(root, c);
@@ -253,11 +263,13 @@ void BuildCar(GameObject& root, const CarRow& row) {
     body->SetAngularDrag(1.0f);
     body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
 
-    auto* car = root.AddComponent<Game::Vehicle::DrivableCar>();
+    auto* car = root.AddComponent<Kind>();
     car->isPoliceCar = row.model == VehicleList::Police;
     car->VehicleControllerPrefab = Engine::Templates::Get("CarController");
     car->VehicleSpecificPrefab = Engine::Templates::Get(std::string("CarParts_") + row.name)->GetComponent<Game::Vehicle::CarSpecific>();
     car->SoundsPrefab = Engine::Templates::Get("CarSounds")->GetComponent<Game::Vehicle::VehicleSound>();
+    // What stands in for it in a scene that swaps cars for the car-physics package's.
+    car->VehicleRccPrefab = Engine::Templates::TryGet(PackageCarTemplate::Name);
     car->SimpleModel = parts.body;
     car->MaxSpeed = row.maxSpeed;
     car->Acceleration = row.acceleration;
@@ -324,13 +336,7 @@ void BuildCar(GameObject& root, const CarRow& row) {
 void BuildController(GameObject& root) {
     // The vehicle camera with its "Default" set (the controller's defaults).
     auto* controller = root.AddComponent<Game::Vehicle::CarController>();
-    for (bool engine : {true, false}) {
-        auto* audio = root.AddComponent<Engine::AudioSource>();
-        audio->SetPlayOnAwake(false);
-        audio->SetLoop(true);
-        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
-        (engine ? controller->EngineAudioSource : controller->BrakeAudioSource) = audio;
-    }
+    CarTemplates::AddControllerSounds(root, *controller);
     controller->ScratchParticles = Engine::Templates::Get("ScratchSparks");
     auto stopped = Engine::PhysicMaterial::Create("CarStopped");
     stopped->SetStaticFriction(0.9f);
@@ -341,6 +347,16 @@ void BuildController(GameObject& root) {
 }  // namespace
 
 std::span<const CarRow> CarTemplates::Cars() { return kCars; }
+
+void CarTemplates::AddControllerSounds(GameObject& root, Game::Vehicle::VehicleController& controller) {
+    for (bool engine : {true, false}) {
+        auto* audio = root.AddComponent<Engine::AudioSource>();
+        audio->SetPlayOnAwake(false);
+        audio->SetLoop(true);
+        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
+        (engine ? controller.EngineAudioSource : controller.BrakeAudioSource) = audio;
+    }
+}
 
 void CarTemplates::RegisterTemplates() {
     Effects::VehicleEffects::RegisterTemplates();
@@ -355,6 +371,11 @@ void CarTemplates::RegisterTemplates() {
         Engine::Templates::Register(std::string("Wreck_") + row.name, [row](GameObject& root) { BuildWreck(root, row); });
         Engine::Templates::Register(TemplateName(row), [row](GameObject& root) { BuildCar(root, row); });
     }
+    Engine::Templates::Register(std::string("CarParts_") + kRobotCar.name, [](GameObject& root) { BuildParts(root, kRobotCar); });
+    Engine::Templates::Register(std::string("Wreck_") + kRobotCar.name, [](GameObject& root) { BuildWreck(root, kRobotCar); });
+    Engine::Templates::Register(TemplateName(kRobotCar), [](GameObject& root) {
+        BuildCar<Game::Vehicle::DrivableCarForTransformer>(root, kRobotCar);
+    });
 }
 
 }  // namespace Content::Vehicles
