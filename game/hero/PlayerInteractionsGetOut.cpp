@@ -284,13 +284,13 @@ void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle* vehicle, bo
     RadioOnMusicOff(vehicle);
     skeletonOfCharacter = hero->rootModel.Get() ? hero->rootModel->transform() : nullptr;
     characterHipsX23X = hero->hipsNew1.Get() ? hero->hipsNew1.Get() : hero->transform()->Find("Model/mixamorig:Hips");
+    // The seat pose comes with the driving controller: it drives first, then he is seated in it at once. A
+    // vehicle that could not take its controller leaves him outside.
+    vehicle->Drive(hero);
+    if (!vehicle->Controller()) return;
     if (!isTransformer) {
         hero->transform()->SetParent(vehicle->transform(), true);
         MovePlayerToVehicle = true;
-    }
-    // The seat pose comes with the driving controller: it drives first, then he is seated in it at once.
-    vehicle->Drive(hero);
-    if (!isTransformer) {
         driverHips = GetDriverHips(vehicle);
         newDriverHips = driverHips.Get();
         MoveCharacterToSitPosition(characterHipsX23X.Get(), driverHips.Get(), 1.0f);
