@@ -91,8 +91,10 @@ protected:
     }
     void GetOnBeside(Game::Vehicle::DrivableVehicle* vehicle) {
         hero->transform()->SetPosition(vehicle->transform()->position() + Vector3(0, 0, 1.2f));
-        Step();
+        // Offered once his sensor touches it, then the walk to its side and the take-over.
+        for (int i = 0; i < 50 && hub->LastDrivableVehicle.Get() != vehicle; ++i) Step();
         Press("GetIn");
+        for (int i = 0; i < 50 * 12 && !hub->inVehicle; ++i) Step();
         ASSERT_TRUE(hub->inVehicle);
         ASSERT_EQ(hub->LastDrivableVehicle.Get(), vehicle);
     }
