@@ -426,6 +426,8 @@ private:
     void OnRopeContact(const Engine::Collision& collision);
     bool CooldownPassed() const;
     bool NearGroundOrWater() const;
+    // Turns the body (the transform follows it), or the transform of a controller without one.
+    void SetBodyRotation(const Engine::Quaternion& rotation);
     bool IsStaticCityLayer(int layer) const { return layer >= 0 && (layer == simpleObjectsLh || layer == complexObjectsLh); }
 
     bool HeroSwims() const;

@@ -164,13 +164,7 @@ void AnimationController::FaceWall(const Engine::Collision& collision) {
     }
     if (IsZero(wallNormal) || !hasWall) return;
     wallNormal = wallNormal.normalized();
-    const Engine::Quaternion facing = Engine::Quaternion::LookRotation(-wallNormal, Vector3::up);
-    if (Engine::RigidBody* body = rbody.Get()) {
-        body->transform()->SetRotation(facing);
-        body->SetRotation(facing);
-    } else {
-        transform()->SetRotation(facing);
-    }
+    SetBodyRotation(Engine::Quaternion::LookRotation(-wallNormal, Vector3::up));
 }
 
 void AnimationController::ClimbMotion() {

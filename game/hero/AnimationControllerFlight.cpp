@@ -69,9 +69,9 @@ void AnimationController::StopSuperFlying() {
     defAnimState = AnimState::Move;
     isSuperFlying = false;
     stopSuperFlyEvent.Invoke();
-    const Engine::Quaternion level = Engine::Quaternion::Euler(0.0f, transform()->eulerAngles().y, 0.0f);
-    transform()->SetRotation(level);
-    if (Engine::RigidBody* body = rbody.Get()) body->SetRotation(level);
+    Engine::RigidBody* body = rbody.Get();
+    const Engine::Quaternion now = body ? body->rotation() : transform()->rotation();
+    SetBodyRotation(Engine::Quaternion::Euler(0.0f, now.eulerAngles().y, 0.0f));
     SetCapsuleToVertical();
 }
 
@@ -107,6 +107,14 @@ void AnimationController::AutoResetButtonsState(const std::vector<Engine::Ref<En
     }
 }
 
+void AnimationController::SetBodyRotation(const Engine::Quaternion& rotation) {
+    if (Engine::RigidBody* body = rbody.Get()) {
+        body->SetRotation(rotation);
+    } else {
+        transform()->SetRotation(rotation);
+    }
+}
+
 void AnimationController::SetCapsuleToHorizontal() {
     if (Engine::CapsuleCollider* body = capsule.Get()) {
         body->SetDirection(2);
@@ -132,7 +140,8 @@ void AnimationController::SuperFlyMovement(const Vector3& lookDelta) {
         resetNearWalls = false;
         flyNearWalls = true;
     }
-    const Engine::Quaternion r0 = self->rotation();
+    // The body's own pose: the transform may show a drawn one, and writing it would move the body back there.
+    const Engine::Quaternion r0 = body ? body->rotation() : self->rotation();
     const Engine::Transform* view = cameraTransform.Get();
     Vector3 f = view ? view->forward() : self->forward();
     const Vector3 camRight = view ? view->right() : self->right();
@@ -158,8 +167,13 @@ void AnimationController::SuperFlyMovement(const Vector3& lookDelta) {
     }
     const ::SurfaceSensor* sensor = surfaceSensor.Get();
     if (sensor && sensor->InWater()) {
-        const Vector3 at = self->position();
-        self->SetPosition(Vector3::Lerp(at, Vector3(at.x, sensor->waterHeight, at.z), Engine::Mathf::Clamp01(2.0f * dt)));
+        const Vector3 at = body ? body->position() : self->position();
+        const Vector3 hugged = Vector3::Lerp(at, Vector3(at.x, sensor->waterHeight, at.z), Engine::Mathf::Clamp01(2.0f * dt));
+        if (body) {
+            body->SetPosition(hugged);
+        } else {
+            self->SetPosition(hugged);
+        }
     }
 
     Engine::Quaternion target;
@@ -178,18 +192,19 @@ void AnimationController::SuperFlyMovement(const Vector3& lookDelta) {
 
     float speed = 0.0f;
     float strafeSpeed = 0.0f;
+    Engine::Quaternion turned = target;
     if (input.sprint) {
         speed = superFlySprintSpeed;
-        self->SetRotation(target);
         SetCapsuleToHorizontal();
     } else {
         speed = input.inputMove.y >= 0.0f ? superFlySpeed : superFlyBackwardsSpeed;
         strafeSpeed = superFlyStrafeSpeed;
-        self->SetRotation(Engine::Quaternion::Lerp(self->rotation(), Engine::Quaternion::Euler(0.0f, e.y, 0.0f),
-                                                   dt * flyRotationLerpMult));
+        turned = Engine::Quaternion::Lerp(r0, Engine::Quaternion::Euler(0.0f, e.y, 0.0f), dt * flyRotationLerpMult);
         SetCapsuleToVertical();
     }
-    if (body) body->SetRotation(self->rotation());
+    // Written only when it turns: every write of the pose ends the smoothing of the drawn one.
+    if (Engine::Quaternion::Angle(turned, r0) > 1e-3f) SetBodyRotation(turned);
+    const Vector3 heroForward = turned * Vector3::forward;
     // Without stick input nothing pushes him: drag alone slows the body.
     if (!stick || !body) return;
     if (!input.sprint) {
@@ -197,7 +212,7 @@ void AnimationController::SuperFlyMovement(const Vector3& lookDelta) {
     } else if (nearSurface) {
         body->SetVelocity(f * forwardAmount * speed);
     } else {
-        body->SetVelocity(self->forward() * forwardAmount * speed);
+        body->SetVelocity(heroForward * forwardAmount * speed);
     }
 }
 

@@ -178,9 +178,7 @@ void AnimationController::ShootRope() {
     std::sort(hits.begin(), hits.end(), [](const Engine::RaycastHit& a, const Engine::RaycastHit& b) { return a.distance() < b.distance(); });
     const Vector3 flat(direction.x, 0.0f, direction.z);
     if (flat.magnitude() > 1e-5f) {
-        const Engine::Quaternion facing = Engine::Quaternion::LookRotation(flat.normalized());
-        transform()->SetRotation(facing);
-        if (Engine::RigidBody* body = rbody.Get()) body->SetRotation(facing);
+        SetBodyRotation(Engine::Quaternion::LookRotation(flat.normalized()));
     }
     RopeNamespace::Rope* visual = rope.Get();
     for (const Engine::RaycastHit& hit : hits) {
@@ -273,11 +271,7 @@ void AnimationController::RopeFlying() {
     Engine::Animator* animator = mainAnimator.Get();
     if (body) {
         const Vector3 to = target.point() - body->position();
-        if (to.magnitude() > 1e-5f) {
-            const Engine::Quaternion look = Engine::Quaternion::LookRotation(to.normalized());
-            body->SetRotation(look);
-            transform()->SetRotation(look);
-        }
+        if (to.magnitude() > 1e-5f) SetBodyRotation(Engine::Quaternion::LookRotation(to.normalized()));
         body->AddForce(TargetDirection() * ropeForce);
         velocity = body->velocity();
     }
@@ -330,11 +324,7 @@ void AnimationController::RopeFlyCancel() {
     const Engine::RigidBody* body = rbody.Get();
     const Vector3 forward = body ? body->rotation() * Vector3::forward : transform()->forward();
     const Vector3 flat(forward.x, 0.0f, forward.z);
-    if (flat.magnitude() > 1e-5f) {
-        const Engine::Quaternion look = Engine::Quaternion::LookRotation(flat.normalized());
-        transform()->SetRotation(look);
-        if (Engine::RigidBody* b = rbody.Get()) b->SetRotation(look);
-    }
+    if (flat.magnitude() > 1e-5f) SetBodyRotation(Engine::Quaternion::LookRotation(flat.normalized()));
     ropeIsActive = false;
     ropeState = RopeShootState::Default;
     SwitchRopeOff();
