@@ -367,6 +367,13 @@ void AnimationController::HandleAirborneVelocities() {
     velocity.y = std::max(velocity.y, -maxFallSpeed);
 }
 
+void AnimationController::stopPUCombo() {
+    // The power-up combo layer.
+    constexpr int comboLayer = 2;
+    Engine::Animator* animator = mainAnimator.Get();
+    if (animator && animator->layerCount() > comboLayer) animator->SetLayerWeight(comboLayer, 0.0f);
+}
+
 void AnimationController::Reset() {
     // A vault cut short (knocked down, woken up) never sees its end event: end it here, or gravity and the
     // collider would stay off.
