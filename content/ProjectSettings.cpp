@@ -40,6 +40,7 @@ constexpr LayerRow kLayers[] = {
     {19, "AmbiantSound", "ambient sound zones"},
     {20, "CameraTrigger", "the camera rig's trigger sphere and the camera volumes it sets off"},
     {21, "MiniMap", "the minimap's plane and mark sprites (its camera sees only this layer)"},
+    {22, "ClimbWall", "free-standing city walls the hero climbs and ropes to (buildings are climbable too)"},
     {31, "BigBreakables", "breakable props"},
 };
 

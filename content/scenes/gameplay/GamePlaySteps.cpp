@@ -26,6 +26,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"powers", &BuildPowersStep},
     {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
+    {"skills", &BuildSkillsStep},
     {"vehicles", &BuildVehiclesStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"two-wheelers", &BuildTwoWheelersStep},
