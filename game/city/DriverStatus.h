@@ -12,6 +12,9 @@ public:
     // Shots at the vehicle can hurt the driver.
     bool vulnerable = false;
 
+    // Stands for the hero (his seat in a vehicle).
+    bool IsPlayer() const { return Faction == Game::Character::CharacterController::Faction::Player; }
+
     void Init(Engine::GameObject* driverObject, bool isVulnerable) {
         driver = driverObject;
         vulnerable = isVulnerable;
