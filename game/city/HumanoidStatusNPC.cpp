@@ -47,9 +47,15 @@ Engine::GameObject* HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, float he
     ragdoll->transform()->SetParent(body->parent(), true);
     if (auto* status = ragdoll->GetComponent<RagdollStatus>())
         status->Init(Health.Max, health, Defence, ragdoll, Faction);
-    if (IsInWater) {
-        if (Engine::Transform* hips = GetRagdollHips())
-            hips->gameObject()->AddComponent<RagdollDrowning>()->Init(hips, LastWaterHeight);
+    // A pooled ragdoll may come back still carrying the sinking of its last use.
+    if (Engine::Transform* hips = GetRagdollHips()) {
+        auto* drowning = hips->GetComponent<RagdollDrowning>();
+        if (IsInWater) {
+            if (!drowning) drowning = hips->gameObject()->AddComponent<RagdollDrowning>();
+            drowning->Init(hips, LastWaterHeight);
+        } else if (drowning) {
+            Engine::Object::DestroyImmediate(drowning);
+        }
     }
     if (npc && npc->NPCRigidbody.Get()) npc->NPCRigidbody->SetVelocity(Engine::Vector3());
     // A corpse never gets up: the NPC's body goes back for good. One that can keeps it for the wake-up.

@@ -616,8 +616,9 @@ void Autopilot::UpdateSensors() {
     for (auto& [kind, sensor] : sensors) {
         Engine::BoxCollider* b = sensor.Get();
         if (!b) continue;
-        const float length = SensorsShift()[static_cast<std::size_t>(Index(kind))] +
-                             v * SensorSizeVelocityFactor * SensorsExpanders()[static_cast<std::size_t>(Index(kind))];
+        // A box of no length takes no part in collisions, but the physics complains of it: 1 cm stands for none.
+        const float length = std::max(MinSensorLength, SensorsShift()[static_cast<std::size_t>(Index(kind))] +
+                             v * SensorSizeVelocityFactor * SensorsExpanders()[static_cast<std::size_t>(Index(kind))]);
         Vector3 size = b->size();
         size.z = length;
         b->SetSize(size);

@@ -73,6 +73,7 @@ public:
     // How far along the navigator's path the driver's way out is checked for its end.
     static constexpr float DropPathCheckDistance = 50.0f;
     static constexpr float SensorUpdatePeriod = 0.5f;
+    static constexpr float MinSensorLength = 0.01f;
     static constexpr float DestinationTimeOut = 1.0f;
     static constexpr float KmhToMs = 0.2777778f;
     static constexpr float MsToKmh = 3.6f;
