@@ -7,12 +7,29 @@
 #include "engine/core/Messages.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 using Engine::HumanBodyBones;
 
 Engine::Transform* Bone(const Engine::Animator* a, int id) { return a->GetBoneTransform(static_cast<HumanBodyBones>(id)); }
+
+// Every humanoid bone after its humanoid parent: the upper chest (54) right after the chest, so that a world
+// rotation set on it does not turn the neck, head and arms copied before.
+const std::array<int, Engine::kHumanBoneCount>& ParentFirstOrder() {
+    static const std::array<int, Engine::kHumanBoneCount> order = [] {
+        std::array<int, Engine::kHumanBoneCount> o{};
+        int n = 0;
+        for (int id = 0; id < Engine::kHumanBoneCount; ++id) {
+            if (id == static_cast<int>(HumanBodyBones::UpperChest)) continue;
+            o[static_cast<std::size_t>(n++)] = id;
+            if (id == static_cast<int>(HumanBodyBones::Chest)) o[static_cast<std::size_t>(n++)] = static_cast<int>(HumanBodyBones::UpperChest);
+        }
+        return o;
+    }();
+    return order;
+}
 
 }  // namespace
 
@@ -21,7 +38,7 @@ void CopyHumanoidPose::DeclareMessages(Engine::MessageTable& m) { m.Add("RUVO", 
 void CopyHumanoidPose::CopyPoseFromSourceToTarget_Legacy(const Engine::Animator* source, Engine::Animator* target,
                                                          bool globalRot) {
     if (!Humanoid(source) || !Humanoid(target)) return;
-    for (int id = 0; id < Engine::kHumanBoneCount; ++id) {
+    for (int id : ParentFirstOrder()) {
         const Engine::Transform* from = Bone(source, id);
         Engine::Transform* to = Bone(target, id);
         if (!from || !to) continue;
