@@ -7,6 +7,7 @@
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -25,6 +26,7 @@ void RegisterAll() {
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
     Combat::NpcAttacks::Register();
+    Vehicles::DriverTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
 }
 

@@ -329,24 +329,28 @@ void Autopilot::ChaseStep() {
     if (!body) return;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     Engine::RigidBody* chased = nullptr;
+    ::Player* hero = hub ? hub->Player() : nullptr;
     if (hub && hub->IsDrivingAVehicle() && hub->LastDrivableVehicle.Get()) {
         chased = hub->LastDrivableVehicle->MainRigidbody();
-    } else if (::Player* hero = hub ? hub->Player() : nullptr) {
+    } else if (hero) {
         chased = hero->rigidbody.Get();
     }
     target = chased;
+    // A hero without a body of his own (moved by his controller alone) is chased where he stands.
+    Engine::Transform* chasedAt = chased ? chased->transform() : (hero ? hero->transform() : nullptr);
+    const Vector3 chasedVelocity = chased ? chased->velocity() : Vector3::zero;
     const float dt = Engine::Time::deltaTime();
     float throttle = 0.0f, steer = 0.0f;
     Engine::Transform* self = body->transform();
     const Vector3 at = self->position();
-    if (!chased) {
+    if (!chasedAt) {
         // Nobody to chase: hold still.
         ProceedSensors(throttle, steer, 0.0f);
     } else {
-        const Vector3 goal = chased->transform()->position();
+        const Vector3 goal = chasedAt->position();
         const float d = Vector3::Distance(Vector3(at.x, 0.0f, at.z), Vector3(goal.x, 0.0f, goal.z));
-        if (d < MaxDistanceToDrop && chased->velocity().magnitude() < MaxTargetVelocityToDrop / MsToKmh) {
-            steer = self->InverseTransformDirection(chased->transform()->forward()).x;
+        if (d < MaxDistanceToDrop && chasedVelocity.magnitude() < MaxTargetVelocityToDrop / MsToKmh) {
+            steer = self->InverseTransformDirection(chasedAt->forward()).x;
             ProceedSensors(throttle, steer, 0.0f);
             if (speed < DropSpeed && exitBlockTime <= 0.0f) {
                 exitBlockTime = ExitBlockedCheckFreq;
@@ -364,7 +368,7 @@ void Autopilot::ChaseStep() {
                 }
             }
         } else {
-            const Vector3 point = goal + chased->transform()->forward() * TargetForwardShift;
+            const Vector3 point = goal + chasedAt->forward() * TargetForwardShift;
             Vector3 direction;
             if (d > NavigatorToUseDistance) {
                 SetDestination(point, DestinationTimeOut);

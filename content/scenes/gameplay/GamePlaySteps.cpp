@@ -25,6 +25,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
     {"vehicles", &BuildVehiclesStep},
+    {"drivers", &BuildDriversStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -61,6 +61,7 @@ bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
+bool BuildDriversStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
