@@ -15,6 +15,14 @@ using Engine::HumanBodyBones;
 
 Engine::Transform* Bone(const Engine::Animator* a, int id) { return a->GetBoneTransform(static_cast<HumanBodyBones>(id)); }
 
+void CopyRotation(const Engine::Transform* from, Engine::Transform* to, bool global) {
+    if (global) {
+        to->SetRotation(from->rotation());
+    } else {
+        to->SetLocalRotation(from->localRotation());
+    }
+}
+
 // Every humanoid bone after its humanoid parent: the upper chest (54) right after the chest, so that a world
 // rotation set on it does not turn the neck, head and arms copied before.
 const std::array<int, Engine::kHumanBoneCount>& ParentFirstOrder() {
@@ -41,12 +49,7 @@ void CopyHumanoidPose::CopyPoseFromSourceToTarget_Legacy(const Engine::Animator*
     for (int id : ParentFirstOrder()) {
         const Engine::Transform* from = Bone(source, id);
         Engine::Transform* to = Bone(target, id);
-        if (!from || !to) continue;
-        if (globalRot) {
-            to->SetRotation(from->rotation());
-        } else {
-            to->SetLocalRotation(from->localRotation());
-        }
+        if (from && to) CopyRotation(from, to, globalRot);
     }
 }
 
@@ -90,12 +93,7 @@ void CopyHumanoidPose::CopyPoseFromSourceToTarget2(bool globalRot) {
         Engine::Log::Debug("{}", from ? from->name() : std::string("none"));
         Engine::Log::Debug("{}", to ? to->name() : std::string("none"));
         Engine::Log::Debug("==========");
-        if (!from || !to) continue;
-        if (globalRot) {
-            to->SetRotation(from->rotation());
-        } else {
-            to->SetLocalRotation(from->localRotation());
-        }
+        if (from && to) CopyRotation(from, to, globalRot);
     }
 }
 
