@@ -6,6 +6,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/SedanModel.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();

@@ -56,10 +56,16 @@ std::shared_ptr<Engine::AnimatorController> HumanoidClips::LoadController(std::s
     return controller;
 }
 
-std::shared_ptr<Engine::AnimatorController> HumanoidClips::Locomotion() {
-    static std::shared_ptr<Engine::AnimatorController> controller;
-    if (!controller) controller = LoadController(kLocomotionController);
+std::shared_ptr<Engine::AnimatorController> HumanoidClips::Shared(std::string_view resource) {
+    static std::map<std::string, std::shared_ptr<Engine::AnimatorController>, std::less<>> controllers;
+    if (auto it = controllers.find(resource); it != controllers.end()) return it->second;
+    auto controller = LoadController(resource);
+    controllers.emplace(std::string(resource), controller);
     return controller;
 }
+
+std::shared_ptr<Engine::AnimatorController> HumanoidClips::Locomotion() { return Shared(kLocomotionController); }
+
+std::shared_ptr<Engine::AnimatorController> HumanoidClips::Hero() { return Shared(kHeroController); }
 
 }  // namespace Content::Animation

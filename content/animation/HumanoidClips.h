@@ -34,6 +34,11 @@ public:
     // parameters "Forward", "OnGround" and "Jump" (vertical speed) the game's animator feed writes.
     static constexpr const char* kLocomotionController = "Animation/HumanoidLocomotion";
 
+    // The hero's controller: the locomotion set with a crouch, a swim, the air, a punch, a smash and death on
+    // its base layer, an upper-body aim, and the power-up combo and driving layers (weight 0); every parameter
+    // the hero's animator feed writes. Its own clips are under Animation/Hero.
+    static constexpr const char* kHeroController = "Animation/HeroController";
+
     static const std::vector<std::string>& LocomotionSet();
 
     // The clip of a resource, loaded on first use; AnimationError when it is missing or malformed.
@@ -44,8 +49,12 @@ public:
 
     // A controller resource whose motions name clip resources; its clips are loaded (all or none) first.
     static std::shared_ptr<Engine::AnimatorController> LoadController(std::string_view resource);
-    // The shared locomotion controller, loaded once.
+    // A controller resource loaded once and shared.
+    static std::shared_ptr<Engine::AnimatorController> Shared(std::string_view resource);
+    // The shared locomotion controller.
     static std::shared_ptr<Engine::AnimatorController> Locomotion();
+    // The hero's controller.
+    static std::shared_ptr<Engine::AnimatorController> Hero();
 };
 
 }  // namespace Content::Animation

@@ -182,6 +182,29 @@ void EngineLoop(Signal& out, unsigned seed) {
     out.SoftClip(1.2f);
 }
 
+// The hero out of breath: a heartbeat, two thumps a second, with a breath of noise. The thumps end well
+// inside the loop.
+void StaminaWarning(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    for (double beat : {0.0, 0.5}) {
+        for (double at : {beat, beat + 0.16}) {
+            const float level = at == beat ? 1.0f : 0.6f;
+            out.Mix(Signal::Sine(R, 0.12, 60.0f, 40.0f).Shape(Envelope::Hit(0.004f, 0.05f)), level, static_cast<float>(at));
+        }
+    }
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 900.0f, 0.7f)).Tremolo(1.0f, 0.9f), 0.05f);
+}
+
+// Wind rushing past a flying body: band-passed noise swelling slowly; the seam cross-fade joins its ends.
+void FlyWind(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 700.0f, 0.5f)), 0.8f);
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 250.0f)), 1.2f);
+    out.Tremolo(0.5f, 0.35f);
+}
+
 // A running engine in one gear: firing pulses that sit higher with every gear, their harmonics and a rumble.
 // The controller bends the pitch within the gear; each clip is the gear's own timbre.
 void EngineInGear(Signal& out, unsigned seed, int gear) {
@@ -327,6 +350,8 @@ constexpr SoundRow kSounds[] = {
     {"Explosion", 2.0, false, 401, &Explosion},
     {"EngineLoop", 1.0, true, 501, &EngineLoop},
     {"UIClick", 0.05, false, 601, &UIClick},
+    {"StaminaWarning", 1.0, true, 801, &StaminaWarning},
+    {"FlyWind", 2.0, true, 802, &FlyWind},
     {"EngineGear0", 1.0, true, 701, &EngineGear<0>},
     {"EngineGear1", 1.0, true, 702, &EngineGear<1>},
     {"EngineGear2", 1.0, true, 703, &EngineGear<2>},

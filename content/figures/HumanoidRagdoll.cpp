@@ -128,6 +128,14 @@ void HumanoidRagdoll::Build(GameObject& root, const FigureLook& look) {
         joint->SetSwing2Limit({body.swing2});
         joint->SetEnableProjection(true);
     }
+    // The get-up blends only the humanoid bones; bone ends and the cape bone ride on theirs.
+    const std::string untweakable = ProjectSettings::Tag("Untweakable");
+    for (Transform* t : root.GetComponentsInChildren<Transform>(true)) {
+        const int bone = Engine::HumanoidRig::FindBone(t->gameObject()->name());
+        const bool humanoid = bone >= 0 && Engine::HumanoidRig::StandardBones()[static_cast<std::size_t>(bone)].humanBone !=
+                                               Engine::HumanBodyBones::LastBone;
+        if (t != root.transform() && !humanoid) t->gameObject()->SetTag(untweakable);
+    }
     root.AddComponent<RagdollSelfCollision>();
     // The get-up blend plays on the ragdoll's own animator; it stays off while physics drives the bones.
     auto* animator = root.AddComponent<Engine::Animator>();

@@ -3,7 +3,8 @@
 // and a pose copies over bone by bone by name), with eleven rigid bodies — hips, chest, head, upper and
 // lower arms, upper and lower legs — held together by character joints with human limits, 70 kg in all.
 // Every object of it is on the "Ragdoll" layer (12, the game's default for ragdoll bones). The root keeps an
-// Animator (disabled) on the standard avatar for the get-up blend.
+// Animator (disabled) on the standard avatar for the get-up blend; everything but the root and the humanoid
+// bones is tagged "Untweakable", so that the blend leaves it riding on its bone.
 #include "content/figures/FigureLook.h"
 
 #include <string>

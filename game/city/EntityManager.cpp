@@ -1,6 +1,7 @@
 #include "game/city/EntityManager.h"
 
 #include "game/city/FactionsManager.h"
+#include "game/city/RagdollStatus.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
@@ -31,6 +32,7 @@ EntityManager& EntityManager::Instance() {
 void EntityManager::Clear() {
     living_.clear();
     killed_.clear();
+    livingRagdolls_.clear();
     players_.clear();
     overallCallers.clear();
     PlayerKillEvent.Clear();
@@ -79,6 +81,18 @@ bool EntityManager::EntityWasKilled(const HitEntity* entity) const {
 }
 
 bool EntityManager::IsRegistered(const HitEntity* entity) const { return entity && living_.count(entity->id()) != 0; }
+
+void EntityManager::RegisterLivingRagdoll(const ::RagdollStatus* ragdoll) {
+    if (ragdoll) livingRagdolls_.insert(ragdoll->id());
+}
+
+void EntityManager::UnregisterRagdoll(const ::RagdollStatus* ragdoll) {
+    if (ragdoll) livingRagdolls_.erase(ragdoll->id());
+}
+
+bool EntityManager::IsLivingRagdoll(const ::RagdollStatus* ragdoll) const {
+    return ragdoll && livingRagdolls_.count(ragdoll->id()) != 0;
+}
 
 void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range) {
     (void)victim;

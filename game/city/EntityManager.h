@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+class RagdollStatus;
+
 namespace Game::Character::Extras {
 
 class EntityManager {
@@ -37,6 +39,10 @@ public:
     void OnDeath(HitEntity* entity);
     bool EntityWasKilled(const HitEntity* entity) const;
     bool IsRegistered(const HitEntity* entity) const;
+    // Ragdolls between their set-up and their removal.
+    void RegisterLivingRagdoll(const ::RagdollStatus* ragdoll);
+    void UnregisterRagdoll(const ::RagdollStatus* ragdoll);
+    bool IsLivingRagdoll(const ::RagdollStatus* ragdoll) const;
     // Wakes the NPCs within range of an attack, at most once per 2 s per disturber; nothing without one.
     void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range);
 
@@ -45,6 +51,7 @@ private:
 
     std::unordered_set<Engine::ObjectId> living_;
     std::unordered_set<Engine::ObjectId> killed_;
+    std::unordered_set<Engine::ObjectId> livingRagdolls_;
     std::vector<Engine::Ref<HitEntity>> players_;
 };
 

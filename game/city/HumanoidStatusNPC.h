@@ -15,6 +15,8 @@ public:
     static constexpr const char* kHipsName = "mixamorig:Hips";
 
     bool Ragdollable = true;
+    // Seconds before a dead NPC's ragdoll goes back to its pool (0: not by this path).
+    float RagdollDestroyTime = 0.0f;
     // Template of the NPC's ragdoll.
     Engine::Ref<Engine::GameObject> Ragdoll;
     Engine::Ref<Engine::GameObject> currentRagdoll;

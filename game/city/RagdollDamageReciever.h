@@ -1,24 +1,36 @@
 #pragma once
-// The hit entity of one ragdoll bone: hits aimed at the bone go to the ragdoll's status. Only the hand-on
-// exists so far; the bone set-up, the knock damage and the head multiplier come with the city subsystem.
+// The hit entity of one ragdoll bone: hits aimed at the bone go to the ragdoll's status (head shots count five
+// times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest. The
+// knock damage of contacts comes with the city subsystem.
 #include "game/city/RagdollStatus.h"
 #include "game/hero/HitEntity.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
 
 class RagdollDamageReciever : public HitEntity {
     ENGINE_COMPONENT(RagdollDamageReciever)
 public:
+    static constexpr float OnCollisionKnockingTreshold = 6.0f;
+    static constexpr float MaxVelocityCounter = 15.0f;
+    static inline float AppliedForceReducer = 20.0f;
+
     Engine::Ref<RagdollStatus> RdStatus;
+    // The hit sensor the status hung on this bone, or none.
+    Engine::Ref<Engine::GameObject> RecieverSensor;
+    Engine::Ref<Engine::RigidBody> rigidBody;
     Engine::Ref<Engine::Transform> rootParent;
     float DamageMultiplier = 1.0f;
 
+    // Speed of the bone's body; 0 without one.
+    float Magnitude() const;
+    Engine::RigidBody* BodyPartRigidbody() const { return rigidBody.Get(); }
+
+    void Awake() override;
     void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override {
-        if (RagdollStatus* status = RdStatus.Get()) {
-            status->OnHit(damageType, owner, damage * DamageMultiplier, hitPos, hitVector, defenceReduction);
-        }
-    }
+               const Engine::Vector3& hitVector, float defenceReduction) override;
+    // The status dies for the whole body.
     void OnDie() override {}
 };

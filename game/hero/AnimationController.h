@@ -1,37 +1,301 @@
 #pragma once
-// The hero's locomotion and animator driver. Only the converted input amounts, the surface sensor link, the
-// state checks the body asks and the reset exist so far; completed with the hero's locomotion.
+// The hero's locomotion and animator driver. Once every physics step its driver hands it one Input through
+// Move: it picks the locomotion state, turns the input into forward, strafe and turn amounts, scales the
+// capsule, checks the ground, sets friction, computes the body's velocity on the ground and in the air, feeds
+// the animator and writes the velocity into the body. When the animator applies root motion the animation's
+// displacement becomes the body's velocity on the ground. Climbing, flight and the rope have their stages
+// here, empty until those abilities exist.
+#include "game/combat/weapons/WeaponController.h"
+#include "game/hero/AnimState.h"
+#include "game/hero/Input.h"
+#include "game/hero/LookAtWeights.h"
 #include "game/hero/SurfaceSensor.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/RigidBody.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Player;
 
 namespace Game::Character::CharacterController {
+
+// Editor settings of one controller.
+class AdvancedSettings {
+public:
+    // Degrees per second of extra turn standing and at full forward speed.
+    float stationaryTurnSpeed = 180.0f;
+    float movingTurnSpeed = 360.0f;
+    float headLookResponseSpeed = 2.0f;
+    float crouchHeightFactor = 0.6f;
+    float FlyHeightFactor = 1.2f;
+    float crouchChangeSpeed = 4.0f;
+    // Degrees: standing still, he turns towards the look point only beyond this.
+    float autoTurnThresholdAngle = 100.0f;
+    float autoTurnSpeed = 2.0f;
+    // Moving or in the air, and standing without move input.
+    std::shared_ptr<Engine::PhysicMaterial> zeroFrictionMaterial;
+    std::shared_ptr<Engine::PhysicMaterial> highFrictionMaterial;
+    // Seconds after the last airborne step before a new jump.
+    float jumpRepeatDelayTime = 0.25f;
+    float runCycleLegOffset = 0.2f;
+    // Ground of the head-room, forward and glide probes.
+    Engine::LayerMask GroundLayerMask = 0;
+    float groundStickyEffect = 1.0f;
+    float climbVelocityLow = 1.0f;
+    float climbVelocityMedium = 1.0f;
+    float climbVelocityHigh = 1.0f;
+    float wallClimbDistanceLow = 0.6f;
+    float wallClimbDistanceMedium = 0.6f;
+    float wallClimbDistanceHigh = 0.6f;
+    LookAtWeights IdlelookAtWeights;
+    LookAtWeights AimlookAtWeights;
+    LookAtWeights FlyAimlookAtWeights;
+    float DefaultSpeedMult = 1.0f;
+    float UnderWaterSpeedMult = 0.5f;
+};
 
 class AnimationController : public Engine::Behaviour {
     ENGINE_COMPONENT(AnimationController)
 public:
+    using AnimState = Enums::AnimState;
+    // Called on landing with the fall velocity in the hero's frame.
+    using OnFallImpact = std::function<void(const Engine::Vector3&)>;
+    using SuperFlyDelegate = Engine::Event<>;
+    using Jumping = Engine::Event<>;
+
+    static constexpr float MaxmaxHeightObstacle = 3.0f;
+    static constexpr float ExitTimeMultipler = 0.7f;
+    static constexpr int BaseLayer = 0;
+    static constexpr float Half = 0.5f;
+
+    Engine::Vector3 targetOffset{0.0f, 1.0f, 0.0f};
+    // Capsule centre upright and lying in sprint flight.
+    Engine::Vector3 verticalCapsule{0.0f, 1.0f, 0.0f};
+    Engine::Vector3 horizontalCapsule{0.0f, 0.55f, 0.0f};
+    // Upward speed of a jump; half of it is the ground-check threshold.
+    float jumpPower = 12.0f;
+    // Horizontal speed of a jump and the air-control target speed.
+    float airSpeed = 6.0f;
+    float superheroAirSpeed = 5.0f;
+    float superheroFastAirSpeed = 10.0f;
+    float airControl = 2.0f;
+    float gravityMultiplier = 1.0f;
+    // Input scale when not sprinting.
+    float moveToSprintMultiplier = 0.8f;
+    float moveSpeedMultiplier = 1.0f;
+    float animSpeedMultiplier = 1.0f;
+    AdvancedSettings advancedSettings;
+    bool isAiming = false;
+    Engine::LayerMask obstaclesLayerMask = 0;
+    Engine::Ref<Game::Weapons::WeaponController> weaponController;
+    // Ground and water sensor; the one in the children when not set.
+    Engine::Ref<::SurfaceSensor> surfaceSensor;
+    Engine::Ref<Engine::Animator> mainAnimator;
+    bool useIkLook = true;
+    bool useLOOK = true;
+    bool lazerLook = false;
+    bool debugLog = false;
+    Engine::Ref<Engine::GameObject> smashPrefab;
+    Engine::Vector3 smashOffset{0.0f, 0.0f, 1.0f};
+    SuperFlyDelegate startSuperFlyEvent;
+    SuperFlyDelegate stopSuperFlyEvent;
+    float originalHeight = 0.0f;
+    // Game time of the last airborne step.
+    float lastAirTime = 0.0f;
+    Engine::Ref<Engine::CapsuleCollider> capsule;
+    // The last input received.
+    Input input;
     // Converted input; turnAmount in radians.
     float forwardAmount = 0.0f;
     float turnAmount = 0.0f;
     float strafeAmount = 0.0f;
-    // Ground and water sensor; the one in the children when not set.
-    Engine::Ref<::SurfaceSensor> surfaceSensor;
+    int turnAnimMult = 1;
+    Engine::Vector3 lookPos;
+    AnimState animState = AnimState::Move;
+    bool climbTrigger = false;
+    int climbTriggerHash = 0;
+    float climbVelocity = 0.0f;
+    bool startClimbEvent = false;
+    // This step's velocity, written into the body at the end of Move.
+    Engine::Vector3 velocity;
+    bool isGetinOutState = false;
+    Engine::Ref<Engine::RigidBody> rbody;
+    Engine::Ref<Engine::Collider> coll;
+    // A melee swing went to the animator last step.
+    bool meleePerformed = false;
+    bool isSuperFlying = false;
+    // While true a ragdoll leaves the hero's flying mode alone.
+    bool keepFlyingAfterRagdoll = true;
+    // A rope shot, drag or rope flight is going on.
+    bool ropeIsActive = false;
+    bool isPlayer = false;
+    Engine::Ref<::Player> player;
+    float meleeWeaponAttackSpeedMultipler = 1.0f;
+    float defaultDrag = 0.0f;
+    // Velocity in the hero's frame, sampled every 5 physics steps: what a landing reports.
+    Engine::Vector3 prevFallVelocity;
+    float fuCounts = 0.0f;
+    bool resetNearWalls = false;
+    bool previousIsAnimOnGround = false;
+    int simpleObjectsLh = -1;
+    int complexObjectsLh = -1;
+    int smallDynamicLh = -1;
+    AnimState defAnimState = AnimState::Move;
+    bool enableClimbWalls = false;
+    bool hasWall = false;
+    float climbingSpeed = 2.0f;
+    // Rope and sprint buttons, whether the rope and superhero landings are allowed.
+    std::vector<Engine::Ref<Engine::GameObject>> shootRopeButtons;
+    Engine::Ref<Engine::GameObject> sprintButton;
+    bool useRope = false;
+    bool useSuperheroLandings = false;
+    // The visible model; its local rotation is zeroed on the ground.
+    Engine::Ref<Engine::GameObject> characterModel;
+    bool useGravityMults = false;
+    float jumpGravityMultiplier = 1.0f;
+    float fallGravityMultiplier = 1.0f;
+    // Cap on the downward speed.
+    float maxFallSpeed = 110.0f;
+    // Downward speed at which a jump turns back into Move, and at which gliding may start.
+    float jumpToFallSpeed = 3.0f;
+    float fallToGlideSpeed = 10.0f;
+    bool gliding = false;
+    bool useSuperFly = false;
+    // The fly buttons, shown while flying is allowed.
+    std::vector<Engine::Ref<Engine::GameObject>> flyInputs;
+    bool useRopeWhileFlying = false;
+    // Super flight makes him immune to being knocked down by explosions and by collisions.
+    bool rdExpInvulOnFly = false;
+    bool rdCollInvulOnFly = false;
+    // Flight ceiling and the damage per second above it (applied by the hero).
+    float maxHigh = 100.0f;
+    float overHighDamagePerTic = 25.0f;
+    Engine::Ref<Engine::Transform> cameraTransform;
+    bool flyNearWalls = false;
+    OnFallImpact onFallImpactCallback;
+    bool tweakStart = false;
+    bool animOnGround = false;
+    Engine::Ref<Engine::Transform> lookTarget;
+    // Raised on every jump and rope take-off.
+    Jumping JumpEvent;
+    // Shown only while on the ground.
+    Engine::Ref<Engine::GameObject> powerUpsButtonsGroup;
 
     // The first controller created.
     static AnimationController* Instance();
 
-    ::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
-    // Whether the current state lets speed and collisions knock the body down.
-    bool NeedSpeedCheckInCurrentState() const { return true; }
-    bool NeedCollisionCheckInCurrentState() const { return true; }
-    // Whether the current state lets the hero shoot (every state does until the locomotion states exist).
-    bool CanShootInCurrentState() const { return true; }
-    // Back to rest: no input, and the sensor forgets the ground until its next check.
+    // Component set-up, the animator, the camera, the layer numbers.
+    void Initialization();
+    // Component set-up only.
+    void InicializeWithoutDestroyChildAnimator();
+    // The animator on this object takes the avatar of the first other animator below it, which goes.
+    void SetUpAnimator();
+    void SetAnimator(Engine::Animator* newAnimator) { mainAnimator = newAnimator; }
+    // One locomotion step.
+    void Move(const Input& controllerInput);
+    // Back to a standing state, then one Move with the stored input.
     void Reset();
+    // The hero's melee attack speed and super-fly speeds from his stats.
+    void UpdatePlayerStats();
+    // Turns him about the vertical axis towards the look point.
+    void aimCamRotation(float fSmoothness);
+    void StartTweak() { tweakStart = true; }
+    bool IsAming() const { return isAiming; }
+    float GetForwardAmount() const { return forwardAmount; }
+    float GetStrafeAmount() const { return strafeAmount; }
+    bool CanJump() const;
+    bool CanClimb() const;
+    bool CanRotate() const;
+    bool ShouldStickToTheGround() const;
+    static bool LayerInLayerMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+    void PreventStandingInLowHeadroom();
+    // The body's drag as it was at set-up (flight changes it).
+    void ResetDrag();
+    // Capsule upright (flight lays it down).
+    void SetCapsuleToVertical();
+    // Clears the wall the hero is in contact with.
+    void ResetCollisionNormal() { collisionNormal_ = Engine::Vector3::zero; }
+
+    Engine::Animator* MainAnimator() const { return mainAnimator.Get(); }
+    ::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
+    const OnFallImpact& OnFallImpactCallback() const { return onFallImpactCallback; }
+    void SetOnFallImpactCallback(OnFallImpact callback) { onFallImpactCallback = std::move(callback); }
+    bool TweakStart() const { return tweakStart; }
+    bool AnimOnGround() const { return animOnGround; }
+    void SetAnimOnGround(bool value) { animOnGround = value; }
+    Engine::LayerMask ObstaclesLayerMask() const { return obstaclesLayerMask; }
+    bool IsGettingInOrOut() const { return isGetinOutState; }
+    Engine::Vector2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    void SetSpeedMults(const Engine::Vector2& value) {
+        moveSpeedMultiplier = value.x;
+        animSpeedMultiplier = value.y;
+    }
+    AnimState CurAnimState() const { return animState; }
+    const Engine::Vector3& Velocity() const { return velocity; }
+    bool UseSuperheroLandings() const { return useSuperheroLandings; }
+    bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
+    bool IsRopeFlying() const { return ropeIsActive; }
+    bool KeepFlyingAfterRagdoll() const { return keepFlyingAfterRagdoll; }
+    bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
+    bool CanShootInCurrentState() const;
+    // Whether the current state lets speed and collisions knock the body down.
+    bool NeedSpeedCheckInCurrentState() const;
+    bool NeedCollisionCheckInCurrentState() const;
 
     void Awake() override;
     void OnDestroy() override;
+    // Bookkeeping of every physics step, apart from Move.
+    void FixedUpdate() override;
+    void OnAnimatorMove() override;
+
+private:
+    void ComponentInitialize();
+    // Locomotion stages of one Move, in their order.
+    void UpdateAnimState();
+    void ConvertMoveInput();
+    void TurnTowardsCameraForward();
+    void ApplyExtraTurnRotation();
+    void ScaleCapsule();
+    void AnimOnGroundCheck();
+    void SetFriction();
+    void HandleGroundedVelocities();
+    void HandleAirborneVelocities();
+    void UpdateAnimator();
+    void UpdateMelee(const AttackState& attack);
+    bool HasRobotInFront() const;
+    // Stages of the abilities that do not exist yet: flight, vault, wall climb, rope.
+    void FlightManagement() {}
+    void CheckForObstacle() {}
+    void WallClimbCheck() {}
+    void RopeStage() {}
+    void FlyButtonsCooldown() {}
+    void StopGliding() { gliding = false; }
+    bool EnoughHeightForGlide() const { return false; }
+
+    bool HeroSwims() const;
+    bool HeroIsTransformer() const;
+    bool HeroIsDrowning() const;
+    bool Aiming() const { return input.AttackState && input.AttackState->Aim; }
+    void SetMaterial(const std::shared_ptr<Engine::PhysicMaterial>& material);
+    // The body, and the hero's transform, keep only their yaw.
+    void Level(Engine::RigidBody* body);
+
+    Engine::Vector3 collisionNormal_;
+    // Shown state of the power-up buttons (-1: not yet written).
+    int powerUpsShown_ = -1;
 };
 
 }  // namespace Game::Character::CharacterController

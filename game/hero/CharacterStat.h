@@ -48,6 +48,12 @@ public:
     void Setup(float current, float max);
     // One regeneration step; the owner calls it once per physics step when it wants regeneration.
     void DoFixedUpdate();
+    // A new rate that applies from the next step: the cached per-step amount is computed again. (Writing
+    // RegenPerSecond alone keeps the cached amount.)
+    void SetRegenPerSecond(float perSecond) {
+        RegenPerSecond = perSecond;
+        regenStore = 0.0f;
+    }
     // The per-step amount (computed and cached while the cache is 0).
     float RegenModifier();
     // Redraws the display; the countdown calls it while regenerating.

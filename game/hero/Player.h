@@ -1,57 +1,241 @@
 #pragma once
-// The hero: a Human the player controls. Only what the hit-entity and human roads call of him and the attack
-// part of his physics step exist so far (his death road, his healing, his drowning check, his enable hooks,
-// held fire as an attack request); his movement states, set-up, landings and vehicle hooks come with the
-// hero's own work.
+// The hero: a Human the player steers. Every physics step he reads the controls, runs his movement state
+// machine, names the camera set of his state, spends and refills stamina, notices swimming and drowning, walks
+// himself to a vehicle door when asked, and hands one Input to his animation controller, which moves the body
+// (Player.cpp: his set-up, landings, death and resurrection; PlayerPhysicsStep.cpp: the physics step).
+#include "game/camera/InputFilter.h"
 #include "game/hero/Human.h"
+#include "game/hero/Input.h"
 #include "game/hero/StatsManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::Character {
+namespace Modes {
+class CameraMode;
+}
+namespace Input {
+class InputManager;
+}
+}  // namespace Game::Character
+class CharacterSensor;
+class HelpfullAdsManager;
+class DontGoThroughThings;
+class DriverStatus;
+class PlayerInteractionsManager;
+namespace Game::Shop {
+class PlayerStoreProfile;
+}
 
 class Player : public Human {
     ENGINE_COMPONENT(Player)
 public:
     enum class MoveState { Default = 0, Aim = 1, Crouch = 2, Sprint = 3, FlyX = 4, FlySprint = 5, FlyAim = 6 };
 
+    // This step's controls.
+    class Inputs {
+    public:
+        bool crouch = false;
+        // x strafe, y forward, each -1 … 1.
+        Engine::Vector2 moveInput;
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+        bool fly = false;
+    };
+
+    static constexpr float FallVelocityTreshhold = 10.0f;
+    // Seconds of the door walk after which he gets in at once.
+    static constexpr float MoveToCarTimeout = 10.0f;
+    // km/h above which the target vehicle restarts the door walk's count.
+    static constexpr float BlocketMoveToCarSpeed = 7.0f;
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;
+    // Metres beyond which the door walk is given up.
+    static constexpr float RangeToStop = 15.0f;
+    // Squared metres to the door point at which the door walk ends.
+    static constexpr float DistanceForDoor = 0.5f;
+    // The layer "SmallDynamic"; looked up by the first hero that runs.
+    static inline int smallDynamicLayerNumber = -1;
+    // Breakable props.
+    static constexpr int BreakableLayer = 31;
+
+    bool DebugLog = false;
+    // His upgradable stats and his stamina.
+    StatsManager stats;
+    // The low-stamina warning.
+    Engine::Ref<Engine::AudioSource> StaminaAduioSource;
+    // He walks by default and the walk button makes him run.
+    bool WalkByDefault = false;
     // He walks himself to a vehicle door.
     bool MoveToCar = false;
-    MoveState state = MoveState::Default;
-    // His upgradable stats and stamina.
-    StatsManager stats;
+    Engine::Ref<Engine::Transform> CarToMove;
+    // Path follower of the door walk only; disabled otherwise.
+    Engine::Ref<Engine::NavMeshAgent> agent;
+    Engine::Ref<Engine::Collider> collider;
     Engine::Ref<Engine::RigidBody> rigidbody;
-    Engine::Event<> PlayerEnableEvent;
+    Engine::Ref<::CharacterSensor> CharacterSensor;
+    // Layers that can block a vehicle door.
+    Engine::LayerMask BlockedLayerMask = 0;
+    // Stamina per second of sprinting, of fast flying (from the stats), of swimming; per jump.
+    float StaminaPerSprint = 0.4f;
+    float StaminaPerFlySprint = 0.4f;
+    float StaminaPerSwim = 0.4f;
+    float StaminaPerJump = 5.0f;
+    // Countdown before stamina refills.
+    float StaminaRefillDelay = 1.5f;
+    // Hard landings explode.
+    bool UseSuperLandingExplosion = false;
+    Engine::Ref<Engine::GameObject> LandingExplosionPrefab;
+    Engine::Vector3 LandingExplosionOffset{0.0f, 0.03f, 0.0f};
+    // Landing speed that sets off a superhero landing, with the per-axis weights of the landing velocity.
+    float TriggerSpeed = 5.0f;
+    Engine::Vector3 TriggerSpeedMults{0.0f, 1.0f, 0.0f};
+    Engine::Vector3 ExplosionOffset{0.0f, -0.1f, 0.0f};
+    // His driver status inside vehicles.
+    Engine::Ref<Engine::GameObject> DriverStatusPrefab;
+    Engine::Ref<DriverStatus> InitiatedDriverStatus;
+    Engine::Ref<Engine::GameObject> initiatedDriverStatusGO;
+    std::vector<std::shared_ptr<Engine::AudioClip>> FlySounds;
     Engine::Event<> PlayerDisableEvent;
+    Engine::Event<> PlayerEnableEvent;
+    Engine::Vector3 lookPos;
+    // The game camera.
+    Engine::Ref<Engine::Transform> cam;
+    Engine::Vector3 camForward;
+    // World move direction of this step.
+    Engine::Vector3 move;
+    Engine::Ref<Game::Character::Input::InputManager> inputManager;
+    // Smoothing of the door walk's direction.
+    Game::Character::Input::InputFilter velocityFilter{10, 1.0f};
+    MoveState state = MoveState::Default;
+    // Seconds spent on the door walk.
+    float MoveToCarTimer = 0.0f;
+    Inputs inputsXV;
+    Engine::Ref<Game::Character::Modes::CameraMode> mode;
+    Engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
+    Engine::Ref<::DontGoThroughThings> dontGoThroughThings;
+    float prevSwitchWeapon = 0.0f;
+    Engine::Ref<Game::Shop::PlayerStoreProfile> playerProfile;
+    // Raised after every get-in (true) and get-out (false).
+    std::function<void(bool isIn)> PlayerGetInOutVehicleEvent;
+    // Time of the last flying toggle.
+    float moveStateSwitchTime = 0.0f;
+    // Default, or FlyX while flying mode is on.
+    MoveState defMoveState = MoveState::Default;
+    // The next step adopts defMoveState.
+    bool needToSwitchDefMoveState = false;
+    // The near-walls flying camera set is active.
+    bool nearWalls = false;
+    std::string DangerMessage;
+    bool FlyingSound = false;
+    // Blob shadow shown while he is enabled.
+    Engine::Ref<Engine::GameObject> shadowObjectP;
     // Run when his object is disabled with no health left.
     Engine::Event<> playerDiedCall;
+    Game::Character::CharacterController::Input charInput;
+    // Combo aiming is on (the hero power-ups write it).
+    bool comboAimingBool = false;
+    bool useDangerIndicator = false;
+    // Steps counted for the break-sphere test.
+    int bCounter = 0;
+    Engine::Vector3 origHipLoc;
+    Engine::Ref<Engine::Transform> hipsNew1;
 
-    bool IsFlying() const {
-        return state == MoveState::FlyX || state == MoveState::FlySprint || state == MoveState::FlyAim;
-    }
+    // Flying mode is on.
+    bool IsFlying() const { return defMoveState == MoveState::FlyX; }
+    // Flying above the animation controller's ceiling.
+    bool ToHighToFly() const;
+    bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
+    // The camera's forward mirrored to his front when it points behind him; his forward without a camera.
+    Engine::Vector3 LookVector() const;
+    Game::Weapons::WeaponController* WeaponController();
+    bool comboAiming() const { return comboAimingBool; }
+    void SetComboAiming(bool on) { comboAimingBool = on; }
+
+    // true: flying becomes his default; false: back to walking. The next step switches.
+    void flyFunc(bool val);
+    void ResetMoveState();
+    void AbortMoveToCar() { MoveToCar = false; }
+    // His jump's stamina cost.
+    void ChangeStaminaForJump();
+    void ProceedStamina();
+    bool CheckDrowning();
+    virtual void Swim();
+    void Footsteps() override;
+    // Keeps only the yaw of his rotation.
+    void ResetRotation();
+
+    // Set-up, stats, landings.
+    void Initialization(bool setUpHealth) override;
+    void UpdateStats();
+    void UpdateOnFallImpact();
+    void OnFallImpact(const Engine::Vector3& velocity);
+    void OnFallImpactSuperhero(const Engine::Vector3& velocity);
+    void LandingExplosion();
 
     // Heals him (up to his maximum) and by the same amount his driver status and his ragdoll's status.
     void AddHealth(float amount);
-    // Drowning while he cannot swim out: in water, not flying, and a robot or at the wheel.
-    bool CheckDrowning();
-    // The weapon is the one in his hand.
-    bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon) const;
+    bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon);
     // One stack of the ammunition of the weapon in his hand.
     void AddAmmoForCurrentWeapon();
-
-    void Initialization(bool setUpHealth) override;
+    void ShowWeapon();
+    void LostCurrentWeapon();
     // The hero drops nothing.
     void DropPickup() override {}
+    // Ends his current ragdoll at once.
+    void ResetRagdoll();
+
+    using Human::ReplaceOnRagdoll;
+    void ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, bool isDrowning) override;
+    void OnCollisionSpecific(const Engine::Collision& collision) override;
+    void VelocityCheck() override;
     void OnDieSpecific() override;
     // Marks himself dead first, so the base death road reports nothing; the death manager takes over.
     void OnDie() override;
-    void VelocityCheck() override;
-    void OnCollisionSpecific(const Engine::Collision& collision) override;
+    void Resurrect() override;
 
+    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Held fire, while he is alive and his state allows shooting, is an attack request: the attack decision
-    // of the step, and the recorded attack when it may start. With auto-aim on, the crosshair goes to the
-    // target only while he does not fire.
     void FixedUpdate() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+
+private:
+    void OnDieAction();
+    // The door walk, or the camera-relative move.
+    void MoveToCarFunction(const Engine::Vector2& moveInput);
+    // Steps 1-5 of the movement state machine.
+    void UpdateMoveState(bool gunAim);
+    void NameCameraSet(MoveState previous);
+    void BreakSphereTest();
+    bool SwimCheck() const;
+    void PlayWaterSplash();
+    void ClearAttackState();
+    // The character panel's foot (0) or flying (1) sub-panel.
+    static void ShowFootOrFlyPanel(int subPanel);
+    Game::Character::Modes::CameraMode* CurrentCameraMode() const;
+
+    // The camera's landing dip, and the shake that loops while he sprints.
+    void PlayFallEffect(float impactVelocity);
+    void SprintShakeEffect(bool play);
+
+    // The scene's offers of help, looked up at set-up.
+    Engine::Ref<HelpfullAdsManager> helpfullAds_;
 };

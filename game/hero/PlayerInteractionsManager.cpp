@@ -5,6 +5,8 @@
 #include "game/camera/ControlsPanelManager.h"
 #include "game/city/DriverStatus.h"
 #include "game/city/MetroManager.h"
+#include "game/city/RoadSideMainManager2.h"
+#include "game/foundation/GameFlowManagerExp.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerManager.h"
@@ -82,6 +84,21 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
+}
+
+void PlayerInteractionsManager::InteractionWithVehicle() {
+    Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get();
+    if (!vehicle) return;
+    vehicle->gameObject()->SetTag("Untagged");
+    if (GameFlowManagerExp* flow = GameFlowManagerExp::instance()) {
+        if (RoadSideMainManager2* roadside = flow->roadSideManager.Get()) roadside->removeThisVehicle(vehicle->gameObject());
+    }
+}
+
+void PlayerInteractionsManager::RemoveObstacles() {
+    for (const auto& ref : vehiclesWithObstacles)
+        if (Game::Vehicle::DrivableVehicle* vehicle = ref.Get()) vehicle->RemoveObstacle();
+    vehiclesWithObstacles.clear();
 }
 
 void PlayerInteractionsManager::Update() {

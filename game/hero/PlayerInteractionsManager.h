@@ -53,6 +53,11 @@ public:
     void AddObstacle(Game::Vehicle::DrivableVehicle* vehicle);
     // The hero died at the wheel.
     void DieInCar();
+    // The hero at the door of the vehicle on offer takes it: it stops being a roadside car (its tag is cleared
+    // and the roadside manager lets it go).
+    void InteractionWithVehicle();
+    // The vehicles made navigation obstacles for a walk to a door stop being obstacles.
+    void RemoveObstacles();
 
     // The nearest vehicle within EnterDistance that can be entered now, or null.
     Game::Vehicle::DrivableVehicle* NearestEnterableVehicle() const;

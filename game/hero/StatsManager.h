@@ -1,7 +1,6 @@
 #pragma once
-// The hero's upgradable stats (rows of six values, one per number of steps bought) and his stamina. Only the
-// stat answers and the stamina exist so far; the stored steps, the set-up and the stamina refill come with
-// the hero subsystem.
+// The hero's upgradable stats: one row of six values per stat (the value after 0 … 5 bought steps), the steps
+// bought (stored in the profile under the stat's name) and his stamina.
 #include "game/hero/CharacterStat.h"
 #include "game/hero/StatsList.h"
 
@@ -11,6 +10,7 @@
 
 class StatsMas {
 public:
+    // A label for the editor.
     std::string name;
     StatsList stat = StatsList::none;
     // The value after 0, 1, 2, 3, 4 and 5 bought steps.
@@ -22,10 +22,26 @@ public:
 
 class StatsManager {
 public:
+    static constexpr int MaxSteps = 5;
+
+    // Seconds for stamina to refill from 0.
     int TimeForFullStaminaRegeneration = 60;
     Game::Character::Stats::CharacterStat stamina{"Stamina", 100.0f};
     std::vector<StatsMas> upgradeValues;
 
+    // The current hero's manager; null without a hero.
+    static StatsManager* Instance();
+
+    // Reads the bought steps and sets the stamina up from them.
+    void Init();
+    void UpdateSpentPoints();
+    // Stamina maximum and refill from the stat Stamina.
+    void UpdateStats();
     // The last matching row's value; 0 when no row is of that stat.
     float GetPlayerStat(StatsList stat) const;
+
+    // Stores the steps bought of a stat and refreshes the current hero's manager.
+    static void SaveStat(StatsList name, int value);
+    // The steps bought of a stat, 0 … 5 (0 when none are stored or the stored value is unreadable).
+    static int GetStat(StatsList name);
 };

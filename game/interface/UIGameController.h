@@ -3,6 +3,7 @@
 // subsystem.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 class ControlsPanelManager;
@@ -17,6 +18,9 @@ public:
 
     // The in-game interface's control panels.
     Engine::Ref<ControlsPanelManager> controlsPM;
+    // The transformation button and the vehicle get-in button, shown by the hero's set-up.
+    Engine::Ref<Engine::GameObject> transformation;
+    Engine::Ref<Engine::GameObject> getInButton;
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;

@@ -1,6 +1,6 @@
 // "GamePlay" through the camera's effects and volumes: the rig's trigger sphere and its tuned spring effects,
-// a park volume that stands the camera back while the stand-in is in the park, and the glass pavilions of
-// the starting plaza fading together when one stands between the camera and the stand-in (drawn:
+// a park volume that stands the camera back while the hero is in the park, and the glass pavilions of
+// the starting plaza fading together when one stands between the camera and the hero (drawn:
 // camera_pavilion.png is kept in the test's working directory).
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
@@ -51,7 +51,7 @@ protected:
         Engine::SceneManager::LoadSceneImmediate("GamePlayCameraVolumes");
         manager = Game::Character::CameraManager::Instance();
         ASSERT_NE(manager, nullptr);
-        target = GameObject::Find("DummyTarget");
+        target = GameObject::Find("Hero");
         ASSERT_NE(target, nullptr);
         volumes = GameObject::Find("CameraVolumes");
         ASSERT_NE(volumes, nullptr);
@@ -64,7 +64,7 @@ protected:
     Engine::Transform* cam() const { return manager->ViewCamera->transform(); }
     Game::Character::Config::Config* config() const { return manager->currMode->Configuration(); }
     float Distance() const { return config()->GetFloat(config()->GetCurrentMode(), "Distance"); }
-    // The stand-in put down at `at` facing `facing`, the camera reset behind it.
+    // The hero put down at `at` facing `facing`, the camera reset behind it.
     void Place(const Vector3& at, const Vector3& facing = Vector3::forward) {
         target->transform()->SetPosition(at);
         target->transform()->SetRotation(Engine::Quaternion::LookRotation(facing));
@@ -151,7 +151,7 @@ TEST_F(CameraVolumesScene, InAParkTheCameraStandsBackAndComesInAgainOnLeaving) {
     EXPECT_FLOAT_EQ(Distance(), usual);
 }
 
-TEST_F(CameraVolumesScene, ThePavilionsFadeTogetherWhileOneHidesTheStandIn) {
+TEST_F(CameraVolumesScene, ThePavilionsFadeTogetherWhileOneHidesTheHero) {
     const Vector3 start = target->transform()->position();
     GameObject* pavilion = Nearest("GlassPavilion", start);
     GameObject* other = nullptr;
@@ -162,7 +162,7 @@ TEST_F(CameraVolumesScene, ThePavilionsFadeTogetherWhileOneHidesTheStandIn) {
     ASSERT_NE(pavilion, nullptr);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(pavilion->CompareTag("CameraTransparent"));
-    // The stand-in just in front of the pavilion, looking away from it: the camera behind stands in the glass.
+    // The hero just in front of the pavilion, looking away from it: the camera behind stands in the glass.
     Vector3 front = pavilion->transform()->position() + Vector3(0, 0, 1.6f);
     front.y = start.y;
     Place(front);
@@ -175,7 +175,7 @@ TEST_F(CameraVolumesScene, ThePavilionsFadeTogetherWhileOneHidesTheStandIn) {
     std::string path;
     const auto image = DrawnFrames::Capture("camera_pavilion.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
-    // The stand-in's red shirt shows through the glass (tinted by it), in the lower middle of the view.
+    // The hero's red shirt shows through the glass (tinted by it), in the lower middle of the view.
     long red = 0;
     for (int y = 300; y < 720; ++y)
         for (int x = 480; x < 800; ++x) {

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/foundation/GameFlowSt.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,9 @@ protected:
 
 TEST_F(GamePlayCity, SceneLoadsTheCityAndItsRoadMaps) {
     Content::RegisterAll();
+    // In regular play (cutscene and tutorial seen) the traffic runs from the first frame.
+    GameFlowSt::setICutscene(1);
+    GameFlowSt::setTutorial(1);
     Engine::SceneManager::LoadSceneImmediate("GamePlay");
     RunFor(0.1);
     EXPECT_NE(Engine::GameObject::Find("City"), nullptr);

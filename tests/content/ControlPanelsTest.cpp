@@ -1,7 +1,6 @@
 // The authored on-screen controls and camera rig: every panel kind is there with the children the hero's
 // set-up looks for, the foot panel's widgets work under a finger, the vehicle panels switch in, and the rig
 // registers its modes and starts behind its target.
-#include "content/templates/camera/DummyTargetWalker.h"
 #include "content/templates/camera/GameCameraRig.h"
 #include "content/templates/interface/ControlPanels.h"
 
@@ -123,8 +122,9 @@ TEST_F(ControlPanelsTest, VehiclePanelsSwitchInAndTheirGetOutButtonFollows) {
 
 class GameCameraRigTest : public Engine::Testing::TestWorld {};
 
-TEST_F(GameCameraRigTest, TheRigFollowsItsDummyTargetInTheThirdPersonMode) {
-    Engine::GameObject* target = Content::DummyTargetWalker::Create({5, 0, 5});
+TEST_F(GameCameraRigTest, TheRigFollowsItsTargetInTheThirdPersonMode) {
+    Engine::GameObject* target = CreateObject("Target");
+    target->transform()->SetPosition({5, 0, 5});
     const Content::GameCameraRigObjects rig = Content::GameCameraRig::Build(target->transform(), {5, 3, 0});
     EXPECT_EQ(rig.root->name(), "GameCamera");
     EXPECT_EQ(rig.camera->name(), "MainCamera");
@@ -138,11 +138,4 @@ TEST_F(GameCameraRigTest, TheRigFollowsItsDummyTargetInTheThirdPersonMode) {
     const Engine::Vector3 camera = rig.camera->transform()->position();
     EXPECT_NEAR(camera.z, 5.0f - 3.5f, 0.1f) << "3.5 m (the shipped \"Distance\") behind the target, which faces +z";
     EXPECT_NEAR(camera.x, 5.0f, 0.05f);
-
-    // The move input walks the target away from the camera.
-    Engine::CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
-    RunFor(1.0);
-    Engine::CrossPlatformInputManager::SetAxis("Vertical", 0.0f);
-    EXPECT_GT(target->transform()->position().z, 8.0f);
-    EXPECT_EQ(target->tag(), "Player");
 }

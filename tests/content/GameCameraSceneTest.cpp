@@ -1,7 +1,7 @@
-// "GamePlay" through the game camera: the third-person view of the stand-in target with the foot panel over
-// it, drawn (gameplay_camera.png is kept in the test's working directory), the camera turned toward a
-// building of the city staying in front of its wall, and the vehicle camera behind a sedan driving down a
-// street (vehicle_camera.png).
+// "GamePlay" through the game camera: the third-person view of the hero with the foot panel over it, drawn
+// (gameplay_camera.png is kept in the test's working directory), the camera turned toward a building of the
+// city staying in front of its wall, and the vehicle camera behind a sedan driving down a street
+// (vehicle_camera.png).
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -53,7 +53,7 @@ protected:
         Engine::SceneManager::LoadSceneImmediate("GamePlayCamera");
         manager = Game::Character::CameraManager::Instance();
         ASSERT_NE(manager, nullptr);
-        target = Engine::GameObject::Find("DummyTarget");
+        target = Engine::GameObject::Find("Hero");
         ASSERT_NE(target, nullptr);
         mode = dynamic_cast<Game::Character::Modes::ThirdPersonCameraModeBIG*>(manager->GetCurrentCameraMode());
         ASSERT_NE(mode, nullptr);
@@ -75,7 +75,7 @@ TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
     const auto image = DrawnFrames::Capture("gameplay_camera.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
-    // The stand-in (the hero figure in its red shirt) in the middle of the view, below the centre.
+    // The hero (the figure in its red shirt) in the middle of the view, below the centre.
     const auto redShare = [&](int x0, int x1, int y0, int y1) {
         long red = 0, all = 0;
         for (int y = y0; y < y1; ++y)
@@ -86,7 +86,7 @@ TEST_F(GameCameraScene, TheThirdPersonViewWithTheFootPanel) {
         return static_cast<double>(red) / static_cast<double>(all);
     };
     EXPECT_GT(redShare(560, 720, 330, 620), 0.05) << path;
-    EXPECT_LT(redShare(0, 400, 0, 720), 0.01) << path;
+    EXPECT_LT(redShare(0, 400, 80, 720), 0.01) << path << " (the health bar is above)";
 }
 
 TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
@@ -109,12 +109,14 @@ TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
         }
     }
     ASSERT_LT(nearest, 80.0f) << "a building near the start";
-    // The stand-in 1 m in front of the wall, facing away from it: the camera's place behind it is in the wall.
+    // The hero 1 m in front of the wall, facing away from it: the camera's place behind it is in the wall. His
+    // body is held where he is put.
     const Vector3 out = Vector3(wall.normal().x, 0, wall.normal().z).normalized();
     Vector3 spot = wall.point() + out * 1.0f;
     spot.y = target->transform()->position().y;
     target->transform()->SetPosition(spot);
     target->transform()->SetRotation(Engine::Quaternion::LookRotation(out));
+    target->GetComponent<Engine::RigidBody>()->SetIsKinematic(true);
     manager->ResetCameraMode();
     mode->Reset();
 
@@ -127,7 +129,7 @@ TEST_F(GameCameraScene, TurnedTowardABuildingTheCameraStaysInFrontOfItsWall) {
                Game::Character::ViewCollision::CollisionClass::Collision;
     };
     RunFor(1.5);
-    ASSERT_TRUE(clear()) << "behind the stand-in, short of the wall";
+    ASSERT_TRUE(clear()) << "behind the hero, short of the wall";
     EXPECT_LT(Vector3::Distance(cam()->position(), mode->cameraTarget), 1.2f);
     // Turn the camera along the wall both ways at about 60 degrees a second, and back into it.
     for (float look : {0.0025f, -0.0025f, -0.0025f, 0.0025f}) {

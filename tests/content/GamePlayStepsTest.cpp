@@ -52,9 +52,9 @@ protected:
 
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera",
-                                                     "CameraVolumes", "TrafficManager", "GamePlay", "EventSystem",
-                                                     "TargetDummies", "ParkedCars", "GarageSpot"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
+                                                     "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
+                                                     "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -74,8 +74,8 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     SceneManager::LoadSceneImmediate("GamePlayWithoutTraffic");
     RunFor(0.5);
     EXPECT_EQ(RootNames(),
-              (std::vector<std::string>{"Managers", "City", "Sun", "DummyTarget", "GameCamera", "CameraVolumes", "GamePlay",
-                                        "EventSystem", "TargetDummies", "ParkedCars", "GarageSpot"}));
+              (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
+                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -1,8 +1,6 @@
 // The hero's pieces of "GamePlay" and of the content kit: the blood and sparks effects that hits play, the HUD's
 // health and stamina bars with their blink, and the stat icon list the shop reads. The bars are drawn too,
 // kept as hud_bars.png in the test's working directory.
-#include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/interface/HudCanvas.h"
 
@@ -13,12 +11,11 @@
 #include "game/hero/StatIconList.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,18 +28,8 @@ using Game::Character::Stats::StatBar;
 
 namespace {
 
-class HeroContent : public Engine::Testing::TestWorld {
+class HeroContent : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("HeroGamePlay",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
     static StatBar* Bar(const char* name) {
         auto* stats = Content::HudCanvas::Find()->Anchor(Content::HudAnchor::Stats);
         Engine::Transform* bar = stats->transform()->Find(name);
@@ -54,7 +41,7 @@ protected:
 
 TEST_F(HeroContent, HitsInThePlaySceneBleedOrSparkAtTheirPoint) {
     Engine::Testing::LogCapture log;
-    Engine::SceneManager::LoadSceneImmediate("HeroGamePlay");
+    LoadCity();
     Step();
     auto* blood = Game::Character::Extras::BloodHitEffect::Instance();
     auto* sparks = Game::Character::Extras::SparksHitEffect::Instance();
@@ -78,7 +65,7 @@ TEST_F(HeroContent, HitsInThePlaySceneBleedOrSparkAtTheirPoint) {
 }
 
 TEST_F(HeroContent, TheHudBarsShowTheirStatAndFlashOnAChange) {
-    Engine::SceneManager::LoadSceneImmediate("HeroGamePlay");
+    LoadCity();
     Step();
     StatBar* health = Bar("HealthBar");
     StatBar* stamina = Bar("StaminaBar");
@@ -105,7 +92,7 @@ TEST_F(HeroContent, TheHudBarsShowTheirStatAndFlashOnAChange) {
 
 TEST_F(HeroContent, TheBarsAreDrawnInTheStatsCorner) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
-    Engine::SceneManager::LoadSceneImmediate("HeroGamePlay");
+    LoadCity();
     Step();
     CharacterStat health("Health", 100);
     health.StatDisplay = Bar("HealthBar");

@@ -66,7 +66,8 @@ TEST_F(HeroScene, APedestrianDeepInTheRiverDrownsIntoASinkingRagdoll) {
     Human* human = Pedestrian({40, surface.y - 2.3f, surface.z});
     human->GetComponent<Engine::RigidBody>()->SetIsKinematic(true);  // held where it was put
     human->Health.Setup(2, 2);  // drowns in a second or two instead of a minute
-    RunFor(3.0);
+    // Measured from its death, so that the sinking is seen before the ragdoll rests on the river bed.
+    for (int i = 0; i < 150 && !human->Dead; ++i) Step();
     ASSERT_TRUE(human->Dead);
     EXPECT_EQ(human->LastDamageType, HitEntity::DamageType::Water);
     GameObject* ragdoll = human->GetCurrentRagdoll();

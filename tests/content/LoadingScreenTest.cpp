@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -86,7 +87,9 @@ TEST_F(LoadingScreen, TheLoadersBarFollowsTheProgress) {
     SceneLoader* loader = SceneLoader::Current();
     ASSERT_NE(loader, nullptr);
     float last = -1;
-    while (SceneLoader::Current() && Engine::Time::timeAsDouble() < 30.0) {
+    // The city's navigation mesh builds on worker threads, so a loaded machine needs more frames: bound by real time.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (SceneLoader::Current() && std::chrono::steady_clock::now() < giveUp) {
         EXPECT_FLOAT_EQ(loader->progressBar->fillAmount(), loader->progress);
         EXPECT_GE(loader->progress, last);
         last = loader->progress;

@@ -150,8 +150,9 @@ protected:
     }
 
     // A hero on the figure at the player's start, armed as the kit arms him, his animator playing the combat
-    // layer, the HUD's weapon icon and counter linked, followed by the camera.
+    // layer, the HUD's weapon icon and counter linked, followed by the camera. The scene's own hero steps aside.
     Player* MakeHero() {
+        if (GameObject* own = GameObject::Find("Hero")) own->SetActive(false);
         GameObject* go = CreateObject("Hero");
         go->transform()->SetPosition(start);
         go->SetActive(false);
@@ -260,6 +261,12 @@ TEST_F(WeaponsScene, TheHeroShootsADummyDeadAsTheCounterCountsDownAndPunchesAnot
     auto* ammoText = weapons->AmmoText.Get();
     EXPECT_EQ(ammoText->text(), "12 / 18");
 
+    // Facing along the street (a bench stands ahead of the start) and aiming first: the camera settles into its
+    // aiming set behind him before the dummy is put on the crosshair.
+    hero->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3::right));
+    Game::Character::CameraManager::Instance()->GetCurrentCameraMode()->Reset();
+    Engine::CrossPlatformInputManager::SetButtonDown("Aim");
+    RunFor(1.5);
     HitEntity* target = DummyOnTheCrosshair("Dummy0", 10.0f);
     HoldFire(true);
     int shots = 0;
@@ -272,6 +279,7 @@ TEST_F(WeaponsScene, TheHeroShootsADummyDeadAsTheCounterCountsDownAndPunchesAnot
         }
     }
     HoldFire(false);
+    Engine::CrossPlatformInputManager::SetButtonUp("Aim");
     EXPECT_TRUE(target->Dead) << "15 damage a shot, twice that off 100 health";
     EXPECT_GE(shots, 4) << "four hits kill; a scattered shot may miss";
     EXPECT_EQ(ammoText->text(), std::to_string(12 - shots) + " / 18") << "one round off the cartridge per shot";

@@ -1,7 +1,6 @@
-// The game camera rig, following its stand-in target at the player's start until the hero exists; its
-// camera "MainCamera" is the sector streaming's viewer.
+// The game camera rig behind the hero at the player's start (the gameplay bootstrap points it at the chosen
+// hero again). Its camera "MainCamera" is the sector streaming's viewer.
 #include "content/scenes/gameplay/GamePlaySteps.h"
-#include "content/templates/camera/DummyTargetWalker.h"
 #include "content/templates/camera/GameCameraRig.h"
 
 #include "engine/core/GameObject.h"
@@ -12,8 +11,10 @@ namespace Content {
 bool BuildGameCameraStep(GamePlayBuild& build) {
     const Engine::Vector3 start =
         build.city.playerStart ? build.city.playerStart->transform()->position() : Engine::Vector3::zero;
-    Engine::GameObject* target = DummyTargetWalker::Create(start);
-    build.camera = GameCameraRig::Build(target->transform(), start + Engine::Vector3(0.0f, 2.0f, -3.0f)).camera;
+    Engine::Transform* target = build.hero ? build.hero->transform() : nullptr;
+    const GameCameraRigObjects rig = GameCameraRig::Build(target, start + Engine::Vector3(0.0f, 2.0f, -3.0f));
+    build.camera = rig.camera;
+    build.cameraManager = rig.manager;
     return true;
 }
 

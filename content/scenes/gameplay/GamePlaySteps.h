@@ -21,6 +21,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Game::Character {
+class CameraManager;
+}
 namespace Game::GlobalComponent {
 class PointSoundManager;
 }
@@ -29,10 +32,13 @@ namespace Content {
 
 // What the steps of one load of "GamePlay" hand on to later ones.
 struct GamePlayBuild {
-    Engine::GameObject* camera = nullptr;    // "MainCamera" of the game camera rig
+    Engine::GameObject* camera = nullptr;  // "MainCamera" of the game camera rig
+    Game::Character::CameraManager* cameraManager = nullptr;
     Engine::GameObject* managers = nullptr;  // "Managers"
     City::CityObjects city;
-    Engine::GameObject* hud = nullptr;  // the "GamePlay" canvas
+    Engine::GameObject* traffic = nullptr;  // "TrafficManager"
+    Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
+    Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
 };
@@ -59,6 +65,7 @@ bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
+bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildDriversStep(GamePlayBuild& build);

@@ -1,5 +1,5 @@
-// The traffic manager, which loads "SerializedMapForVehicle" and "SerializedMapForPedestrian" 0.02 s after the
-// scene starts.
+// The traffic manager, which loads "SerializedMapForVehicle" and "SerializedMapForPedestrian" 0.02 s after it
+// starts; the game flow switches it on when regular play begins.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "game/city/traffic/TrafficManager.h"
@@ -8,8 +8,9 @@
 
 namespace Content {
 
-bool BuildTrafficStep(GamePlayBuild&) {
-    Engine::GameObject::Create("TrafficManager")->AddComponent<Game::Traffic::TrafficManager>();
+bool BuildTrafficStep(GamePlayBuild& build) {
+    build.traffic = Engine::GameObject::Create("TrafficManager");
+    build.traffic->AddComponent<Game::Traffic::TrafficManager>();
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The cars of the play scene: a row of pooled cars parked along the kerb of the street south of the hero's
 // start, the garage spot beside them with its sensor and respawner, and what cars need of the scene: the
-// explosion sound and visual, the point sounds, the breaker of breakable props. Until
-// the hero's own set-up exists, the camera's stand-in target is the hero (his hub and owner are made here).
+// explosion sound and visual, the point sounds, the breaker of breakable props.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/city/CityGenerator.h"
@@ -9,15 +8,9 @@
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
-#include "game/camera/CameraManager.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/foundation/ObjectRespawner.h"
-#include "game/hero/Player.h"
-#include "game/hero/PlayerInteractionsManager.h"
-#include "game/hero/PlayerManager.h"
 #include "game/vehicles/GarageSensor.h"
-
-#include "content/ProjectSettings.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -29,27 +22,8 @@
 
 namespace Content {
 
-namespace {
-
 using Engine::GameObject;
 using Engine::Vector3;
-
-// The hero's hub and owner, with the camera's stand-in as the hero, in a scene that has none yet.
-void BuildHeroStandIn(GamePlayBuild& build) {
-    if (Engine::Object::FindObjectOfType<PlayerInteractionsManager>(true)) return;
-    auto* rig = build.camera ? build.camera->GetComponentInParent<Game::Character::CameraManager>(true) : nullptr;
-    Engine::Transform* target = rig ? rig->CameraTarget.Get() : nullptr;
-    if (!target) return;
-    auto* owner = build.managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
-    auto* hub = build.managers->AddComponent<PlayerInteractionsManager>();
-    hub->ExitBlockingLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
-    auto* hero = target->gameObject()->AddComponent<Player>();
-    hero->Faction = Game::Character::CharacterController::Faction::Player;
-    hero->Health.Setup(1000, 1000);
-    owner->Player = hero;
-}
-
-}  // namespace
 
 // The parked row along the kerb of the street south of the start, 10 m apart: one of each car.
 std::vector<Vector3> ParkingSpots(const Vector3& start, int count) {
@@ -70,7 +44,6 @@ bool BuildVehiclesStep(GamePlayBuild& build) {
     Effects::VehicleEffects::BuildExplosionSFX(managers);
     PointSounds(build);
     GameObject::Create("ObjectBreaker", managers)->AddComponent<ObjectBreaker>();
-    BuildHeroStandIn(build);
 
     const Vector3 start = build.city.playerStart ? build.city.playerStart->transform()->position() : Vector3::zero;
     const auto cars = Vehicles::CarTemplates::Cars();

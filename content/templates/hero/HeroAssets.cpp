@@ -1,10 +1,12 @@
 #include "content/templates/hero/HeroAssets.h"
 
 #include "content/ProjectSettings.h"
+#include "content/animation/HumanoidClips.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
+#include "game/city/RagdollStatus.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterWaterSensor.h"
 #include "game/hero/Human.h"
@@ -12,6 +14,9 @@
 #include "game/hero/StatIconList.h"
 #include "game/hero/SurfaceSensor.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -109,6 +114,7 @@ void BuildTestPedestrian(Engine::GameObject& root) {
     human->Health.Setup(100.0f, 100.0f);
     human->rootModel = model;
     human->Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kPedestrianTemplate);
+    human->RagdollWakeUper = Engine::Templates::Get(RagdollWakeUperName);
     human->footStepSource = steps;
     human->AudioSource = steps;
     human->footsteps = {SoundLibrary::Get("FootstepConcrete"), SoundLibrary::Get("FootstepGrass")};
@@ -119,6 +125,24 @@ void BuildTestPedestrian(Engine::GameObject& root) {
     auto* water = root.AddComponent<CharacterWaterSensor>();
     water->WaterEffect = particles;
     water->currentHitEntity = human;
+}
+
+void BuildGetUpAnimator(Engine::GameObject& root) {
+    auto* animator = root.AddComponent<Engine::Animator>();
+    animator->SetAvatar(Engine::HumanoidRig::StandardAvatar());
+    animator->SetRuntimeAnimatorController(Animation::HumanoidClips::LoadController(GetUpController));
+    animator->SetEnabled(false);
+}
+
+void BuildRagdollWakeUper(Engine::GameObject& root) {
+    root.SetTag(ProjectSettings::Tag("Untweakable"));
+    root.AddComponent<RagdollStatus>();
+    auto* wakeUp = root.AddComponent<RagdollWakeUper>();
+    wakeUp->RayLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
+    wakeUp->WakeUpAnimController = Engine::Templates::Get(GetUpAnimatorName)->GetComponent<Engine::Animator>();
+    // The hand-back waits for the whole clip.
+    wakeUp->WakeUpFromBackAnimationLength = Animation::HumanoidClips::Get(GetUpFromBackClip)->length();
+    wakeUp->WakeUpFromChestAnimLength = Animation::HumanoidClips::Get(GetUpFromChestClip)->length();
 }
 
 }  // namespace
@@ -133,9 +157,9 @@ void RegisterHeroAssets() {
             StatIcon{Icon({0.30f, 0.75f, 0.35f, 1}, Cross), StatsList::CarHealth, "Durability"},
         };
     });
+    Engine::Templates::Register(GetUpAnimatorName, &BuildGetUpAnimator);
     // Hung under a knocked-down body's ragdoll hips; pooled.
-    Engine::Templates::Register(RagdollWakeUperName,
-                                [](Engine::GameObject& root) { root.AddComponent<RagdollWakeUper>(); });
+    Engine::Templates::Register(RagdollWakeUperName, &BuildRagdollWakeUper);
     Engine::Templates::Register(TestPedestrianName, &BuildTestPedestrian);
 }
 

@@ -36,6 +36,8 @@ public:
         HitEntity* killer;
     };
     std::vector<Kill> kills;
+    std::vector<int> levels;
+    void GetLevelEvent(int level) override { levels.push_back(level); }
     void NpcKilledEvent(const Engine::Vector3& position, Game::Character::CharacterController::Faction npcFaction,
                         HitEntity* victim, HitEntity* killer) override {
         kills.push_back({position, npcFaction, victim, killer});

@@ -5,6 +5,8 @@
 
 #include "tests/game/hero/HeroWorld.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/HumanoidRig.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -24,6 +26,10 @@ inline Engine::Transform* BuildRig(Engine::GameObject& root, bool withBodies) {
             bone->AddComponent<Engine::SphereCollider>()->SetRadius(0.12f);
             bone->AddComponent<Engine::RigidBody>()->SetMass(10.0f);
         }
+        // The ragdoll's own animator, off until a get-up plays on it.
+        auto* animator = root.AddComponent<Engine::Animator>();
+        animator->SetAvatar(Engine::HumanoidRig::StandardAvatar());
+        animator->SetEnabled(false);
     }
     return hips->transform();
 }

@@ -204,8 +204,9 @@ TEST_F(HumanTest, AHardLastHitThrowsTheRagdollWithTheModelsPose) {
     EXPECT_EQ(told[0]->mainHitEntity.Get(), human);
     EXPECT_EQ(told[0]->CurrentState, RagdollState::Ragdolled);
 
-    // Getting up hands the body back and the ragdoll goes back to its pool.
+    // Getting up (a blend, then a clip of no length here) hands the body back and the ragdoll goes back to its pool.
     told[0]->SetRagdollWakeUpStatus(true);
+    RunFor(0.7);
     EXPECT_TRUE(human->gameObject()->activeSelf());
     EXPECT_EQ(human->GetCurrentRagdoll(), nullptr);
     EXPECT_FALSE(ragdoll->activeSelf());

@@ -217,6 +217,7 @@ TEST_F(SensorTest, TheHerosSensorFeedsTheUnderwaterLookAndDrownsHimAtTheWheel) {
     EXPECT_FLOAT_EQ(look->depth, 5.0f);
     EXPECT_FLOAT_EQ(hero->Health.Current, 1000) << "on foot his own step checks drowning";
     hub->inVehicle = true;
+    hero->SetEnabled(false);  // at the wheel his own step does not run
     Step();
     EXPECT_NEAR(hero->Health.Current, 1000 - 2 * 10 * 0.02f, 1e-3f);
     EXPECT_EQ(hero->LastDamageType, DamageType::Water);
@@ -262,10 +263,10 @@ TEST_F(SensorTest, TheHerosTriggerGreetsOffersVehiclesAndMetroStations) {
     GameObject* button = Engine::UI::DefaultControls::CreateButton(Engine::UI::DefaultControls::StandardResources());
     button->SetActive(false);
     hub->GetInMetroButton = button->GetComponent<Engine::UI::Button>();
-    hero->state = Player::MoveState::FlyX;
+    hero->defMoveState = Player::MoveState::FlyX;
     sensor->OnTriggerStay(*gate);
     EXPECT_FALSE(button->activeSelf()) << "not while flying";
-    hero->state = Player::MoveState::Default;
+    hero->defMoveState = Player::MoveState::Default;
     sensor->OnTriggerStay(*gate);
     EXPECT_TRUE(button->activeSelf());
     EXPECT_EQ(metros->CurrentMetro.Get(), metro);

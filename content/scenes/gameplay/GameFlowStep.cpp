@@ -1,0 +1,103 @@
+// The hero's managers ("Players": the player manager with the scene's hero, the vehicle-use hub, the death,
+// level and spawn managers, the power-ups and the upgrade manager), the upgrade screen on the HUD, the HUD's
+// weapon icon and ammunition counter linked to the hero's weapon holder, and the
+// gameplay bootstrap with the flow manager ("GameFlow"), whose cutscene, tutorial and in-play ad roots are
+// stand-ins. The flow switches the traffic on when regular play begins.
+#include "content/ProjectSettings.h"
+#include "content/scenes/gameplay/FlowPlaceholder.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/UpgradeScreen.h"
+
+#include "game/camera/CameraManager.h"
+#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/foundation/GameFlowManagerExp.h"
+#include "game/foundation/gpStarter.h"
+#include "game/hero/LevelManager.h"
+#include "game/hero/PSpawnPointManager.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerDieManager.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/PlayerManager.h"
+#include "game/hero/UpgradeManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::GameObject;
+
+// A caption on the HUD that stands in for a sequence until it reports its end.
+GameObject* Placeholder(GamePlayBuild& build, const char* name, const char* caption, FlowPlaceholder::Kind kind) {
+    HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
+    GameObject* root = hud ? HudCanvas::AddText(hud->Anchor(HudAnchor::Messages)->transform(), name, caption,
+                                                HudCanvas::TitleFontSize)->gameObject()
+                           : GameObject::Create(name);
+    root->SetActive(false);
+    auto* sequence = root->AddComponent<FlowPlaceholder>();
+    sequence->kind = kind;
+    return root;
+}
+
+}  // namespace
+
+bool BuildGameFlowStep(GamePlayBuild& build) {
+    GameObject* players = GameObject::Create("Players");
+    auto* manager = players->AddComponent<Game::Character::CharacterController::PlayerManager>();
+    manager->PlayerSignlineMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
+    if (build.hero) manager->Player = build.hero->GetComponent<Player>();
+    auto* hub = players->AddComponent<PlayerInteractionsManager>();
+    // A side of a car is free to get out on when none of these stands there.
+    hub->ExitBlockingLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    players->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
+    players->AddComponent<LevelManager>();
+    auto* upgrades = players->AddComponent<Game::Character::Stats::UpgradeManager>();
+    upgrades->LevelPerStatLevel = {1, 5, 10, 15, 20};
+    auto* powers = players->AddComponent<HeroRuvoPowerUps>();
+    auto* spawns = players->AddComponent<PSpawnPointManager>();
+    if (build.hero) {
+        spawns->playerT = build.hero->transform();
+        spawns->playerComponent = build.hero->GetComponent<Player>();
+    }
+    if (build.city.playerStart) {
+        spawns->defaultSpawnPoint = build.city.playerStart->transform();
+        spawns->initial_tut_SpawnPoint = build.city.playerStart->transform();
+    }
+    if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
+        UpgradeScreen::Build(hud->Anchor(HudAnchor::Panels)->transform(), *upgrades);
+        // The weapon icon and ammunition counter of the HUD show the hero's weapon.
+        auto* weapons = build.hero ? build.hero->GetComponent<Game::Weapons::WeaponController>() : nullptr;
+        Engine::Transform* stats = hud->Anchor(HudAnchor::Stats)->transform();
+        const Engine::Transform* text = stats->Find("AmmoText");
+        const Engine::Transform* icon = stats->Find("WeaponIcon");
+        if (weapons && text) weapons->AmmoText = text->GetComponent<Engine::UI::Text>();
+        if (weapons && icon) weapons->WeaponImage = icon->GetComponent<Engine::UI::Image>();
+    }
+
+    GameObject* flowRoot = GameObject::Create("GameFlow");
+    auto* starter = flowRoot->AddComponent<gpStarter>();
+    if (build.hero) starter->Characters = {build.hero->transform()};
+    starter->CM = build.cameraManager;
+    starter->PM = manager;
+    starter->ruvoPowerUpManager = powers;
+    auto* flow = flowRoot->AddComponent<GameFlowManagerExp>();
+    flow->cutscene = Placeholder(build, "IntroCutscene", "The city needs a hero", FlowPlaceholder::Kind::Cutscene);
+    flow->tutorial = Placeholder(build, "Tutorial", "Move with the stick, jump, sprint", FlowPlaceholder::Kind::Tutorial);
+    GameObject* traffic = build.traffic ? build.traffic : GameObject::Create("Traffic", flowRoot->transform());
+    traffic->SetActive(false);
+    flow->Traffic = traffic;
+    GameObject* ads = GameObject::Create("GP_AD_CONT", flowRoot->transform());
+    ads->SetActive(false);
+    flow->GP_AD_CONT = ads;
+    flow->heroPowersManager = powers;
+    flow->defaultPlayCam = build.camera;
+    return true;
+}
+
+}  // namespace Content

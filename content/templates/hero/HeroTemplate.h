@@ -1,0 +1,30 @@
+#pragma once
+// The hero's template: his body (capsule, rigid body, the door-walk agent), the figure in the hero's look with
+// the hero's animator, his sensors, sounds, blob shadow and splash, his set-up components and his upgrade rows;
+// and the two friction materials his locomotion switches between.
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class PhysicMaterial;
+}
+class StatsMas;
+
+namespace Content::Hero {
+
+class HeroTemplate {
+public:
+    static constexpr const char* kName = "Hero";
+    static constexpr float Mass = 70.0f;
+    static constexpr float Height = 1.78f;
+    static constexpr float Radius = 0.3f;
+
+    static void Register();
+    // Six values per stat: after 0 … 5 bought steps.
+    static const std::vector<StatsMas>& UpgradeRows();
+    // Moving and in the air, and standing still.
+    static const std::shared_ptr<Engine::PhysicMaterial>& ZeroFriction();
+    static const std::shared_ptr<Engine::PhysicMaterial>& HighFriction();
+};
+
+}  // namespace Content::Hero

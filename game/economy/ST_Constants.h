@@ -1,0 +1,12 @@
+#pragma once
+// The hero store's stored choice: the chosen hero's index (plain int "BirdSelect_User", 0 when missing).
+#include "game/foundation/AppPreferences.h"
+
+class ST_Constants {
+public:
+    static constexpr const char* BirdSelectKey = "BirdSelect_User";
+
+    static int getBirdSelect() { return AppPreferences::GetInt(BirdSelectKey); }
+    // Not saved.
+    static void setBirdSelect(int index) { AppPreferences::SetInt(BirdSelectKey, index); }
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The gameplay scene's flow: from the two first-run counters it plays the intro cutscene, the tutorial, or
+// regular play, and switches on what regular play needs (traffic, the in-play ad timer, the cheats button, the
+// hero's spawn).
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+class HeroRuvoPowerUps;
+class MissionDependencyManager;
+class RoadSideMainManager2;
+
+class GameFlowManagerExp : public Engine::Behaviour {
+    ENGINE_COMPONENT(GameFlowManagerExp)
+public:
+    bool testSkipAll = false;
+    bool testSkipADS = false;
+    bool testCutscene = false;
+    bool testTutorial = false;
+    Engine::Ref<Engine::GameObject> cutscene;
+    Engine::Ref<Engine::GameObject> tutorial;
+    // Switched on when regular play begins.
+    Engine::Ref<Engine::GameObject> Traffic;
+    Engine::Ref<Engine::GameObject> GP_AD_CONT;
+    Engine::Ref<Engine::GameObject> cheatsButton;
+    Engine::Ref<Engine::Transform> playerObj;
+    Engine::Ref<MissionDependencyManager> mDepencdencyManager;
+    Engine::Ref<RoadSideMainManager2> roadSideManager;
+    Engine::Ref<HeroRuvoPowerUps> heroPowersManager;
+    Engine::Ref<Engine::GameObject> defaultPlayCam;
+    // The camera object in use; vehicle camera swaps write it.
+    Engine::Ref<Engine::GameObject> currentCameraObject;
+    Engine::Ref<Engine::GameObject> currentCameraComponent;
+
+    // Set when the flow manager is created.
+    static GameFlowManagerExp* instance();
+
+    bool playICutscene() const;
+    bool playTutorial() const;
+    void regularGP();
+    // The intro cutscene's end and skip.
+    void cutsceneEndOrSkip();
+    void tutorialEnd() { regularGP(); }
+    void enableDisableCurrentCam(bool val);
+    void changeCurrentCamera(Engine::GameObject* camera) { currentCameraObject = camera; }
+
+    static void DeclareMessages(Engine::MessageTable& table);
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The gameplay scene's bootstrap: activates the hero chosen in the hero store, points the camera and the
+// player manager at him, sets his maximum health and binds his power-ups.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <string_view>
+#include <vector>
+
+class EnvManager;
+class HeroRuvoPowerUps;
+class ZoneMissionManager;
+namespace Game::Character {
+class CameraManager;
+namespace CharacterController {
+class PlayerManager;
+}
+}  // namespace Game::Character
+
+class gpStarter : public Engine::Behaviour {
+    ENGINE_COMPONENT(gpStarter)
+public:
+    static constexpr const char* RemoteConfigPlayerHealthKey = "RemoteConfigPlayerHealth";
+    // The hero's maximum health when the remote setting gives none.
+    static constexpr int DefaultPlayerHealth = 3500;
+
+    // Stores CharacterIndex as the chosen hero before starting.
+    bool isDebug = false;
+    int CharacterIndex = 0;
+    // The selectable heroes placed in the scene, by hero-store number.
+    std::vector<Engine::Ref<Engine::Transform>> Characters;
+    Engine::Ref<Game::Character::CameraManager> CM;
+    Engine::Ref<Game::Character::CharacterController::PlayerManager> PM;
+    Engine::Ref<Engine::Transform> Tutorial;
+    EnvManager* EnviHolder = nullptr;
+    Engine::Ref<ZoneMissionManager> levelMissionsManager;
+    Engine::Ref<Engine::Transform> Enviornment;
+    Engine::Ref<Engine::GameObject> splashScreen;
+    Engine::Event<> onAwakeEvent;
+    Engine::Ref<HeroRuvoPowerUps> ruvoPowerUpManager;
+
+    // Set when the bootstrap is created.
+    static gpStarter* instance();
+
+    void InitGame();
+    // The active hero; null when the scene holds no hero of that number.
+    Engine::Transform* GetCurrentCharacter() const;
+    // The hero's maximum health from a remote setting text: 3500 when empty or not a positive whole number.
+    static int PlayerHealthFrom(std::string_view text);
+
+    void Awake() override;
+    void OnDestroy() override;
+};

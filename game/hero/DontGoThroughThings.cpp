@@ -1,0 +1,5 @@
+#include "game/hero/DontGoThroughThings.h"
+
+#include "engine/core/Transform.h"
+
+void DontGoThroughThings::Awake() { previousPosition = transform()->position(); }

@@ -1,0 +1,16 @@
+#pragma once
+// Shows a level-up effect after every level-up, unless the hero is in a vehicle; the effect hides itself.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class OnLevelUpEffectEnabler : public Engine::Behaviour {
+    ENGINE_COMPONENT(OnLevelUpEffectEnabler)
+public:
+    Engine::Ref<Engine::GameObject> Effect;
+
+    void Activate();
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,144 @@
+// The hit entity of a ragdoll that may get up: its bone receivers, the hits and pushes they hand on, the rest
+// check that lets the body get up, and what it gives up when the ragdoll ends.
+#include "game/city/EntityManager.h"
+#include "game/city/RagdollDamageReciever.h"
+
+#include "tests/game/hero/GetUpRig.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using Engine::GameObject;
+using Engine::Vector3;
+using Game::Character::CharacterController::DamageType;
+using Game::Character::Extras::EntityManager;
+
+namespace {
+
+class RagdollStatusTest : public HeroTest::GetUpWorld {
+protected:
+    RagdollStatus* StatusOf(const Human* human) { return WakeUpOf(human)->rdStatus.Get(); }
+    Engine::RigidBody* BodyOf(const Human* human, const char* bone) {
+        return HeroTest::FindBone(*human->GetCurrentRagdoll(), bone)->GetComponent<Engine::RigidBody>();
+    }
+};
+
+}  // namespace
+
+TEST_F(RagdollStatusTest, TheRestCheckLooksEverySecondAndWakesTheBodyOnceNoBoneMovesFasterThanPointThree) {
+    struct Case {
+        const char* name;
+        float speed;       // of one shin until the stop
+        double stopAt;     // seconds after the knock-down
+        double wakesAt;
+    };
+    for (const Case& c : {Case{"just slow enough", 0.29f, 5, 1}, Case{"just too fast", 0.31f, 2.5, 3},
+                          Case{"still from the start", 0, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        Human* human = KnockDown("Pedestrian", {3, 0, 0});
+        Lay(human, HeroTest::kOnBack, {3, 0.15f, 0});
+        RagdollWakeUper* wakeUp = WakeUpOf(human);
+        Engine::RigidBody* shin = BodyOf(human, "mixamorig:RightLeg");
+        const double down = Engine::Time::time();
+        ASSERT_TRUE(RunUntil([&] {
+            const double since = Engine::Time::time() - down;
+            shin->SetVelocity(since < c.stopAt ? Vector3(0, 0, c.speed) : Vector3());
+            return wakeUp->CurrentState != RagdollState::Ragdolled;
+        }, 6));
+        EXPECT_NEAR(Engine::Time::time() - down, c.wakesAt, 0.021);
+        wakeUp->DeInitRagdoll(false, false, true, 0);
+        Engine::Destroy(human->gameObject());
+        Step();
+    }
+}
+
+TEST_F(RagdollStatusTest, TheMainBonesGetReceiversAndOnlyTheRigsHeadCountsFiveTimes) {
+    Engine::Templates::Register("OldRagdoll", [](GameObject& root) {
+        HeroTest::BuildGetUpRagdoll(root);
+        // An old rig's head bone, by its old name.
+        GameObject* head = GameObject::Create("head", HeroTest::FindBone(root, "mixamorig:Neck"));
+        head->AddComponent<Engine::SphereCollider>()->SetRadius(0.05f);
+        head->AddComponent<Engine::RigidBody>()->SetUseGravity(false);
+        // A body with a name on neither list.
+        GameObject* bag = GameObject::Create("Bag", HeroTest::FindBone(root, "mixamorig:Spine2"));
+        bag->AddComponent<Engine::SphereCollider>()->SetRadius(0.05f);
+        bag->AddComponent<Engine::RigidBody>()->SetUseGravity(false);
+    });
+    Human* human = MakeHuman("Pedestrian", {3, 0, 0});
+    human->Ragdoll = Engine::Templates::Get("OldRagdoll");
+    human->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
+    human->Faction = Game::Character::CharacterController::Faction::Police;
+    human->ReplaceOnRagdoll(true, false);
+    RagdollStatus* status = StatusOf(human);
+
+    std::map<std::string, float> multipliers;
+    for (const auto& ref : status->damageRecievers) {
+        ASSERT_NE(ref.Get(), nullptr);
+        EXPECT_EQ(ref->RdStatus.Get(), status);
+        EXPECT_EQ(ref->rootParent.Get(), human->GetCurrentRagdoll()->transform());
+        EXPECT_EQ(ref->Faction, Game::Character::CharacterController::Faction::Police);
+        multipliers[ref->name()] = ref->DamageMultiplier;
+    }
+    EXPECT_EQ(multipliers, (std::map<std::string, float>{{"mixamorig:Hips", 1}, {"mixamorig:Spine2", 1},
+                                                         {"mixamorig:Head", 5}, {"mixamorig:LeftLeg", 1},
+                                                         {"mixamorig:RightLeg", 1}, {"head", 1}}));
+    EXPECT_EQ(status->rigidbodies.size(), 7u) << "every body, the bag's too";
+    EXPECT_TRUE(EntityManager::Instance().IsLivingRagdoll(status));
+
+    status->DeInit();
+    EXPECT_TRUE(status->damageRecievers.empty());
+    EXPECT_TRUE(status->rigidbodies.empty());
+    EXPECT_FALSE(EntityManager::Instance().IsLivingRagdoll(status));
+    Step();
+    EXPECT_TRUE(human->GetCurrentRagdoll()->GetComponentsInChildren<RagdollDamageReciever>(true).empty());
+}
+
+TEST_F(RagdollStatusTest, AHitOnABonePushesTheWholeBodyAndTheBoneThatWasHitHardest) {
+    Human* human = KnockDown("Pedestrian", {3, 0, 0});
+    Lay(human, HeroTest::kOnBack, {3, 0.15f, 0});
+    Engine::RigidBody* hips = BodyOf(human, "mixamorig:Hips");
+    Engine::RigidBody* head = BodyOf(human, "mixamorig:Head");
+    auto* reciever = hips->GetComponent<RagdollDamageReciever>();
+    const float before = StatusOf(human)->Health.Current;
+    // 40 damage pushes as hard as 15: normalised hit vector × 15 / 20.
+    HitInStep([&] { reciever->OnHit(DamageType::Bullet, nullptr, 40, hips->position(), {0, 0, 2}, 0); });
+    EXPECT_NEAR(hips->velocity().z, 0.75f * 1.5f, 1e-3f);
+    EXPECT_NEAR(head->velocity().z, 0.75f, 1e-3f);
+    EXPECT_LT(StatusOf(human)->Health.Current, before);
+    EXPECT_EQ(blood->emitted.size(), 2u) << "the bone's and the ragdoll's own";
+}
+
+TEST_F(RagdollStatusTest, TheChestCarriesAPooledHitSensorUntilTheRagdollEnds) {
+    Engine::Templates::Register("ChestSensor", [](GameObject& root) { root.AddComponent<Engine::SphereCollider>(); });
+    Engine::Templates::Register("SensedWakeUp", [](GameObject& root) {
+        root.SetTag("Untweakable");
+        root.AddComponent<RagdollStatus>()->BoneSource = Engine::Templates::Get("ChestSensor");
+        root.AddComponent<RagdollWakeUper>();
+    });
+    Human* human = MakeHuman("Pedestrian", {3, 0, 0});
+    human->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
+    human->RagdollWakeUper = Engine::Templates::Get("SensedWakeUp");
+    human->ReplaceOnRagdoll(true, false);
+    Engine::Transform* chest = HeroTest::FindBone(*human->GetCurrentRagdoll(), "mixamorig:Spine2");
+    auto* reciever = chest->GetComponent<RagdollDamageReciever>();
+    GameObject* sensor = reciever->RecieverSensor.Get();
+    ASSERT_NE(sensor, nullptr);
+    EXPECT_EQ(sensor->transform()->parent(), chest);
+    EXPECT_EQ(pools->PrefabOf(sensor), Engine::Templates::Get("ChestSensor"));
+    StatusOf(human)->DeInit();
+    EXPECT_FALSE(sensor->activeSelf()) << "back in its pool";
+}
+
+TEST_F(RagdollStatusTest, ADeadRagdollNeverGetsUp) {
+    Player* player = KnockDownHero("Hero", {3, 0, 0});
+    Lay(player, HeroTest::kOnBack, {3, 0.15f, 0});
+    RagdollWakeUper* wakeUp = WakeUpOf(player);
+    RagdollStatus* status = wakeUp->rdStatus.Get();
+    HitInStep([&] { status->OnHit(DamageType::Bullet, nullptr, 1000, {}, {0, 0, 1}, 0); });
+    ASSERT_TRUE(status->Dead);
+    EXPECT_TRUE(player->Dead) << "killed with his ragdoll";
+    RunFor(3);
+    EXPECT_NE(wakeUp->CurrentState, RagdollState::BlendToAnim);
+    EXPECT_FALSE(player->gameObject()->activeSelf());
+}
