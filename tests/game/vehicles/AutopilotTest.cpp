@@ -9,6 +9,7 @@
 #include "game/vehicles/CollisionTrigger.h"
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Physics.h"
 
@@ -481,4 +482,56 @@ TEST_F(AutopilotTest, DeepWaterStopsTheAutopilotForGood) {
     EXPECT_FALSE(autopilot->isWorking);
     EXPECT_EQ(car->GetComponentInChildren<Engine::WheelCollider>()->brakeTorque(), Autopilot::BrakeTorque);
     EXPECT_FALSE(autopilot->DriverExit) << "nobody gets out into deep water";
+}
+
+TEST_F(AutopilotTest, TheSensorBoxesSeeWhatStandsBesideAndAheadOfTheCar) {
+    hero->transform()->SetPosition({0, 0, 150});
+    DrivableCar* car = nullptr;
+    Autopilot* autopilot = StartChase(car, {0, 0, 0});
+    car->MainRigidbody()->SetIsKinematic(true);
+    car->MainRigidbody()->SetVelocity(Vector3::zero);
+    GameObject* post = CreateObject("Post");
+    post->SetLayer(kSimpleStatic);
+    post->transform()->SetPosition({-1.1f, 1, 1.5f});
+    post->AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 2, 0.3f});
+    Step(2);
+    // Flags are those the sensors reported since the last step; read between steps.
+    EXPECT_TRUE(autopilot->leftBlockS) << "the post beside the left door, inside the 3 m blocking box";
+    EXPECT_FALSE(autopilot->rightBlockS);
+    EXPECT_FALSE(autopilot->frontS) << "nothing ahead, and the ground is not seen";
+    Engine::Object::DestroyImmediate(post);
+    GameObject* wall = CreateObject("Wall");
+    wall->SetLayer(kComplexStatic);
+    wall->transform()->SetPosition({0, 1, 16});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({1, 2, 1});
+    autopilot->speed = 20.0f;  // the front box as long as at 20 m/s: 24 m
+    Law::Resize(*autopilot);
+    Step(2);
+    EXPECT_TRUE(autopilot->frontS);
+    EXPECT_FALSE(autopilot->leftBlockS);
+}
+
+TEST_F(AutopilotTest, TheDriverStaysInWhileTheWayOutEndsOnWater) {
+    // The hero stands on a slipway the navigation mesh marks as water: the navigator's path ends there.
+    GameObject* slip = CreateObject("Slipway");
+    slip->transform()->SetPosition({0, 0, 70});
+    auto* volume = slip->AddComponent<Engine::NavMeshModifierVolume>();
+    volume->SetSize({60, 4, 30});
+    volume->SetArea(kWaterArea);
+    hero->transform()->SetPosition({0, 0, 70});
+    DrivableCar* car = nullptr;
+    Autopilot* autopilot = StartChase(car, {0, 0, 0});
+    bool stopped = false;
+    int tries = 0;
+    float lastBlock = 0.0f;
+    for (int step = 0; step < 50 * 20; ++step) {
+        Step(1);
+        if (Flat(car->transform()->position(), hero->transform()->position()) < 20.0f && autopilot->speed < 5.0f) stopped = true;
+        if (autopilot->exitBlockTime > lastBlock + 1.0f) ++tries;
+        lastBlock = autopilot->exitBlockTime;
+    }
+    ASSERT_TRUE(stopped) << "the car came up to him";
+    EXPECT_TRUE(autopilot->isWorking) << "nobody got out onto the water";
+    EXPECT_FALSE(autopilot->DriverExit);
+    EXPECT_GE(tries, 3) << "it kept trying every 2 s";
 }
