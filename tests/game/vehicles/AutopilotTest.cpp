@@ -7,6 +7,9 @@
 #include "game/missions/UiRaceManager.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/CollisionTrigger.h"
+#include "game/vehicles/TransformerAutopilot.h"
+#include "game/combat/Transformer.h"
+#include "game/combat/powers/CarTransformer.h"
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshModifierVolume.h"
@@ -534,4 +537,50 @@ TEST_F(AutopilotTest, TheDriverStaysInWhileTheWayOutEndsOnWater) {
     EXPECT_TRUE(autopilot->isWorking) << "nobody got out onto the water";
     EXPECT_FALSE(autopilot->DriverExit);
     EXPECT_GE(tries, 3) << "it kept trying every 2 s";
+}
+
+TEST_F(AutopilotTest, ARobotCarStoppingByTheHeroBecomesItsRobotHoldingTheTransformerSlot) {
+    Engine::Templates::Register("TestRobot", [](GameObject& root) {
+        root.AddComponent<HitEntity>();
+        root.AddComponent<::Transformer>();
+        auto* npc = root.AddComponent<BaseNPC>();
+        GameObject* water = GameObject::Create("Water", root.transform());
+        water->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
+        npc->WaterSensor = water->AddComponent<WaterSensor>();
+    });
+    Engine::Templates::Register("TestRobotCar", [](GameObject& root) {
+        BuildCar(root, true);
+        root.GetComponent<DrivableCar>()->VehicleSpecificPrefab =
+            Engine::Templates::Get("DriverCarParts")->GetComponent<Game::Vehicle::CarSpecific>();
+        root.AddComponent<CarTransformer>()->NPCRobotPrefab = Engine::Templates::Get("TestRobot");
+    });
+    Engine::Templates::Register("TestTransformerAutopilot", [](GameObject& root) {
+        BuildAutopilot(root, {0, 1, 2, 3, 4});
+        // The same layout with the robot car's kind of autopilot.
+        Engine::Object::DestroyImmediate(root.GetComponent<Autopilot>());
+        auto* autopilot = root.AddComponent<Game::Vehicle::TransformerAutopilot>();
+        autopilot->navigator = root.transform()->Find("Navigator")->GetComponent<Engine::NavMeshAgent>();
+        autopilot->Triggers = root.transform()->Find("Triggers")->gameObject();
+    });
+    hero->transform()->SetPosition({0, 0, 12});
+    DrivableCar* car = TakeCar({0, 0, 0}, 0.0f, "TestRobotCar");
+    auto* autopilot = pools->GetFromPool<Game::Vehicle::TransformerAutopilot>(Engine::Templates::Get("TestTransformerAutopilot"));
+    autopilot->transform()->SetParent(car->transform(), false);
+    pools->AddBeforeReturnEvent(autopilot->gameObject(), [](GameObject* returned) {
+        returned->GetComponent<Autopilot>()->DeInit();
+    });
+    autopilot->InitChase(car->MainRigidbody());
+    car->MainRigidbody()->SetVelocity(Vector3::zero);
+    const Vector3 carAt = car->transform()->position();
+    RunFor(0.5);
+    EXPECT_FALSE(pools->IsInUse(autopilot->gameObject())) << "it handed over and went back";
+    auto robots = TakenWith<::Transformer>("TestRobot");
+    ASSERT_EQ(robots.size(), 1u);
+    EXPECT_LT(Flat(robots[0]->transform()->position(), carAt), 1.0f) << "where the car was";
+    EXPECT_EQ(robots[0]->currentForm, TransformerForm::Car) << "unfolding from the car form";
+    EXPECT_EQ(traffic->TransformerVehicleCount(), 1) << "the robot holds the slot";
+    robots[0]->GetComponent<HitEntity>()->Die();
+    EXPECT_TRUE(autopilot->DriverWasKilled);
+    pools->ReturnToPool(robots[0]->gameObject());
+    EXPECT_EQ(traffic->TransformerVehicleCount(), 0);
 }
