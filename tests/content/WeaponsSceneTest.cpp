@@ -13,9 +13,13 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
+#include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/AmmoManager.h"
+#include "game/combat/weapons/HomingProjectile.h"
+#include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 #include "game/combat/weapons/MeleeWeapon.h"
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -94,7 +98,24 @@ TEST(WeaponKitTest, EveryTemplateIsReadyToShootOrStrike) {
             ASSERT_NE(gun->Muzzle.Get(), nullptr) << row.templateName;
             EXPECT_EQ(gun->Muzzle->name(), "Muzzle");
             EXPECT_GT(gun->Muzzle->localPosition().z, 0.1f) << row.templateName << ": the barrel points along +Z";
-            EXPECT_NE(gun->Tracer.Get(), nullptr) << row.templateName;
+            if (auto* launcher = dynamic_cast<Game::Weapons::RangeWeaponProjectile*>(gun)) {
+                // Its projectile flies from the muzzle: a template that can fly and blow up.
+                GameObject* shot = launcher->Projectile.Get();
+                ASSERT_NE(shot, nullptr) << row.templateName;
+                auto* projectile = shot->GetComponent<Game::Weapons::Projectile>();
+                ASSERT_NE(projectile, nullptr) << row.templateName;
+                EXPECT_NE(shot->GetComponent<Engine::RigidBody>(), nullptr) << row.templateName;
+                ASSERT_NE(projectile->ExplosionPrefab.Get(), nullptr) << row.templateName;
+                EXPECT_NE(projectile->ExplosionPrefab->GetComponent<Game::Effects::Explosion>(), nullptr);
+                EXPECT_NE(projectile->Trail.Get(), nullptr) << row.templateName;
+                if (auto* missile = dynamic_cast<Game::Weapons::HomingProjectile*>(projectile)) {
+                    EXPECT_FALSE(missile->sphereCollider->enabled()) << "off until its waypoint";
+                    EXPECT_GT(missile->FirstPoint.y, 1.0f) << "it climbs first";
+                }
+                EXPECT_EQ(gun->Tracer.Get(), nullptr) << row.templateName;
+            } else {
+                EXPECT_NE(gun->Tracer.Get(), nullptr) << row.templateName;
+            }
             EXPECT_NE(gun->SoundAttack, nullptr) << row.templateName;
             EXPECT_NE(gun->RechargeSound, nullptr) << row.templateName;
         } else {
@@ -111,6 +132,12 @@ TEST(WeaponKitTest, EveryTemplateIsReadyToShootOrStrike) {
     }
     // The shotgun scatters eight pellets, the energy gun and the minigun are their own kinds.
     EXPECT_EQ(Engine::Templates::Get("Weapon_Shotgun")->GetComponent<RangedWeapon>()->ShotgunBulletsCount, 8);
+    auto* laser = Engine::Templates::Get("Weapon_EnergyGun")->GetComponent<Game::Weapons::LaserTracer>();
+    ASSERT_NE(laser, nullptr) << "the laser gun draws its beam";
+    EXPECT_NE(laser->LaserPrefab.Get(), nullptr);
+    EXPECT_GT(Engine::Templates::Get("Weapon_GrenadeLauncher")->GetComponent<Game::Weapons::RangeWeaponProjectile>()->CurveRate,
+              0.0f)
+        << "it lobs";
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error));
 }
 

@@ -2,11 +2,14 @@
 
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "game/combat/weapons/EnergyAmmoRangedWeapon.h"
+#include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/MinigunRangedWeapon.h"
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/MeleeHitAssistant.h"
 #include "game/combat/weapons/ShootingAssistant.h"
@@ -21,6 +24,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -61,11 +65,16 @@ constexpr WeaponRow kWeapons[] = {
     {"Weapon_Rifle", WeaponNameList::Rifle, WeaponTypes::Rifle, AmmoTypes::NATO556mm, 108},
     {"Weapon_EnergyGun", WeaponNameList::EnergyGun, WeaponTypes::Rifle, AmmoTypes::Battery, 109},
     {"Weapon_Minigun", WeaponNameList::Minigun, WeaponTypes::Heavy, AmmoTypes::mm762, 124},
+    // The launchers have no name of their own in the weapon list.
+    {"Weapon_RocketLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::Rocket, 110},
+    {"Weapon_GrenadeLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::Grenade, 111},
+    {"Weapon_HomingLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::HomingRocket, 112},
 };
 
 constexpr AmmoRow kAmmunition[] = {
     {AmmoTypes::mm9, 201, 30},       {AmmoTypes::Magnum357, 202, 12}, {AmmoTypes::cal12, 203, 16},
     {AmmoTypes::NATO556mm, 204, 60}, {AmmoTypes::mm762, 205, 150},    {AmmoTypes::Battery, 206, 20},
+    {AmmoTypes::Rocket, 207, 4},     {AmmoTypes::Grenade, 208, 12},   {AmmoTypes::HomingRocket, 209, 4},
 };
 
 const ModelBuilder& Kit() {
@@ -73,7 +82,8 @@ const ModelBuilder& Kit() {
                                    {"Grip", {0.08f, 0.08f, 0.08f, 1}},
                                    {"Wood", {0.45f, 0.28f, 0.14f, 1}},
                                    {"Blade", {0.78f, 0.8f, 0.84f, 1}},
-                                   {"Energy", {0.2f, 0.85f, 0.95f, 1}}});
+                                   {"Energy", {0.2f, 0.85f, 0.95f, 1}},
+                                   {"Olive", {0.27f, 0.31f, 0.2f, 1}}});
     return kit;
 }
 
@@ -123,6 +133,9 @@ struct GunRow {
     // Shape: receiver length and height, barrel length and diameter, stock length (0: none), its paint.
     float body, height, barrel, bore, stock;
     const char* paint;
+    // Launchers: the projectile template, its launch speed and the upward share of the launch.
+    const char* projectile = nullptr;
+    float speed = 50.0f, curve = 0.0f;
 };
 
 constexpr GunRow kGuns[] = {
@@ -140,6 +153,14 @@ constexpr GunRow kGuns[] = {
      0.32f, 0.11f, 0.2f, 0.05f, 0.15f, "Energy"},
     {"Weapon_Minigun", RangedWeaponType::Minigun, ShotSFXType::Gun, 12, 0.06f, 200, 5.0f, 1, 100, 3.0f, 4, "Gunshot",
      0.45f, 0.18f, 0.55f, 0.05f, 0, "Steel"},
+    // A shoulder tube: the rocket leaves half a metre ahead of the hand, clear of the shooter's body.
+    {"Weapon_RocketLauncher", RangedWeaponType::RocketLauncher, ShotSFXType::Gun, 60, 1.2f, 1, 0.0f, 1, 150, 2.0f, 25,
+     "ShotgunBlast", 0.5f, 0.14f, 0.45f, 0.13f, 0, "Olive", ProjectileTemplates::kRocket, 40.0f},
+    // Lobs its grenades: a fifth of the launch speed upwards.
+    {"Weapon_GrenadeLauncher", RangedWeaponType::Launcher, ShotSFXType::Gun, 30, 0.8f, 6, 1.0f, 1, 60, 2.2f, 12,
+     "ShotgunBlast", 0.3f, 0.12f, 0.35f, 0.07f, 0.2f, "Olive", ProjectileTemplates::kGrenade, 25.0f, 0.2f},
+    {"Weapon_HomingLauncher", RangedWeaponType::RocketLauncher, ShotSFXType::Gun, 60, 1.5f, 2, 0.0f, 1, 150, 2.5f, 20,
+     "ShotgunBlast", 0.5f, 0.16f, 0.45f, 0.14f, 0, "Olive", ProjectileTemplates::kHomingMissile},
 };
 
 std::vector<ModelPart> GunParts(const GunRow& g) {
@@ -162,9 +183,19 @@ std::vector<ModelPart> GunParts(const GunRow& g) {
 Vector3 MuzzleOf(const GunRow& g) { return {0, 0.04f + g.height * 0.2f, g.body * 0.85f + g.barrel}; }
 
 RangedWeapon* AddGunComponent(GameObject& root, const GunRow& g) {
+    if (g.projectile) {
+        auto* launcher = root.AddComponent<Game::Weapons::RangeWeaponProjectile>();
+        launcher->Projectile = Engine::Templates::Get(g.projectile);
+        launcher->ProjectileSpeedRate = g.speed;
+        launcher->CurveRate = g.curve;
+        return launcher;
+    }
     if (g.kind == RangedWeaponType::Lasergun) {
         auto* energy = root.AddComponent<Game::Weapons::EnergyAmmoRangedWeapon>();
         energy->EnergyPerShot = 10.0f;
+        // Its beam: a jagged line to where the shot ended.
+        auto* tracer = root.AddComponent<Game::Weapons::LaserTracer>();
+        tracer->LaserPrefab = Engine::Templates::Get(ProjectileTemplates::kLaserLine)->GetComponent<Engine::LineRenderer>();
         return energy;
     }
     if (g.kind == RangedWeaponType::Minigun) {
@@ -198,7 +229,8 @@ void BuildGun(GameObject& root, const WeaponRow& row, const GunRow& g) {
     gun->BigGun = g.kind == RangedWeaponType::Minigun;
     Model(root, GunParts(g), *gun);
     gun->Muzzle = ModelBuilder::AddPoint(&root, RangedWeapon::MuzzleName, MuzzleOf(g))->transform();
-    gun->Tracer = ModelBuilder::AddPoint(&root, "Tracer", MuzzleOf(g));
+    // A launcher's shot shows itself: no trace.
+    if (!g.projectile) gun->Tracer = ModelBuilder::AddPoint(&root, "Tracer", MuzzleOf(g));
     if (auto* minigun = dynamic_cast<Game::Weapons::MinigunRangedWeapon*>(gun)) {
         // Six barrels round the spin axis (the point's up axis runs along the barrels).
         GameObject* spin = ModelBuilder::AddPoint(&root, "Barrels", {0, 0.04f + g.height * 0.2f, g.body * 0.85f}, {90, 0, 0});
@@ -291,6 +323,7 @@ const WeaponRow& WeaponKit::Find(WeaponNameList name) {
 }
 
 void WeaponKit::RegisterTemplates() {
+    ProjectileTemplates::RegisterTemplates();
     // The combat layer's states name these.
     Engine::StateMachineBehaviourRegistry::Register<Game::Weapons::ShootingAssistant>("ShootingAssistant");
     Engine::StateMachineBehaviourRegistry::Register<Game::Weapons::MeleeHitAssistant>("MeleeHitAssistant");

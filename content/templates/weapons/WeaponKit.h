@@ -4,8 +4,10 @@
 // slot's placeholder in the hand holds it: the grip at the origin, the barrel or blade along +Z.
 //
 //   guns:   "Weapon_Pistol", "Weapon_Revolver", "Weapon_Shotgun", "Weapon_SMG", "Weapon_Rifle",
-//           "Weapon_EnergyGun", "Weapon_Minigun", each with a "Muzzle" point at the barrel's end, a tracer and
-//           its shot effect;
+//           "Weapon_EnergyGun" (its laser beam drawn by a tracer), "Weapon_Minigun", each with a "Muzzle" point
+//           at the barrel's end, a tracer and its shot effect;
+//   launchers: "Weapon_RocketLauncher", "Weapon_GrenadeLauncher" (lobbing), "Weapon_HomingLauncher", firing
+//           the projectiles of ProjectileTemplates from the "Muzzle" at the tube's end;
 //   melee:  "Weapon_Knife", "Weapon_Bat", "Weapon_BattleAxe", each with the trigger of its moves on the blade
 //           or head.
 // The fists are no template: they are a character's own hands and feet (AddFists).

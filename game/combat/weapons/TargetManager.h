@@ -101,6 +101,8 @@ public:
     Engine::Vector3 TargetLocalOffset() const;
     Engine::Vector3 RopeAimPosition() const { return ropeAimPosition; }
     Engine::Vector3 CurrCrosshairPosition() const;
+    // The camera shots are cast from: Camera, else the main camera; null when there is neither.
+    Engine::Camera* AimCamera() const;
     // The far clip distance of the targeting camera (what a range of 0 or less stands for).
     float FarClip() const;
     // The nearest hit along the ray that is not a collider of `self` (a ray from the camera over the hero's
@@ -124,7 +126,6 @@ private:
     Engine::Routine AutoAimSearchLoop();
     void SearchAutoAimTarget();
     void UpdateCrosshair();
-    Engine::Camera* AimCamera() const;
     // The hero now controlled (the player manager's).
     static ::Player* CurrentHero();
     Engine::Vector3 CrosshairStartPoint() const;
