@@ -34,7 +34,7 @@ bool SmartHumanoidController::Accepts(HitEntity* target) const {
 
 void SmartHumanoidController::AddTarget(HitEntity* newTarget, bool toSecondary) {
     if (!Accepts(newTarget)) return;
-    auto& list = toSecondary ? SecondaryTargets : PrimaryTargets;
+    auto& list = toSecondary ? secondaryTargets : targets;
     if (!Listed(list, newTarget)) list.emplace_back(newTarget);
 }
 
@@ -51,8 +51,8 @@ void SmartHumanoidController::InitBackToDummyLogic() {
 
 void SmartHumanoidController::DeInit() {
     BaseControllerNPC::DeInit();
-    PrimaryTargets.clear();
-    SecondaryTargets.clear();
+    targets.clear();
+    secondaryTargets.clear();
     FirstPriorityTargets.clear();
     InSightTargets.clear();
     backToDummyArmed = false;

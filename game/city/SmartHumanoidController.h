@@ -21,8 +21,8 @@ public:
     Engine::Ref<SmartHumanoidAnimationController> AnimationController;
     Engine::Ref<SmartHumanoidWeaponController> WeaponController;
 
-    std::vector<Engine::Ref<HitEntity>> PrimaryTargets;
-    std::vector<Engine::Ref<HitEntity>> SecondaryTargets;
+    std::vector<Engine::Ref<HitEntity>> targets;
+    std::vector<Engine::Ref<HitEntity>> secondaryTargets;
     std::vector<Engine::Ref<HitEntity>> FirstPriorityTargets;
     std::vector<Engine::Ref<HitEntity>> InSightTargets;
     bool backToDummyArmed = false;

@@ -2,7 +2,7 @@
 
 #include "game/city/BaseNPC.h"
 #include "game/city/traffic/TrafficManager.h"
-#include "game/combat/Transformer.h"
+#include "game/combat/powers/Transformer.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/HitEntity.h"

@@ -8,7 +8,7 @@
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/CollisionTrigger.h"
 #include "game/vehicles/TransformerAutopilot.h"
-#include "game/combat/Transformer.h"
+#include "game/combat/powers/Transformer.h"
 #include "game/combat/powers/CarTransformer.h"
 
 #include "engine/navigation/NavMesh.h"
