@@ -6,6 +6,8 @@
 #include "game/combat/powers/CarTransformer.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/HitEntity.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
 
 namespace Game::Vehicle {
@@ -45,7 +47,12 @@ void TransformerAutopilot::DropPassangers() {
     if (auto* entity = robot->GetComponent<HitEntity>())
         entity->DiedEvent += Engine::Delegate<>(static_cast<Autopilot*>(this), &Autopilot::DropedCopKillEvent);
     if (auto* npc = robot->GetComponent<Game::Enemy::BaseNPC>(); npc && npc->WaterSensor.Get()) npc->WaterSensor->Reset();
-    if (auto* form = robot->GetComponent<::Transformer>()) form->currentForm = TransformerForm::Car;
+    // The robot unfolds out of the car, which goes back to its pool.
+    if (auto* form = robot->GetComponent<::Transformer>()) {
+        form->currentForm = TransformerForm::Car;
+        PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+        form->Transform(vehicle ? vehicle->gameObject() : nullptr, hub ? hub->Player() : nullptr);
+    }
     if (TrafficManager* traffic = TrafficManager::TryInstance()) traffic->TakeTransformerVehicleSlot();
     pools->ReturnToPool(gameObject());
 }
