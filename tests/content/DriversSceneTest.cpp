@@ -1,5 +1,5 @@
-// NPC drivers and the police autopilot in "GamePlay": a police car started as the traffic manager starts one
-// chases the still hero down the street, stops next to him and its driver gets out; a frame of it is kept
+// NPC drivers and the police autopilot in "GamePlay" (without the heavy vehicles parked on the chase's street): a
+// police car started as the traffic manager starts one chases the still hero down the street, stops next to him and its driver gets out; a frame of it is kept
 // (police_stop.png in the test's working directory).
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayDrivers", [] { return Content::MakeGamePlaySteps({"traffic"}); });
+        Engine::SceneManager::RegisterSceneInSteps("GamePlayDrivers", [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
     }
     void TearDown() override {
         TestWorld::TearDown();
