@@ -28,6 +28,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"flow", &BuildGameFlowStep},
     {"skills", &BuildSkillsStep},
     {"vehicles", &BuildVehiclesStep},
+    {"drivers", &BuildDriversStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"navigation", &BuildNavigationStep},

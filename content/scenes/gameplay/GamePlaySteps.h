@@ -72,6 +72,7 @@ bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
+bool BuildDriversStep(GamePlayBuild& build);
 bool BuildHeavyVehiclesStep(GamePlayBuild& build);
 bool BuildTwoWheelersStep(GamePlayBuild& build);
 bool BuildPackageCarsStep(GamePlayBuild& build);
