@@ -118,7 +118,9 @@ void SP_AllEffects::RenderLaser() {
     const Engine::Vector3 start = from->position() + offset;
     const int mask = ~(1 << Engine::LayerMask::NameToLayer("Character"));
     Engine::RaycastHit hit;
-    const float distance = Engine::Physics::Raycast(start, from->forward(), hit, maxLength, mask) ? hit.distance() : 0.0f;
+    // Triggers (sensors, his own fists) are no surface for the beam to end on.
+    const bool met = Engine::Physics::Raycast(start, from->forward(), hit, maxLength, mask, Engine::QueryTriggerInteraction::Ignore);
+    const float distance = met ? hit.distance() : 0.0f;
     // Half to even, as the beam was always rounded: nothing hit, or a hit closer than 1.5 m, keeps the last drawing.
     if (std::nearbyint(distance) <= 1.0f) return;
     if (Engine::Transform* end = endEffect.Get()) {

@@ -7,9 +7,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
-void PowerProjectileHandler::Awake() {
-    Engine::Destroy(gameObject(), LifeTime());
+// Every take from the pool starts a life (the pool also wakes each copy once while filling itself, and parks
+// it again: parking ends these routines, so a parked copy is never destroyed).
+void PowerProjectileHandler::OnEnable() {
+    Flag = false;
     StartRoutine(Arm());
+    StartRoutine(Expire());
+}
+
+Engine::Routine PowerProjectileHandler::Expire() {
+    co_await Engine::WaitSeconds(LifeTime());
+    Engine::Destroy(gameObject());
 }
 
 Engine::Routine PowerProjectileHandler::Arm() {

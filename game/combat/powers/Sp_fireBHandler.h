@@ -1,5 +1,6 @@
 #pragma once
-// The handlers that ride on the powers' projectiles (the fireballs and the ball). Made, a projectile waits
+// The handlers that ride on the powers' projectiles (the fireballs and the ball). Made (or taken from the pool), a
+// projectile waits
 // DelayMove seconds, then flies at zSpeed along its forward direction and reacts to contacts; a moment later it
 // sets off one blast where it is and flies on. A contact with an Explodelayer or a DamageLayers object blasts
 // that object and ends the projectile; otherwise it ends at its own lifetime. Every blast is the hero's.
@@ -20,7 +21,7 @@ public:
     int DamageLayers = 0;
     int Explodelayer = 0;
 
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -32,6 +33,7 @@ protected:
 
 private:
     Engine::Routine Arm();
+    Engine::Routine Expire();
     void Contact(Engine::GameObject* other);
 };
 

@@ -365,8 +365,13 @@ TEST_F(SuperPowersTest, TheBeamFollowsWhatItMeetsAndKeepsItsLastDrawingWhenNothi
     wall->SetLayer(kWalls);
     wall->transform()->SetPosition({0, 1.5f, 20.3f});
     wall->AddComponent<Engine::BoxCollider>()->SetSize({10, 10, 1});
-    // Characters never stop it.
+    // Characters and triggers never stop it.
     MakeDummy("InTheWay", {0, 1, 5})->gameObject()->SetLayer(kCharacter);
+    GameObject* sensor = CreateObject("Sensor");
+    sensor->transform()->SetPosition({0, 1.5f, 9});
+    auto* sensorBox = sensor->AddComponent<Engine::BoxCollider>();
+    sensorBox->SetSize({2, 2, 2});
+    sensorBox->SetIsTrigger(true);
     Wake();
     EXPECT_FLOAT_EQ(line->startWidth(), 1.0f);
 
