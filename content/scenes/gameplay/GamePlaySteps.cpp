@@ -24,8 +24,10 @@ constexpr GamePlayStepRow kSteps[] = {
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
+    {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
+    {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 
