@@ -1,13 +1,10 @@
 #include "game/combat/powers/SP_KKPower.h"
 
-#include "game/camera/Controls.h"
 #include "game/camera/InputManager.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/combat/powers/HeroPowers.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/AnimationController.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -20,32 +17,6 @@ void SP_KKPower::DeclareMessages(Engine::MessageTable& m) {
     m.Add("KamKamSpawnBigBangStart", &SP_KKPower::KamKamSpawnBigBangStart);
     m.Add("KamKamSpawnBigBangEnd", &SP_KKPower::KamKamSpawnBigBangEnd);
     m.Add("KamKamUltiEndEffect", &SP_KKPower::KamKamUltiEndEffect);
-}
-
-void SP_KKPower::Start() {
-    if (!animationController.Get()) animationController = GetComponent<Game::Character::CharacterController::AnimationController>();
-}
-
-void SP_KKPower::OnDisable() {
-    ShowHands(false);
-    PlayFlag = true;
-}
-
-void SP_KKPower::Update() {
-    if (!PlayFlag || !Controls::GetButtonDown(Controls::SuperPower4)) return;
-    if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("superPower4");
-    PlayFlag = false;
-    StartRoutine(Reopen());
-}
-
-Engine::Routine SP_KKPower::Reopen() {
-    co_await Engine::WaitSeconds(Cooldown);
-    PlayFlag = true;
-}
-
-void SP_KKPower::ShowHands(bool show) {
-    if (Engine::GameObject* left = EffectHandLeft.Get()) left->SetActive(show);
-    if (Engine::GameObject* right = EffectHandRight.Get()) right->SetActive(show);
 }
 
 Engine::Routine SP_KKPower::Hold() {

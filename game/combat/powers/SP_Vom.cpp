@@ -1,11 +1,8 @@
 #include "game/combat/powers/SP_Vom.h"
 
-#include "game/camera/Controls.h"
 #include "game/combat/powers/HeroPowers.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/AnimationController.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 
 using Game::GlobalComponent::PoolManager;
@@ -16,32 +13,6 @@ void SP_Vom::DeclareMessages(Engine::MessageTable& m) {
     m.Add("SpawnRightHandFireBall", &SP_Vom::SpawnRightHandFireBall);
     m.Add("SpawnBigBang", &SP_Vom::SpawnBigBang);
     m.Add("UltiEndEffect", &SP_Vom::UltiEndEffect);
-}
-
-void SP_Vom::Start() {
-    if (!animationController.Get()) animationController = GetComponent<Game::Character::CharacterController::AnimationController>();
-}
-
-void SP_Vom::OnDisable() {
-    ShowHands(false);
-    PlayFlag = true;
-}
-
-void SP_Vom::Update() {
-    if (!PlayFlag || !Controls::GetButtonDown(Controls::SuperPower2)) return;
-    if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("superPower2");
-    PlayFlag = false;
-    StartRoutine(Reopen());
-}
-
-Engine::Routine SP_Vom::Reopen() {
-    co_await Engine::WaitSeconds(Cooldown);
-    PlayFlag = true;
-}
-
-void SP_Vom::ShowHands(bool show) {
-    if (Engine::GameObject* left = EffectHandLeft.Get()) left->SetActive(show);
-    if (Engine::GameObject* right = EffectHandRight.Get()) right->SetActive(show);
 }
 
 void SP_Vom::UltiStartEffect() {

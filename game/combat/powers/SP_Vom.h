@@ -2,35 +2,23 @@
 // The hero's second super power: on a press of "superPower2" the animator plays it, and its clip's events show
 // the hand effects and a power effect, launch a fireball from each hand and a big blast object, and hide the
 // hand effects again. Ready again 1 s of game time after the press.
-#include "engine/core/Behaviour.h"
+#include "game/camera/Controls.h"
+#include "game/combat/powers/HeroHandPower.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-namespace Game::Character::CharacterController {
-class AnimationController;
-}
-
-class SP_Vom : public Engine::Behaviour {
+class SP_Vom : public HeroHandPower {
     ENGINE_COMPONENT(SP_Vom)
 public:
-    static constexpr float Cooldown = 1.0f;
-
-    Engine::Ref<Engine::GameObject> EffectHandLeft;
-    Engine::Ref<Engine::GameObject> EffectHandRight;
     Engine::Ref<Engine::GameObject> PowerUp;
     Engine::Ref<Engine::GameObject> BigBang;
     Engine::Ref<Engine::GameObject> FireBall;
     Engine::Ref<Engine::Transform> BigBangSpawnPoint;
     float shootAngleLow = 0.0f;
     float shootAngleHigh = 0.0f;
-    bool PlayFlag = true;
-    Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
     Engine::Ref<Engine::GameObject> temp;
-
-    void Start() override;
-    void OnDisable() override;
-    void Update() override;
 
     // Clip events, in this order.
     void UltiStartEffect();
@@ -41,8 +29,11 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 
+protected:
+    std::string_view Button() const override { return Controls::SuperPower2; }
+    const char* Trigger() const override { return "superPower2"; }
+    float ReadyAfter() const override { return 1.0f; }
+
 private:
-    Engine::Routine Reopen();
-    void ShowHands(bool show);
     void SpawnFireBall(bool left);
 };
