@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/combat/NpcAttacks.h"
+#include "content/templates/hero/DeathRagdolls.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::RegisterDeathRagdolls();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Weapons::WeaponKit::RegisterTemplates();

@@ -25,6 +25,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
     {"flow", &BuildGameFlowStep},
+    {"death", &BuildDeathStep},
     {"vehicles", &BuildVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
