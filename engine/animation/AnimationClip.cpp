@@ -64,7 +64,7 @@ int AnimationClip::AddTimeline(std::vector<float> times) {
 }
 
 void AnimationClip::SetRotationKeys(const BoneTarget& target, const std::vector<QuaternionKey>& keys) {
-    length_ = -1.0f;
+    Edited();
     RotationTrack track{target, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) track.values.push_back(k.value);
     for (auto& t : rotations_)
@@ -73,7 +73,7 @@ void AnimationClip::SetRotationKeys(const BoneTarget& target, const std::vector<
 }
 
 void AnimationClip::SetPositionKeys(const BoneTarget& target, const std::vector<Vector3Key>& keys) {
-    length_ = -1.0f;
+    Edited();
     PositionTrack track{target, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) track.values.push_back(k.value);
     for (auto& t : positions_)
@@ -83,7 +83,7 @@ void AnimationClip::SetPositionKeys(const BoneTarget& target, const std::vector<
 
 void AnimationClip::SetRootMotionKeys(const std::vector<Vector3Key>& position,
                                       const std::vector<QuaternionKey>& rotation) {
-    length_ = -1.0f;
+    Edited();
     rootTimeline_ = -1;
     rootPositions_.clear();
     rootRotationTimeline_ = -1;
@@ -100,7 +100,7 @@ void AnimationClip::SetRootMotionKeys(const std::vector<Vector3Key>& position,
 
 void AnimationClip::SetCurve(const std::string& path, const std::string& componentType,
                              const std::string& propertyName, const std::vector<FloatKey>& keys) {
-    length_ = -1.0f;
+    Edited();
     FieldCurve curve{path, componentType, propertyName, AddTimeline(TimesOf(keys)), {}};
     for (const auto& k : keys) curve.values.push_back(k.value);
     for (auto& c : fields_)
@@ -112,7 +112,7 @@ void AnimationClip::SetCurve(const std::string& path, const std::string& compone
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
-    length_ = -1.0f;
+    Edited();
     // Kept in time order so playback can walk them.
     auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                                [](float t, const AnimationEvent& e) { return t < e.time; });
@@ -120,7 +120,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 }
 
 void AnimationClip::ClearCurves() {
-    length_ = -1.0f;
+    Edited();
     timelines_.clear();
     rotations_.clear();
     positions_.clear();
@@ -130,8 +130,12 @@ void AnimationClip::ClearCurves() {
     rootRotations_.clear();
 }
 
-float AnimationClip::length() const {
-    if (length_ >= 0.0f) return length_;
+void AnimationClip::Edited() {
+    length_ = -1.0f;
+    edits_.fetch_add(1, std::memory_order_relaxed);
+}
+
+float AnimationClip::MeasureLength() const {
     float len = explicitLength_;
     auto extend = [&](int timelineIndex) {
         if (timelineIndex < 0) return;

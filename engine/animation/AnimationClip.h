@@ -9,6 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,13 @@ struct BoneTarget {
 
 class AnimationClip : public Motion {
 public:
-    AnimationClip() = default;
-    explicit AnimationClip(std::string name) { SetName(std::move(name)); }
+    AnimationClip() : Motion(MotionKind::Clip) {}
+    explicit AnimationClip(std::string name) : Motion(MotionKind::Clip) { SetName(std::move(name)); }
+
+    // The motion as a clip; null when it is none.
+    static const AnimationClip* Of(const Motion* motion) {
+        return motion && motion->motionKind() == MotionKind::Clip ? static_cast<const AnimationClip*>(motion) : nullptr;
+    }
 
     struct RotationTrack {
         BoneTarget target;
@@ -64,11 +71,14 @@ public:
     };
 
     // Length in seconds: the last key or event, unless set longer.
-    float length() const;
+    float length() const { return length_ >= 0.0f ? length_ : MeasureLength(); }
     void SetLength(float seconds) {
         explicitLength_ = seconds;
-        length_ = -1.0f;
+        Edited();
     }
+    // Grows whenever any clip's keys, events or length change: what remembers a length made of clips
+    // measures again.
+    static std::uint64_t editCount() { return edits_.load(std::memory_order_relaxed); }
     float frameRate = 30.0f;
 
     bool isLooping() const { return looping_; }
@@ -91,6 +101,7 @@ public:
     const std::vector<PositionTrack>& positionTracks() const { return positions_; }
     const std::vector<FieldCurve>& fieldCurves() const { return fields_; }
     bool hasRootMotion() const { return rootTimeline_ >= 0 || rootRotationTimeline_ >= 0; }
+    bool hasRootRotation() const { return rootRotationTimeline_ >= 0 && !rootRotations_.empty(); }
     const std::vector<float>& timeline(int index) const { return timelines_[static_cast<std::size_t>(index)]; }
     int timelineCount() const { return static_cast<int>(timelines_.size()); }
 
@@ -105,6 +116,10 @@ public:
 
 private:
     int AddTimeline(std::vector<float> times);
+    float MeasureLength() const;
+    void Edited();
+
+    inline static std::atomic<std::uint64_t> edits_{0};
 
     std::vector<std::vector<float>> timelines_;  // shared key-time lists: one search per list
     std::vector<RotationTrack> rotations_;

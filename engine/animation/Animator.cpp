@@ -326,24 +326,18 @@ Animator::Culling Animator::CullingNow() {
 }
 
 bool Animator::AnyRendererSeen() {
-    // Renderers come and go under a figure rarely (a weapon taken up): the list is looked up again every
-    // 30 evaluations and whenever one of them is gone.
-    bool stale = renderersAge_ < 0 || renderersAge_ >= 30;
-    bool seen = false;
-    for (const auto& ref : renderers_) {
-        const Renderer* r = ref.Get();
-        if (!r) stale = true;
-        else if (r->isVisible()) seen = true;
+    // Renderers come and go under a figure rarely (a weapon taken up, a prop dropped): the list is looked up
+    // again only when something joined or left the tree below or a component came or went in it.
+    const std::uint64_t structure = transform()->structureCount();
+    if (!renderersFound_ || structure != renderersStructure_) {
+        renderersFound_ = true;
+        renderersStructure_ = structure;
+        renderers_.clear();
+        for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) renderers_.emplace_back(r);
     }
-    ++renderersAge_;
-    if (!stale || seen) return seen;
-    renderersAge_ = 0;
-    renderers_.clear();
-    for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) {
-        renderers_.emplace_back(r);
-        seen = seen || r->isVisible();
-    }
-    return seen;
+    for (const auto& ref : renderers_)
+        if (const Renderer* r = ref.Get(); r && r->isVisible()) return true;
+    return false;
 }
 
 void Animator::Evaluate(float deltaTime, Culling culling) {
@@ -366,7 +360,12 @@ void Animator::Evaluate(float deltaTime, Culling culling) {
             deltaPosition_ = Vector3::zero;
             deltaRotation_ = Quaternion::identity;
         }
-        if (deltaTime > 0.0f) {
+        const Quaternion& q = deltaRotation_;
+        const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f;
+        if (deltaTime > 0.0f && !turned) {
+            velocity_ = deltaPosition_ / deltaTime;
+            angularVelocity_ = Vector3::zero;
+        } else if (deltaTime > 0.0f) {
             velocity_ = deltaPosition_ / deltaTime;
             float angle = 0.0f;
             Vector3 axis;
@@ -448,7 +447,7 @@ std::vector<Ref<Behaviour>> Animator::Behaviours() const {
     out.swap(behaviourScratch_);
     out.clear();
     for (Component* c : gameObject()->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c)) out.emplace_back(b);
+        if (c->isBehaviour()) out.emplace_back(static_cast<Behaviour*>(c));
     return out;
 }
 
@@ -460,21 +459,35 @@ void Animator::ReturnScratch(std::vector<Ref<Behaviour>>&& list) const {
 void Animator::EngineRootMotion() {
     if (!isInitialized() || !enabled() || !applyRootMotion_ || culled_ == Culling::Everything) return;
     bool handled = false;
-    auto behaviours = Behaviours();
-    for (const auto& ref : behaviours) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (!OverridesAnimatorMove(*b)) continue;
-        handled = true;
-        try {
-            b->OnAnimatorMove();
-        } catch (const std::exception& ex) {
-            Log::Error("OnAnimatorMove on '{}' threw: {}", gameObject()->name(), ex.what());
-        }
+    // Most figures have no handler of their own: the list safe against handlers that destroy components is
+    // made only when there is one, and whether there is one is looked up again only when components change.
+    const std::uint64_t structure = transform()->structureCount();
+    if (!moveHandlersFound_ || structure != moveHandlersStructure_) {
+        const auto& components = gameObject()->components();
+        hasMoveHandler_ = std::any_of(components.begin(), components.end(), [](Component* c) {
+            return c->isBehaviour() && OverridesAnimatorMove(*static_cast<Behaviour*>(c));
+        });
+        moveHandlersFound_ = true;
+        moveHandlersStructure_ = structure;
     }
-    ReturnScratch(std::move(behaviours));
+    if (hasMoveHandler_) {
+        auto behaviours = Behaviours();
+        for (const auto& ref : behaviours) {
+            Behaviour* b = ref.Get();
+            if (!b || !b->isActiveAndEnabled()) continue;
+            if (!OverridesAnimatorMove(*b)) continue;
+            handled = true;
+            try {
+                b->OnAnimatorMove();
+            } catch (const std::exception& ex) {
+                Log::Error("OnAnimatorMove on '{}' threw: {}", gameObject()->name(), ex.what());
+            }
+        }
+        ReturnScratch(std::move(behaviours));
+    }
     if (!isInitialized()) return;
-    for (int l = 0; l < playback_->layerCount(); ++l) playback_->CallStateMove(l);
+    if (playback_->hasBehaviours())
+        for (int l = 0; l < playback_->layerCount(); ++l) playback_->CallStateMove(l);
     if (handled || !isInitialized()) return;
     // Nobody took the motion: a body takes it through the physics hook, else the transform.
     const auto& hook = AnimationSystem::Get().bodyMotionHook();

@@ -251,8 +251,12 @@ private:
     mutable std::vector<std::string> warned_;
     mutable std::vector<Ref<Behaviour>> behaviourScratch_;
     Culling culled_ = Culling::None;
-    std::vector<Ref<Renderer>> renderers_;  // the renderers under this animator, looked up again now and then
-    int renderersAge_ = -1;                 // evaluations since the lookup (-1: never looked up)
+    std::vector<Ref<Renderer>> renderers_;  // the renderers under this animator
+    bool renderersFound_ = false;           // looked up at least once
+    std::uint64_t renderersStructure_ = 0;  // the tree's structureCount() at the lookup
+    bool hasMoveHandler_ = false;           // a behaviour beside it takes the root motion (OnAnimatorMove)
+    bool moveHandlersFound_ = false;
+    std::uint64_t moveHandlersStructure_ = 0;
 };
 
 }  // namespace Engine

@@ -151,11 +151,11 @@ struct Checker {
 
     void Motion(const std::shared_ptr<Engine::Motion>& motion, std::set<const Engine::Motion*>& seen) {
         if (!motion) return;
-        if (auto* clip = dynamic_cast<const AnimationClip*>(motion.get())) {
+        if (auto* clip = AnimationClip::Of(motion.get())) {
             if (seen.insert(clip).second) clip->Validate();
             return;
         }
-        auto* tree = dynamic_cast<BlendTree*>(motion.get());
+        auto* tree = BlendTree::Of(motion.get());
         if (!tree) Fail("a state plays a motion of unknown kind");
         if (!seen.insert(tree).second) Fail(fmt::format("blend tree '{}' contains itself", tree->name()));
         if (tree->children.empty()) Fail(fmt::format("blend tree '{}' has no children", tree->name()));

@@ -13,11 +13,11 @@ namespace {
 
 void Collect(const Motion* motion, std::vector<const AnimationClip*>& out) {
     if (!motion) return;
-    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+    if (auto* clip = AnimationClip::Of(motion)) {
         if (std::find(out.begin(), out.end(), clip) == out.end()) out.push_back(clip);
         return;
     }
-    if (auto* tree = dynamic_cast<const BlendTree*>(motion))
+    if (auto* tree = BlendTree::Of(motion))
         for (const auto& c : tree->children) Collect(c.motion.get(), out);
 }
 

@@ -15,11 +15,11 @@ namespace {
 
 bool IsLoopingMotion(const RuntimeAnimatorController& rt, const Motion* motion) {
     if (!motion) return false;
-    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+    if (auto* clip = AnimationClip::Of(motion)) {
         const AnimationClip* resolved = rt.ResolveClip(clip);
         return resolved && resolved->isLooping();
     }
-    if (auto* tree = dynamic_cast<const BlendTree*>(motion))
+    if (auto* tree = BlendTree::Of(motion))
         for (const auto& c : tree->children)
             if (IsLoopingMotion(rt, c.motion.get())) return true;
     return false;
@@ -48,7 +48,7 @@ public:
 
 private:
     static constexpr std::size_t kInline = 16;
-    std::array<float, kInline> inlineW_{}, inlineD_{};
+    std::array<float, kInline> inlineW_, inlineD_;  // written before they are read
     std::vector<float> heapW_, heapD_;
     std::span<const float> weights_;
 };
@@ -69,17 +69,27 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const auto& def = c->layers()[l];
         auto& layer = layers_[l];
+        layer.def = &def;
         layer.stateBehaviours.resize(def.states.size());
         for (std::size_t s = 0; s < def.states.size(); ++s)
             for (const auto& slot : def.states[s].behaviours) layer.stateBehaviours[s].push_back(slot.Instantiate());
         layer.machineBehaviours.resize(def.stateMachines.size());
         for (std::size_t m = 0; m < def.stateMachines.size(); ++m)
             for (const auto& slot : def.stateMachines[m].behaviours) layer.machineBehaviours[m].push_back(slot.Instantiate());
+        layer.stateHasBehaviours.assign(def.states.size(), 0);
+        for (std::size_t s = 0; s < def.states.size(); ++s) {
+            bool any = !layer.stateBehaviours[s].empty();
+            for (int m = def.states[s].machine; m >= 0 && !any; m = def.stateMachines[static_cast<std::size_t>(m)].parent)
+                any = !layer.machineBehaviours[static_cast<std::size_t>(m)].empty();
+            layer.stateHasBehaviours[s] = any;
+            anyBehaviours_ = anyBehaviours_ || any;
+        }
     }
     Reset();
 }
 
 void AnimatorPlayback::Unbind() {
+    anyBehaviours_ = false;
     runtime_.reset();
     controller_ = nullptr;
     layers_.clear();
@@ -89,6 +99,7 @@ void AnimatorPlayback::Unbind() {
 
 void AnimatorPlayback::Reset() {
     if (!controller_) return;
+    ++numbers_;
     values_.clear();
     for (const auto& p : controller_->parameters()) {
         Value v;
@@ -139,9 +150,11 @@ void AnimatorPlayback::SetFloat(int index, float value) {
     if (index < 0 || index >= parameterCount()) return;
     Value& v = values_[static_cast<std::size_t>(index)];
     if (v.type == AnimatorControllerParameterType::Float) {
+        if (v.f != value) ++numbers_;
         v.f = value;
         v.velocity = 0.0f;
     } else if (v.type == AnimatorControllerParameterType::Int) {
+        if (v.i != static_cast<int>(value)) ++numbers_;
         v.i = static_cast<int>(value);
     }
 }
@@ -151,19 +164,27 @@ void AnimatorPlayback::SetFloat(int index, float value, float dampTime, float de
     Value& v = values_[static_cast<std::size_t>(index)];
     if (v.type != AnimatorControllerParameterType::Float) return;
     if (dampTime <= 0.0f) {
+        if (v.f != value) ++numbers_;
         v.f = value;
         v.velocity = 0.0f;
         return;
     }
     if (deltaTime <= 0.0f) return;
-    v.f = Mathf::SmoothDamp(v.f, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
+    const float damped = Mathf::SmoothDamp(v.f, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
+    if (v.f != damped) ++numbers_;
+    v.f = damped;
 }
 
 void AnimatorPlayback::SetInteger(int index, int value) {
     if (index < 0 || index >= parameterCount()) return;
     Value& v = values_[static_cast<std::size_t>(index)];
-    if (v.type == AnimatorControllerParameterType::Int) v.i = value;
-    else if (v.type == AnimatorControllerParameterType::Float) v.f = static_cast<float>(value);
+    if (v.type == AnimatorControllerParameterType::Int) {
+        if (v.i != value) ++numbers_;
+        v.i = value;
+    } else if (v.type == AnimatorControllerParameterType::Float) {
+        if (v.f != static_cast<float>(value)) ++numbers_;
+        v.f = static_cast<float>(value);
+    }
 }
 
 void AnimatorPlayback::SetBool(int index, bool value) {
@@ -215,11 +236,11 @@ namespace {
 template <typename Param>
 float MotionDuration(const RuntimeAnimatorController& rt, const Motion* motion, const Param& param) {
     if (!motion) return 0.0f;
-    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+    if (auto* clip = AnimationClip::Of(motion)) {
         const AnimationClip* resolved = rt.ResolveClip(clip);
         return resolved ? resolved->length() : 0.0f;
     }
-    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    auto* tree = BlendTree::Of(motion);
     if (!tree) return 0.0f;
     const ChildWeights w(*tree, param);
     float total = 0.0f, weightSum = 0.0f;
@@ -239,6 +260,20 @@ float AnimatorPlayback::StateDuration(int layer, int state) const {
     return MotionDuration(*runtime_, StateDef(layer, state).motion.get(), [this](int i) { return GetFloat(i); });
 }
 
+float AnimatorPlayback::SlotDuration(int layer, const Slot& slot) const {
+    const std::uint64_t edits = AnimationClip::editCount();
+    const unsigned revision = runtime_->revision();  // an override swapped clips
+    if (slot.lengthState != slot.state || slot.lengthNumbers != numbers_ || slot.lengthEdits != edits ||
+        slot.lengthRevision != revision) {
+        slot.length = StateDuration(layer, slot.state);
+        slot.lengthState = slot.state;
+        slot.lengthNumbers = numbers_;
+        slot.lengthEdits = edits;
+        slot.lengthRevision = revision;
+    }
+    return slot.length;
+}
+
 bool AnimatorPlayback::StateLoops(int layer, int state) const {
     return IsLoopingMotion(*runtime_, StateDef(layer, state).motion.get());
 }
@@ -251,7 +286,7 @@ AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const Slot& slot) const 
     info.shortNameHash = s.shortNameHash;
     info.tagHash = s.tagHash;
     info.normalizedTime = slot.time;
-    info.length = StateDuration(layer, slot.state);
+    info.length = SlotDuration(layer, slot);
     info.speed = s.speed;
     info.speedMultiplier = s.speedParameterIndex >= 0 ? GetFloat(s.speedParameterIndex) : 1.0f;
     info.loop = StateLoops(layer, slot.state);
@@ -300,11 +335,11 @@ namespace {
 void CollectClips(const RuntimeAnimatorController& rt, const Motion* motion, float weight,
                   const std::function<float(int)>& param, std::vector<AnimatorClipInfo>& out) {
     if (!motion || weight <= 0.0f) return;
-    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+    if (auto* clip = AnimationClip::Of(motion)) {
         if (const AnimationClip* resolved = rt.ResolveClip(clip)) out.push_back({resolved, weight});
         return;
     }
-    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    auto* tree = BlendTree::Of(motion);
     if (!tree) return;
     const ChildWeights w(*tree, param);
     for (std::size_t i = 0; i < tree->children.size(); ++i)
@@ -433,12 +468,7 @@ bool AnimatorPlayback::FindTransition(int layer, float fromTime, float toTime, c
 }
 
 bool AnimatorPlayback::HasBehaviours(int layer, int state) const {
-    if (state < 0) return false;
-    const Layer& l = layers_[static_cast<std::size_t>(layer)];
-    if (!l.stateBehaviours[static_cast<std::size_t>(state)].empty()) return true;
-    for (int m = StateDef(layer, state).machine; m >= 0; m = Def(layer).stateMachines[static_cast<std::size_t>(m)].parent)
-        if (!l.machineBehaviours[static_cast<std::size_t>(m)].empty()) return true;
-    return false;
+    return state >= 0 && layers_[static_cast<std::size_t>(layer)].stateHasBehaviours[static_cast<std::size_t>(state)];
 }
 
 void AnimatorPlayback::ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn) {
@@ -495,7 +525,7 @@ void AnimatorPlayback::ExitState(int layer, Slot& slot, int /*toState*/) {
 void AnimatorPlayback::Advance(int layer, Slot& slot, float deltaTime) {
     slot.prevTime = slot.time;
     if (slot.state < 0) return;
-    float duration = StateDuration(layer, slot.state);
+    float duration = SlotDuration(layer, slot);
     if (duration <= 0.0f) duration = 1.0f;  // empty states and single-pose clips still run their time
     slot.time += deltaTime * StateSpeed(layer, slot.state) / duration;
 }
@@ -561,7 +591,7 @@ void AnimatorPlayback::ApplyPending(int layer) {
     if (l.inTransition) CompleteTransition(layer);
     float seconds = p.duration;
     if (!p.fixedDuration) {
-        float sourceDuration = l.current.state >= 0 ? StateDuration(layer, l.current.state) : 0.0f;
+        float sourceDuration = l.current.state >= 0 ? SlotDuration(layer, l.current) : 0.0f;
         seconds = p.duration * (sourceDuration > 0.0f ? sourceDuration : 1.0f);
     }
     StartTransition(layer, p.state, seconds, start, p.transitionTime * seconds, nullptr, false);
@@ -582,7 +612,7 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
             ConsumeTriggers(*t);
             float seconds = t->duration;
             if (!t->hasFixedDuration) {
-                const float d = StateDuration(layer, l.current.state);
+                const float d = SlotDuration(layer, l.current);
                 seconds = t->duration * (d > 0.0f ? d : 1.0f);
             }
             const float remaining = std::max(0.0f, (1.0f - fraction) * deltaTime);
@@ -612,11 +642,11 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
 void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
                                   bool eventsAllowed) {
     if (!motion || weight <= 0.0f) return;
-    if (auto* clip = dynamic_cast<const AnimationClip*>(motion)) {
+    if (auto* clip = AnimationClip::Of(motion)) {
         const AnimationClip* resolved = runtime_->ResolveClip(clip);
         if (!resolved) return;
         const float len = resolved->length();
-        ClipPlay play;
+        ClipPlay& play = clips_.emplace_back();  // built in place: a copy from the stack stalls on its flags
         play.clip = resolved;
         play.layer = layer;
         play.weight = weight;
@@ -625,10 +655,9 @@ void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight,
         play.startInclusive = slot.fresh;
         play.looping = resolved->isLooping();
         play.heaviestOfState = eventsAllowed;
-        clips_.push_back(play);
         return;
     }
-    auto* tree = dynamic_cast<const BlendTree*>(motion);
+    auto* tree = BlendTree::Of(motion);
     if (!tree) return;
     const ChildWeights w(*tree, [this](int i) { return GetFloat(i); });
     for (std::size_t i = 0; i < tree->children.size(); ++i)
@@ -640,9 +669,10 @@ void AnimatorPlayback::EmitClips(int layer) {
     auto emitSlot = [&](Slot& slot, float weight) {
         if (slot.state < 0 || weight <= 0.0f) return;
         const std::size_t first = clips_.size();
-        EmitMotion(layer, StateDef(layer, slot.state).motion.get(), weight, slot, 0.0f, false);
+        const AnimatorState& state = StateDef(layer, slot.state);
+        EmitMotion(layer, state.motion.get(), weight, slot, 0.0f, false);
         // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
-        const bool footIK = StateDef(layer, slot.state).iKOnFeet;
+        const bool footIK = state.iKOnFeet;
         std::size_t best = clips_.size();
         for (std::size_t i = first; i < clips_.size(); ++i) {
             clips_[i].footIK = footIK;

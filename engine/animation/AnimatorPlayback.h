@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -108,6 +109,8 @@ public:
         }
         return nullptr;
     }
+    // Whether any state or machine of the controller has behaviours.
+    bool hasBehaviours() const { return anyBehaviours_; }
     // Behaviours of the states playing on a layer (for the move and IK calls).
     void CallStateMove(int layer);
     void CallStateIK(int layer);
@@ -126,6 +129,11 @@ private:
         float prevTime = 0.0f;
         bool entered = false;   // entered during this update: no update call yet
         bool fresh = true;      // not yet evaluated once (events at its start fire)
+        // The state's length in seconds as last measured, and what it was measured from.
+        mutable int lengthState = -1;
+        mutable std::uint64_t lengthNumbers = 0, lengthEdits = 0;
+        mutable unsigned lengthRevision = 0;
+        mutable float length = 0.0f;
     };
     struct Pending {
         enum Kind { PlayState, CrossFadeState } kind = PlayState;
@@ -137,6 +145,7 @@ private:
         float transitionTime = 0.0f;
     };
     struct Layer {
+        const AnimatorControllerLayer* def = nullptr;  // the controller's layer (held here: it is read all the time)
         Slot current, next;
         bool inTransition = false;
         float elapsed = 0.0f;
@@ -147,12 +156,14 @@ private:
         std::optional<Pending> pending;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
+        std::vector<std::uint8_t> stateHasBehaviours;  // per state: on itself or an enclosing machine
     };
 
-    const AnimatorControllerLayer& Def(int layer) const { return controller_->layers()[static_cast<std::size_t>(layer)]; }
+    const AnimatorControllerLayer& Def(int layer) const { return *layers_[static_cast<std::size_t>(layer)].def; }
     const AnimatorState& StateDef(int layer, int state) const { return Def(layer).states[static_cast<std::size_t>(state)]; }
     float StateSpeed(int layer, int state) const;
     float StateDuration(int layer, int state) const;
+    float SlotDuration(int layer, const Slot& slot) const;  // StateDuration of its state, measured again only when needed
     bool StateLoops(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, const Slot& slot) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
@@ -177,7 +188,9 @@ private:
     const AnimatorController* controller_ = nullptr;
     Animator* owner_ = nullptr;
     std::vector<Value> values_;
+    std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
     std::vector<Layer> layers_;
+    bool anyBehaviours_ = false;
     std::vector<ClipPlay> clips_;
     std::vector<float> scratch_;
 };

@@ -30,7 +30,15 @@ struct ChildMotion {
 
 class BlendTree : public Motion {
 public:
-    BlendTree() = default;
+    BlendTree() : Motion(MotionKind::BlendTree) {}
+
+    // The motion as a blend tree; null when it is none.
+    static const BlendTree* Of(const Motion* motion) {
+        return motion && motion->motionKind() == MotionKind::BlendTree ? static_cast<const BlendTree*>(motion) : nullptr;
+    }
+    static BlendTree* Of(Motion* motion) {
+        return motion && motion->motionKind() == MotionKind::BlendTree ? static_cast<BlendTree*>(motion) : nullptr;
+    }
 
     BlendTreeType blendType = BlendTreeType::Simple1D;
     std::string blendParameter;

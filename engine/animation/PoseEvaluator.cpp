@@ -66,6 +66,7 @@ struct Delta {
 };
 
 Delta Between(const AnimationClip& clip, float a, float b) {
+    if (!clip.hasRootRotation()) return Delta{clip.SampleRootPosition(b) - clip.SampleRootPosition(a)};
     const Quaternion ra = clip.SampleRootRotation(a);
     const Quaternion inv = Quaternion::Inverse(ra);
     return Delta{inv * (clip.SampleRootPosition(b) - clip.SampleRootPosition(a)), inv * clip.SampleRootRotation(b)};
@@ -99,11 +100,11 @@ Delta Span(const AnimationClip& clip, float from, float to, bool looping) {
 void PoseEvaluator::Clear() {
     bones_.clear();
     fields_.clear();
-    clips_.clear();
+    clipKeys_.clear();
+    clipBindings_.clear();
     human_.fill(-1);
     allowed_.clear();
-    rootAllowed_.clear();
-    additive_.clear();
+    layerBlend_.clear();
     legBone_.fill(-1);
     feet_.Clear();
     events_.clear();
@@ -141,7 +142,9 @@ int PoseEvaluator::BoneFor(Transform& root, const Avatar* avatar, int humanBone,
 }
 
 void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip) {
-    if (clips_.count(&clip)) return;
+    const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), &clip);
+    if (at != clipKeys_.end() && *at == &clip) return;
+    const auto slot = at - clipKeys_.begin();
     ClipBinding binding;
     binding.legRotation.fill(-1);
     for (const auto& t : clip.rotationTracks()) {
@@ -186,7 +189,13 @@ void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const Animat
         }
         binding.field.push_back(index);
     }
-    clips_.emplace(&clip, std::move(binding));
+    clipKeys_.insert(clipKeys_.begin() + slot, &clip);
+    clipBindings_.insert(clipBindings_.begin() + slot, std::move(binding));
+}
+
+const PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) const {
+    const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), clip);
+    return at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
 }
 
 void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
@@ -203,14 +212,13 @@ void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vecto
     for (const AnimationClip* clip : clips) BindClip(root, avatar, *clip);
     const std::size_t layers = def ? def->layers().size() : 1;
     allowed_.assign(layers, std::vector<std::uint8_t>(bones_.size(), 1));
-    rootAllowed_.assign(layers, 1);
-    additive_.assign(layers, 0);
+    layerBlend_.assign(layers, LayerBlend{});
     for (std::size_t l = 0; l < layers && def; ++l) {
         const auto& layer = def->layers()[l];
-        additive_[l] = layer.blendingMode == AnimatorLayerBlendingMode::Additive;
+        layerBlend_[l].additive = layer.blendingMode == AnimatorLayerBlendingMode::Additive;
         const AvatarMask* mask = layer.avatarMask.get();
         if (!mask) continue;
-        rootAllowed_[l] = mask->AllowsRoot();
+        layerBlend_[l].root = mask->AllowsRoot();
         for (std::size_t b = 0; b < bones_.size(); ++b) {
             bool ok = mask->AllowsTransform(bones_[b].name);
             if (bones_[b].humanBone >= 0) ok = ok && mask->AllowsHumanBone(bones_[b].humanBone);
@@ -331,6 +339,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
     for (auto& f : fields_) f.written = false;
     Vector3 rootPos = Vector3::zero;
     Quaternion rootRot = Quaternion::identity;
+    bool rootTurns = false;  // rootRot may differ from identity
     hasRootMotion_ = false;
     bool placeFeet = false, jumped = false;
     if (feet_.bound() && writePose)
@@ -348,7 +357,9 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         while (p < plays.size() && plays[p].layer == layer) ++p;
         const float layerWeight = layerWeights[static_cast<std::size_t>(layer)];
         if (first == p || layerWeight <= 0.0f) continue;
-        const bool additive = static_cast<std::size_t>(layer) < additive_.size() && additive_[static_cast<std::size_t>(layer)];
+        const LayerBlend blend =
+            static_cast<std::size_t>(layer) < layerBlend_.size() ? layerBlend_[static_cast<std::size_t>(layer)] : LayerBlend{};
+        const bool additive = blend.additive;
         const std::vector<std::uint8_t>* allowed =
             static_cast<std::size_t>(layer) < allowed_.size() ? &allowed_[static_cast<std::size_t>(layer)] : nullptr;
 
@@ -365,17 +376,23 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         Vector3 layerRootPos = Vector3::zero;
         Quaternion layerRootRot(0.0f, 0.0f, 0.0f, 0.0f);
         float layerRootW = 0.0f;
+        bool layerTurns = false;  // some clip of the layer turns the root
 
         for (std::size_t i = first; i < p; ++i) {
             const ClipPlay& play = plays[i];
             const AnimationClip& clip = *play.clip;
-            auto found = clips_.find(&clip);
-            if (found == clips_.end()) continue;  // a clip swapped in after binding waits for the rebind
-            const ClipBinding& binding = found->second;
+            const bool movesRoot = clip.hasRootMotion() && blend.root;
+            // Unposed, a clip only moves the root, raises events and writes fields: one doing none is passed by.
+            if (!writePose && !movesRoot && clip.fieldCurves().empty() &&
+                !(collectEvents && play.heaviestOfState && !clip.events().empty()))
+                continue;
+            const ClipBinding* found = FindBinding(&clip);
+            if (!found) continue;  // a clip swapped in after binding waits for the rebind
+            const ClipBinding& binding = *found;
             const float w = play.weight;
-            const float t = LocalTime(play.time, clip.length(), play.looping);
             const auto& curves = clip.fieldCurves();
             if (writePose || !curves.empty()) {
+                const float t = LocalTime(play.time, clip.length(), play.looping);
                 const int timelines = clip.timelineCount();
                 keys_.resize(static_cast<std::size_t>(timelines));
                 alphas_.resize(static_cast<std::size_t>(timelines));
@@ -419,9 +436,10 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 fieldAcc_[static_cast<std::size_t>(f)] += v * w;
                 fieldW_[static_cast<std::size_t>(f)] += w;
             }
-            if (clip.hasRootMotion() && (static_cast<std::size_t>(layer) >= rootAllowed_.size() ||
-                                         rootAllowed_[static_cast<std::size_t>(layer)]))
+            if (movesRoot) {
                 AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
+                layerTurns = layerTurns || clip.hasRootRotation();
+            }
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
             if (feet_.active() && binding.legs) {
                 if (additive) feet_.AddAdditiveClip(layer);
@@ -466,11 +484,15 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         if (layerRootW > 0.0f) {
             const float cover = std::min(layerRootW, 1.0f);
             const Vector3 lp = layerRootPos + rootPos * (1.0f - cover);
-            Accumulate(layerRootRot, rootRot, 1.0f - cover, rootRot);
-            const Quaternion lr = NormalizeOr(layerRootRot, rootRot);
             const float wgt = hasRootMotion_ ? layerWeight : 1.0f;
             rootPos = Vector3::LerpUnclamped(rootPos, lp, wgt);
-            rootRot = Nlerp(rootRot, lr, wgt);
+            // Clips that only move the root leave it unturned: no rotations to mix.
+            if (layerTurns || rootTurns) {
+                Accumulate(layerRootRot, rootRot, 1.0f - cover, rootRot);
+                const Quaternion lr = NormalizeOr(layerRootRot, rootRot);
+                rootRot = Nlerp(rootRot, lr, wgt);
+                rootTurns = true;
+            }
             hasRootMotion_ = true;
         }
     }

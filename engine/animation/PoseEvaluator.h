@@ -13,7 +13,6 @@
 #include <span>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -80,6 +79,7 @@ private:
 
     int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
     void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
+    const ClipBinding* FindBinding(const AnimationClip* clip) const;
     void AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation, float& total) const;
     void CollectEvents(const ClipPlay& play);
     void BindFeet(Transform& root, const AnimatorController* layers);
@@ -87,11 +87,16 @@ private:
 
     std::vector<Bone> bones_;
     std::vector<Field> fields_;
-    std::unordered_map<const AnimationClip*, ClipBinding> clips_;
+    // Bound clips sorted by address, their bindings beside them: one short search per clip played.
+    std::vector<const AnimationClip*> clipKeys_;
+    std::vector<ClipBinding> clipBindings_;
     std::array<int, 55> human_{};
     std::vector<std::vector<std::uint8_t>> allowed_;  // per layer, per bone
-    std::vector<std::uint8_t> rootAllowed_;
-    std::vector<std::uint8_t> additive_;
+    struct LayerBlend {
+        bool additive = false;
+        bool root = true;  // its mask lets it move the root
+    };
+    std::vector<LayerBlend> layerBlend_;
     std::array<int, FootPlacement::kChain> legBone_{};  // bone index of each leg-chain bone, -1: none
     FootPlacement feet_;
 

@@ -51,6 +51,7 @@ void GameObject::AttachComponent(Component* c) {
     CoreAccess::owner(c) = this;
     components_.push_back(c);
     ClearCache();
+    transform_->NoteStructureChange();
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

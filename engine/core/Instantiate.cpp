@@ -109,6 +109,7 @@ Object* CoreAccess::Instantiate(const Object* original, const InstantiateArgs& a
         copy->sceneHandle_ = scene ? scene->handle : TargetScene().handle;
         CoreAccess::parent(t) = args.parent;
         CoreAccess::children(args.parent).push_back(t);
+        CoreAccess::NoteStructureChange(args.parent);
         SetSubtreeScene(copy, copy->sceneHandle_);
         if (args.hasPose) {
             t->SetPositionAndRotation(args.position, args.rotation);

@@ -288,6 +288,7 @@ void CoreAccess::DestroyGameObjectNow(GameObject* go) {
         auto it = std::find(siblings.begin(), siblings.end(), go->transform_);
         if (it != siblings.end()) siblings.erase(it);
         go->transform_->parent_ = nullptr;
+        NoteStructureChange(p);
         if (p->gameObject_ && !p->gameObject_->destroying_) {
             for (Component* c : std::vector<Component*>(p->gameObject_->components_)) {
                 if (c->isBehaviour_ && c->active_) {
@@ -336,6 +337,7 @@ void CoreAccess::DestroyComponentNow(Component* c) {
         auto it = std::find(comps.begin(), comps.end(), c);
         if (it != comps.end()) comps.erase(it);
         go->ClearCache();
+        NoteStructureChange(go->transform_);
     }
     delete c;
 }

@@ -231,6 +231,7 @@ struct CoreAccess {
     static Transform*& parent(Transform* t) { return t->parent_; }
     static std::vector<Transform*>& children(Transform* t) { return t->children_; }
     static void MarkDirty(Transform* t) { t->MarkDirty(); }
+    static void NoteStructureChange(Transform* t) { t->NoteStructureChange(); }
     static GameObject*& owner(Component* c) { return c->gameObject_; }
     static void SetParentNoNotify(Transform* t, Transform* parent) { t->SetParentInternal(parent, false, false); }
 };

@@ -26,11 +26,27 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
+    ++ownChanges_;
+    MarkSubtreeStale();
+}
+
+void Transform::MarkSubtreeStale() {
+    // Below a stale transform everything is stale already.
+    if (dirty_) return;
     dirty_ = true;
     inverseDirty_ = true;
-    hasChanged_ = true;
-    ++changeCount_;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_) child->MarkSubtreeStale();
+}
+
+void Transform::NoteStructureChange() {
+    for (Transform* t = this; t; t = t->parent_) ++t->structureCount_;
+}
+
+std::uint64_t Transform::SumChanges() const { return ownChanges_ + (parent_ ? parent_->changeCount() : 0); }
+
+void Transform::SetHasChanged(bool value) {
+    hasChanged_ = value;
+    if (!value) changesSeen_ = changeCount();
 }
 
 void Transform::UpdateWorld() const {
@@ -41,10 +57,12 @@ void Transform::UpdateWorld() const {
         localToWorld_ = parent_->localToWorld_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
+        worldChanges_ = ownChanges_ + parent_->worldChanges_;
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
         worldPosition_ = localPosition_;
+        worldChanges_ = ownChanges_;
     }
     dirty_ = false;
     inverseDirty_ = true;
@@ -241,6 +259,7 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     if (parent && parent->IsChildOf(this)) {
         throw Error(fmt::format("can't put '{}' under '{}', which is inside it", go->name(), parent->name()));
     }
+    const std::uint64_t changes = changeCount();
     Vector3 wp, ws;
     Quaternion wr;
     if (worldPositionStays) {
@@ -252,18 +271,22 @@ void Transform::SetParentInternal(Transform* parent, bool worldPositionStays, bo
     if (old) {
         auto it = std::find(old->children_.begin(), old->children_.end(), this);
         if (it != old->children_.end()) old->children_.erase(it);
+        old->NoteStructureChange();
     } else {
         CoreAccess::DetachRoot(go);
     }
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
+        parent->NoteStructureChange();
         const int handle = CoreAccess::sceneOf(parent->gameObject());
         if (handle != CoreAccess::sceneOf(go)) CoreAccess::MoveToScene(go, handle);
     } else {
         Detail::SceneRecord* scene = Detail::FindScene(CoreAccess::sceneOf(go));
         CoreAccess::AttachRoot(go, scene ? *scene : Detail::TargetScene());
     }
+    // The count goes on from where it was (MarkDirty below adds this change), whatever the new parent's count.
+    ownChanges_ = changes - (parent ? parent->changeCount() : 0);
     if (worldPositionStays) {
         if (parent) {
             localPosition_ = parent->InverseTransformPoint(wp);

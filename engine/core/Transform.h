@@ -1,7 +1,9 @@
 #pragma once
 // Transform: position, rotation and scale of a scene object, and its place in the hierarchy.
 // Conventions: left-handed, Y up, +Z forward; Euler angles in degrees (Z, then X, then Y).
-// World values are cached and recomputed on demand after a change anywhere above.
+// World values are cached and recomputed on demand after a change anywhere above. A change marks the
+// subtree below stale only as far as the first transform already stale, and change counts are summed up the
+// parent chain when read, so moving a figure whose bones nobody has looked at since costs no walk over them.
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -112,14 +114,21 @@ public:
     void DetachChildren();
 
     // Set whenever the pose of this transform (or anything above it) changes; game code clears it.
-    bool hasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool value) { hasChanged_ = value; }
+    bool hasChanged() const { return hasChanged_ || changeCount() != changesSeen_; }
+    void SetHasChanged(bool value);
     // Grows whenever the world pose of this transform changes (its own change or one above it); physics
     // compares it with the value it saw last to notice moves it did not make.
-    std::uint64_t changeCount() const { return changeCount_; }
+    std::uint64_t changeCount() const { return dirty_ ? SumChanges() : worldChanges_; }
+    // Grows whenever an object joins or leaves the tree under this transform or a component is added to or
+    // taken from an object in it (this one included): a list of components found below stays right while
+    // it holds.
+    std::uint64_t structureCount() const { return structureCount_; }
 
 private:
     void MarkDirty();
+    void MarkSubtreeStale();
+    void NoteStructureChange();  // here and on every ancestor
+    std::uint64_t SumChanges() const;
     void UpdateWorld() const;
     void SetParentInternal(Transform* parent, bool worldPositionStays, bool notify);
 
@@ -133,10 +142,16 @@ private:
     mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
+    // Stale world values; a stale transform's whole subtree is stale too.
     mutable bool dirty_ = false;
     mutable bool inverseDirty_ = false;
     bool hasChanged_ = true;
-    std::uint64_t changeCount_ = 0;
+    // changeCount() is ownChanges_ plus the parent's count (wrapping: a reparent sets it so the sum goes on
+    // growing); worldChanges_ holds that sum while the world values are fresh.
+    std::uint64_t ownChanges_ = 0;
+    mutable std::uint64_t worldChanges_ = 0;
+    std::uint64_t changesSeen_ = 0;  // changeCount() when hasChanged was last cleared
+    std::uint64_t structureCount_ = 0;
 
     friend struct Detail::CoreAccess;
     friend class GameObject;

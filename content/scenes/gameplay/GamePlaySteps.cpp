@@ -24,9 +24,11 @@ constexpr GamePlayStepRow kSteps[] = {
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
+    {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"death", &BuildDeathStep},
     {"vehicles", &BuildVehiclesStep},
+    {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -2,6 +2,8 @@
 // without a window too, so these run headless).
 #include "engine/animation/HumanoidRig.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "tests/engine/animation/AnimationTestWorld.h"
 
@@ -109,16 +111,38 @@ TEST_F(Culling, AnExplicitUpdatePosesWhateverTheCulling) {
     EXPECT_GT(MarkerX(a), 0.4f);
 }
 
-TEST_F(Culling, ARendererAddedLaterIsFound) {
-    // A figure with no renderer at all is never seen; one taken up later counts within a second.
+// The renderers under a figure change when it takes up or drops something; each change counts from the next
+// frame (the render pass after it decides what is seen).
+TEST_F(Culling, RenderersTakenUpOrDroppedCountFromTheNextFrame) {
     Animator* a = MakeAnimated(controller, "Bare");
     a->transform()->SetPosition(Vector3(0, 0, 10));
     a->SetCullingMode(AnimatorCullingMode::CullUpdateTransforms);
-    Frames(10, 0.02);
-    EXPECT_TRUE(a->culledLastFrame());
-    CreatePrimitive(PrimitiveType::Cube)->transform()->SetParent(Marker(a), false);
-    Frames(50, 0.02);
-    EXPECT_FALSE(a->culledLastFrame());
+    Frames(40, 0.02);
+    EXPECT_TRUE(a->culledLastFrame()) << "no renderer at all: never seen";
+
+    GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+    box->transform()->SetPosition(Vector3(0, 0, 10));
+    Frames(40, 0.02);
+    EXPECT_TRUE(a->culledLastFrame()) << "a box beside the figure is not its own";
+    box->transform()->SetParent(Marker(a), true);
+    Frames(2, 0.02);
+    EXPECT_FALSE(a->culledLastFrame()) << "taken up";
+
+    box->transform()->SetParent(nullptr, true);  // dropped where it is, still in view
+    Frames(2, 0.02);
+    EXPECT_TRUE(a->culledLastFrame()) << "dropped";
+
+    // A renderer added to a bone that was there all along.
+    GameObject* bare = GameObject::Create("Bare bone", Marker(a));
+    Frames(40, 0.02);
+    bare->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Cube));
+    bare->AddComponent<MeshRenderer>();
+    Frames(2, 0.02);
+    EXPECT_FALSE(a->culledLastFrame()) << "a renderer added to a bone";
+
+    Object::DestroyImmediate(bare->GetComponent<MeshRenderer>());
+    Frames(2, 0.02);
+    EXPECT_TRUE(a->culledLastFrame()) << "its renderer taken off";
 }
 
 }  // namespace

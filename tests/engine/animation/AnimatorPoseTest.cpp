@@ -188,6 +188,42 @@ TEST_F(Poses, ABehaviourThatTakesRootMotionGetsTheCallInstead) {
     EXPECT_NEAR(a->transform()->position().z, 0.0f, 1e-6f);  // the handler did not move it
 }
 
+// Root keys changed while a clip plays move the figure by the new keys from the next frame on.
+TEST_F(Poses, RootKeysChangedWhileAClipPlaysMoveByTheNewKeys) {
+    auto walk = WalkClip(2.0f);
+    auto c = std::make_shared<AnimatorController>("Walker");
+    c->AddLayer("Base Layer").AddState("Walk", walk);
+    Animator* a = MakeAnimated(c);
+    a->SetApplyRootMotion(true);
+    Frames(10, 0.02f);
+    const float walked = a->transform()->position().z;
+    EXPECT_NEAR(walked, 0.4f, 0.01f);
+    walk->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 4.0f}}});
+    Frame(0.02f);
+    EXPECT_NEAR(a->transform()->position().z - walked, 0.08f, 1e-3f) << "one frame at the new speed";
+    Frames(9, 0.02f);
+    EXPECT_NEAR(a->transform()->position().z - walked, 0.8f, 0.01f);
+}
+
+TEST_F(Poses, AHandlerAddedOrRemovedLaterTakesOrGivesBackTheRootMotion) {
+    auto c = std::make_shared<AnimatorController>("Walker");
+    c->AddLayer("Base Layer").AddState("Walk", WalkClip(2.0f));
+    Animator* a = MakeAnimated(c);
+    a->SetApplyRootMotion(true);
+    Frames(10, 0.02f);
+    const float walked = a->transform()->position().z;
+    EXPECT_NEAR(walked, 0.4f, 0.01f);
+
+    auto* h = a->gameObject()->AddComponent<MoveHandler>();
+    Frames(10, 0.02f);
+    EXPECT_EQ(h->calls, 10);
+    EXPECT_NEAR(a->transform()->position().z, walked, 1e-6f) << "the handler took it";
+
+    Object::DestroyImmediate(h);
+    Frames(10, 0.02f);
+    EXPECT_NEAR(a->transform()->position().z, walked + 0.4f, 0.01f) << "the transform takes it again";
+}
+
 struct HandGoal : Behaviour {
     ENGINE_COMPONENT(HandGoal)
 public:

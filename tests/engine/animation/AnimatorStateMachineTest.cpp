@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -202,6 +203,45 @@ TEST_F(StateMachines, BlendTreeInAStateDrivesThePose) {
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).length, 0.875f, 1e-4f);
     ASSERT_EQ(a->GetCurrentAnimatorClipInfo(0).size(), 2u);
     EXPECT_NEAR(a->GetCurrentAnimatorClipInfo(0)[1].weight, 0.25f, 1e-5f);
+}
+
+// A state's length is read many times a frame, so it is remembered; whatever it is made of changing
+// shows at once, before the next frame, and the state's time runs at the new length.
+TEST_F(StateMachines, AStateLengthFollowsItsBlendItsClipsAndItsOverrides) {
+    auto base = std::make_shared<AnimatorController>("Tree");
+    base->AddParameter("Speed", AnimatorControllerParameterType::Float);
+    auto tree = std::make_shared<BlendTree>();
+    tree->blendParameter = "Speed";
+    auto idle = MarkerClip("idle", 0.0f, 1.0f, true);
+    auto run = MarkerClip("run", 2.0f, 0.5f, true);
+    tree->AddChild(idle, 0.0f);
+    tree->AddChild(run, 1.0f);
+    base->AddLayer("Base Layer").AddState("Move", tree);
+    auto over = std::make_shared<AnimatorOverrideController>(base);
+    Animator* a = MakeAnimated(over);
+    Frame(0.1f);
+    auto length = [&] { return a->GetCurrentAnimatorStateInfo(0).length; };
+    ASSERT_NEAR(length(), 1.0f, 1e-5f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float length;
+    };
+    const Case cases[] = {
+        {"blend moved", [&] { a->SetFloat("Speed", 1.0f); }, 0.5f},
+        {"damped towards the middle", [&] { a->SetFloat("Speed", 0.5f, 0.0f, 0.02f); }, 0.75f},
+        {"clip made longer", [&] { run->SetLength(1.5f); }, 1.25f},
+        {"clip swapped by the override", [&] { over->Set("run", MarkerClip("sprint", 3.0f, 3.0f, true)); }, 2.0f},
+        {"override taken back", [&] { over->Set("run", nullptr); }, 1.25f},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_NEAR(length(), c.length, 1e-5f) << c.what;
+        const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        Frame(0.1f);
+        EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime - before, 0.1f / c.length, 1e-4f) << c.what;
+    }
 }
 
 TEST_F(StateMachines, DampedFloatFollowsTheCriticallyDampedLaw) {

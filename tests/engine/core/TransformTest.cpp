@@ -187,6 +187,71 @@ TEST_F(TransformTest, ChangeTrackingReachesDescendants) {
     EXPECT_GT(c->changeCount(), cc2);
 }
 
+// A move marks the subtree stale only down to what is stale already, so every mix of reads between moves
+// must still leave each transform with its right pose and a grown change count.
+TEST_F(TransformTest, MovesReachTransformsLeftStaleByEarlierMoves) {
+    Transform* root = Make("root");
+    Transform* a = Make("a", root);
+    Transform* b = Make("b", a);
+    Transform* leaf = Make("leaf", b);
+    for (Transform* t : {a, b, leaf}) t->SetLocalPosition({0, 1, 0});
+    const std::vector<Transform*> readBeforeMove[] = {{}, {leaf}, {a}, {b}, {}, {root, leaf}, {a, b}};
+    float x = 0.0f;
+    for (const auto& reads : readBeforeMove) {
+        for (Transform* t : reads) (void)t->position();
+        std::vector<std::uint64_t> before;
+        for (Transform* t : {root, a, b, leaf}) {
+            t->SetHasChanged(false);
+            before.push_back(t->changeCount());
+        }
+        x += 1.0f;
+        root->SetPosition({x, 0, 0});
+        std::size_t i = 0;
+        for (Transform* t : {root, a, b, leaf}) {
+            EXPECT_TRUE(t->hasChanged()) << t->name();
+            EXPECT_GT(t->changeCount(), before[i++]) << t->name();
+        }
+        ExpectNear(leaf->position(), {x, 3, 0});
+        ExpectNear(b->position(), {x, 2, 0});
+    }
+    // A change below leaves what is above alone.
+    const auto rootCount = root->changeCount(), aCount = a->changeCount();
+    a->SetHasChanged(false);
+    b->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(root->changeCount(), rootCount);
+    EXPECT_EQ(a->changeCount(), aCount);
+    EXPECT_FALSE(a->hasChanged());
+    ExpectNear(leaf->position(), {x, 4, 0});
+}
+
+// Counts are summed up the chain: moving under a parent with fewer changes must not make them go back, or
+// physics and renderers would take a moved object for one they already saw.
+TEST_F(TransformTest, ReparentingKeepsChangeCountsGrowing) {
+    Transform* busy = Make("busy");
+    Transform* quiet = Make("quiet");
+    Transform* c = Make("c", busy);
+    Transform* grandchild = Make("grandchild", c);
+    for (int i = 0; i < 50; ++i) busy->SetPosition({static_cast<float>(i), 0, 0});
+    grandchild->SetHasChanged(false);
+    const auto cBefore = c->changeCount(), gBefore = grandchild->changeCount();
+    c->SetParent(quiet);
+    EXPECT_GT(c->changeCount(), cBefore);
+    EXPECT_GT(grandchild->changeCount(), gBefore);
+    EXPECT_TRUE(grandchild->hasChanged());
+
+    const auto cUnder = c->changeCount();
+    busy->SetPosition({-1, 0, 0});  // the old parent no longer counts
+    EXPECT_EQ(c->changeCount(), cUnder);
+    quiet->SetPosition({0, 5, 0});
+    EXPECT_GT(c->changeCount(), cUnder);
+    ExpectNear(grandchild->position(), {49, 5, 0});
+
+    const auto cUnderQuiet = c->changeCount();
+    c->SetParent(nullptr);
+    EXPECT_GT(c->changeCount(), cUnderQuiet);
+    ExpectNear(grandchild->position(), {49, 5, 0});
+}
+
 TEST_F(TransformTest, ParentingAcrossScenesMovesTheObject) {
     SceneManager::RegisterScene("Extra", [] {});
     Scene extra = SceneManager::LoadSceneImmediate("Extra", LoadSceneMode::Additive);
