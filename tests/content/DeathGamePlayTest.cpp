@@ -2,6 +2,7 @@
 // message (death_message.png, a frame of the message, is kept in the test's working directory); dead at the
 // wheel of a parked car the quest hub hears a car accident once; after a restart he starts on the spawn point
 // nearest where he quit.
+#include "content/ProjectSettings.h"
 #include "content/templates/interface/DeathPanel.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "tests/content/DrawnFrames.h"
@@ -19,6 +20,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -170,4 +172,37 @@ TEST_F(DeathGamePlay, AfterARestartHeStartsOnTheSpawnPointNearestWhereHeQuit) {
     EXPECT_LT(Vector3::Distance(spawns->current->position(), target), 0.01f);
     EXPECT_LT(Vector3::Distance(At(), target), 0.5f) << "at " << At().x << ", " << At().y << ", " << At().z;
     EXPECT_TRUE(hero->enabled());
+}
+
+TEST_F(DeathGamePlay, TheDeathManagerHasTheCitysPointsAndEverySpawnPointStandsClear) {
+    LoadCity();
+    deaths = PlayerDieManager::Instance();
+    ASSERT_NE(deaths, nullptr);
+    ASSERT_NE(deaths->HospitalRessurectPoint.Get(), nullptr);
+    ASSERT_NE(deaths->PoliceRessurectPoint.Get(), nullptr);
+    EXPECT_EQ(deaths->HospitalRessurectPoint->name(), "HospitalRessurectPoint");
+    EXPECT_EQ(deaths->PoliceRessurectPoint->name(), "PoliceRessurectPoint");
+    std::vector<std::string> ports;
+    for (const auto& port : deaths->Ports) ports.push_back(port.Get() ? port->name() : "");
+    EXPECT_EQ(ports, (std::vector<std::string>{"Port West", "Port East"}));
+    ASSERT_NE(deaths->GetSpecificRagdoll(DamageType::Explosion), nullptr);
+    ASSERT_NE(deaths->GetSpecificRagdoll(DamageType::Water), nullptr);
+    EXPECT_EQ(deaths->GetSpecificRagdoll(DamageType::Explosion)->name(), "Ragdoll_Burnt");
+    EXPECT_EQ(deaths->GetSpecificRagdoll(DamageType::Water)->name(), "Ragdoll_Drowned");
+    EXPECT_EQ(deaths->GetSpecificRagdoll(DamageType::Bullet), nullptr);
+
+    PSpawnPointManager* spawns = PSpawnPointManager::Instance();
+    ASSERT_GE(spawns->spawnPoints.size(), 5u);
+    EXPECT_EQ(spawns->spawnPoints[0].Get(), spawns->defaultSpawnPoint.Get()) << "the start is one of them";
+    // Ground under each, and room for a standing hero (people and their ragdolls aside).
+    const int solid = ~Content::ProjectSettings::LayerMaskOf({"Character", "Ragdoll"});
+    for (const auto& ref : spawns->spawnPoints) {
+        const Vector3 at = ref->position();
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.z));
+        Engine::RaycastHit hit;
+        ASSERT_TRUE(Engine::Physics::Raycast(at + Vector3::up, Vector3::down, hit, 2.0f, solid, Engine::QueryTriggerInteraction::Ignore));
+        EXPECT_NEAR(hit.point().y, at.y, 0.05f);
+        EXPECT_FALSE(Engine::Physics::CheckCapsule(at + Vector3(0, 0.45f, 0), at + Vector3(0, 1.6f, 0), 0.4f, solid,
+                                                   Engine::QueryTriggerInteraction::Ignore));
+    }
 }
