@@ -12,6 +12,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
     Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
+    Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
 }
 
