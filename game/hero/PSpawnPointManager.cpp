@@ -1,5 +1,6 @@
 #include "game/hero/PSpawnPointManager.h"
 
+#include "game/hero/DontGoThroughThings.h"
 #include "game/hero/Player.h"
 
 #include "engine/core/GameObject.h"
@@ -83,7 +84,11 @@ void PSpawnPointManager::PlaceAt(Engine::Transform* point) {
     }
     if (Player* hero = playerComponent.Get()) hero->SetEnabled(false);
     current = point;
-    if (Engine::Transform* body = playerT.Get()) body->SetPositionAndRotation(point->position(), point->rotation());
+    if (Engine::Transform* body = playerT.Get()) {
+        body->SetPositionAndRotation(point->position(), point->rotation());
+        // A placement, not a move: the tunnelling guard must not put him back where he was.
+        if (auto* guard = body->GetComponent<DontGoThroughThings>()) guard->SetPrevPostion(point->position() + guard->offset);
+    }
     StartRoutine(EnableAfterPlacing());
 }
 

@@ -173,7 +173,9 @@ TEST_F(PowersGamePlay, TheBeamAndTheAxeInFlightDrawn) {
     // Turned right of the camera for the drawn frame, so the beam crosses the view.
     hero->GetComponent<Engine::RigidBody>()->SetRotation(Engine::Quaternion::AngleAxis(55.0f, Vector3::up) * hero->transform()->rotation());
     Step();
-    auto* line = hero->GetComponentInChildren<Engine::LineRenderer>();
+    // The beam's own line (the rope in his hand draws one too).
+    Engine::Transform* beamObject = hero->transform()->Find("Lazer");
+    auto* line = beamObject ? beamObject->GetComponent<Engine::LineRenderer>() : nullptr;
     std::string path;
     const auto beam = DrawnFrames::Capture("powers_beam.png", [this] { Step(); }, &path);
     ASSERT_TRUE(beam.has_value()) << path;
