@@ -189,6 +189,7 @@ public:
     bool tweakStart = false;
     bool animOnGround = false;
     Engine::Ref<Engine::Transform> lookTarget;
+    bool rootZeroHuman = false;
     // Raised on every jump and rope take-off.
     Jumping JumpEvent;
     // Shown only while on the ground.
@@ -254,6 +255,9 @@ public:
     // Whether the current state lets speed and collisions knock the body down.
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
+    // With useLOOK: holds the look on the enemy for 3 s; a new call replaces the target and restarts the hold.
+    void setLookTarget(Engine::Transform* TEnemy);
+    bool RootZeroHuman() const { return rootZeroHuman; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -293,7 +297,10 @@ private:
     // The body, and the hero's transform, keep only their yaw.
     void Level(Engine::RigidBody* body);
 
+    Engine::Routine LookHold();
+
     Engine::Vector3 collisionNormal_;
+    Engine::RoutineHandle lookHold_;
     // Shown state of the power-up buttons (-1: not yet written).
     int powerUpsShown_ = -1;
 };

@@ -67,6 +67,7 @@ bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
+bool BuildKickStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.

@@ -8,7 +8,7 @@
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/weapons/WeaponKit.h"
 
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterSensor.h"
