@@ -4,10 +4,13 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/combat/CombosKit.h"
+#include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/SedanModel.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -22,12 +25,15 @@ void RegisterAll() {
     RegisterStartupScenes();
     Vehicles::SedanModel::RegisterTemplate();
     Vehicles::CarTemplates::RegisterTemplates();
+    Vehicles::HeavyVehicles::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Weapons::WeaponKit::RegisterTemplates();
+    Combat::DamageAreas::RegisterTemplates();
+    Combat::CombosKit::RegisterTemplates();
 }
 
 }  // namespace Content

@@ -5,7 +5,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <algorithm>
 #include <vector>
 
 class HitEntity;
@@ -21,19 +20,10 @@ public:
     // Arms the return to the quiet controller (once per initialised controller).
     void InitBackToDummyLogic() { backToDummyArmed = true; }
     bool backToDummyArmed = false;
-
-    // Whom it fights, the primary target first; a target already known moves to the front when primary.
+    // Adds an entity to the targets in sight (or to the secondary ones), once.
+    void AddTarget(HitEntity* target, bool toSecondary);
     std::vector<Engine::Ref<HitEntity>> targets;
-    void AddTarget(HitEntity* target, bool primary) {
-        if (!target) return;
-        auto known = std::find_if(targets.begin(), targets.end(), [target](const auto& t) { return t.Get() == target; });
-        if (known != targets.end()) {
-            if (!primary) return;
-            targets.erase(known);
-        }
-        if (primary) targets.insert(targets.begin(), Engine::Ref<HitEntity>(target));
-        else targets.emplace_back(target);
-    }
+    std::vector<Engine::Ref<HitEntity>> secondaryTargets;
 };
 
 }  // namespace Game::Enemy

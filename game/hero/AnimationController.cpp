@@ -356,6 +356,13 @@ void AnimationController::HandleAirborneVelocities() {
     velocity.y = std::max(velocity.y, -maxFallSpeed);
 }
 
+void AnimationController::stopPUCombo() {
+    // The power-up combo layer.
+    constexpr int comboLayer = 2;
+    Engine::Animator* animator = mainAnimator.Get();
+    if (animator && animator->layerCount() > comboLayer) animator->SetLayerWeight(comboLayer, 0.0f);
+}
+
 void AnimationController::Reset() {
     Engine::Animator* animator = mainAnimator.Get();
     if (animator) animator->StopPlayback();

@@ -244,6 +244,8 @@ public:
         moveSpeedMultiplier = value.x;
         animSpeedMultiplier = value.y;
     }
+    // Ends the power-up combo animation: the animator's layer 2 gets weight 0.
+    void stopPUCombo();
     AnimState CurAnimState() const { return animState; }
     const Engine::Vector3& Velocity() const { return velocity; }
     bool UseSuperheroLandings() const { return useSuperheroLandings; }

@@ -2,7 +2,7 @@
 // A hit entity with a humanoid body: footsteps and splashes, swimming and drowning, knock-downs by bumps and by
 // speed, and the replacement of the body by a ragdoll that may get up again. Base of the hero.
 #include "game/combat/AttackState.h"
-#include "game/combat/Transformer.h"
+#include "game/combat/powers/Transformer.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"

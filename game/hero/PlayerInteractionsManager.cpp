@@ -200,6 +200,7 @@ void PlayerInteractionsManager::InstantEnterVehicle(Game::Vehicle::DrivableVehic
     vehicle->CurrentDriver = status;
     inVehicle = true;
     sitInVehicle = true;
+    if (hero->PlayerGetInOutVehicleEvent) hero->PlayerGetInOutVehicleEvent(true);
 }
 
 bool PlayerInteractionsManager::IsPossibleGetOut() const { return LastDrivableVehicle.Get() && inVehicle; }
@@ -240,6 +241,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
     }
     if (ControlsPanelManager::Instance()) Controls::SetControlsByType(ControlsType::Character);
     ResetGetInOutButtons();
+    if (hero->PlayerGetInOutVehicleEvent) hero->PlayerGetInOutVehicleEvent(false);
 }
 
 void PlayerInteractionsManager::ResetGetInOutButtons() {

@@ -1,8 +1,12 @@
 #pragma once
-// The quality settings of the game. Only the tier the effects read exists so far; the device-based choice,
+// The quality settings of the game. Only the tier the effects read and the pedestrian count exist so far; the device-based choice,
 // the stored settings and the first-run benchmark come with the interface subsystem.
 class QualityManager {
 public:
     // 1 to 3 for the engine quality levels 7 to 9 (Mid, High, Ultra); 0 for any other level.
     static int QualityLvl();
+    // The stored pedestrian count setting "MaxCountPedestrians"; without one 2, 3, 6, 8 or 11 by the device's
+    // memory (up to 999 MB, 2000, 3000, 4000, above).
+    static int CountPedestrians();
+    static int DefaultCountPedestrians(int memoryMegabytes);
 };

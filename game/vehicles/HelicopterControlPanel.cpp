@@ -14,6 +14,13 @@ HelicopterControlPanel* HelicopterControlPanel::Instance() {
     return panel;
 }
 
+HelicopterControlPanel* HelicopterControlPanel::TryInstance() { return g_instance.Get(); }
+
+void HelicopterControlPanel::setReloadValue(float val) {
+    if (Engine::UI::Image* image = ReloadIndicator.Get()) image->SetFillAmount(val);
+    if (Engine::UI::Image* image = Reload2Indicator.Get()) image->SetFillAmount(val);
+}
+
 void HelicopterControlPanel::Awake() { g_instance = this; }
 
 void HelicopterControlPanel::OnDestroy() {
@@ -35,6 +42,7 @@ void HelicopterControlPanel::DefferedGetOutButtonActivate() { SetShown(GetOutBut
 
 void HelicopterControlPanel::DeclareMessages(Engine::MessageTable& m) {
     m.Add("DefferedGetOutButtonActivate", &HelicopterControlPanel::DefferedGetOutButtonActivate);
+    m.Add("setReloadValue", &HelicopterControlPanel::setReloadValue);
 }
 
 }  // namespace Game::Vehicle

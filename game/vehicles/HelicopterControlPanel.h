@@ -14,6 +14,8 @@ public:
 
     // Raises "HelicopterControlPanel is not initialized" before the panel exists.
     static HelicopterControlPanel* Instance();
+    // The panel once created, else null.
+    static HelicopterControlPanel* TryInstance();
 
     Engine::Ref<Engine::UI::Image> ReloadIndicator;
     Engine::Ref<Engine::UI::Image> Reload2Indicator;
@@ -24,6 +26,8 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void DefferedGetOutButtonActivate();
+    // Fill of both reload indicators, 0..1.
+    void setReloadValue(float val);
 
     static void DeclareMessages(Engine::MessageTable& m);
 };

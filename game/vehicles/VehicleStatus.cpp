@@ -84,6 +84,8 @@ void VehicleStatus::RegisterRevival() {
 }
 
 void VehicleStatus::Revive() {
+    // A pooled robot car shares no robot's health any more.
+    healthOwner = nullptr;
     burned = false;
     Dead = false;
     Health.Current = Health.Max;
@@ -96,10 +98,22 @@ bool VehicleStatus::IsHeroCurrentVehicle() const {
     return hub && hub->inVehicle && rootDrivableVehicle.Get() && hub->LastDrivableVehicle.Get() == rootDrivableVehicle.Get();
 }
 
+void VehicleStatus::ShareHealth(HitEntity* robot) {
+    healthOwner = robot;
+    if (robot) {
+        Health.Setup(robot->Health.Current, robot->Health.Max);
+        return;
+    }
+    Health.Setup(Health.Max, Health.Max);
+}
+
 void VehicleStatus::OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
                           const Engine::Vector3& hitVector, float defenceReduction) {
     const bool heroVehicle = IsHeroCurrentVehicle();
+    HitEntity* robot = healthOwner.Get();
+    if (robot) Health.Current = robot->Health.Current;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (robot) robot->Health.Current = Health.Current;
     if (!heroVehicle) {
         UpdateSmokeState();
         if (currentSmokeState == SmokeState::Critical) IgniteCar();

@@ -77,6 +77,10 @@ public:
 
     // The driver's hit entity, or null.
     virtual HitEntity* GetVehicleDriver() const;
+    // A robot car's status counts its hits on the robot's health: from now on the robot's record is the car's.
+    // With null the status gets a full record of its own again.
+    void ShareHealth(HitEntity* robot);
+    HitEntity* HealthOwner() const { return healthOwner.Get(); }
 
     void Initialization(bool setUpHealth) override;
     void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
@@ -121,6 +125,7 @@ protected:
     std::vector<Engine::Ref<Engine::ParticleSystem>> currentSmokeParticleSystems;
     bool burned = false;
     std::vector<Engine::Ref<IgnoreCollision>> ignoreCollisionsInstance;
+    Engine::Ref<HitEntity> healthOwner;
 };
 
 // The twin for package cars: the driver is the DriverStatus among the root's children, the root is the object

@@ -14,6 +14,7 @@
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableCarForTransformer.h"
 #include "game/vehicles/PoliceSiren.h"
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSound.h"
@@ -156,4 +157,22 @@ TEST_F(CarTemplatesTest, ParkedOnTheSubstrateDrivenOnItsWheelsAndUpToItsTopSpeed
         EXPECT_EQ(car->Controller(), nullptr);
         pools->ReturnToPool(car->gameObject());
     }
+}
+
+TEST_F(CarTemplatesTest, TheRobotCarIsItsOwnKindAndKeepsTheHealthItIsGiven) {
+    GameObject* taken = pools->GetFromPool(Engine::Templates::Get(CarTemplates::RobotCar), Vector3(0, 0, 0));
+    ASSERT_NE(taken, nullptr);
+    auto* car = taken->GetComponent<Game::Vehicle::DrivableCarForTransformer>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->IsAbleToEnter());
+    EXPECT_FALSE(car->HasEnterAnimation());
+    EXPECT_TRUE(car->IsControlsPlayerAnimations());
+    auto* status = car->GetVehicleStatus();
+    ASSERT_NE(status, nullptr);
+    status->Health.Setup(40, 1000);
+    pools->ReturnToPool(taken);
+    status->Health.Setup(40, 1000);
+    taken = pools->GetFromPool(Engine::Templates::Get(CarTemplates::RobotCar), Vector3(0, 0, 0));
+    EXPECT_EQ(taken, car->gameObject());
+    EXPECT_FLOAT_EQ(status->Health.Current, 40.0f) << "a take does not refill it: the robot hands over its own";
 }

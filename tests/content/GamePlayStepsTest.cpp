@@ -54,7 +54,8 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
                                                      "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
-                                                     "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
+                                                     "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
+                                                     "ParkedHeavyVehicles"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -73,9 +74,10 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     Engine::Testing::LogCapture log;
     SceneManager::LoadSceneImmediate("GamePlayWithoutTraffic");
     RunFor(0.5);
+    // Awake: the combo effects have gathered under their manager.
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
-                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot"}));
+                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -1,5 +1,6 @@
 // Launchers in "GamePlay": a gunner's rocket blows up a parked car, and so does the hero's aimed one, a homing missile climbs clear of its
-// shooter and comes down on a car, a grenade lobbed at the street goes off where it lands; and the drawn
+// shooter and comes down on a car, a grenade lobbed at the street goes off where it lands, a toxic one leaves a
+// cloud there; and the drawn
 // frame of a rocket in flight with its flame and smoke trails beside a laser beam (rocket_and_laser.png is
 // kept in the test's working directory).
 #include "content/ProjectSettings.h"
@@ -11,6 +12,8 @@
 #include "tests/support/TestWorld.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/combat/effects/EffectArea.h"
+#include "game/combat/effects/EffectAreaProjectile.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/weapons/JointAmmoContainer.h"
 #include "game/combat/weapons/TargetManager.h"
@@ -33,6 +36,7 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -247,6 +251,43 @@ TEST_F(ProjectilesScene, ALobbedGrenadeGoesOffWhereItLands) {
     EXPECT_GT(top, launcher->Muzzle->position().y + 1.0f) << "in an arc";
     EXPECT_LT(last.y, 0.6f) << "on the street";
     EXPECT_GT(last.x - launcher->Muzzle->position().x, 5.0f) << "some way off";
+}
+
+TEST_F(ProjectilesScene, AToxicGrenadeLeavesACloudWhereItLandsThatHurtsInTheGunnersName) {
+    Load();
+    const Vector3 street = Parked(0)->transform()->position() + Vector3(0, 0, -8.0f);
+    RangeWeaponProjectile* launcher =
+        Gunner("Weapon_ToxicLauncher", street + Vector3(-12, 0, 0), street + Vector3(0, 1.45f, 0));
+    launcher->Attack(gunner, Vector3(1, 0, 0));
+    const auto flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    auto* grenade = dynamic_cast<Game::Weapons::EffectAreaProjectile*>(flying[0]);
+    ASSERT_NE(grenade, nullptr);
+    for (int i = 0; i < 200 && pools->IsInUse(grenade->gameObject()); ++i) Step();
+    ASSERT_FALSE(pools->IsInUse(grenade->gameObject())) << "it went off";
+    DamageOverTimeArea* cloud = nullptr;
+    for (auto* area : Engine::Object::FindObjectsOfType<DamageOverTimeArea>())
+        if (area->areaInitiator.Get() == gunner) cloud = area;
+    ASSERT_NE(cloud, nullptr) << "it left its cloud";
+    EXPECT_EQ(grenade->effectArea.Get(), nullptr) << "the pooled grenade does not keep it";
+    EXPECT_TRUE(cloud->IsActive());
+    EXPECT_EQ(cloud->areaInitiator.Get(), gunner);
+    EXPECT_LT(cloud->transform()->position().y, 0.6f) << "on the street";
+    EXPECT_GT(cloud->transform()->position().x - launcher->Muzzle->position().x, 5.0f) << "some way off";
+
+    // Someone walking into it is hurt by the gunner.
+    GameObject* walker = CreateObject("Walker");
+    walker->SetLayer(Content::ProjectSettings::Layer("Character"));
+    walker->transform()->SetPosition(cloud->transform()->position());
+    walker->AddComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    walker->AddComponent<Engine::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
+    auto* entity = walker->AddComponent<HitEntity>();
+    entity->Initialization(true);
+    RunFor(1.2);
+    EXPECT_LT(entity->Health.Current, entity->Health.Max);
+    EXPECT_EQ(entity->LastHitOwner.Get(), gunner);
+    RunFor(cloud->EffectDuration + grenade->ReturnToPoolDelay);
+    EXPECT_FALSE(pools->IsInUse(cloud->gameObject())) << "back in its pool after its time and the delay";
 }
 
 TEST_F(ProjectilesScene, DrawnARocketInFlightWithItsTrailsBesideALaserBeam) {

@@ -25,8 +25,10 @@ constexpr GamePlayStepRow kSteps[] = {
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
     {"kick", &BuildKickStep},
+    {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
+    {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"navigation", &BuildNavigationStep},
 };
 

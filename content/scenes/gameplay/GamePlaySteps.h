@@ -68,11 +68,15 @@ bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildKickStep(GamePlayBuild& build);
+bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
+bool BuildHeavyVehiclesStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).
 std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
+// The spots of the helicopter, the tank and the mech, in that order.
+std::vector<Engine::Vector3> HeavyVehicleSpots(const Engine::Vector3& start);
 
 }  // namespace Content

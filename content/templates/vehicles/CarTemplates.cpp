@@ -9,6 +9,7 @@
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableCarForTransformer.h"
 #include "game/vehicles/PoliceSiren.h"
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSound.h"
@@ -51,6 +52,8 @@ constexpr CarRow kCars[] = {
     {"Taxi", VehicleList::Taxi, 100.0f, 1.0f, 1000.0f},
     {"Police", VehicleList::Police, 130.0f, 1.2f, 1200.0f},
 };
+// The car the robot hero turns into: its health is the robot's.
+constexpr CarRow kRobotCar{"Robot", VehicleList::Custom, 130.0f, 1.2f, 1000.0f};
 
 // The measures and colours of each car on the sedan's layout.
 CarShape ShapeOf(VehicleList model) {
@@ -84,6 +87,10 @@ CarShape ShapeOf(VehicleList model) {
             break;
         case VehicleList::Taxi:
             c.paint = {0.95f, 0.76f, 0.08f, 1};
+            break;
+        case VehicleList::Custom:  // the robot car
+            c.paint = {0.55f, 0.60f, 0.68f, 1};
+            c.glass = {0.05f, 0.25f, 0.35f, 1};
             break;
         case VehicleList::Police:
             c.paint = {0.92f, 0.93f, 0.95f, 1};
@@ -241,6 +248,8 @@ void BuildWreck(GameObject& root, const CarRow& row) {
     fire->transform()->SetLocalPosition({0, c.shellBottom + c.shellSize.y, 0.6f});
 }
 
+// Kind is the car kind: the robot car is one of its own.
+template <typename Kind = Game::Vehicle::DrivableCar>
 void BuildCar(GameObject& root, const CarRow& row) {
     const CarShape c = ShapeOf(row.model);
     SedanParts parts = SedanModel::Build(root, c);
@@ -250,7 +259,7 @@ void BuildCar(GameObject& root, const CarRow& row) {
     body->SetAngularDrag(1.0f);
     body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
 
-    auto* car = root.AddComponent<Game::Vehicle::DrivableCar>();
+    auto* car = root.AddComponent<Kind>();
     car->isPoliceCar = row.model == VehicleList::Police;
     car->VehicleControllerPrefab = Engine::Templates::Get("CarController");
     car->VehicleSpecificPrefab = Engine::Templates::Get(std::string("CarParts_") + row.name)->GetComponent<Game::Vehicle::CarSpecific>();
@@ -352,6 +361,11 @@ void CarTemplates::RegisterTemplates() {
         Engine::Templates::Register(std::string("Wreck_") + row.name, [row](GameObject& root) { BuildWreck(root, row); });
         Engine::Templates::Register(TemplateName(row), [row](GameObject& root) { BuildCar(root, row); });
     }
+    Engine::Templates::Register(std::string("CarParts_") + kRobotCar.name, [](GameObject& root) { BuildParts(root, kRobotCar); });
+    Engine::Templates::Register(std::string("Wreck_") + kRobotCar.name, [](GameObject& root) { BuildWreck(root, kRobotCar); });
+    Engine::Templates::Register(TemplateName(kRobotCar), [](GameObject& root) {
+        BuildCar<Game::Vehicle::DrivableCarForTransformer>(root, kRobotCar);
+    });
 }
 
 }  // namespace Content::Vehicles

@@ -4,7 +4,8 @@
 // with a roof light bar and siren). Each template carries its DrivableCar with the shared "CarController" and
 // "CarSounds" templates, its detailed model and data sheet "CarParts_<name>" (door animator, brake lights,
 // an engine clip per gear), its health with smoke per stage, its wreck "Wreck_<name>" and the "CarExplosion".
-// Parked, a car stands on a substrate box instead of its wheels.
+// Parked, a car stands on a substrate box instead of its wheels. "Car_Robot" is the robot car the robot hero
+// turns into, the same car as its own kind (DrivableCarForTransformer), not one of Cars().
 #include "game/vehicles/VehicleList.h"
 
 #include <span>
@@ -26,6 +27,8 @@ public:
     static constexpr float DoorTime = 1.2f;  // the door swing of get-in and get-out
 
     static std::span<const CarRow> Cars();
+    static constexpr const char* RobotCar = "Car_Robot";
+
     static std::string TemplateName(const CarRow& car) { return std::string("Car_") + car.name; }
     // Registers the cars and the templates they share (effects included).
     static void RegisterTemplates();

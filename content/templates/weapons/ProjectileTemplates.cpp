@@ -1,8 +1,10 @@
 #include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "content/ProjectSettings.h"
+#include "content/templates/combat/DamageAreas.h"
 #include "content/templates/models/ModelBuilder.h"
 
+#include "game/combat/effects/EffectAreaProjectile.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/BallisticProjectile.h"
 #include "game/combat/weapons/HomingProjectile.h"
@@ -18,6 +20,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 
+#include <string>
+
 namespace Content::Weapons {
 
 namespace {
@@ -32,6 +36,7 @@ const ModelBuilder& Kit() {
     static const ModelBuilder kit({{"Casing", {0.55f, 0.58f, 0.52f, 1}},
                                    {"Warhead", {0.75f, 0.2f, 0.12f, 1}},
                                    {"Grenade", {0.24f, 0.3f, 0.18f, 1}},
+                                   {"Toxic", {0.45f, 0.75f, 0.15f, 1}},
                                    {"Missile", {0.85f, 0.86f, 0.88f, 1}}});
     return kit;
 }
@@ -48,6 +53,8 @@ struct ShotRow {
 // A rocket sets any car going up; a grenade or a missile takes a good part of one.
 constexpr ShotRow kRocketShot{0.15f, false, 5.0f, 700.0f, 1500.0f, 60.0f, {1.0f, 0.4f, 0.05f, 1}, 0.16f, 0.3f};
 constexpr ShotRow kGrenadeShot{0.1f, true, 4.0f, 300.0f, 1200.0f, 30.0f, {0.9f, 0.9f, 0.8f, 1}, 0.05f, 0.25f};
+// Its cloud does the harm: a small blast.
+constexpr ShotRow kToxicShot{0.1f, true, 2.5f, 80.0f, 400.0f, 15.0f, {0.6f, 0.95f, 0.3f, 1}, 0.05f, 0.25f};
 constexpr ShotRow kMissileShot{0.15f, false, 4.5f, 400.0f, 0.0f, 60.0f, {0.5f, 0.8f, 1.0f, 1}, 0.14f, 0.45f};
 
 // The body the shooter pushes, the touching sphere, the flame trail shown while the shot flies, and the blast.
@@ -140,6 +147,14 @@ void Grenade(GameObject& root) {
                           .euler = {90, 0, 0}, .material = "Grenade"});
 }
 
+void ToxicGrenade(GameObject& root) {
+    auto* grenade = root.AddComponent<Game::Weapons::EffectAreaProjectile>();
+    Shot(root, *grenade, kToxicShot);
+    grenade->AreaEffectPrefab = Engine::Templates::Get(std::string(Combat::DamageAreas::kToxicCloud));
+    Kit().AddPart(&root, {.name = "Shell", .shape = PartShape::Capsule, .size = {0.09f, 0.16f, 0.09f},
+                          .euler = {90, 0, 0}, .material = "Toxic"});
+}
+
 void HomingMissile(GameObject& root) {
     auto* missile = root.AddComponent<Game::Weapons::HomingProjectile>();
     Shot(root, *missile, kMissileShot);
@@ -174,6 +189,7 @@ void ProjectileTemplates::RegisterTemplates() {
     Engine::Templates::Register(kRocket, Rocket);
     Engine::Templates::Register(kGrenade, Grenade);
     Engine::Templates::Register(kHomingMissile, HomingMissile);
+    Engine::Templates::Register(kToxicGrenade, ToxicGrenade);
     Engine::Templates::Register(kLaserLine, LaserLine);
 }
 

@@ -69,6 +69,7 @@ constexpr WeaponRow kWeapons[] = {
     {"Weapon_RocketLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::Rocket, 110},
     {"Weapon_GrenadeLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::Grenade, 111},
     {"Weapon_HomingLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::HomingRocket, 112},
+    {"Weapon_ToxicLauncher", WeaponNameList::None, WeaponTypes::Heavy, AmmoTypes::Grenade, 113},
 };
 
 constexpr AmmoRow kAmmunition[] = {
@@ -161,6 +162,9 @@ constexpr GunRow kGuns[] = {
      "ShotgunBlast", 0.3f, 0.12f, 0.35f, 0.07f, 0.2f, "Olive", ProjectileTemplates::kGrenade, 25.0f, 0.2f},
     {"Weapon_HomingLauncher", RangedWeaponType::RocketLauncher, ShotSFXType::Gun, 60, 1.5f, 2, 0.0f, 1, 150, 2.5f, 20,
      "ShotgunBlast", 0.5f, 0.16f, 0.45f, 0.14f, 0, "Olive", ProjectileTemplates::kHomingMissile},
+    // Lobs grenades that leave a toxic cloud where they land.
+    {"Weapon_ToxicLauncher", RangedWeaponType::Launcher, ShotSFXType::Gun, 20, 1.0f, 4, 1.0f, 1, 60, 2.2f, 12,
+     "ShotgunBlast", 0.3f, 0.12f, 0.35f, 0.08f, 0.2f, "Olive", ProjectileTemplates::kToxicGrenade, 22.0f, 0.2f},
 };
 
 std::vector<ModelPart> GunParts(const GunRow& g) {

@@ -284,12 +284,14 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
             smallest = std::min({smallest, size.x(), size.y(), size.z()});
         }
         smallest = std::max(0.01f, smallest);
-        body.setCcdMotionThreshold(0.5f * smallest);
-        body.setCcdSweptSphereRadius(0.4f * smallest);
+        b.sweepSquareMotion = 0.25f * smallest * smallest;
     } else {
-        body.setCcdMotionThreshold(0.0f);
-        body.setCcdSweptSphereRadius(0.0f);
+        b.sweepSquareMotion = 0.0f;
     }
+    // Our own sweep after the step, never Bullet's: its sweep stops at colliders of a body whose layer or pair
+    // is filtered out below the body, and the body then hangs there at full speed.
+    body.setCcdMotionThreshold(0.0f);
+    body.setCcdSweptSphereRadius(0.0f);
 }
 
 

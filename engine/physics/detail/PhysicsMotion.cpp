@@ -25,12 +25,6 @@
 #include <algorithm>
 
 namespace Engine::detail {
-namespace {
-
-// A clamped body stops this far before what it would have hit (m).
-constexpr float kSweepBackOff = 0.01f;
-
-}  // namespace
 
 // --- solver iterations ----------------------------------------------------------------------------------------
 
@@ -63,8 +57,7 @@ void PhysicsWorld::StepMotionOf(BodyRecord& b) {
         ++interpolating_;
         BodyPose(b, b.fromPosition, b.fromRotation);
     }
-    if (!b.direct && !b.children.empty() && !b.rb->isKinematic() &&
-        b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete && b.body->isActive()) {
+    if (b.sweepSquareMotion > 0 && !b.children.empty() && !b.rb->isKinematic() && b.body->isActive()) {
         b.sweepFrom = b.body->getWorldTransform();
         sweeping_.push_back(&b);
     }
@@ -129,9 +122,9 @@ void PhysicsWorld::BeforeUpdate() {
     }
 }
 
-// --- continuous collision of compounds -------------------------------------------------------------------------
+// --- continuous collision --------------------------------------------------------------------------------------
 
-void PhysicsWorld::EndCompoundSweeps() {
+void PhysicsWorld::EndContinuousSweeps() {
     if (sweeping_.empty()) return;
     movers_.MarkMoved();
     for (BodyRecord* bp : sweeping_) {
@@ -140,7 +133,7 @@ void PhysicsWorld::EndCompoundSweeps() {
         const btVector3 move = body.getWorldTransform().getOrigin() - b.sweepFrom.getOrigin();
         const float length = move.length();
         // Slower than this, the discrete step cannot pass through anything (half the body's thinnest side).
-        if (length < 1e-6f || length * length <= body.getCcdSquareMotionThreshold()) continue;
+        if (length < 1e-6f || length * length <= b.sweepSquareMotion) continue;
         const btVector3 dir = move / length;
         QueryFilter filter;
         filter.hitTriggers = false;
@@ -160,7 +153,9 @@ void PhysicsWorld::EndCompoundSweeps() {
         }
         if (first >= 1.0f) continue;
         btTransform clamped = body.getWorldTransform();
-        clamped.setOrigin(b.sweepFrom.getOrigin() + move * std::max(0.0f, first - kSweepBackOff / length));
+        // Stopped where the sweep touches, not short of it: Bullet makes contacts only within a few millimetres
+        // for small shapes, and a body held beyond that gets none and hangs there at full speed.
+        clamped.setOrigin(b.sweepFrom.getOrigin() + move * first);
         body.setWorldTransform(clamped);
         body.setInterpolationWorldTransform(clamped);
         world_->updateSingleAabb(&body);

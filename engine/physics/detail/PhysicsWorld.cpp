@@ -922,7 +922,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     world_->stepSimulation(dt, 0, dt);
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;
-    EndCompoundSweeps();
+    EndContinuousSweeps();
     AfterJoints(dt);
     movers_.MarkMoved();
     WriteBack();

@@ -93,7 +93,7 @@ struct BodyRecord {
     std::uint64_t order = 0;
     bool dirty = true;          // compound or mass must be rebuilt
     bool inWorld = false;
-    bool direct = false;        // one centred collider: its shape is the body's (Bullet sweeps only convex bodies)
+    bool direct = false;        // one centred convex collider: its shape is the body's
     bool kinematicInWorld = false;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -123,7 +123,8 @@ struct BodyRecord {
     Quaternion fromRotation, toRotation;
     bool posesValid = false;
     std::uint64_t drawnChange = ~0ull;
-    btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision of compounds)
+    btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision)
+    float sweepSquareMotion = 0; // a move longer than this (squared) is swept; 0 when not continuous
 };
 
 
@@ -301,7 +302,7 @@ private:
     void BeginStepMotion();
     void StepMotionOf(BodyRecord& body);
     void AfterStepPoses();
-    void EndCompoundSweeps();
+    void EndContinuousSweeps();
     void WriteBack();
     // Nearest hit on the grid meshes along from + (to - from) * t, t < best; updates best and hit.
     void RayGridMeshes(const btVector3& from, const btVector3& to, const QueryFilter& filter, float& best,
@@ -371,7 +372,7 @@ private:
         BodyRecord* body;
     };
     std::vector<MovingBody> moving_;           // bodies whose pose is written back this step
-    std::vector<BodyRecord*> sweeping_;        // compounds swept for continuous collision this step
+    std::vector<BodyRecord*> sweeping_;        // bodies swept for continuous collision this step
     int interpolating_ = 0;                    // bodies drawn between steps
     std::vector<ColliderRecord*> gridMeshes_;  // static triangle meshes, in the order they entered
     StaticGrid statics_;                       // static colliders and triggers, for queries

@@ -2,12 +2,14 @@
 
 #include "engine/core/Time.h"
 
+float BaseFX::StopTimeAfterStart(float timeToStop, float now, float duration, bool stackable) {
+    const float end = timeToStop == 0.0f || !stackable ? now : timeToStop;
+    return end + duration;
+}
+
 void BaseFX::StartEffect() {
     effectIsActive = true;
-    const float now = Engine::Time::time();
-    float end = timeToStop;
-    if (end == 0.0f || !StackableDuration) end = now;
-    timeToStop = end + EffectDuration;
+    timeToStop = StopTimeAfterStart(timeToStop, Engine::Time::time(), EffectDuration, StackableDuration);
 }
 
 void BaseFX::StopEffect() {

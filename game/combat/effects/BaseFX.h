@@ -25,6 +25,9 @@ public:
     int currStacks = 0;
 
     bool IsActive() const { return effectIsActive; }
+    // The end time after a start at `now`, by the shared rule of timed effects and buffs: now + duration, or
+    // the time left extended by the duration when stackable and already running (timeToStop not 0).
+    static float StopTimeAfterStart(float timeToStop, float now, float duration, bool stackable);
     virtual void StartEffect();
     virtual void StopEffect();
     // The kinds' show and hide steps.

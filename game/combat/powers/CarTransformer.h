@@ -1,6 +1,6 @@
 #pragma once
-// The component of a robot car of the traffic: names the NPC robot that comes out of it. Only its presence is
-// asked so far (a robot car cannot be entered); its set-up comes with the robot-car transformer.
+// The component of a robot car of the traffic: names the NPC robot that comes out of it and, when created,
+// gives the car's health status the robot template's health, defence and kill experience.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -9,4 +9,6 @@ class CarTransformer : public Engine::Behaviour {
     ENGINE_COMPONENT(CarTransformer)
 public:
     Engine::Ref<Engine::GameObject> NPCRobotPrefab;
+
+    void Awake() override;
 };

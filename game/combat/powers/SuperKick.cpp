@@ -168,7 +168,7 @@ bool SuperKick::KickNpcPart(Engine::GameObject& target) {
     if (auto* brain = npc->GetComponentInParent<Game::Enemy::BaseNPC>()) {
         brain->ChangeController(Game::Enemy::BaseNPC::NPCControllerType::Smart);
         if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(brain->CurrentController())) {
-            smart->AddTarget(Hero(), true);
+            smart->AddTarget(Hero(), false);  // a primary target, not a secondary one
             smart->InitBackToDummyLogic();
         }
     }

@@ -180,6 +180,53 @@ TEST_F(CompoundCcd, AFastCarSlidesOnAlongTheFloorAndBesideAWall) {
     EXPECT_NEAR(car->transform()->position().x, 0.0f, 0.1f);
 }
 
+// A swept ball must pass what it would pass without the sweep: a collider of a body it does not collide with (by
+// layer or by an ignored pair) is no wall to stop at. Otherwise it hangs in front of it, at full speed, for good.
+struct PassCase {
+    const char* name;
+    bool byLayer;  // else by an ignored collider pair
+};
+
+class SweptBallPast : public PhysicsTest, public ::testing::WithParamInterface<PassCase> {
+protected:
+    void TearDown() override {
+        Physics::IgnoreLayerCollision(kShellLayer, 0, false);
+        PhysicsTest::TearDown();
+    }
+    static constexpr int kShellLayer = 9;
+};
+
+TEST_P(SweptBallPast, AColliderItDoesNotMeetAndHitsTheOneBehind) {
+    // A parked body: a large shell box around a smaller core box.
+    GameObject* target = CreateObject("Target");
+    target->transform()->SetPosition(Vector3(0, 2, 10));
+    auto* body = target->AddComponent<RigidBody>();
+    body->SetMass(1000.0f);
+    body->SetUseGravity(false);
+    GameObject* shell = CreateObject("Shell", target);
+    if (GetParam().byLayer) shell->SetLayer(kShellLayer);
+    auto* shellBox = shell->AddComponent<BoxCollider>();
+    shellBox->SetSize(Vector3(3, 3, 3));
+    CreateObject("Core", target)->AddComponent<BoxCollider>()->SetSize(Vector3(1, 1, 1));
+    if (GetParam().byLayer) Physics::IgnoreLayerCollision(kShellLayer, 0, true);
+
+    RigidBody* ball = Ball("Rocket", Vector3(0, 2, 0), 0.15f, 1.0f);
+    ball->SetUseGravity(false);
+    ball->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    if (!GetParam().byLayer) Physics::IgnoreCollision(ball->GetComponent<Collider>(), shellBox, true);
+    auto* log = ball->gameObject()->AddComponent<ContactRecorder>();
+    Step(1);
+    ball->SetVelocity(Vector3(0, 0, 50));
+    RunFor(0.5);
+    ASSERT_FALSE(log->log.empty()) << "stopped at z = " << ball->position().z;
+    EXPECT_EQ(log->log.front().other, "Core");
+    EXPECT_GT(ball->position().z, 10.0f - 1.5f) << "past the shell's face";
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, SweptBallPast,
+                         ::testing::Values(PassCase{"ByLayer", true}, PassCase{"ByIgnoredPair", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- solver iterations ------------------------------------------------------------------------------------------
 
 // A chain of light links hanging from a fixed point with a heavy weight at its end: how far its joints give (the

@@ -5,7 +5,7 @@
 
 #include "game/city/PseudoDynamicObject.h"
 #include "game/city/TrafficLight.h"
-#include "game/combat/EffectArea.h"
+#include "game/combat/effects/EffectArea.h"
 #include "game/foundation/ObjectRespawner.h"
 
 #include "tests/support/TestWorld.h"

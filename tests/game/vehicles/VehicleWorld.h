@@ -190,7 +190,8 @@ protected:
         return names;
     }
 
-    // Parts of the car template, built in the template holder.
+    // Parts of the car template, built in the template holder; Car is the car kind.
+    template <typename Car = DrivableCar>
     static void BuildCar(Engine::GameObject& root, bool withSteering) {
         using Engine::GameObject;
         root.SetLayer(kBigDynamic);
@@ -198,7 +199,7 @@ protected:
         body->SetMass(CarMeasures::Mass);
         // The drag the residual wheel torque runs against at the top speed.
         body->SetDrag(CarMeasures::Drag);
-        auto* car = root.AddComponent<DrivableCar>();
+        auto* car = root.AddComponent<Car>();
         car->VehicleControllerPrefab = Engine::Templates::Get("TestCarController");
         car->VehicleSpecificPrefab = Engine::Templates::Get("TestCarParts")->GetComponent<Game::Vehicle::CarSpecific>();
         car->SoundsPrefab = Engine::Templates::Get("TestCarSounds")->GetComponent<Game::Vehicle::VehicleSound>();

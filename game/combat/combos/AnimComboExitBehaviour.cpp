@@ -1,0 +1,11 @@
+#include "game/combat/combos/AnimComboExitBehaviour.h"
+
+#include "game/hero/AnimationController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+
+void AnimComboExitBehaviour::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    if (auto* controller = animator.GetComponent<Game::Character::CharacterController::AnimationController>())
+        controller->stopPUCombo();
+}

@@ -1,0 +1,10 @@
+#include "game/combat/combos/CombosPlaceholder.h"
+
+#include "game/combat/combos/ComboManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+void CombosPlaceholder::Start() {
+    if (ComboManager* manager = ComboManager::Instance()) transform()->SetParent(manager->transform(), true);
+}

@@ -1,0 +1,199 @@
+// The heavy vehicles in "GamePlay": the helicopter, the tank and the mech parked west of the car row; the hero
+// flies the helicopter, drives the tank and walks the mech 100 m each and gets out; a flying helicopter and a
+// firing tank drawn (flying_helicopter.png and firing_tank.png are kept in the test's working directory).
+#include "content/ContentRegistry.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/templates/vehicles/HeavyVehicles.h"
+#include "content/templates/vehicles/ParkedCars.h"
+
+#include "tests/content/DrawnFrames.h"
+#include "tests/support/TestWorld.h"
+
+#include "game/camera/CameraManager.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/vehicles/DrivableHelicopter.h"
+#include "game/vehicles/DrivableMech.h"
+#include "game/vehicles/DrivableTank.h"
+#include "game/vehicles/controllers/HelicopterController.h"
+#include "game/vehicles/controllers/LauncherBlast.h"
+#include "game/vehicles/controllers/MechAnimationController.h"
+#include "game/vehicles/controllers/TankGunController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "engine/navigation/NavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Engine::GameObject;
+using Engine::Vector3;
+using CPIM = Engine::CrossPlatformInputManager;
+
+namespace {
+
+class HeavyVehiclesScene : public Engine::Testing::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+        Engine::SceneManager::RegisterSceneInSteps("GamePlayHeavy", [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+    }
+    void TearDown() override {
+        for (const char* axis : {"Horizontal", "Vertical", "Vertical_Heli"}) CPIM::SetAxisZero(axis);
+        for (const char* button : {"Fire", "Fire2"}) CPIM::SetButtonUp(button);
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+    void Load() {
+        Engine::SceneManager::LoadSceneImmediate("GamePlayHeavy");
+        Step(2);
+        parked = nullptr;
+        for (auto* row : Engine::Object::FindObjectsOfType<Content::Vehicles::ParkedCars>())
+            if (row->gameObject()->name() == "ParkedHeavyVehicles") parked = row;
+        ASSERT_NE(parked, nullptr);
+        ASSERT_EQ(parked->spawned.size(), 3u);
+        hub = PlayerInteractionsManager::Instance();
+        ASSERT_NE(hub, nullptr);
+        hero = hub->Player();
+        ASSERT_NE(hero, nullptr);
+    }
+    template <typename T>
+    T* Parked(std::size_t i) const {
+        GameObject* vehicle = parked->spawned.at(i).Get();
+        return vehicle ? vehicle->GetComponent<T>() : nullptr;
+    }
+    // The hero is seated at once (his walk to the door is not part of these vehicles).
+    void GetIn(Game::Vehicle::DrivableVehicle* vehicle) {
+        hub->InstantEnterVehicle(vehicle);
+        ASSERT_TRUE(hub->inVehicle);
+        ASSERT_EQ(hub->LastDrivableVehicle.Get(), vehicle);
+    }
+    void GetOut() {
+        CPIM::SetAxisZero("Vertical");
+        CPIM::SetAxisZero("Horizontal");
+        hub->GetOutFromVehicle(false);
+        EXPECT_FALSE(hub->inVehicle);
+        EXPECT_EQ(hero->transform()->parent(), nullptr);
+    }
+    // Out of the parked row into the lane beside it, facing down the street (west, or east past the car row).
+    void IntoTheLane(Game::Vehicle::DrivableVehicle* vehicle, float heading = 270.0f) {
+        Engine::RigidBody* body = vehicle->MainRigidbody();
+        const Vector3 at = vehicle->transform()->position() + Vector3(0, 0, -5.0f);
+        body->SetPosition(at);
+        body->SetRotation(Engine::Quaternion::Euler(0, heading, 0));
+        vehicle->transform()->SetPositionAndRotation(at, Engine::Quaternion::Euler(0, heading, 0));
+        RunFor(1.0);
+    }
+    // Flies the helicopter up to some 20 m after its cabin and spin-up time.
+    Game::Vehicle::HelicopterController* TakeOff(Game::Vehicle::DrivableHelicopter* heli) {
+        GetIn(heli);
+        auto* controller = dynamic_cast<Game::Vehicle::HelicopterController*>(heli->Controller());
+        if (!controller) return nullptr;
+        RunFor(5.0 + 10.2);
+        CPIM::SetAxis("Vertical_Heli", 1.0f);
+        for (int i = 0; i < 50 * 10 && heli->transform()->position().y < 20.0f; ++i) Step();
+        CPIM::SetAxis("Vertical_Heli", 0.0f);
+        return controller;
+    }
+
+    Content::Vehicles::ParkedCars* parked = nullptr;
+    PlayerInteractionsManager* hub = nullptr;
+    Player* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HeavyVehiclesScene, TheHelicopterTheTankAndTheMechStandParkedNearTheStart) {
+    Load();
+    RunFor(3.0);
+    const char* names[] = {"helicopter", "tank", "mech"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* vehicle = Parked<Game::Vehicle::DrivableVehicle>(i);
+        ASSERT_NE(vehicle, nullptr) << names[i];
+        EXPECT_LT(Vector3::Distance(vehicle->transform()->position(), hero->transform()->position()), 90.0f) << names[i];
+        EXPECT_LT(vehicle->MainRigidbody()->velocity().magnitude(), 0.1f) << names[i] << " stands still";
+        EXPECT_GT(Vector3::Dot(vehicle->transform()->up(), Vector3::up), 0.99f) << names[i] << " stands level";
+    }
+    EXPECT_NE(Parked<Game::Vehicle::DrivableHelicopter>(0), nullptr);
+    EXPECT_NE(Parked<Game::Vehicle::DrivableTank>(1), nullptr);
+    EXPECT_NE(Parked<Game::Mech::DrivableMech>(2), nullptr);
+
+    // Drawn from the street, the camera following a point across from the tank.
+    GameObject* viewpoint = GameObject::Create("Viewpoint");
+    viewpoint->transform()->SetPositionAndRotation(Parked<Game::Vehicle::DrivableVehicle>(1)->transform()->position() + Vector3(0, 2, -9),
+                                                   Engine::Quaternion::Euler(0, 0, 0));
+    Game::Character::CameraManager::Instance()->SetCameraTarget(viewpoint->transform());
+    RunFor(1.0);
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("parked_heavy_vehicles.png", [this] { Step(); }, &path).has_value()) << path;
+}
+
+TEST_F(HeavyVehiclesScene, TheHeroFliesTheHelicopterAHundredMetresAndGetsOut) {
+    Load();
+    auto* heli = Parked<Game::Vehicle::DrivableHelicopter>(0);
+    ASSERT_NE(heli, nullptr);
+    const Vector3 start = heli->transform()->position();
+    auto* controller = TakeOff(heli);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(controller->IsGrounded());
+    EXPECT_GT(heli->transform()->position().y, 15.0f) << "it lifted off";
+    CPIM::SetAxis("Vertical", 1.0f);
+    for (int i = 0; i < 50 * 30 && Vector3::Distance(heli->transform()->position(), start) < 110.0f; ++i) Step();
+    CPIM::SetAxis("Vertical", 0.0f);
+    EXPECT_GE(Vector3::Distance(heli->transform()->position(), start), 100.0f);
+    RunFor(1.0);
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    std::string path;
+    const auto image = DrawnFrames::Capture("flying_helicopter.png", [this] { Step(); }, &path);
+    ASSERT_TRUE(image.has_value()) << path;
+    GetOut();
+}
+
+TEST_F(HeavyVehiclesScene, TheHeroDrivesTheTankAHundredMetresFiresAndGetsOut) {
+    Load();
+    auto* tank = Parked<Game::Vehicle::DrivableTank>(1);
+    ASSERT_NE(tank, nullptr);
+    IntoTheLane(tank);
+    GetIn(tank);
+    const Vector3 start = tank->transform()->position();
+    CPIM::SetAxis("Vertical", 1.0f);
+    for (int i = 0; i < 50 * 60 && Vector3::Distance(tank->transform()->position(), start) < 100.0f; ++i) Step();
+    CPIM::SetAxis("Vertical", 0.0f);
+    EXPECT_GE(Vector3::Distance(tank->transform()->position(), start), 100.0f);
+    RunFor(2.0);
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    auto* gun = tank->gunControll.Get();
+    ASSERT_NE(gun, nullptr);
+    auto* blast = gun->Cannon()->GetComponent<Game::Vehicle::LauncherBlast>();
+    CPIM::SetButtonDown("Fire");
+    std::string path;
+    const auto image = DrawnFrames::Capture("firing_tank.png", [this] { Step(); }, &path);
+    CPIM::SetButtonUp("Fire");
+    ASSERT_TRUE(image.has_value()) << path;
+    EXPECT_EQ(gun->Shots(), 1);
+    EXPECT_EQ(blast->blasts, 1) << "the shell exploded";
+    GetOut();
+}
+
+TEST_F(HeavyVehiclesScene, TheHeroWalksTheMechAHundredMetresAndGetsOut) {
+    Load();
+    auto* mech = Parked<Game::Mech::DrivableMech>(2);
+    ASSERT_NE(mech, nullptr);
+    IntoTheLane(mech, 90.0f);
+    GetIn(mech);
+    RunFor(2.0);  // stands up
+    const Vector3 start = mech->transform()->position();
+    CPIM::SetAxis("Vertical", 1.0f);
+    for (int i = 0; i < 50 * 50 && Vector3::Distance(mech->transform()->position(), start) < 100.0f; ++i) Step();
+    CPIM::SetAxis("Vertical", 0.0f);
+    EXPECT_GE(Vector3::Distance(mech->transform()->position(), start), 100.0f);
+    EXPECT_GT(Vector3::Dot(mech->transform()->up(), Vector3::up), 0.98f) << "upright while it walks";
+    GetOut();
+    RunFor(3.0);
+    EXPECT_FALSE(mech->AnimationController->animator()->enabled()) << "sat down";
+}
