@@ -1,6 +1,7 @@
 // The free-flow melee sample through the player loop: the fighter's chain and dash, its strikes and counters,
 // the enemies' attack runs, hits and deaths, and the director that hands out one attack at a time.
 #include "game/city/HumanoidStatusNPC.h"
+#include "game/combat/HeroRuvoPowerUps.h"
 #include "game/combat/powers/SimpleHeroicAction.h"
 #include "game/combat/samples/CombatScript.h"
 #include "game/combat/samples/EnemyDetection.h"
@@ -8,6 +9,7 @@
 #include "game/combat/samples/EnemyScript2.h"
 #include "game/hero/HitEntity.h"
 
+#include "tests/game/hero/PlayerWorld.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/animation/AnimationJson.h"
@@ -387,6 +389,40 @@ TEST_F(FreeFlowTest, NoCounterWithoutAWindUp) {
     EXPECT_FALSE(fighter->isCountering);
     EXPECT_FALSE(fighter->isAttackingEnemy);
     EXPECT_EQ(fighter->lockedTarget.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// With the hero's power-ups bound to him, every chain attack holds his look on the enemy for 3 s.
+class FreeFlowHeroTest : public HeroTest::PlayerWorld {};
+
+TEST_F(FreeFlowHeroTest, EachAttackHoldsTheHerosLookOnTheTargetForThreeSeconds) {
+    auto* powers = CreateWith<HeroRuvoPowerUps>("PowerUps");
+    powers->Init(hero->gameObject());
+    auto* fighter = CreateWith<CombatScript>("Fighter");
+    GameObject* first = CreateObject("First");
+    GameObject* second = CreateObject("Second");
+    first->transform()->SetPosition({0, 0, 3});
+    second->transform()->SetPosition({0, 0, 4});
+    auto* look = Controller();
+
+    fighter->Attack(first->transform(), 3.0f);
+    EXPECT_EQ(look->lookTarget.Get(), first->transform());
+    EXPECT_TRUE(look->RootZeroHuman());
+    RunFor(2.0);
+    fighter->Attack(second->transform(), 4.0f);
+    EXPECT_EQ(look->lookTarget.Get(), second->transform()) << "a new attack replaces the target";
+    RunFor(2.0);
+    EXPECT_EQ(look->lookTarget.Get(), second->transform()) << "and restarts the 3 s";
+    RunFor(1.1);
+    EXPECT_EQ(look->lookTarget.Get(), nullptr);
+    EXPECT_FALSE(look->RootZeroHuman());
+
+    look->useLOOK = false;
+    fighter->Attack(first->transform(), 3.0f);
+    EXPECT_EQ(look->lookTarget.Get(), nullptr) << "without the look nothing is held";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/city/RagdollDamageReciever.h"
 #include "game/city/RagdollStatus.h"
 #include "game/combat/powers/SuperKick.h"
+#include "game/combat/powers/SuperSprintEffects.h"
 #include "game/hero/Player.h"
 
 #include "tests/game/hero/PlayerWorld.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,55 @@ TEST_F(SuperKickTest, AKickWithoutTargetOnlyEndsTheKickState) {
     SuperKick::isInKickState = true;
     kick->Kick();
     EXPECT_FALSE(SuperKick::isInKickState);
+}
+
+}  // namespace
+
+namespace {
+
+// The sprint effects on the same hero: they start with a sprint and outlast a pause shorter than 1.5 s.
+class SprintEffectsTest : public HeroTest::PlayerWorld {
+protected:
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        GameObject* fx = GameObject::Create("SprintFX", hero->transform());
+        particles = fx->AddComponent<Engine::ParticleSystem>();
+        particles->main().playOnAwake = false;
+        effects = hero->gameObject()->AddComponent<SuperSprintEffects>();
+        effects->particlesArray.emplace_back(particles);
+        Step();
+        CPIM::SetAxis("Vertical", 1.0f);
+    }
+    void Sprint(bool on) {
+        if (on) CPIM::SetButtonDown("Sprint");
+        else CPIM::SetButtonUp("Sprint");
+    }
+
+    Engine::ParticleSystem* particles = nullptr;
+    SuperSprintEffects* effects = nullptr;
+};
+
+TEST_F(SprintEffectsTest, APauseShorterThanTheFadeKeepsThemOnAndALongerOneStopsThem) {
+    EXPECT_FALSE(particles->isPlaying());
+    Sprint(true);
+    RunFor(0.3);
+    ASSERT_TRUE(hero->IsSprinting());
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(effects->STATE_FX, SuperSprintEffects::Sprinting);
+
+    Sprint(false);
+    RunFor(1.0);
+    EXPECT_EQ(effects->STATE_FX, SuperSprintEffects::Fading);
+    EXPECT_TRUE(particles->isPlaying()) << "1 s of pause keeps them";
+    Sprint(true);
+    RunFor(0.3);
+    EXPECT_EQ(effects->STATE_FX, SuperSprintEffects::Sprinting);
+    EXPECT_TRUE(particles->isPlaying());
+
+    Sprint(false);
+    RunFor(1.6);
+    EXPECT_EQ(effects->STATE_FX, SuperSprintEffects::Idle);
+    EXPECT_FALSE(particles->isPlaying());
 }
 
 }  // namespace
