@@ -1,6 +1,7 @@
 // The hero's super kick through the player loop: the stamina, cooldown and distance rules of a request, the
 // sprint kick, and what a blow does to each kind of target (a body, a ragdoll part, a human).
 #include "game/city/RagdollDamageReciever.h"
+#include "game/city/PseudoDynamicObject.h"
 #include "game/city/RagdollStatus.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/powers/SuperSprintEffects.h"
@@ -235,6 +236,40 @@ TEST_F(SuperKickTest, ALethalKickRagdollsAHumanForGoodAndALighterOneLetsHimWake)
         go->SetActive(false);
         kick->lastTarget = nullptr;
     }
+}
+
+TEST_F(SuperKickTest, APropTurnsDynamicAndFliesAndABodyBelowAPlainParentGetsTheLastKindsPush) {
+    // A static prop: made a body by the kick, then pushed.
+    GameObject* prop = CreateObject("Bin");
+    prop->SetLayer(kSmallDynamic);
+    prop->transform()->SetPosition(InFront());
+    prop->AddComponent<Engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    prop->AddComponent<PseudoDynamicObject>();
+    Step(2);
+    ASSERT_EQ(kick->lastTarget.Get(), prop);
+    kick->Kick();
+    auto* body = prop->GetComponent<Engine::RigidBody>();
+    ASSERT_NE(body, nullptr);
+    Step();
+    EXPECT_GT(body->velocity().magnitude(), 1.0f);
+    prop->SetActive(false);
+    kick->Reset();
+
+    // A collider without a body of its own, on a parent's body that is no vehicle: the multiplier the last
+    // kick of a kind left, 0 before any.
+    GameObject* cart = CreateObject("Cart");
+    cart->transform()->SetPosition(InFront() + Vector3{0, 0.5f, 0});
+    auto* cartBody = cart->AddComponent<Engine::RigidBody>();
+    cartBody->SetUseGravity(false);
+    GameObject* handle = CreateObject("Handle", cart);
+    handle->SetLayer(kSmallDynamic);
+    handle->transform()->SetLocalPosition({0, -0.5f, 0});
+    handle->AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    Step(2);
+    ASSERT_EQ(kick->lastTarget.Get(), handle);
+    kick->Kick();
+    Step();
+    EXPECT_LT(cartBody->velocity().magnitude(), 0.01f) << "no kind has set the multiplier yet";
 }
 
 TEST_F(SuperKickTest, AKickWithoutTargetOnlyEndsTheKickState) {
