@@ -11,7 +11,9 @@
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
+#include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
+#include "content/templates/vehicles/TwoWheelerTemplates.h"
 #include "content/templates/weapons/WeaponKit.h"
 
 namespace Content {
@@ -26,6 +28,8 @@ void RegisterAll() {
     Vehicles::SedanModel::RegisterTemplate();
     Vehicles::CarTemplates::RegisterTemplates();
     Vehicles::HeavyVehicles::RegisterTemplates();
+    Vehicles::TwoWheelerTemplates::RegisterTemplates();
+    Vehicles::PackageCarTemplate::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

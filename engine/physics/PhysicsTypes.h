@@ -43,6 +43,8 @@ enum class RigidbodyConstraints : int {
     FreezePosition = 14,
     FreezeRotation = 112,
     FreezeAll = 126,
+    // Rotation about the body's own forward axis (a two-wheeler's roll): held whichever way the body faces.
+    FreezeLocalRotationZ = 128,
 };
 
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {

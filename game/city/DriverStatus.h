@@ -17,4 +17,14 @@ public:
         vulnerable = isVulnerable;
         Initialization(true);
     }
+    // Re-initialised as the hero's status in a package car: his health, maximum, defence and faction.
+    void InitRcc(bool isVulnerable, const HitEntity* hero) {
+        vulnerable = isVulnerable;
+        Initialization(false);
+        if (!hero) return;
+        driver = hero->gameObject();
+        Health.Setup(hero->Health.Current, hero->Health.Max);
+        Defence = hero->Defence;
+        Faction = hero->Faction;
+    }
 };

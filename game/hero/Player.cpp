@@ -32,6 +32,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 
 #include <cmath>
@@ -348,6 +350,38 @@ void Player::PlayFallEffect(float impactVelocity) {
         fall->ImpactVelocity = impactVelocity;
         fall->Play();
     }
+}
+
+void Player::playerRccSitFunc(bool sit) {
+    if (sit) {
+        if (!rccHidden_.empty()) return;
+        auto hide = [this](auto* component) {
+            if (static_cast<const Engine::Component*>(component) == this || !component->enabled()) return;
+            component->SetEnabled(false);
+            rccHidden_.emplace_back(component);
+        };
+        for (Engine::Behaviour* behaviour : GetComponentsInChildren<Engine::Behaviour>()) hide(behaviour);
+        for (Engine::Collider* collider : GetComponentsInChildren<Engine::Collider>()) hide(collider);
+        for (Engine::Renderer* renderer : GetComponentsInChildren<Engine::Renderer>()) hide(renderer);
+        if (auto* body = GetComponent<Engine::RigidBody>()) {
+            rccBodyWasKinematic_ = body->isKinematic();
+            body->SetIsKinematic(true);
+        }
+        // Only his own component is not a hidden part: it goes off last, once he is out of sight.
+        SetEnabled(false);
+        return;
+    }
+    for (const auto& ref : rccHidden_) {
+        Engine::Component* component = ref.Get();
+        if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component)) behaviour->SetEnabled(true);
+        if (auto* collider = dynamic_cast<Engine::Collider*>(component)) collider->SetEnabled(true);
+        if (auto* renderer = dynamic_cast<Engine::Renderer*>(component)) renderer->SetEnabled(true);
+    }
+    if (!rccHidden_.empty()) {
+        if (auto* body = GetComponent<Engine::RigidBody>()) body->SetIsKinematic(rccBodyWasKinematic_);
+    }
+    rccHidden_.clear();
+    SetEnabled(true);
 }
 
 void Player::SprintShakeEffect(bool play) {

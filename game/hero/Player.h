@@ -194,6 +194,9 @@ public:
     bool CheckIsPlayerWeapon(const Game::Weapons::Weapon* weapon);
     // One stack of the ammunition of the weapon in his hand.
     void AddAmmoForCurrentWeapon();
+    // Hides his on-foot self while he sits in a package car (his other behaviours, colliders, renderers and
+    // animator off, his body kinematic), or gives it back.
+    void playerRccSitFunc(bool sit);
     void ShowWeapon();
     void LostCurrentWeapon();
     // The hero drops nothing.
@@ -238,4 +241,7 @@ private:
 
     // The scene's offers of help, looked up at set-up.
     Engine::Ref<HelpfullAdsManager> helpfullAds_;
+    // What playerRccSitFunc hid.
+    std::vector<Engine::Ref<Engine::Component>> rccHidden_;
+    bool rccBodyWasKinematic_ = false;
 };

@@ -12,6 +12,7 @@
 #include "game/hero/PlayerManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
 #include "engine/core/GameObject.h"
@@ -180,6 +181,8 @@ void PlayerInteractionsManager::InstantEnterVehicle(Game::Vehicle::DrivableVehic
     if (!hero || !vehicle || inVehicle || !vehicle->IsAbleToEnter()) return;
     LastDrivableVehicle = vehicle;
     vehicle->AnimateGetInOut = false;
+    customVehicleControlOverride = vehicle->GetVehicleType() == VehicleType::Car && !vehicle->isPoliceCar &&
+                                   Game::Vehicle::FCarManager::rccOverride;
     vehicle->Drive(hero);
     if (!vehicle->Controller()) return;
     if (!isTransformer) {
@@ -213,6 +216,10 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     (void)isRaggdol;
     if (!IsPossibleGetOut()) return;
+    if (Game::Vehicle::FCarManager* package = Game::Vehicle::FCarManager::instance.Get(); package && package->rccCar.Get()) {
+        package->exitCar();
+        return;
+    }
     InstantExitVehicle();
 }
 
@@ -249,4 +256,16 @@ void PlayerInteractionsManager::ResetGetInOutButtons() {
     if (::Player* hero = Player(); hero && seatedHold_) SetSeated(hero, false);
     inVehicle = false;
     sitInVehicle = false;
+}
+
+void PlayerInteractionsManager::afterSitRoutine_rccO() {
+    inVehicle = true;
+    sitInVehicle = true;
+}
+
+void PlayerInteractionsManager::exitRoutineRcOveride() {
+    ::Player* hero = Player();
+    if (!hero) return;
+    const Engine::Vector3 heading = hero->transform()->forward();
+    hero->transform()->SetRotation(Engine::Quaternion::LookRotation({heading.x, 0.0f, heading.z}));
 }

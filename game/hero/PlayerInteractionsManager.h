@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 
 #include <vector>
@@ -39,6 +40,10 @@ public:
     int ExitBlockingLayerMask = 0;
     // The hero's hit target while he drives.
     Engine::Ref<::DriverStatus> playerDriverStatus;
+    // The body of the package car the hero drives, or null.
+    Engine::Ref<Engine::RigidBody> rccRB;
+    // Set just before Drive: the car goes to the car-physics package.
+    static inline bool customVehicleControlOverride = false;
 
     // The current hero (the player manager's).
     ::Player* Player() const;
@@ -71,6 +76,10 @@ public:
     bool IsDrivingAVehicle() const;
     // The hero counts as out of any vehicle again.
     void ResetGetInOutButtons();
+    // The package car's seating is done: he sits in a vehicle.
+    void afterSitRoutine_rccO();
+    // He is out of the package car, standing level.
+    void exitRoutineRcOveride();
 
     void Awake() override;
     void Update() override;

@@ -6,6 +6,9 @@
 #include "game/city/ObjectBreaker.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/powers/CarTransformer.h"
+#include "game/camera/Controls.h"
+#include "game/camera/ControlsPanelManager.h"
+#include "game/foundation/Debugg.h"
 #include "game/foundation/GamePlayManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SectorManager.h"
@@ -13,6 +16,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
 #include "game/quests/GameEventManager.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/VehicleSource.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/VehicleController.h"
@@ -164,12 +168,15 @@ void DrivableVehicle::DrowningDummyDriver() {
     ResetDriver();
 }
 
-void DrivableVehicle::ScanBreakables() {
+void DrivableVehicle::ScanBreakables() { PopulateBreakablesAround(transform()->position()); }
+
+void DrivableVehicle::PopulateBreakablesAround(const Engine::Vector3& point) {
     ObjectBreaker* breaker = ObjectBreaker::instance();
     if (!breaker) return;
+    LookUpLayers();
     std::array<Engine::Collider*, 32> found{};
-    const int count = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), BreakablesScanRadius, found,
-                                                             bbLayerMask, Engine::QueryTriggerInteraction::Collide);
+    const int count = Engine::Physics::OverlapSphereNonAlloc(point, BreakablesScanRadius, found, bbLayerMask,
+                                                             Engine::QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* object = found[static_cast<std::size_t>(i)]->gameObject();
         if (object->GetComponent<Engine::RigidBody>()) breaker->populateBreakable(object);
@@ -219,6 +226,14 @@ Engine::Vector3 DrivableVehicle::GetExitPosition(bool toLeft) {
 }
 
 void DrivableVehicle::Drive(::Player* driver) {
+    if (PlayerInteractionsManager::customVehicleControlOverride) {
+        // A car without a package car of its own stays with the game's controller.
+        if (FCarManager* package = FCarManager::instance.Get(); package && package->sitOnCar(this)) {
+            Debugg::Log("vc INIT");
+            if (ControlsPanelManager::Instance()) Controls::SetControlsByVehicle(VehicleType::None);
+            return;
+        }
+    }
     if (!VehicleControllerPrefab.Get() || controller.Get()) return;
     PoolManager* pools = PoolManager::TryInstance();
     if (!pools) return;

@@ -198,6 +198,11 @@ public:
     void VerySlowUpdate();
     // The collision sound.
     void Effects(const Engine::Collision& collision);
+    // The collision sound rules of every vehicle, also the package car's: hitTimer limits the small-object
+    // sounds, particles (when set) shows the contact particles.
+    static void CollisionSound(const Engine::Collision& collision, float& hitTimer, VehicleController* particles);
+    // Hands each body on "BigBreakables" within 5 m of the point to the breaker.
+    static void PopulateBreakablesAround(const Engine::Vector3& point);
 
     void Awake() override;
     void OnEnable() override;
@@ -212,8 +217,12 @@ protected:
     // The creation set-up ran (it is skipped for package cars).
     bool created() const { return created_; }
 
-private:
+    // The signed impact speed: the relative velocity along the first contact's normal (0 without contacts).
+    static float ImpactSpeed(const Engine::Collision& collision);
+    // Looks up the class-wide layer numbers still unknown.
     static void LookUpLayers();
+
+private:
     static void PaintRenderer(Engine::Renderer& renderer, const std::shared_ptr<Engine::Material>& material,
                               bool shared);
     void HitStatus(VehicleStatus* status, float damage, const Engine::Vector3& point, const Engine::Vector3& hitVector);

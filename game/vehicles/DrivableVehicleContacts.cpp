@@ -26,12 +26,6 @@ namespace {
 
 constexpr int kSmallDynamicLegacyLayer = 15;
 
-// The signed impact speed: the relative velocity along the first contact's normal.
-float ImpactSpeed(const Engine::Collision& collision) {
-    if (collision.contactCount() == 0) return 0.0f;
-    return Engine::Vector3::Dot(collision.relativeVelocity(), collision.GetContact(0).normal());
-}
-
 Engine::GameObject* OtherObject(const Engine::Collision& collision) {
     Engine::Collider* other = collision.collider();
     return other ? other->gameObject() : nullptr;
@@ -42,6 +36,11 @@ bool BeginsWithBody(const std::shared_ptr<Engine::Material>& material) {
 }
 
 }  // namespace
+
+float DrivableVehicle::ImpactSpeed(const Engine::Collision& collision) {
+    if (collision.contactCount() == 0) return 0.0f;
+    return Engine::Vector3::Dot(collision.relativeVelocity(), collision.GetContact(0).normal());
+}
 
 void DrivableVehicle::OnCollisionEnter(const Engine::Collision& collision) {
     Effects(collision);
@@ -78,7 +77,10 @@ void DrivableVehicle::HitStatus(VehicleStatus* status, float damage, const Engin
     status->OnHit(DamageType::Collision, CurrentDriver.Get(), damage, point, hitVector, 0.0f);
 }
 
-void DrivableVehicle::Effects(const Engine::Collision& collision) {
+void DrivableVehicle::Effects(const Engine::Collision& collision) { CollisionSound(collision, hitTimer, controller.Get()); }
+
+void DrivableVehicle::CollisionSound(const Engine::Collision& collision, float& hitTimer, VehicleController* particles) {
+    LookUpLayers();
     Engine::GameObject* other = OtherObject(collision);
     if (!other || collision.contactCount() == 0 || other->layer() == terrainLayerNumber_) return;
     auto* sounds = Game::GlobalComponent::PointSoundManager::Instance();
@@ -114,7 +116,7 @@ void DrivableVehicle::Effects(const Engine::Collision& collision) {
     }
     if (sound == TypeOfSound::None) return;
     sounds->PlaySoundAtPoint(point, sound);
-    if (VehicleController* attached = controller.Get()) attached->Particles(collision);
+    if (particles) particles->Particles(collision);
 }
 
 std::shared_ptr<Engine::Material> DrivableVehicle::GetBodyMaterial() {

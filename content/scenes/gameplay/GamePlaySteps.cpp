@@ -29,6 +29,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"flow", &BuildGameFlowStep},
     {"vehicles", &BuildVehiclesStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
+    {"two-wheelers", &BuildTwoWheelersStep},
     {"navigation", &BuildNavigationStep},
 };
 
@@ -36,7 +37,8 @@ constexpr GamePlayStepRow kSteps[] = {
 
 std::span<const GamePlayStepRow> GamePlayStepList() { return kSteps; }
 
-std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without) {
+std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without,
+                                                     std::span<const GamePlayStepRow> extra) {
     for (std::string_view name : without) {
         const bool known = std::any_of(std::begin(kSteps), std::end(kSteps),
                                        [name](const GamePlayStepRow& row) { return name == row.name; });
@@ -48,7 +50,13 @@ std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::
         if (std::find(without.begin(), without.end(), std::string_view(row.name)) != without.end()) continue;
         steps.push_back({row.name, [build, step = row.build] { return step(*build); }});
     }
+    for (const GamePlayStepRow& row : extra) steps.push_back({row.name, [build, step = row.build] { return step(*build); }});
     return steps;
+}
+
+std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer_list<std::string_view> without) {
+    static constexpr GamePlayStepRow kPackageCars[] = {{"package cars", &BuildPackageCarsStep}};
+    return MakeGamePlaySteps(without, kPackageCars);
 }
 
 }  // namespace Content

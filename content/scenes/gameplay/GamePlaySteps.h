@@ -53,8 +53,11 @@ struct GamePlayStepRow {
 // The steps in order.
 std::span<const GamePlayStepRow> GamePlayStepList();
 // The load steps of one "GamePlay" load, sharing one GamePlayBuild; tests may leave steps out by name (an
-// unknown name raises Engine::Error naming it).
-std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without = {});
+// unknown name raises Engine::Error naming it). A variant of the scene adds its own steps after the list.
+std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::string_view> without = {},
+                                                     std::span<const GamePlayStepRow> extra = {});
+// "GamePlayPackageCars": "GamePlay" where the cars the hero takes are swapped for the car-physics package's.
+std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer_list<std::string_view> without = {});
 
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
@@ -71,6 +74,8 @@ bool BuildKickStep(GamePlayBuild& build);
 bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildHeavyVehiclesStep(GamePlayBuild& build);
+bool BuildTwoWheelersStep(GamePlayBuild& build);
+bool BuildPackageCarsStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);

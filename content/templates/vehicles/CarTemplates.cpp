@@ -4,6 +4,7 @@
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/effects/VehicleEffects.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
 
 #include "game/hero/WaterSensor.h"
@@ -264,6 +265,8 @@ void BuildCar(GameObject& root, const CarRow& row) {
     car->VehicleControllerPrefab = Engine::Templates::Get("CarController");
     car->VehicleSpecificPrefab = Engine::Templates::Get(std::string("CarParts_") + row.name)->GetComponent<Game::Vehicle::CarSpecific>();
     car->SoundsPrefab = Engine::Templates::Get("CarSounds")->GetComponent<Game::Vehicle::VehicleSound>();
+    // What stands in for it in a scene that swaps cars for the car-physics package's.
+    car->VehicleRccPrefab = Engine::Templates::TryGet(PackageCarTemplate::Name);
     car->SimpleModel = parts.body;
     car->MaxSpeed = row.maxSpeed;
     car->Acceleration = row.acceleration;
@@ -330,13 +333,7 @@ void BuildCar(GameObject& root, const CarRow& row) {
 void BuildController(GameObject& root) {
     // The vehicle camera with its "Default" set (the controller's defaults).
     auto* controller = root.AddComponent<Game::Vehicle::CarController>();
-    for (bool engine : {true, false}) {
-        auto* audio = root.AddComponent<Engine::AudioSource>();
-        audio->SetPlayOnAwake(false);
-        audio->SetLoop(true);
-        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
-        (engine ? controller->EngineAudioSource : controller->BrakeAudioSource) = audio;
-    }
+    CarTemplates::AddControllerSounds(root, *controller);
     controller->ScratchParticles = Engine::Templates::Get("ScratchSparks");
     auto stopped = Engine::PhysicMaterial::Create("CarStopped");
     stopped->SetStaticFriction(0.9f);
@@ -347,6 +344,16 @@ void BuildController(GameObject& root) {
 }  // namespace
 
 std::span<const CarRow> CarTemplates::Cars() { return kCars; }
+
+void CarTemplates::AddControllerSounds(GameObject& root, Game::Vehicle::VehicleController& controller) {
+    for (bool engine : {true, false}) {
+        auto* audio = root.AddComponent<Engine::AudioSource>();
+        audio->SetPlayOnAwake(false);
+        audio->SetLoop(true);
+        audio->SetSpatialBlend(engine ? 0.6f : 1.0f);
+        (engine ? controller.EngineAudioSource : controller.BrakeAudioSource) = audio;
+    }
+}
 
 void CarTemplates::RegisterTemplates() {
     Effects::VehicleEffects::RegisterTemplates();

@@ -11,6 +11,13 @@
 #include <span>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+namespace Game::Vehicle {
+class VehicleController;
+}
+
 namespace Content::Vehicles {
 
 struct CarRow {
@@ -30,6 +37,8 @@ public:
     static constexpr const char* RobotCar = "Car_Robot";
 
     static std::string TemplateName(const CarRow& car) { return std::string("Car_") + car.name; }
+    // The engine and brake sources of a driving controller template, on its root.
+    static void AddControllerSounds(Engine::GameObject& root, Game::Vehicle::VehicleController& controller);
     // Registers the cars and the templates they share (effects included).
     static void RegisterTemplates();
 };

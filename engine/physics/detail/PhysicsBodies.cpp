@@ -246,6 +246,14 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
             body.setMotionState(nullptr);
         }
         body.setMassProps(rb.mass(), inertia);
+        if (HasFlag(rb.constraints(), RigidbodyConstraints::FreezeLocalRotationZ)) {
+            // No turn about the principal axis nearest the object's forward one: the solver holds the roll.
+            const btVector3 forward = b.comFrame.getBasis().transpose() * btVector3(0, 0, 1);
+            const int axis = forward.absolute().maxAxis();
+            btVector3 inverse = body.getInvInertiaDiagLocal();
+            inverse[axis] = 0.0f;
+            body.setInvInertiaDiagLocal(inverse);
+        }
         body.forceActivationState(ACTIVE_TAG);
         body.setDeactivationTime(0.0f);
     }
@@ -335,9 +343,39 @@ void PhysicsWorld::TeleportBody(BodyRecord& b, const Vector3& position, const Qu
 }
 
 
+void PhysicsWorld::HoldLocalRotations() {
+    for (auto& b : bodies_) {
+        if (!b || !b->inWorld || b->rb->isKinematic()) continue;
+        if (!HasFlag(b->rb->constraints(), RigidbodyConstraints::FreezeLocalRotationZ)) continue;
+        const btTransform& pose = b->body->getWorldTransform();
+        b->heldRotation = pose.getRotation();
+        // Pushes given since the last tick carry no spin about the forward axis into this one.
+        const btVector3 axis = (pose.getBasis() * b->comFrame.getBasis().transpose()).getColumn(2).normalized();
+        const btVector3 spin = b->body->getAngularVelocity();
+        b->body->setAngularVelocity(spin - axis * spin.dot(axis));
+    }
+}
+
 void PhysicsWorld::CapAngularVelocities() {
     for (auto& b : bodies_) {
         if (!b || !b->inWorld || b->rb->isKinematic()) continue;
+        if (HasFlag(b->rb->constraints(), RigidbodyConstraints::FreezeLocalRotationZ)) {
+            // Take the twist about the object's forward axis out of this tick's turn, and its spin with it.
+            btTransform pose = b->body->getWorldTransform();
+            const btVector3 axis = (pose.getBasis() * b->comFrame.getBasis().transpose()).getColumn(2).normalized();
+            const btQuaternion turn = pose.getRotation() * b->heldRotation.inverse();
+            const btVector3 along = axis * btVector3(turn.x(), turn.y(), turn.z()).dot(axis);
+            btQuaternion twist(along.x(), along.y(), along.z(), turn.w());
+            if (twist.length2() > 1e-12f) {
+                twist.normalize();
+                pose.setRotation((turn * twist.inverse() * b->heldRotation).normalized());
+                b->body->setWorldTransform(pose);
+                b->body->setInterpolationWorldTransform(pose);
+            }
+            const btVector3 spin = b->body->getAngularVelocity();
+            b->body->setAngularVelocity(spin - axis * spin.dot(axis));
+            b->heldRotation = pose.getRotation();
+        }
         const float cap = b->rb->maxAngularVelocity();
         const btVector3 w = b->body->getAngularVelocity();
         const float len2 = w.length2();

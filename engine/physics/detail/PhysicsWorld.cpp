@@ -919,6 +919,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     StepCharacterJoints();
     StepWheels(dt);
     world_->getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
+    HoldLocalRotations();
     world_->stepSimulation(dt, 0, dt);
     if (rebuildBroadphaseIn_ > 0 && --rebuildBroadphaseIn_ == 0) RebuildBroadphase();
     ++stepCount_;

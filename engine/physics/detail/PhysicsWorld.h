@@ -125,6 +125,7 @@ struct BodyRecord {
     std::uint64_t drawnChange = ~0ull;
     btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision)
     float sweepSquareMotion = 0; // a move longer than this (squared) is swept; 0 when not continuous
+    btQuaternion heldRotation;  // with FreezeLocalRotationZ: the orientation at the start of the tick
 };
 
 
@@ -345,6 +346,8 @@ private:
     void DeliverToSide(Collider& self, RigidBody* body, const char* what, const Call& call);
     void EndPairsOf(const ColliderRecord& record);
     void CapAngularVelocities();
+    // Notes the orientation of bodies that hold their own roll, before a tick.
+    void HoldLocalRotations();
     ColliderRecord* RecordOfPoint(const btCollisionObject* object, int index) const;
     btTransform ObjectFrame(const Transform& transform) const;
 

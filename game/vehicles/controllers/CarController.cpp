@@ -6,11 +6,13 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/FCarManager.h"
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSound.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -23,12 +25,6 @@ namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
 
-namespace {
-
-// The hero's upgrade factors for driving (top speed, push). His upgrade stats are not kept yet: no upgrade.
-float DrivingUpgrade() { return 1.0f; }
-
-}  // namespace
 
 void CarController::DeclareMessages(Engine::MessageTable& m) { m.Add("DeferredDeInit", &CarController::DeferredDeInit); }
 
@@ -38,6 +34,12 @@ void CarController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     overrided = false;
     VehicleController::Init(vehicle);
     if (!vehicle) return;
+    if (vehicle->GetVehicleType() == ::VehicleType::Car && !vehicle->isPoliceCar && FCarManager::rccOverride) {
+        // The car-physics package drives this car.
+        overrided = true;
+        Engine::Log::Info("{}: the car is left to the car-physics package", vehicle->gameObject()->name());
+        return;
+    }
     // What the gearbox and the engine sound knew of the last car this pooled controller drove stays there.
     currGear = 0;
     gearEffect = 0.0f;
@@ -108,7 +110,7 @@ void CarController::FixedUpdate() {
     const bool opposing = (throttle < 0.0f && speed > 0.0f) || (throttle > 0.0f && speed < 0.0f);
     if (std::abs(speed) < limit || opposing) {
         if (OnGround()) {
-            const float push = throttle * PullForce * dt * gearEffect * vehicle->Acceleration * DrivingUpgrade();
+            const float push = throttle * PullForce * dt * gearEffect * vehicle->Acceleration * CarAccelerationUpgrade();
             body->AddForce(body->transform()->forward() * push);
         }
         for (int i = 0; i < wheelsLength; ++i) {
@@ -130,7 +132,7 @@ void CarController::FixedUpdate() {
 
 float CarController::CalcMaxSpeed(bool half) {
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    const float top = (vehicle ? vehicle->MaxSpeed : 0.0f) * DrivingUpgrade();
+    const float top = (vehicle ? vehicle->MaxSpeed : 0.0f) * DrivingMaxSpeedUpgrade();
     return half ? top * 0.5f : top;
 }
 

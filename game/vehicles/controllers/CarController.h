@@ -92,8 +92,11 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 
+protected:
+    // The time one gear and pitch update covers: the physics step for cars.
+    virtual float StepLength() const;
+
 private:
-    float StepLength() const;
     float CurrentPitch() const;
     void SetPitch(float pitch);
 };

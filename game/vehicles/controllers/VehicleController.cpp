@@ -30,6 +30,8 @@ void VehicleController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
             if (copy) {
                 copy->transform()->SetParent(transform(), false);
                 copy->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero, Engine::Quaternion::identity);
+                // A motorcycle model hands its seat and limb points to the hero.
+                copy->gameObject()->SendMessage("registerIKS");
             }
         }
     }
@@ -79,7 +81,10 @@ void VehicleController::FixedUpdate() {
 
 void VehicleController::StepWhileDriving() {
     ::Player* hero = player.Get();
-    if (hero) hero->Health.DoFixedUpdate();
+    if (hero) {
+        hero->stats.stamina.DoFixedUpdate();
+        hero->Health.DoFixedUpdate();
+    }
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();
     ::WaterSensor* sensor = vehicle ? vehicle->WaterSensor.Get() : nullptr;
     if (sensor && sensor->InWater() && vehicle->DeepInWater) {

@@ -67,6 +67,12 @@ public:
 
     void SetInitialization(bool initialized) { IsInitialized = initialized; }
 
+protected:
+    // The hero's upgrade factors for driving: top speed and push. His upgrade stats are not kept yet: no
+    // upgrade.
+    static float DrivingMaxSpeedUpgrade() { return 1.0f; }
+    static float CarAccelerationUpgrade() { return 1.0f; }
+
 private:
     void StepWhileDriving();
 };

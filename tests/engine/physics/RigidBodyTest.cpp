@@ -140,6 +140,37 @@ TEST_F(RigidBodyTest, ConstraintsFreezeTheChosenAxes) {
     EXPECT_LT(flat->transform()->position().y, 9.0f);
 }
 
+TEST_F(RigidBodyTest, LocalRollFreezeHoldsTheBodysOwnForwardAxisWhicheverWayItFaces) {
+    // Facing +x, the world z axis is its pitch: only the local freeze keeps its roll. A spin about its forward
+    // axis is taken out; turning and pitching go on, its right axis staying level.
+    struct Case {
+        float heading;
+        bool pitch;  // else it turns
+    };
+    float x = 0.0f;
+    for (const Case c : {Case{0, false}, Case{90, false}, Case{135, false}, Case{90, true}, Case{135, true}}) {
+        SCOPED_TRACE(testing::Message() << c.heading << (c.pitch ? " pitching" : " turning"));
+        RigidBody* rider = Crate("Rider", Vector3(x += 5.0f, 10, 0), Vector3(0.4f, 1.0f, 1.6f));
+        rider->SetUseGravity(false);
+        rider->SetAngularDrag(0.0f);
+        rider->transform()->SetRotation(Quaternion::Euler(0, c.heading, 0));
+        rider->SetConstraints(RigidbodyConstraints::FreezeLocalRotationZ);
+        Step();
+        const Transform* t = rider->transform();
+        const Vector3 other = c.pitch ? t->right() : Vector3::up;
+        rider->AddTorque(t->forward() * 3.0f + other, ForceMode::VelocityChange);
+        RunFor(0.5);
+        EXPECT_NEAR(Vector3::Dot(rider->angularVelocity(), t->forward()), 0.0f, 1e-3f) << "no roll spin";
+        EXPECT_NEAR(t->right().y, 0.0f, 1e-3f) << "no roll";
+        if (c.pitch) {
+            EXPECT_GT(std::abs(t->forward().y), 0.05f) << "it pitched";
+        } else {
+            EXPECT_NEAR(t->forward().y, 0.0f, 1e-3f);
+            EXPECT_GT(Vector3::Angle(t->forward(), Quaternion::Euler(0, c.heading, 0) * Vector3::forward), 5.0f) << "it turned";
+        }
+    }
+}
+
 TEST_F(RigidBodyTest, KinematicBodyMovesWhereToldAndPushesDynamicOnes) {
     Ground();
     RigidBody* pusher = Crate("Pusher", Vector3(-2, 0.5f, 0), Vector3(1, 1, 1));
