@@ -10,6 +10,7 @@
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     Hero::RegisterHeroAssets();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
+    Vehicles::DriverTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();
