@@ -7,6 +7,7 @@
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
+#include "content/templates/hero/DeathRagdolls.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::RegisterDeathRagdolls();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Vehicles::DriverTemplates::RegisterTemplates();

@@ -49,6 +49,7 @@ GameObject* Placeholder(GamePlayBuild& build, const char* name, const char* capt
 
 bool BuildGameFlowStep(GamePlayBuild& build) {
     GameObject* players = GameObject::Create("Players");
+    build.players = players;
     auto* manager = players->AddComponent<Game::Character::CharacterController::PlayerManager>();
     manager->PlayerSignlineMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
     if (build.hero) manager->Player = build.hero->GetComponent<Player>();

@@ -28,6 +28,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"skills", &BuildSkillsStep},
+    {"death", &BuildDeathStep},
     {"vehicles", &BuildVehiclesStep},
     {"drivers", &BuildDriversStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},

@@ -40,6 +40,7 @@ struct GamePlayBuild {
     Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
     Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
+    Engine::GameObject* players = nullptr;  // "Players": the hero's managers
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
 };
 
@@ -69,6 +70,7 @@ bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
+bool BuildDeathStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildKickStep(GamePlayBuild& build);
 bool BuildCombosStep(GamePlayBuild& build);

@@ -6,6 +6,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroPowerKit.h"
 #include "content/templates/hero/RopeVisual.h"
 #include "content/templates/weapons/WeaponKit.h"
 
@@ -293,6 +294,7 @@ void BuildHero(GameObject& root) {
     hero->stats.upgradeValues = HeroTemplate::UpgradeRows();
     surface->player = hero;
     root.AddComponent<DontGoThroughThings>();
+    HeroPowerKit::Build(root, *model);
 
     auto* initializer = root.AddComponent<PlayerInitializer>();
     initializer->PlayerAm = controller;
@@ -342,6 +344,9 @@ const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
     return material;
 }
 
-void HeroTemplate::Register() { Engine::Templates::Register(kName, &BuildHero); }
+void HeroTemplate::Register() {
+    HeroPowerKit::Register();
+    Engine::Templates::Register(kName, &BuildHero);
+}
 
 }  // namespace Content::Hero

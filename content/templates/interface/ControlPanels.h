@@ -7,11 +7,13 @@
 // - "Car", "Moto", "Bike", "Tank", "Copter" and "Mech", each with its sticks and buttons and the children
 //   "Transformation" and "GetOutButton" (both hidden until the hero's set-up and the vehicle show them).
 // Every panel has an "Open" animator that fades it in. Every button presses its name while a finger holds it.
+#include <memory>
 #include <string>
 
 namespace Engine {
 class GameObject;
 class RectTransform;
+class RuntimeAnimatorController;
 }  // namespace Engine
 
 namespace Content {
@@ -25,6 +27,9 @@ class ControlPanels {
 public:
     // Under parent (a rect filling the screen's safe area).
     static ControlPanelsObjects Build(Engine::RectTransform* parent);
+    // The panels' "Open" animator controller: "Open" false fades the panel's canvas group out (0.2 s), true
+    // fades it back in. Other full-screen panels of the HUD open the same way.
+    static std::shared_ptr<Engine::RuntimeAnimatorController> PanelController();
 };
 
 }  // namespace Content
