@@ -495,4 +495,18 @@ bool AnimationController::HeroIsDrowning() const {
     return hero && hero->IsDrowning;
 }
 
+void AnimationController::setLookTarget(Engine::Transform* TEnemy) {
+    if (!useLOOK) return;
+    lookTarget = TEnemy;
+    rootZeroHuman = true;
+    StopRoutine(lookHold_);
+    lookHold_ = StartRoutine(LookHold());
+}
+
+Engine::Routine AnimationController::LookHold() {
+    co_await Engine::WaitSeconds(3.0);
+    rootZeroHuman = false;
+    lookTarget = nullptr;
+}
+
 }  // namespace Game::Character::CharacterController

@@ -266,6 +266,7 @@ public:
     bool tweakStart = false;
     bool animOnGround = false;
     Engine::Ref<Engine::Transform> lookTarget;
+    bool rootZeroHuman = false;
     // Raised on every jump and rope take-off.
     Jumping JumpEvent;
     // Shown only while on the ground.
@@ -390,6 +391,9 @@ public:
     // Whether the current state lets speed and collisions knock the body down.
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
+    // With useLOOK: holds the look on the enemy for 3 s; a new call replaces the target and restarts the hold.
+    void setLookTarget(Engine::Transform* TEnemy);
+    bool RootZeroHuman() const { return rootZeroHuman; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -440,6 +444,9 @@ private:
     // The body, and the hero's transform, keep only their yaw.
     void Level(Engine::RigidBody* body);
 
+    Engine::Routine LookHold();
+
+    Engine::RoutineHandle lookHold_;
     // Shown state of the power-up buttons (-1: not yet written).
     int powerUpsShown_ = -1;
 };

@@ -24,6 +24,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},
+    {"kick", &BuildKickStep},
     {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
     {"skills", &BuildSkillsStep},

@@ -72,6 +72,7 @@ bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
 bool BuildDeathStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
+bool BuildKickStep(GamePlayBuild& build);
 bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildDriversStep(GamePlayBuild& build);

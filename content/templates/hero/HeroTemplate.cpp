@@ -10,7 +10,7 @@
 #include "content/templates/hero/RopeVisual.h"
 #include "content/templates/weapons/WeaponKit.h"
 
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterSensor.h"

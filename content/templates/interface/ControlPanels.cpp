@@ -224,6 +224,8 @@ void BuildCharacter(RectTransform* controls) {
         {Controls::Action, "USE", {-220, 120}},
     };
     for (const auto& b : footButtons) HoldButton(footRect, b.name, b.text, {1, 0}, b.position);
+    // Shown by the hero's super kick while a kick is possible.
+    HoldButton(footRect, Controls::SuperKick, "SUPER", {1, 0}, {-120, 220})->gameObject()->SetActive(false);
 
     auto* fly = MakePanel<SubCharacterPanel>(root, "OnFly", ControlsType::OnFly);
     RectTransform* flyRect = RectOf(fly);
