@@ -2,9 +2,12 @@
 // - ten cars blowing up in one frame among 30 vehicles and 40 NPC stand-ins: the ten deaths with their wrecks,
 //   blasts (hits, pushes, fire copies) and the chains they set off (target 2 ms);
 // - the per-step logic of 30 parked cars and one driven at full throttle: the vehicles', the controller's and
-//   the wheels' physics-step and frame handlers (target 0.2 ms per step).
+//   the wheels' physics-step and frame handlers (target 0.2 ms per step);
+// - ten police cars chasing a hero who keeps moving, with their sensors and navigators: the autopilots'
+//   physics-step and frame handlers as the player loop runs them (target 0.5 ms per step).
 #include "content/ContentRegistry.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
 
 #include "game/city/EntityManager.h"
 #include "game/foundation/PoolManager.h"
@@ -12,7 +15,10 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/PointSoundManager.h"
+#include "game/hero/Player.h"
+#include "game/vehicles/Autopilot.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/controllers/SimpleWheelController.h"
@@ -26,7 +32,12 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/prefs/PreferenceStore.h"
+
+#include <chrono>
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -169,5 +180,76 @@ void BM_ThirtyParkedAndOneDrivenCarLogicPerStep(benchmark::State& state) {
     state.counters["handlers"] = static_cast<double>(stepped.size() + framed.size());
 }
 BENCHMARK(BM_ThirtyParkedAndOneDrivenCarLogicPerStep)->Unit(benchmark::kMicrosecond);
+
+// Runs the autopilots' handlers in the loop's own phases, timing them (the autopilots themselves are switched
+// off so that the loop does not run them a second time).
+class AutopilotClock : public Engine::Behaviour {
+    ENGINE_COMPONENT(AutopilotClock)
+public:
+    std::vector<Game::Vehicle::Autopilot*> autopilots;
+    double seconds = 0.0;
+    int steps = 0;
+
+    void FixedUpdate() override {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto* a : autopilots) a->FixedUpdate();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++steps;
+    }
+    void Update() override {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto* a : autopilots) a->Update();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+void BM_TenPoliceCarsChasingAutopilotPerStep(benchmark::State& state) {
+    Street s = BuildStreet();
+    for (DrivableCar* car : s.cars) s.pools->ReturnToPool(car->gameObject());
+    for (HitEntity* npc : s.npcs) Engine::Object::Destroy(npc->gameObject());
+    // The hero walks a circle in the middle: never still, so the chase goes on.
+    GameObject* heroObject = GameObject::Create("Hero");
+    heroObject->SetLayer(Content::ProjectSettings::Layer("Character"));
+    auto* hero = heroObject->AddComponent<Player>();
+    auto* heroBody = heroObject->AddComponent<Engine::RigidBody>();
+    heroBody->SetIsKinematic(true);
+    hero->rigidbody = heroBody;
+    Game::Character::CharacterController::PlayerManager::Instance()->Player = hero;
+    Engine::NavigationSystem::Get().EnsureBuilt();
+
+    auto* clock = GameObject::Create("AutopilotClock")->AddComponent<AutopilotClock>();
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 0.6283185f * static_cast<float>(i);
+        const Vector3 at{120.0f * std::cos(angle), 0.3f, 120.0f * std::sin(angle)};
+        GameObject* taken = s.pools->GetFromPool(Engine::Templates::Get("Car_Police"), at,
+                                                 Engine::Quaternion::Euler(0, -90.0f - angle * 57.29578f, 0));
+        auto* car = taken->GetComponent<DrivableCar>();
+        auto* driver = s.pools->GetFromPool<Game::Vehicle::DummyDriver>(Engine::Templates::Get(Content::Vehicles::DriverTemplates::kDriver));
+        driver->transform()->SetParent(car->transform(), false);
+        driver->InitDriver(car);
+        auto* autopilot = s.pools->GetFromPool<Game::Vehicle::Autopilot>(Engine::Templates::Get(Content::Vehicles::DriverTemplates::kAutopilot));
+        autopilot->transform()->SetParent(car->transform(), false);
+        autopilot->InitChase(car->MainRigidbody());
+        autopilot->SetEnabled(false);
+        clock->autopilots.push_back(autopilot);
+    }
+    double t = 0.0;
+    auto walk = [&] {
+        t += 0.02;
+        heroObject->transform()->SetPosition({15.0f * static_cast<float>(std::cos(t * 0.2)), 0.0f, 15.0f * static_cast<float>(std::sin(t * 0.2))});
+        heroBody->SetVelocity({-3.0f * static_cast<float>(std::sin(t * 0.2)), 0.0f, 3.0f * static_cast<float>(std::cos(t * 0.2))});
+        Engine::PlayerLoop::Frame(0.02);
+    };
+    for (int frame = 0; frame < 100; ++frame) walk();  // under way, paths found
+    for (auto _ : state) {
+        const double before = clock->seconds;
+        walk();
+        state.SetIterationTime(clock->seconds - before);
+    }
+    int working = 0;
+    for (auto* a : clock->autopilots) working += a->isWorking ? 1 : 0;
+    state.counters["working"] = working;
+}
+BENCHMARK(BM_TenPoliceCarsChasingAutopilotPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace

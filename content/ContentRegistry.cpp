@@ -7,9 +7,11 @@
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
+#include "content/templates/hero/DeathRagdolls.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
@@ -33,8 +35,10 @@ void RegisterAll() {
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();
+    Hero::RegisterDeathRagdolls();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
+    Vehicles::DriverTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();

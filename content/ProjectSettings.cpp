@@ -40,6 +40,8 @@ constexpr LayerRow kLayers[] = {
     {19, "AmbiantSound", "ambient sound zones"},
     {20, "CameraTrigger", "the camera rig's trigger sphere and the camera volumes it sets off"},
     {21, "MiniMap", "the minimap's plane and mark sprites (its camera sees only this layer)"},
+    {22, "ClimbWall", "free-standing city walls the hero climbs and ropes to (buildings are climbable too)"},
+    {23, "AutopilotSensor", "the road sensors of autopilot-driven cars"},
     {31, "BigBreakables", "breakable props"},
 };
 
@@ -79,6 +81,17 @@ constexpr LayerCollisionRow kLayerCollisions[] = {
     {"CameraTrigger", "CameraTrigger", true},
     // Crash triggers do not set each other off.
     {"CollisionSensor", "CollisionSensor", false},
+    // An autopilot's sensors see what is in the road: vehicles, people, props and buildings; never the ground,
+    // water, tires or each other.
+    {"AutopilotSensor", "*", false},
+    {"AutopilotSensor", "Default", true},
+    {"AutopilotSensor", "SimpleStaticObject", true},
+    {"AutopilotSensor", "ComplexStaticObject", true},
+    {"AutopilotSensor", "Character", true},
+    {"AutopilotSensor", "BigDynamic", true},
+    {"AutopilotSensor", "SmallDynamic", true},
+    {"AutopilotSensor", "BigBreakables", true},
+    {"AutopilotSensor", "ClimbWall", true},
     // Interface objects stay out of the world.
     {"UI", "*", false},
 };

@@ -68,8 +68,8 @@ const char* SurfaceLayer(Surface surface) {
     switch (surface) {
         case Surface::Building: return "ComplexStaticObject";
         case Surface::Railing:
-        case Surface::Container:
-        case Surface::Wall: return "SimpleStaticObject";
+        case Surface::Container: return "SimpleStaticObject";
+        case Surface::Wall: return "ClimbWall";
         default: return "Terrain";
     }
 }
@@ -83,6 +83,7 @@ public:
         simple_ = ProjectSettings::Layer("SimpleStaticObject");
         complex_ = ProjectSettings::Layer("ComplexStaticObject");
         water_ = ProjectSettings::Layer("Water");
+        climb_ = ProjectSettings::Layer("ClimbWall");
     }
 
     void Run() {
@@ -143,6 +144,7 @@ private:
         const char* layerName = SurfaceLayer(box.surface);
         const int layer = std::strcmp(layerName, "Terrain") == 0              ? terrain_
                           : std::strcmp(layerName, "SimpleStaticObject") == 0 ? simple_
+                          : std::strcmp(layerName, "ClimbWall") == 0          ? climb_
                                                                                : complex_;
         GameObject* object = GameObject::Create(SurfaceName(box.surface), parent->transform());
         object->SetLayer(layer);
@@ -318,7 +320,7 @@ private:
     const CityLayout& city_;
     const CityBuilder::Options& options_;
     CityObjects& out_;
-    int terrain_ = 0, simple_ = 0, complex_ = 0, water_ = 0;
+    int terrain_ = 0, simple_ = 0, complex_ = 0, water_ = 0, climb_ = 0;
     std::map<std::pair<std::string, std::tuple<float, float, float, float>>, std::shared_ptr<Engine::Material>> materials_;
 };
 

@@ -8,7 +8,8 @@ void BuildStarterScene();
 void BuildPerformanceScene();
 void BuildMainMenuScene();
 
-// Registers the four scenes with the scene manager, and the loading screen's template.
+// Registers the four scenes, "GamePlayPackageCars" and the free-flow sample with the scene manager, and the
+// loading screen's template.
 void RegisterStartupScenes();
 
 }  // namespace Content

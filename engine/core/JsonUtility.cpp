@@ -44,6 +44,9 @@ Json Parse(std::string_view text) {
         std::string reason = e.what();
         if (const auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         throw JsonError(fmt::format("malformed JSON at line {}, column {} (byte {}): {}", line, column, at + 1, reason));
+    } catch (const Json::exception& e) {
+        // A number too large for a double ("1e999") is out of range rather than a syntax error.
+        throw JsonError(fmt::format("malformed JSON: {}", e.what()));
     }
 }
 

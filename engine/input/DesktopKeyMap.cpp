@@ -50,6 +50,8 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"superPower3"}, {K::Alpha5}},
         {{"superPower4"}, {K::Alpha6}},
         {{"SuperKick"}, {K::Alpha7}},
+        {{"lazer"}, {K::Alpha8}},
+        {{"fireball"}, {K::Alpha9}},
         {{"ThrowAxe"}, {K::T}},
         {{"Fire2"}, {K::Mouse2}},
         {{"TurnLeft"}, {K::Comma}},

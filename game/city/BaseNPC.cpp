@@ -1,5 +1,7 @@
 #include "game/city/BaseNPC.h"
 
+#include "game/city/SmartHumanoidController.h"
+
 #include "engine/core/Error.h"
 
 #include <string>
@@ -35,6 +37,21 @@ BaseControllerNPC* BaseNPC::ChangeController(NPCControllerType newControllerType
     }
     controller = currentNpcController_.Get();
     return controller;
+}
+
+void BaseNPC::OnAlarm(HitEntity* disturber) {
+    if (!disturber) return;
+    bool linked = false;
+    for (const auto& link : Controllers) linked = linked || (link.ControllerType == NPCControllerType::Smart && link.Controller.Get());
+    if (!linked) return;
+    if (auto* smart = dynamic_cast<SmartHumanoidController*>(ChangeController(NPCControllerType::Smart)))
+        smart->AddTarget(disturber, false);
+}
+
+void BaseNPC::SetRiding(bool riding) {
+    for (const auto& collider : SpecificNpcLinks.ModelColliders)
+        if (Engine::Collider* c = collider.Get()) c->SetIsTrigger(riding);
+    if (Engine::RigidBody* body = NPCRigidbody.Get()) body->SetIsKinematic(riding);
 }
 
 }  // namespace Game::Enemy

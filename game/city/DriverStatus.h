@@ -1,6 +1,7 @@
 #pragma once
-// The hit entity placed in a vehicle for its driver. Only its set-up exists so far; completed with the city and
-// vehicle subsystems.
+// The hit entity placed in a vehicle for its driver, the hero's or an NPC's. For an NPC driver it takes its
+// health, defence and faction from the status on the driver's NPC template; when it dies the NPC driver dies in
+// his seat and the hit target goes back to its pool.
 #include "game/hero/HitEntity.h"
 
 #include "engine/core/GameObject.h"
@@ -9,14 +10,15 @@ class DriverStatus : public HitEntity {
     ENGINE_COMPONENT(DriverStatus)
 public:
     Engine::Ref<Engine::GameObject> driver;
-    // Shots at the vehicle can hurt the driver.
+    // Shots at the vehicle can hurt the driver (false: armoured).
     bool vulnerable = false;
 
-    void Init(Engine::GameObject* driverObject, bool isVulnerable) {
-        driver = driverObject;
-        vulnerable = isVulnerable;
-        Initialization(true);
-    }
+    // Stands for the hero (his seat in a vehicle).
+    bool IsPlayer() const { return Faction == Game::Character::CharacterController::Faction::Player; }
+
+    void Init(Engine::GameObject* driverObject, bool isVulnerable);
+    void OnDie() override;
+
     // Re-initialised as the hero's status in a package car: his health, maximum, defence and faction.
     void InitRcc(bool isVulnerable, const HitEntity* hero) {
         vulnerable = isVulnerable;

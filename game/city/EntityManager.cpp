@@ -113,4 +113,28 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, const 
     entry->second = now;
 }
 
+void EntityManager::ReturnToPoolAllEnemiesAroundPoint(const Engine::Vector3& position, float radius) {
+    auto* pools = GlobalComponent::PoolManager::TryInstance();
+    if (!pools) return;
+    const float squaredRadius = radius * radius;
+    std::vector<Engine::Ref<Engine::GameObject>> taken;
+    for (HitEntity* entity : Engine::FindObjectsOfType<HitEntity>()) {
+        if (entity->Dead || !IsRegistered(entity) || dynamic_cast<::RagdollStatus*>(entity)) continue;
+        if (std::find(players_.begin(), players_.end(), entity) != players_.end()) continue;
+        if ((entity->transform()->position() - position).sqrMagnitude() > squaredRadius) continue;
+        // The status sits somewhere under the pooled object (a vehicle's status on a child).
+        Engine::Transform* at = entity->transform();
+        while (at && !pools->PrefabOf(at->gameObject())) at = at->parent();
+        if (!at) continue;
+        // Not the vehicle a player still sits in.
+        const bool carriesAPlayer = std::any_of(players_.begin(), players_.end(), [at](const Engine::Ref<HitEntity>& player) {
+            return player.Get() && player->transform()->IsChildOf(at);
+        });
+        if (carriesAPlayer) continue;
+        if (std::find(taken.begin(), taken.end(), at->gameObject()) == taken.end()) taken.emplace_back(at->gameObject());
+    }
+    for (const auto& ref : taken)
+        if (Engine::GameObject* object = ref.Get()) pools->ReturnToPool(object);
+}
+
 }  // namespace Game::Character::Extras

@@ -45,6 +45,9 @@ public:
     bool IsLivingRagdoll(const ::RagdollStatus* ragdoll) const;
     // Wakes the NPCs within range of an attack, at most once per 2 s per disturber; nothing without one.
     void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range);
+    // Gives every active, living, pooled NPC and vehicle within radius of the point back to its pool (the
+    // players and ragdolls stay).
+    void ReturnToPoolAllEnemiesAroundPoint(const Engine::Vector3& position, float radius);
 
 private:
     void Clear();

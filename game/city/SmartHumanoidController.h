@@ -1,7 +1,9 @@
 #pragma once
-// The combat controller of humanoid NPCs. Only what the foundation uses exists so far; completed with the city
-// subsystem.
+// The combat controller of humanoid NPCs. Only its targets, its animation and weapon controllers and the arming
+// of the return to quiet logic exist so far; the fighting comes with the city subsystem.
 #include "game/city/BaseControllerNPC.h"
+#include "game/city/SmartHumanoidAnimationController.h"
+#include "game/city/SmartHumanoidWeaponController.h"
 
 #include "engine/core/Ref.h"
 
@@ -16,14 +18,27 @@ class SmartHumanoidController : public BaseControllerNPC {
 public:
     // Accept every target that is not friendly, not only hostile ones.
     bool IsFCKingManiac = false;
+    Engine::Ref<SmartHumanoidAnimationController> AnimationController;
+    Engine::Ref<SmartHumanoidWeaponController> WeaponController;
 
-    // Arms the return to the quiet controller (once per initialised controller).
-    void InitBackToDummyLogic() { backToDummyArmed = true; }
-    bool backToDummyArmed = false;
-    // Adds an entity to the targets in sight (or to the secondary ones), once.
-    void AddTarget(HitEntity* target, bool toSecondary);
     std::vector<Engine::Ref<HitEntity>> targets;
     std::vector<Engine::Ref<HitEntity>> secondaryTargets;
+    std::vector<Engine::Ref<HitEntity>> FirstPriorityTargets;
+    std::vector<Engine::Ref<HitEntity>> InSightTargets;
+    bool backToDummyArmed = false;
+
+    // Adds a target unless the controller is not initialised, the target is friendly to the NPC, is the NPC
+    // itself or part of its body, or is listed already.
+    void AddTarget(HitEntity* newTarget, bool toSecondary);
+    // A non-friendly entity becomes a first-priority and in-sight target.
+    void AddPersonalTarget(HitEntity* target);
+    // Arms the return to the quiet controller (once per initialised controller).
+    void InitBackToDummyLogic();
+
+    void DeInit() override;
+
+private:
+    bool Accepts(HitEntity* target) const;
 };
 
 }  // namespace Game::Enemy

@@ -1,7 +1,9 @@
 #include "game/hero/AnimationController.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/hero/ClimbingSensors.h"
 #include "game/hero/Player.h"
+#include "game/hero/Rope.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,8 @@ void AnimationController::ComponentInitialize() {
     weaponController = GetComponent<Game::Weapons::WeaponController>();
     player = GetComponentInParent<::Player>(true);
     if (!surfaceSensor.Get()) surfaceSensor = GetComponentInChildren<::SurfaceSensor>(true);
+    if (!climbingSensors.Get()) climbingSensors = GetComponentInChildren<::ClimbingSensors>(true);
+    if (!rope.Get()) rope = GetComponentInChildren<RopeNamespace::Rope>(true);
     isPlayer = player.Get() != nullptr;
     if (!mainAnimator.Get()) mainAnimator = GetComponentInChildren<Engine::Animator>(true);
     capsule = dynamic_cast<Engine::CapsuleCollider*>(coll.Get());
@@ -108,6 +112,13 @@ void AnimationController::UpdatePlayerStats() {
     ::Player* hero = player.Get();
     if (!isPlayer || !hero) return;
     meleeWeaponAttackSpeedMultipler = hero->stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    const float fly = hero->stats.GetPlayerStat(StatsList::SuperFlySpeedMult);
+    // Without a fly-speed row the speeds stay as authored.
+    if (fly <= 0.0f) return;
+    superFlySpeed = superFlyDefaultSpeed * fly;
+    superFlySprintSpeed = superFlyDefaultSprintSpeed * fly;
+    superFlyBackwardsSpeed = superFlyDefaultSpeed * fly * Half;
+    superFlyStrafeSpeed = superFlyDefaultSpeed * fly * Half;
 }
 
 // --- one step ---------------------------------------------------------------------------------------------------
@@ -115,7 +126,7 @@ void AnimationController::UpdatePlayerStats() {
 void AnimationController::Move(const Input& controllerInput) {
     if (!mainAnimator.Get()) return;
     input = controllerInput;
-    if (isPlayer) FlightManagement();
+    if (isPlayer) ManageSuperFlying();
     UpdateAnimState();
     if (!isSuperFlying) CheckForObstacle();
     lookPos = input.lookPos;
@@ -270,7 +281,7 @@ void AnimationController::AnimOnGroundCheck() {
                     }
                 }
                 Level(body);
-                StopGliding();
+                SetGliding(false);
                 if (body) body->SetUseGravity(false);
             }
             if (animState == AnimState::Jump) animState = defAnimState;
@@ -352,11 +363,14 @@ void AnimationController::HandleAirborneVelocities() {
     velocity = velocity + transform()->forward() * 0.1f;
     const float fall = body ? -body->velocity().y : -velocity.y;
     if (fall > jumpToFallSpeed && animState == AnimState::Jump) animState = AnimState::Move;
-    gliding = fall > fallToGlideSpeed && EnoughHeightForGlide();
+    SetGliding(fall > fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -maxFallSpeed);
 }
 
 void AnimationController::Reset() {
+    // A vault cut short (knocked down, woken up) never sees its end event: end it here, or gravity and the
+    // collider would stay off.
+    if (animState == AnimState::Obstacle || startClimbEvent) ClimbEnd();
     Engine::Animator* animator = mainAnimator.Get();
     if (animator) animator->StopPlayback();
     if (input.AttackState) input.AttackState->Aim = false;
@@ -381,7 +395,7 @@ void AnimationController::Reset() {
 
 void AnimationController::FixedUpdate() {
     fuCounts += 1.0f;
-    if (useSuperFly) FlyButtonsCooldown();
+    if (useSuperFly) AutoResetButtonsState(flyInputs, flyInputsCDstart, flyInputsCd);
     if (animOnGround && !previousIsAnimOnGround) {
         if (::Player* hero = player.Get()) hero->ResetRotation();
     }
@@ -429,6 +443,17 @@ void AnimationController::PreventStandingInLowHeadroom() {
     Engine::RaycastHit hit;
     if (Engine::Physics::SphereCast(rigid->position() + Vector3::up * radius, radius, Vector3::up, hit, originalHeight - radius))
         animState = AnimState::Crouch;
+}
+
+Vector3 AnimationController::TargetDirection() const {
+    const Engine::RigidBody* body = rbody.Get();
+    const Vector3 to = target.point() - (body ? body->position() : transform()->position());
+    return to.magnitude() < 1e-5f ? Vector3::zero : to.normalized();
+}
+
+float AnimationController::TargetDistance() const {
+    const Engine::RigidBody* body = rbody.Get();
+    return Vector3::Distance(target.point(), body ? body->position() : transform()->position());
 }
 
 void AnimationController::ResetDrag() {

@@ -3,16 +3,20 @@
 // Move: it picks the locomotion state, turns the input into forward, strafe and turn amounts, scales the
 // capsule, checks the ground, sets friction, computes the body's velocity on the ground and in the air, feeds
 // the animator and writes the velocity into the body. When the animator applies root motion the animation's
-// displacement becomes the body's velocity on the ground. Climbing, flight and the rope have their stages
-// here, empty until those abilities exist.
+// displacement becomes the body's velocity on the ground. Super flight and gliding live in
+// AnimationControllerFlight.cpp, vaults and wall climbing in AnimationControllerClimb.cpp.
 #include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimState.h"
 #include "game/hero/Input.h"
 #include "game/hero/LookAtWeights.h"
+#include "game/hero/ObstacleHelper.h"
+#include "game/hero/RopeShootState.h"
 #include "game/hero/SurfaceSensor.h"
 #include "game/vehicles/VehicleType.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +28,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 
 #include <functional>
@@ -31,10 +36,14 @@
 #include <string>
 #include <vector>
 
+class ClimbingSensors;
 class Player;
 namespace Game::Vehicle {
 class DrivableVehicle;
 class VehicleIkPoints;
+}
+namespace RopeNamespace {
+class Rope;
 }
 
 namespace Game::Character::CharacterController {
@@ -78,6 +87,7 @@ class AnimationController : public Engine::Behaviour {
     ENGINE_COMPONENT(AnimationController)
 public:
     using AnimState = Enums::AnimState;
+    using RopeShootState = Enums::RopeShootState;
     // Called on landing with the fall velocity in the hero's frame.
     using OnFallImpact = std::function<void(const Engine::Vector3&)>;
     using SuperFlyDelegate = Engine::Event<>;
@@ -168,6 +178,54 @@ public:
     bool enableClimbWalls = false;
     bool hasWall = false;
     float climbingSpeed = 2.0f;
+    // The wall sensors on a child; without them no wall is ever found.
+    Engine::Ref<::ClimbingSensors> climbingSensors;
+    // Sum of the climbable contact normals of the last contact step, normalised.
+    Engine::Vector3 wallNormal;
+    // A lift over the wall's top is running.
+    bool tweening = false;
+    // The contacts disagree about the wall's direction: no push into it.
+    bool reverseTurn = false;
+    float climbingForwardSpeed = 3.0f;
+    float jumpOffTheWallForce = 500.0f;
+    // Surfaces with |normal·up| below this are steep enough to climb.
+    float climbDotParameter = 0.5f;
+    Obstacle obstacle;
+    Engine::Vector3 obstacleVelocity;
+    // Rope stage and the rope visual.
+    RopeShootState ropeState = RopeShootState::Default;
+    Engine::Ref<RopeNamespace::Rope> rope;
+    // The rope's anchor.
+    Engine::RaycastHit target;
+    // Climbable walls, shot blockers and draggable objects.
+    Engine::LayerMask wallsLayerMask = 0;
+    Engine::LayerMask doNotShootThroughThisLayerMask = 0;
+    Engine::LayerMask dragLayerMask = 0;
+    // Horizontal reach of a shot.
+    float maxRopeXzDistance = 100.0f;
+    // Take-off impulse and pull force of a rope flight.
+    float ropeStartForce = 1000.0f;
+    float ropeForce = 800.0f;
+    // Game time of the last rope stage start; waits before take-off and before a drag pulls.
+    float startTime = 0.0f;
+    float flyStartDelay = 0.4f;
+    float dragDelay = 0.5f;
+    float ropeExpandTime = 0.2f;
+    float ropeStraighteningTime = 0.2f;
+    // Upward part of a drag's pull.
+    float dragVerticalSpeedComponent = 5.0f;
+    float cooldownTime = 1.0f;
+    float cooldownStartTime = -1000.0f;
+    // Stamina per rope use.
+    float staminaCost = 10.0f;
+    // Shared reveal timer of the rope buttons.
+    float activateTimer = 0.0f;
+    // Anchor relative to the dragged object's position.
+    Engine::Vector3 movingTargetOffset;
+    // The cheer near the anchor is still due in this flight.
+    bool isExitJump = true;
+    Engine::Ref<Engine::AudioSource> wooHooSource;
+    std::vector<std::shared_ptr<Engine::AudioClip>> woohooClips;
     // Rope and sprint buttons, whether the rope and superhero landings are allowed.
     std::vector<Engine::Ref<Engine::GameObject>> shootRopeButtons;
     Engine::Ref<Engine::GameObject> sprintButton;
@@ -185,8 +243,27 @@ public:
     float fallToGlideSpeed = 10.0f;
     bool gliding = false;
     bool useSuperFly = false;
-    // The fly buttons, shown while flying is allowed.
+    // The fly buttons, shown while flying is allowed; hidden for flyInputsCd seconds after each start or stop.
     std::vector<Engine::Ref<Engine::GameObject>> flyInputs;
+    float flyInputsCd = 1.0f;
+    float flyInputsCDstart = 0.0f;
+    // Largest pitch in degrees near ground or water.
+    float maxAngleNearTheGround = 5.0f;
+    // Base flight speeds, and those in use (from the SuperFlySpeedMult stat).
+    float superFlyDefaultSpeed = 10.0f;
+    float superFlyDefaultSprintSpeed = 30.0f;
+    float superFlySpeed = 10.0f;
+    float superFlyBackwardsSpeed = 5.0f;
+    float superFlyStrafeSpeed = 5.0f;
+    float superFlySprintSpeed = 30.0f;
+    // Rate of the yaw blend of flight without sprint.
+    float flyRotationLerpMult = 10.0f;
+    // Clearance below a glide.
+    float minHeightForGlide = 5.0f;
+    // The glide's (or the rope's) camera mode is on.
+    bool flyCameraEnabled = false;
+    // Normalised impulse of the last contact with a static city object while flying.
+    Engine::Vector3 collisionNormal;
     bool useRopeWhileFlying = false;
     // Super flight makes him immune to being knocked down by explosions and by collisions.
     bool rdExpInvulOnFly = false;
@@ -200,7 +277,6 @@ public:
     bool tweakStart = false;
     bool animOnGround = false;
     Engine::Ref<Engine::Transform> lookTarget;
-    // The head looks 1.7 m above the look target (a melee combo's enemy).
     bool rootZeroHuman = false;
     // The rider's IK on a motorcycle.
     Engine::Ref<Game::Vehicle::VehicleIkPoints> PlayerIKPoints;
@@ -269,8 +345,64 @@ public:
     void ResetDrag();
     // Capsule upright (flight lays it down).
     void SetCapsuleToVertical();
-    // Clears the wall the hero is in contact with.
-    void ResetCollisionNormal() { collisionNormal_ = Engine::Vector3::zero; }
+    // Capsule lying along his forward (sprint flight).
+    void SetCapsuleToHorizontal();
+    // Forgets the wall he flew along; the next flight step reports one once.
+    void ResetCollisionNormal() {
+        resetNearWalls = true;
+        collisionNormal = Engine::Vector3::zero;
+    }
+
+    // Super flight follows the hero's flying state (start of every Move).
+    void ManageSuperFlying();
+    void StartSuperFlying();
+    void StopSuperFlying();
+    // One flight step of the root-motion pass; lookDelta is the look point in his own frame.
+    void SuperFlyMovement(const Engine::Vector3& lookDelta);
+    // Immunities of flight; switching one off during flight withdraws it at once.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
+    void SetGliding(bool setGliding);
+    bool EnoughHeightForGlide() const;
+    // Hides the buttons when the cool-down since CDstartTime has passed and returns the new start time.
+    static float SwitchButtonsState(const std::vector<Engine::Ref<Engine::GameObject>>& buttons, float CDstartTime, float CD);
+    // Shows hidden buttons again once the cool-down has passed.
+    static void AutoResetButtonsState(const std::vector<Engine::Ref<Engine::GameObject>>& buttons, float CDstartTime, float CD);
+    bool FlyNearWalls() const { return flyNearWalls; }
+    // One rope step of Move.
+    void HandleRopeStage();
+    void ShootRope();
+    void RopeFlyReshoot();
+    void RopeFlyStart();
+    void RopeFlying();
+    void RopeFlyFinish();
+    void RopeFlyCancel();
+    void Drag();
+    void BeginRopeFlyStage();
+    void BeginDragStage();
+    // Stops r, then changes its velocity by the drag's pull at its position + offset.
+    void Push(Engine::RigidBody* r, float directionMultiplier, float upMultiplier, const Engine::Vector3& offset);
+    // The pull of a drag over a distance: strongest at 50 m, a slight push within 1 m and beyond 99 m.
+    static float ForceScale(float distance) { return distance - 0.01f * distance * distance - 1.0f; }
+    // Length of a shot along a unit direction whose horizontal reach is maxXz; a vertical shot is unbounded.
+    static float ShotLength(const Engine::Vector3& direction, float maxXz);
+    bool RopeAnimationsFinished() const;
+    void HideShowButtons();
+    void ActivateObjectWithDelay(Engine::GameObject* obj, float delay);
+    void PlayWooHoo();
+    // Unit vector from the body to the rope's anchor (zero when closer than 1e-5), and the distance.
+    Engine::Vector3 TargetDirection() const;
+    float TargetDistance() const;
+
+    // Writing it switches the current camera mode's set between "WallClimb" and "Default".
+    bool HasWall() const { return hasWall; }
+    void SetHasWall(bool value);
+    bool IsClimbAngle(const Engine::Vector3& normal) const;
+    void JumpOffTheWall();
+    // Animation events of the vault clips.
+    void ClimbStart();
+    void ClimbEnd();
+    bool IsGliding() const { return gliding; }
 
     Engine::Animator* MainAnimator() const { return mainAnimator.Get(); }
     ::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
@@ -297,12 +429,16 @@ public:
     // Whether the current state lets speed and collisions knock the body down.
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
+    bool RootZeroHuman() const { return rootZeroHuman; }
 
     void Awake() override;
     void OnDestroy() override;
     // Bookkeeping of every physics step, apart from Move.
     void FixedUpdate() override;
     void OnAnimatorMove() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionExit(const Engine::Collision& collision) override;
+    void OnCollisionStay(const Engine::Collision& collision) override;
 
 private:
     void ComponentInitialize();
@@ -319,14 +455,22 @@ private:
     void UpdateAnimator();
     void UpdateMelee(const AttackState& attack);
     bool HasRobotInFront() const;
-    // Stages of the abilities that do not exist yet: flight, vault, wall climb, rope.
-    void FlightManagement() {}
-    void CheckForObstacle() {}
-    void WallClimbCheck() {}
-    void RopeStage() {}
-    void FlyButtonsCooldown() {}
-    void StopGliding() { gliding = false; }
-    bool EnoughHeightForGlide() const { return false; }
+    void CheckForObstacle();
+    void WallClimbCheck();
+    void CheckClimbSensors();
+    void FaceWall(const Engine::Collision& collision);
+    // Root-motion pass of the vault and of the climb.
+    void ObstacleMotion();
+    void ClimbMotion();
+    void SwitchRopeOff();
+    void RopeStage() { HandleRopeStage(); }
+    // A contact while flying on the rope ends the flight: on a climbable wall by arriving, else cancelled.
+    void OnRopeContact(const Engine::Collision& collision);
+    bool CooldownPassed() const;
+    bool NearGroundOrWater() const;
+    // Turns the body (the transform follows it), or the transform of a controller without one.
+    void SetBodyRotation(const Engine::Quaternion& rotation);
+    bool IsStaticCityLayer(int layer) const { return layer >= 0 && (layer == simpleObjectsLh || layer == complexObjectsLh); }
 
     bool HeroSwims() const;
     bool HeroIsTransformer() const;
@@ -338,7 +482,6 @@ private:
 
     Engine::Routine LookHold();
 
-    Engine::Vector3 collisionNormal_;
     Engine::RoutineHandle lookHold_;
     // Shown state of the power-up buttons (-1: not yet written).
     int powerUpsShown_ = -1;

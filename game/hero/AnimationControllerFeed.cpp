@@ -71,9 +71,10 @@ void AnimationController::UpdateAnimator() {
     const bool swims = HeroSwims();
     const bool aiming = Aiming();
 
-    // The rope's flight has no stage yet, so its flag stays down.
-    animator->SetBool(p.flying, false);
-    animator->SetApplyRootMotion(animOnGround || isSuperFlying || swims);
+    animator->SetBool(p.flying, ropeState == Enums::RopeShootState::FlyStarting || ropeState == Enums::RopeShootState::Flying);
+    // Also while climbing or vaulting in the air: their motion is written in the root-motion pass.
+    animator->SetApplyRootMotion(animOnGround || isSuperFlying || swims || animState == AnimState::WallClimb ||
+                                 animState == AnimState::Obstacle);
     animator->SetBool(p.nearWall, hasWall);
     animator->SetBool(p.gliding, gliding);
     animator->SetBool(p.useSuperheroLandings, useSuperheroLandings);
@@ -180,7 +181,9 @@ void AnimationController::OnAnimatorMove() {
         transform()->Rotate(0.0f, angle, 0.0f);
         if (body) body->SetRotation(transform()->rotation());
     }
-    // Climbing and the vault (WallClimb, Obstacle) and the flight step have no stage yet.
+    if (animState == AnimState::WallClimb) ClimbMotion();
+    if (animState == AnimState::Obstacle) ObstacleMotion();
+    if (isSuperFlying) SuperFlyMovement(lookDelta);
     if (!isSuperFlying && body) {
         // From the body's own pose (the transform may show a drawn one); written only when it turns.
         const Engine::Quaternion turned = body->rotation() * animator->deltaRotation();

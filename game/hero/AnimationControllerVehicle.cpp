@@ -58,6 +58,8 @@ void AnimationController::DeclareMessages(Engine::MessageTable& messages) {
     messages.Add("PlaySFX", &AnimationController::PlaySFX);
     messages.Add("debugShootOrAim", &AnimationController::debugShootOrAim);
     messages.Add("stopPUCombo", &AnimationController::stopPUCombo);
+    messages.Add("ClimbStart", &AnimationController::ClimbStart);
+    messages.Add("ClimbEnd", &AnimationController::ClimbEnd);
 }
 
 // --- the look ---------------------------------------------------------------------------------------------------

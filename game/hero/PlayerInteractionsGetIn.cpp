@@ -3,7 +3,7 @@
 #include "game/ads/GameUtils.h"
 #include "game/ads/InterstialAdZ.h"
 #include "game/city/RoadSideMainManager2.h"
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/ThrowController.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/GamePlayManager.h"

@@ -3,7 +3,7 @@
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraManager.h"
 #include "game/city/RagdollStatus.h"
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"

@@ -2,7 +2,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/ControlsPanelManager.h"
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerSetuperHelper.h"

@@ -1,14 +1,12 @@
 // Cars in "GamePlay": the parked row and the garage car beside the hero's start; the hero gets into a parked
 // car, drives 200 m down the street, rams a wall until the car burns and explodes; and a burning car drawn
 // (burning_car.png is kept in the test's working directory).
-#include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/foundation/PoolManager.h"
@@ -20,10 +18,8 @@
 #include "game/vehicles/controllers/CarController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
@@ -42,21 +38,10 @@ using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
 
-class CarsScene : public Engine::Testing::TestWorld {
+class CarsScene : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayCars",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
-    void TearDown() override {
-        for (const char* axis : {"Horizontal", "Vertical"}) CPIM::SetAxisZero(axis);
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
     void Load() {
-        Engine::SceneManager::LoadSceneImmediate("GamePlayCars");
+        LoadCity();
         Step(2);
         parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
         ASSERT_NE(parked, nullptr);
@@ -68,12 +53,6 @@ protected:
     DrivableCar* Parked(std::size_t i) const {
         GameObject* car = parked->spawned.at(i).Get();
         return car ? car->GetComponent<DrivableCar>() : nullptr;
-    }
-    void Press(const char* button) {
-        CPIM::SetButtonDown(button);
-        Step();
-        CPIM::SetButtonUp(button);
-        Step();
     }
     // The hero stands by the driver's door and presses "GetIn" once the button offers the car: he walks to
     // the door, takes the car and sits at its wheel.

@@ -8,6 +8,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/navigation/NavMesh.h"
 
 class GamePlayWorld : public Engine::Testing::TestWorld {
@@ -20,8 +21,16 @@ protected:
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
     }
     void TearDown() override {
+        for (const char* axis : {"Horizontal", "Vertical"}) Engine::CrossPlatformInputManager::SetAxisZero(axis);
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
     static void LoadCity() { Engine::SceneManager::LoadSceneImmediate(kScene); }
+    // A tap of a virtual button: down for one frame, up the next.
+    void Press(const char* button) {
+        Engine::CrossPlatformInputManager::SetButtonDown(button);
+        Step();
+        Engine::CrossPlatformInputManager::SetButtonUp(button);
+        Step();
+    }
 };

@@ -54,6 +54,7 @@ const LayerCase kNamedLayers[] = {
     {"Terrain", 8, "a hero put out of a building lands on ground on layer 8; the city's ground"},
     {"SimpleStaticObject", 9, "the city's props"},
     {"ComplexStaticObject", 10, "the city's buildings"},
+    {"ClimbWall", -1, "the city walls the hero climbs and ropes to"},
     {"MiniMap", 21, "minimap marks put their sprites on layer 21, the layer named \"MiniMap\""},
     {"BigBreakables", 31, "breakable props, layer 31"},
     {"Water", 4, "water volumes"},

@@ -2,13 +2,11 @@
 // the motorcycle 100 m down the street leaning into a curve, pedals the bicycle with its animator following the
 // speed, and is put out and sunk when he rides into the river; the parked pair drawn (two_wheelers.png is kept
 // in the test's working directory).
-#include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/ParkedCars.h"
 #include "content/templates/vehicles/TwoWheelerTemplates.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/hero/Player.h"
@@ -20,11 +18,9 @@
 #include "game/vehicles/controllers/MotorcycleController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/math/Mathf.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
@@ -41,21 +37,10 @@ using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
 
-class TwoWheelersScene : public Engine::Testing::TestWorld {
+class TwoWheelersScene : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayTwoWheelers",
-                                                   [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
-    void TearDown() override {
-        for (const char* axis : {"Horizontal", "Vertical"}) CPIM::SetAxisZero(axis);
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
     void Load() {
-        Engine::SceneManager::LoadSceneImmediate("GamePlayTwoWheelers");
+        LoadCity();
         Step(2);
         parked = Engine::GameObject::Find("ParkedTwoWheelers")->GetComponent<Content::Vehicles::ParkedCars>();
         ASSERT_NE(parked, nullptr);
@@ -67,12 +52,6 @@ protected:
         hub = PlayerInteractionsManager::Instance();
         hero = hub->Player();
         ASSERT_NE(hero, nullptr);
-    }
-    void Press(const char* button) {
-        CPIM::SetButtonDown(button);
-        Step();
-        CPIM::SetButtonUp(button);
-        Step();
     }
     // Out of the parked row into the lane beside it, heading down the street.
     void PullOut(Game::Vehicle::DrivableVehicle* vehicle) {

@@ -70,14 +70,18 @@ bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
+bool BuildDeathStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
+bool BuildKickStep(GamePlayBuild& build);
 bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
+bool BuildDriversStep(GamePlayBuild& build);
 bool BuildHeavyVehiclesStep(GamePlayBuild& build);
 bool BuildTwoWheelersStep(GamePlayBuild& build);
 bool BuildPackageCarsStep(GamePlayBuild& build);
 bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
+bool BuildSkillsStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).

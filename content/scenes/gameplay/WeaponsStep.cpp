@@ -213,8 +213,8 @@ bool BuildWeaponsStep(GamePlayBuild& build) {
     targetingObject->SetActive(false);
     auto* targeting = targetingObject->AddComponent<Game::Weapons::TargetManager>();
     targeting->ShootingLayerMask = ProjectSettings::LayerMaskOf(
-        {"Default", "Terrain", "SimpleStaticObject", "ComplexStaticObject", "Character", "BigDynamic", "SmallDynamic",
-         "VehicleBody", "BigBreakables"});
+        {"Default", "Terrain", "SimpleStaticObject", "ComplexStaticObject", "ClimbWall", "Character", "BigDynamic",
+         "SmallDynamic", "VehicleBody", "BigBreakables"});
     targeting->AimingLayerMask = ProjectSettings::LayerMaskOf({"Character"});
     // The crosshair reaches its target in a few tenths of a second.
     targeting->autoAimPositioningSpeed = 10.0f;

@@ -6,14 +6,19 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroPowerKit.h"
+#include "content/templates/hero/RopeVisual.h"
 #include "content/templates/weapons/WeaponKit.h"
 
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterSensor.h"
+#include "game/hero/ClimbingSensors.h"
+#include "game/hero/CloakResetter.h"
 #include "game/hero/DontGoThroughThings.h"
 #include "game/hero/Player.h"
+#include "game/hero/Rope.h"
 #include "game/hero/PlayerInitializer.h"
 #include "game/hero/PlayerSetuperHelper.h"
 #include "game/hero/PlayerSurfaceSensor.h"
@@ -21,6 +26,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/cloth/Cloth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Quaternion.h"
@@ -30,12 +36,16 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Texture.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace Content::Hero {
 
@@ -117,6 +127,76 @@ Engine::AudioSource* Source(GameObject& on, float maxDistance) {
     return source;
 }
 
+Engine::Transform* FindBone(GameObject& root, std::string_view name) {
+    for (Engine::Transform* bone : root.GetComponentsInChildren<Engine::Transform>(true)) {
+        if (bone->name() == name) return bone;
+    }
+    return nullptr;
+}
+
+// The wall sensors on his chest: rays from 1.7 m and 0.6 m up, 1 m ahead, on the climbable layers.
+void ClimbSensors(GameObject& root) {
+    GameObject* holder = GameObject::Create("ClimbingSensors", root.transform());
+    auto* sensors = holder->AddComponent<ClimbingSensors>();
+    auto point = [holder](const char* name, float y) {
+        Engine::Transform* at = GameObject::Create(name, holder->transform())->transform();
+        at->SetLocalPosition({0.0f, y, 0.0f});
+        return at;
+    };
+    sensors->TopPoint = point("TopPoint", 1.7f);
+    sensors->BottomPoint = point("BottomPoint", 0.6f);
+    sensors->playerTransform = root.transform();
+    sensors->HookLayerMask = ProjectSettings::LayerMaskOf({"ComplexStaticObject", "ClimbWall"});
+}
+
+// A red cloth cape hanging from the cape bone, pinned along its top edge, kept off his body and restarted
+// whenever he is shown.
+void Cape(GameObject& model, Engine::CapsuleCollider* body) {
+    Engine::Transform* bone = FindBone(model, Figures::HumanoidFigure::kCapeBone);
+    if (!bone) return;
+    constexpr int columns = 5, rows = 9;
+    constexpr float width = 0.42f, length = 0.62f;
+    std::vector<Vector3> vertices;
+    std::vector<Engine::Vector2> uvs;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const float u = static_cast<float>(c) / (columns - 1), v = static_cast<float>(r) / (rows - 1);
+            // Widening a little towards the hem.
+            vertices.emplace_back((u - 0.5f) * width * (1.0f + 0.4f * v), -v * length, -0.02f * v);
+            uvs.emplace_back(u, 1.0f - v);
+        }
+    }
+    std::vector<int> triangles;
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c) {
+            const int a = r * columns + c, b = a + 1, d = a + columns, e = d + 1;
+            // Facing back, the side the camera sees.
+            triangles.insert(triangles.end(), {a, b, d, b, e, d});
+        }
+    }
+    auto mesh = Engine::Mesh::Create();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUVs(std::move(uvs));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    GameObject* cape = GameObject::Create("Cape", bone);
+    cape->SetLayer(model.layer());
+    cape->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    static const std::shared_ptr<Engine::Material> red = [] {
+        auto m = Engine::Material::Create("Standard");
+        m->SetColor(Engine::Color(0.9f, 0.08f, 0.1f, 1.0f));
+        return m;
+    }();
+    cape->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(red);
+    auto* cloth = cape->AddComponent<Engine::Cloth>();
+    cloth->SetDamping(0.3f);
+    cloth->SetStretchingStiffness(0.9f);
+    cloth->SetBendingStiffness(0.2f);
+    for (int c = 0; c < columns; ++c) cloth->Pin(c, bone);
+    if (body) cloth->SetCapsuleColliders({body});
+    cape->AddComponent<CloakResetter>()->cloak = cloth;
+}
+
 void BuildHero(GameObject& root) {
     using Audio::SoundLibrary;
     root.SetTag(ProjectSettings::Tag("Player"));
@@ -151,8 +231,8 @@ void BuildHero(GameObject& root) {
     warning->SetLoop(true);
 
     auto* surface = root.AddComponent<PlayerSurfaceSensor>();
-    surface->SurfaceLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "Water",
-                                                              "BigDynamic"});
+    surface->SurfaceLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "ClimbWall",
+                                                              "Water", "BigDynamic"});
     // From knee height to a little below the soles: ground within 0.15 m counts as under the feet.
     surface->TransformPositionOffset = {0.0f, 0.5f, 0.0f};
     surface->CheckingRayLenght = 0.65f;
@@ -176,12 +256,20 @@ void BuildHero(GameObject& root) {
     controller->advancedSettings.zeroFrictionMaterial = HeroTemplate::ZeroFriction();
     controller->advancedSettings.highFrictionMaterial = HeroTemplate::HighFriction();
     controller->advancedSettings.GroundLayerMask =
-        ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+        ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "ClimbWall", "BigDynamic"});
     // Upright his capsule stands on his soles.
     controller->verticalCapsule = {0.0f, HeroTemplate::Height * 0.5f, 0.0f};
     // A jump lands as fast as it took off: below the 10 m/s at which a landing hurts.
     controller->jumpPower = 9.5f;
-    controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject"});
+    controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "ClimbWall"});
+    controller->wallsLayerMask = ProjectSettings::LayerMaskOf({"ComplexStaticObject", "ClimbWall"});
+    controller->dragLayerMask = ProjectSettings::LayerMaskOf({"SmallDynamic", "BigDynamic", "VehicleBody", "Character", "BigBreakables"});
+    controller->doNotShootThroughThisLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject"});
+    controller->staminaCost = 10.0f;
+    ClimbSensors(root);
+    Engine::Transform* hand = FindBone(*model, "mixamorig:RightHand");
+    controller->rope = RopeVisual::Build(root.transform(), hand ? hand : root.transform());
+    Cape(*model, capsule);
 
     auto* hero = root.AddComponent<Player>();
     hero->Faction = CC::Faction::Player;
@@ -212,6 +300,7 @@ void BuildHero(GameObject& root) {
     hero->stats.upgradeValues = HeroTemplate::UpgradeRows();
     surface->player = hero;
     root.AddComponent<DontGoThroughThings>();
+    HeroPowerKit::Build(root, *model);
 
     auto* initializer = root.AddComponent<PlayerInitializer>();
     initializer->PlayerAm = controller;
@@ -261,6 +350,9 @@ const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
     return material;
 }
 
-void HeroTemplate::Register() { Engine::Templates::Register(kName, &BuildHero); }
+void HeroTemplate::Register() {
+    HeroPowerKit::Register();
+    Engine::Templates::Register(kName, &BuildHero);
+}
 
 }  // namespace Content::Hero

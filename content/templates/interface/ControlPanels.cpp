@@ -47,34 +47,6 @@ const Color kKnob{1, 1, 1, 0.7f};
 const Color kButton{0.1f, 0.12f, 0.16f, 0.6f};
 const Color kLabel{1, 1, 1, 0.95f};
 
-// The panels' "Open" animator: a panel shows as it is switched on; "Open" false fades its canvas group out
-// (0.2 s) and true fades it back in.
-std::shared_ptr<Engine::RuntimeAnimatorController> PanelController() {
-    static const std::shared_ptr<Engine::AnimatorController> controller = [] {
-        Engine::AnimatedProperty::Add(
-            "CanvasGroup", "alpha", [](Engine::GameObject& go) -> Engine::Component* { return go.GetComponent<Engine::CanvasGroup>(); },
-            [](Engine::Component& c, float v) { static_cast<Engine::CanvasGroup&>(c).SetAlpha(v); });
-        auto hold = [](const char* name, float alpha) {
-            auto clip = std::make_shared<Engine::AnimationClip>(name);
-            clip->SetCurve("", "CanvasGroup", "alpha", {{0.0f, alpha}, {0.2f, alpha}});
-            return clip;
-        };
-        auto c = std::make_shared<Engine::AnimatorController>("ControlPanel");
-        c->AddParameter({"Open", Engine::AnimatorControllerParameterType::Bool, 0.0f, 0, true});
-        auto& layer = c->AddLayer("Base Layer");
-        layer.AddState("Opened", hold("PanelOpen", 1.0f))
-            .AddTransition("Closed")
-            .AddCondition(Engine::AnimatorConditionMode::IfNot, "Open")
-            .duration = 0.2f;
-        layer.AddState("Closed", hold("PanelClosed", 0.0f))
-            .AddTransition("Opened")
-            .AddCondition(Engine::AnimatorConditionMode::If, "Open")
-            .duration = 0.2f;
-        return c;
-    }();
-    return controller;
-}
-
 RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                     Vector2 size, Vector2 position = {0, 0}) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -207,7 +179,7 @@ template <typename Panel>
 Panel* MakePanel(RectTransform* parent, const std::string& name, ControlsType type) {
     RectTransform* rt = Fill(name, parent);
     rt->gameObject()->AddComponent<Engine::CanvasGroup>();
-    rt->gameObject()->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(PanelController());
+    rt->gameObject()->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(ControlPanels::PanelController());
     auto* panel = rt->gameObject()->AddComponent<Panel>();
     panel->ControlsType = type;
     return panel;
@@ -252,6 +224,8 @@ void BuildCharacter(RectTransform* controls) {
         {Controls::Action, "USE", {-220, 120}},
     };
     for (const auto& b : footButtons) HoldButton(footRect, b.name, b.text, {1, 0}, b.position);
+    // Shown by the hero's super kick while a kick is possible.
+    HoldButton(footRect, Controls::SuperKick, "SUPER", {1, 0}, {-120, 220})->gameObject()->SetActive(false);
 
     auto* fly = MakePanel<SubCharacterPanel>(root, "OnFly", ControlsType::OnFly);
     RectTransform* flyRect = RectOf(fly);
@@ -343,6 +317,34 @@ void BuildMech(RectTransform* controls) {
 }
 
 }  // namespace
+
+// The panels' "Open" animator: a panel shows as it is switched on; "Open" false fades its canvas group out
+// (0.2 s) and true fades it back in.
+std::shared_ptr<Engine::RuntimeAnimatorController> ControlPanels::PanelController() {
+    static const std::shared_ptr<Engine::AnimatorController> controller = [] {
+        Engine::AnimatedProperty::Add(
+            "CanvasGroup", "alpha", [](Engine::GameObject& go) -> Engine::Component* { return go.GetComponent<Engine::CanvasGroup>(); },
+            [](Engine::Component& c, float v) { static_cast<Engine::CanvasGroup&>(c).SetAlpha(v); });
+        auto hold = [](const char* name, float alpha) {
+            auto clip = std::make_shared<Engine::AnimationClip>(name);
+            clip->SetCurve("", "CanvasGroup", "alpha", {{0.0f, alpha}, {0.2f, alpha}});
+            return clip;
+        };
+        auto c = std::make_shared<Engine::AnimatorController>("ControlPanel");
+        c->AddParameter({"Open", Engine::AnimatorControllerParameterType::Bool, 0.0f, 0, true});
+        auto& layer = c->AddLayer("Base Layer");
+        layer.AddState("Opened", hold("PanelOpen", 1.0f))
+            .AddTransition("Closed")
+            .AddCondition(Engine::AnimatorConditionMode::IfNot, "Open")
+            .duration = 0.2f;
+        layer.AddState("Closed", hold("PanelClosed", 0.0f))
+            .AddTransition("Opened")
+            .AddCondition(Engine::AnimatorConditionMode::If, "Open")
+            .duration = 0.2f;
+        return c;
+    }();
+    return controller;
+}
 
 ControlPanelsObjects ControlPanels::Build(RectTransform* parent) {
     ControlPanelsObjects out;

@@ -2,6 +2,7 @@
 
 #include "content/templates/interface/HudCanvas.h"
 
+#include "game/combat/powers/SP_Cooler.h"
 #include "game/combat/powers/SP_RewardCnt.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
 
@@ -169,12 +170,42 @@ SuperPowersCountManager* BuildPowerUps(HudCanvas& hud) {
     return charges;
 }
 
+// The beam and fireball buttons, above the right end of the power row: each presses its name through its own pusher and waits
+// out its cooldown under a filling shade.
+void BuildCoolers(HudCanvas& hud) {
+    struct Row {
+        const char* name;
+        const char* label;
+        const char* press;
+        float x;
+    };
+    const Color kCooler{0.55f, 0.1f, 0.1f, 0.85f};
+    for (const Row& row : {Row{"BeamCooler", "BEAM", "lazer", -560}, Row{"FireballCooler", "FIRE", "fireball", -660}}) {
+        RectTransform* rect = HudCanvas::Place(row.name, hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {row.x, 150});
+        HudCanvas::Paint(rect, kCooler, true);
+        Caption(rect, "Label", row.label, {0.5f, 0.5f}, {0, 4}, HudCanvas::SmallFontSize - 4);
+        auto* button = rect->gameObject()->AddComponent<Engine::UI::Button>();
+        rect->gameObject()->AddComponent<Engine::ButtonHandler>();
+        RectTransform* shade = HudCanvas::Place("Loading", rect, {0.5f, 0.5f}, {84, 84}, {0, 0});
+        Engine::UI::Image* loading = HudCanvas::Paint(shade, {0, 0, 0, 0.55f}, true);
+        loading->SetType(Engine::UI::Image::Type::Filled);
+        loading->SetFillAmount(0.0f);
+        loading->SetRaycastTarget(false);
+        auto* cooler = rect->gameObject()->AddComponent<SP_Cooler>();
+        cooler->PowerButton = button;
+        cooler->LoadingImage = loading;
+        cooler->PowerString = row.press;
+        button->onClick().AddBinding(cooler, "PowerLaunched");
+    }
+}
+
 }  // namespace
 
 PowerButtonsObjects PowerButtons::Build(HudCanvas& hud, Engine::Transform* thirdPersonCamera) {
     PowerButtonsObjects objects;
     objects.powers = BuildSuperPowers(hud, thirdPersonCamera);
     objects.powerUps = BuildPowerUps(hud);
+    BuildCoolers(hud);
     return objects;
 }
 

@@ -5,7 +5,8 @@
 //   axe's button, and "RewardMsg", the centred offer of a refill video (hidden);
 // - "ThrowAxeButton" (beside the foot buttons, hidden until the fists' slot shows it) holding "ThrowAxe";
 // - "PowerUpCharges" (left, above the move stick): SuperPowersCountManager with the four hero power-up buttons
-//   in a square and their "ConfirmPanel" video offer (hidden).
+//   in a square and their "ConfirmPanel" video offer (hidden);
+// - "BeamCooler" and "FireballCooler" (bottom right): SP_Cooler buttons pressing "lazer" and "fireball".
 #include <string_view>
 
 namespace Engine {

@@ -1,4 +1,5 @@
 #include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/SeatSkeleton.h"
 
 #include "content/ProjectSettings.h"
@@ -212,6 +213,9 @@ void BuildParts(GameObject& root, const CarRow& row) {
     parts->BrakeSound = Audio::SoundLibrary::Get("BrakeSqueal");
     parts->BodyRenderers = PaintedRenderers(drawn.body);
     parts->GetOutAnimationTime = CarTemplates::DoorTime;
+    parts->forceGetOutAnimationLength = DriverTemplates::ForcedGetOutTime;
+    parts->Skeleton = DriverTemplates::BuildSeatSkeleton(root, c.shellBottom + 0.25f, false);
+    parts->SkeletonDead = DriverTemplates::BuildSeatSkeleton(root, c.shellBottom + 0.25f, true);
     auto* doors = root.AddComponent<Engine::Animator>();
     doors->SetRuntimeAnimatorController(DoorController());
     parts->CarAnimator = doors;

@@ -1,8 +1,13 @@
 #include "game/city/traffic/TrafficManager.h"
 
+#include "game/city/BaseNPC.h"
 #include "game/city/traffic/Node.h"
+#include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/RoadMapSerializer.h"
+#include "game/foundation/PoolManager.h"
 #include "game/foundation/SectorManager.h"
+#include "game/vehicles/Autopilot.h"
+#include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -39,7 +44,8 @@ TrafficManager::TrafficManager(const TrafficManager& other)
       RoadLineSize(other.RoadLineSize),
       SideWalkLineSize(other.SideWalkLineSize),
       SerializedMapForVehicle(other.SerializedMapForVehicle),
-      SerializedMapForPedestrian(other.SerializedMapForPedestrian) {}  // a copy loads its own graphs
+      SerializedMapForPedestrian(other.SerializedMapForPedestrian),
+      TrafficDriverPrefab(other.TrafficDriverPrefab) {}  // a copy loads its own graphs
 
 TrafficManager::~TrafficManager() = default;
 
@@ -222,6 +228,53 @@ void TrafficManager::ProblemFixer() {
     for (Node* node : GetComponentsInChildren<Node>(true)) {
         for (const Engine::Ref<Node>& link : node->Links) node->NodeLinks.emplace_back(link.Get(), 0.0f);
     }
+}
+
+void TrafficManager::TakePedestrianSlot(Game::Enemy::BaseNPC* npc) {
+    ++pedestrianCount_;
+    if (!npc) return;
+    spawnedNpcs_.emplace_back(npc);
+    if (auto* pools = GlobalComponent::PoolManager::TryInstance()) {
+        pools->AddBeforeReturnEvent(npc->gameObject(), [self = Engine::Ref<TrafficManager>(this)](Engine::GameObject* returned) {
+            TrafficManager* manager = self.Get();
+            if (!manager) return;
+            std::erase_if(manager->spawnedNpcs_, [returned](const Engine::Ref<Game::Enemy::BaseNPC>& npc) {
+                return !npc.Get() || npc->gameObject() == returned;
+            });
+        });
+    }
+}
+
+void TrafficManager::FreePedestrianSlot() {
+    if (pedestrianCount_ > 0) --pedestrianCount_;
+}
+
+void TrafficManager::FreeCopVehicleSlot() {
+    if (copVehicleCount_ > 0) --copVehicleCount_;
+}
+
+void TrafficManager::FreeTransformerVehicleSlot() {
+    if (transformerVehicleCount_ > 0) --transformerVehicleCount_;
+}
+
+void TrafficManager::OnPoliceAutopilotReturn(Game::Vehicle::Autopilot& autopilot) {
+    if (!autopilot.DriverWasKilled && !autopilot.DriverExit) {
+        if (TrafficManager* manager = TryInstance()) manager->FreeCopVehicleSlot();
+    } else if (autopilot.DriverExit && !autopilot.DriverWasKilled) {
+        autopilot.ChangeDropedCopKillEvent();
+    }
+    autopilot.DeInit();
+}
+
+void TrafficManager::AddTrafficDriverForVehicle(Game::Vehicle::DrivableVehicle* vehicle) {
+    auto* pools = GlobalComponent::PoolManager::TryInstance();
+    auto* sectors = GlobalComponent::SectorManager::TryInstance();
+    if (!vehicle || !pools || !sectors || !TrafficDriverPrefab.Get()) return;
+    const auto it = sectorToRoadPoints.find(sectors->GetSector(vehicle->transform()->position()));
+    if (it == sectorToRoadPoints.end() || it->second.empty()) return;
+    Engine::GameObject* driver = pools->GetFromPool(TrafficDriverPrefab.Get(), vehicle->transform()->position(),
+                                                    vehicle->transform()->rotation());
+    if (driver) driver->transform()->SetParent(vehicle->transform(), true);
 }
 
 }  // namespace Game::Traffic

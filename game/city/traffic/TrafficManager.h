@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay scene's owner of city traffic. This file holds its road-graph share: the two graphs it loads
 // from the road-map texts, the points filed by streaming sector, and the lane and route geometry that cars,
-// the spawner and pedestrians ask for. Spawning, pools and the rest of its set-up come with the traffic work.
+// the spawner and pedestrians ask for, and the counts of pedestrians, police and robot cars in play that
+// the spawner keeps under its limits. Spawning, pools and the rest of its set-up come with the traffic work.
 #include "game/city/traffic/RoadGraph.h"
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,14 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace Game::Enemy {
+class BaseNPC;
+}
+namespace Game::Vehicle {
+class Autopilot;
+class DrivableVehicle;
+}
 
 namespace Game::Traffic {
 
@@ -35,6 +44,9 @@ public:
     // Names of the two text resources; an empty name means none is set.
     std::string SerializedMapForVehicle = "SerializedMapForVehicle";
     std::string SerializedMapForPedestrian = "SerializedMapForPedestrian";
+
+    // Template of the traffic driver given to vehicles that go on with the traffic.
+    Engine::Ref<Engine::GameObject> TrafficDriverPrefab;
 
     SectorPoints sectorToRoadPoints;
     SectorPoints sectorToSidewalkPoints;
@@ -82,6 +94,25 @@ public:
     // Median half-width between two points: the mean of both directions' spacers, or the one that exists.
     static float CalculateSpacerLineWidth(const RoadPoint* firsPoint, const RoadPoint* secondPoint);
 
+    // The counts the spawner keeps under its limits. Taking a pedestrian slot tracks the NPC until it returns
+    // to its pool; freeing one never takes a count below zero.
+    void TakePedestrianSlot(Game::Enemy::BaseNPC* npc);
+    void FreePedestrianSlot();
+    int PedestrianCount() const { return pedestrianCount_; }
+    const std::vector<Engine::Ref<Game::Enemy::BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs_; }
+    void TakeCopVehicleSlot() { ++copVehicleCount_; }
+    void FreeCopVehicleSlot();
+    int CopVehicleCount() const { return copVehicleCount_; }
+    void TakeTransformerVehicleSlot() { ++transformerVehicleCount_; }
+    void FreeTransformerVehicleSlot();
+    int TransformerVehicleCount() const { return transformerVehicleCount_; }
+    // What runs when a police car's autopilot goes back to its pool: the car is counted off here unless its
+    // driver got out (his NPC or his death does it then), and the autopilot is taken apart.
+    static void OnPoliceAutopilotReturn(Game::Vehicle::Autopilot& autopilot);
+
+    // Gives a vehicle a pooled traffic driver; nothing without a template or road points in its sector.
+    void AddTrafficDriverForVehicle(Game::Vehicle::DrivableVehicle* vehicle);
+
     // Editor: converts the older form of the edges of every Node under this manager: one NodeLink with spacer 0
     // per entry of its Links.
     void ProblemFixer();
@@ -97,6 +128,10 @@ private:
     void CalcLane(const RoadPoint* from, const RoadPoint* to, int line, float width, float crossShift, float lift,
                   Engine::Vector3& startLine, Engine::Vector3& endLine) const;
 
+    int pedestrianCount_ = 0;
+    int copVehicleCount_ = 0;
+    int transformerVehicleCount_ = 0;
+    std::vector<Engine::Ref<Game::Enemy::BaseNPC>> spawnedNpcs_;
     RoadGraph roadGraph_;
     RoadGraph sidewalkGraph_;
     bool registered_ = false;  // this one is the scene's manager

@@ -99,9 +99,7 @@ void Explosion::ExplosionProcess(IgnoredObjects ignoredGameObjects) {
                 if (SmallFire.Get()) AttachFire(entity);
                 break;
             }
-            case ExplodableTypes::BodyPartDMGReceiver:
-                if (auto* part = static_cast<BodyPartDamageReciever*>(component)) ExplodeHitEntity(part->RerouteEntity.Get());
-                break;
+            case ExplodableTypes::BodyPartDMGReceiver: ExplodeBodyPart(component); break;
             case ExplodableTypes::PDO: ExplodePDO(component); break;
             case ExplodableTypes::Ragdoll: ExplodeRagdoll(component); break;
             default: break;
@@ -183,6 +181,10 @@ void Explosion::ExplodeHuman(Human* human) {
 void Explosion::ExplodeNPC(HumanoidStatusNPC* npc) {
     if (!npc || npc->Dead || !npc->Ragdollable) return;
     npc->ReplaceOnRagdoll(true, HumanPush());
+}
+
+void Explosion::ExplodeBodyPart(Engine::Component* component) {
+    if (auto* part = static_cast<BodyPartDamageReciever*>(component)) ExplodeHitEntity(part->RerouteEntity.Get());
 }
 
 void Explosion::ExplodePDO(Engine::Component* component) {

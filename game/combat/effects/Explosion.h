@@ -77,6 +77,8 @@ public:
     static ExplodableTypes GetExplodableType(Engine::Collider* col, Engine::Component*& component);
 
     void ExplodeHitEntity(HitEntity* entity);
+    // A body part passes the blast to the entity it belongs to.
+    void ExplodeBodyPart(Engine::Component* component);
     void ExplodePDO(Engine::Component* component);
     void ExplodeRagdoll(Engine::Component* component);
     void ExplodeHuman(Human* human);

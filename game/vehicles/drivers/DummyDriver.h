@@ -1,18 +1,26 @@
 #pragma once
-// The visible NPC driver of a traffic or race vehicle. Only the seat, the death in the seat and the clean-up
-// exist so far: the seated model and its hit target are taken from the pools and posed in the seat; leaving
-// (getting out or being thrown out as a ragdoll) ends the exit event and hands everything back. The NPC who
-// climbs out, the ragdoll drop and the crimes come with the NPC drivers' work.
+// The visible NPC driver of a traffic or race vehicle that the hero is not driving. While seated it holds two
+// pooled objects: the driver model, posed once from the vehicle's seat skeleton (or from the scene's driver
+// pose handler), and the driver's hit target at the model's hips. It leaves in one of three ways: a get-out in
+// which a full NPC takes the model's place and climbs out (normally, dragged out, or as a corpse), a ragdoll
+// drop (hits, crashes, drowning, kicks), or a plain removal with the vehicle. Every way ends with its objects
+// and itself back in their pools.
 #include "game/city/DriverStatus.h"
+#include "game/city/HumanoidStatusNPC.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 class HitEntity;
+
+namespace Game::Enemy {
+class BaseNPC;
+}
 
 namespace Game::Vehicle {
 
@@ -25,6 +33,12 @@ public:
 
     static constexpr float CorpseFallAnimationLength = 1.7f;
     static constexpr float DropForce = 20000.0f;
+    // How far below the water surface a drowned driver's ragdoll starts sinking.
+    static constexpr float DrownedBodyDepth = 1.6f;
+    // Exit points of the vehicle (VehiclePoints.EnterFromPositions) by way of leaving.
+    static constexpr int NormalExitPoint = 0, ForcedExitPoint = 2, CorpseExitPoint = 4;
+    // Bones 0 to 18 of the humanoid map: hips, legs, feet, spine, chest, neck, head, shoulders, arms, hands.
+    static constexpr int PoseCopyBoneCount = 19;
 
     bool debugBool = false;
     Engine::Ref<Engine::GameObject> DriverModel;
@@ -37,28 +51,43 @@ public:
     Engine::Ref<Engine::GameObject> initedDriverModel;
     Engine::Ref<Engine::GameObject> driverStatusGO;
     Engine::Ref<DrivableVehicle> localDrivableVehicle;
+    Engine::Ref<HumanoidStatusNPC> initedStatusNpc;
     bool driverOnVehicle = false;
-    // Raised once when the driver has left; cleared after.
+    // Raised once when the get-out ends; cleared after.
     DummyEvent DummyExitEvent;
     bool mCharOrGetDPH = false;
 
     bool HaveDriver() const { return initedDriverModel.Get() != nullptr; }
+    HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.Get(); }
 
     // Seats the driver in the vehicle (nothing without a driver model).
     void InitDriver(DrivableVehicle* vehicle);
-    // The driver leaves the vehicle (nothing when none is seated or he has left).
+    // Starts the get-out (nothing when none is seated or he has left already).
     void InitOutOfVehicle(bool force, HitEntity* disturber, bool isReplaceOnRagdoll);
+    // Throws the driver out as a ragdoll at once (nothing when none is seated or he has left already).
     void DropRagdoll(HitEntity* disturber, const Engine::Vector3& direction, bool canWakeUp, bool isOnWater,
                      float waterHight);
-    // His hit target died: he stays seated, dead, and the vehicle stops.
+    // His hit target died: he stays seated, dead, posed as a corpse; the vehicle stops.
     void DriverDie();
     // Hands the seated model and the hit target back to their pools.
     void DeInitDriver();
     void DeInitTrafficDriver();
 
+    // The model takes the ideal's local pose, and each of its children that of the ideal's child of the same
+    // name, down the tree; children without a namesake keep their pose.
+    static void CopyTransformRecurse(const Engine::Transform* ideal, Engine::Transform* model);
+    // The model root takes the ideal's local pose and humanoid bones 0 to 18 the local pose of the ideal's
+    // same bones, through the animators of both.
+    static void CopyTransform_POSE(const Engine::Transform* ideal, Engine::Transform* model);
+
 private:
-    // The end of every way out: the exit event, the clean-up and the driver's own return to the pool.
-    void Leave();
+    Engine::Routine GetOut(bool force, Engine::Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
+    // A pooled driver NPC with the driver's health; a pedestrian slot is taken for a living one and given back
+    // when the NPC returns to its pool.
+    Game::Enemy::BaseNPC* TakeNpc();
+    void PoseModel(Engine::GameObject* model);
+    // The end of every way out: the vehicle stops, the traffic driver goes, and everything goes back.
+    void Finish();
 };
 
 }  // namespace Game::Vehicle

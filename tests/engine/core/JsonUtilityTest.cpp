@@ -139,6 +139,8 @@ TEST(JsonUtility, MalformedTextIsAnErrorNamingWhereItBroke) {
         {"{\"name\": \"abc}", "line 1, column 15"},
         {"{\"laps\": 3} trailing", "line 1, column 15"},
         {"{'laps': 3}", "line 1, column 2"},
+        // Too large for any number type: the parser gives up on it as out of range.
+        {"{\"points\": [{\"wait\": 1e999}]}", "number overflow parsing '1e999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

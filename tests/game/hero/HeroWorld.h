@@ -1,7 +1,7 @@
 #pragma once
-// The managers a hit lands among in the play scene: pools, the player and death managers, the shop with a
-// health-kit and a body-armour item, the armour bar, the quest hub with a recording sink, the blood and sparks
-// effects, and a hero.
+// The managers a hit lands among in the play scene: pools, the player and death managers (the latter with its
+// black screen), the shop with a health-kit and a body-armour item, the armour bar, the quest hub with a
+// recording sink, the blood and sparks effects, and a hero.
 #include "game/economy/BodyArmorManager.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/PickUpManager.h"
@@ -18,6 +18,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <memory>
@@ -37,7 +39,9 @@ public:
     };
     std::vector<Kill> kills;
     std::vector<int> levels;
+    std::vector<Game::GlobalComponent::Qwest::DethType> deaths;
     void GetLevelEvent(int level) override { levels.push_back(level); }
+    void PlayerDeadEvent(Game::GlobalComponent::Qwest::DethType dethType) override { deaths.push_back(dethType); }
     void NpcKilledEvent(const Engine::Vector3& position, Game::Character::CharacterController::Faction npcFaction,
                         HitEntity* victim, HitEntity* killer) override {
         kills.push_back({position, npcFaction, victim, killer});
@@ -86,6 +90,8 @@ protected:
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
         hub = managers->AddComponent<PlayerInteractionsManager>();
         deaths = managers->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
+        // As the scene links it: the black screen keeps a dead hero dead for the frames of its fade.
+        deaths->Links.BlackScreen = Engine::RectTransform::Create("BlackScreen")->gameObject()->AddComponent<Engine::UI::Image>();
         shop = managers->AddComponent<ShopManager>();
         pickups = managers->AddComponent<Game::PickUps::PickUpManager>();
         armour = managers->AddComponent<Prefabs::Effects::PowerShield::BodyArmorManager>();

@@ -1,7 +1,7 @@
 #pragma once
 // A whole hero on flat ground as his template assembles him (capsule, body, animator, surface sensor, animation
 // controller, weapon holder, set-up components, upgrade rows), set up by the player manager, behind a game
-// camera with the third-person and dead modes and the input hub. His animator plays a small controller:
+// camera with the third-person, dead and fly modes and the input hub. His animator plays a small controller:
 // "Grounded" (standing, or running 5 m/s at Forward 1, by root motion), "Airborne", "Crouching" and "Busy" (a
 // state nothing leaves).
 #include "tests/game/camera/BuiltInConfigs.h"
@@ -13,6 +13,8 @@
 #include "game/camera/DeadConfig.h"
 #include "game/camera/EmptyCameraMode.h"
 #include "game/camera/EmptyConfig.h"
+#include "game/camera/FlyCameraMode.h"
+#include "game/camera/FlyConfig.h"
 #include "game/camera/InputManager.h"
 #include "game/camera/ThirdPersonCameraModeBIG.h"
 #include "game/camera/ThirdPersonConfigBIG.h"
@@ -128,6 +130,9 @@ protected:
         auto* dead = Engine::GameObject::Create("DeadCamera", root->transform());
         dead->AddComponent<Game::Character::Config::DeadConfig>();
         dead->AddComponent<Game::Character::Modes::DeadCameraMode>();
+        auto* fly = Engine::GameObject::Create("FlyCamera", root->transform());
+        fly->AddComponent<Game::Character::Config::FlyConfig>();
+        flyMode = fly->AddComponent<Game::Character::Modes::FlyCameraMode>();
         auto* rig = Engine::GameObject::Create("CameraRig", root->transform());
         auto* view = Engine::GameObject::Create("MainCamera", rig->transform());
         view->transform()->SetPosition({0, 2, -3.5f});
@@ -197,6 +202,7 @@ protected:
     Engine::GameObject* ground = nullptr;
     Game::Character::Input::InputManager* input = nullptr;
     Game::Character::Modes::ThirdPersonCameraModeBIG* thirdPerson = nullptr;
+    Game::Character::Modes::FlyCameraMode* flyMode = nullptr;
     Game::Character::CameraManager* cameras = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "tests/game/hero/EntryWorld.h"
 
 #include "game/ads/InterstialAdZ.h"
-#include "game/combat/SuperKick.h"
+#include "game/combat/powers/SuperKick.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/core/Time.h"

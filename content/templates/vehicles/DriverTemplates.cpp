@@ -1,0 +1,177 @@
+#include "content/templates/vehicles/DriverTemplates.h"
+
+#include "content/ProjectSettings.h"
+#include "content/figures/FigureLook.h"
+#include "content/figures/HumanoidFigure.h"
+#include "content/figures/HumanoidRagdoll.h"
+
+#include "game/city/BaseNPC.h"
+#include "game/city/DriverStatus.h"
+#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/SmartHumanoidController.h"
+#include "game/hero/WaterSensor.h"
+#include "game/vehicles/Autopilot.h"
+#include "game/vehicles/CollisionTrigger.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+
+#include "engine/animation/HumanoidRig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <string>
+
+namespace Content::Vehicles {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Transform;
+using Game::Character::CharacterController::Faction;
+
+Transform* BoneOf(Transform* root, const char* name) {
+    const std::string wanted = std::string(Engine::HumanoidRig::kPrefix) + name;
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->name() == wanted) return t;
+        for (Transform* child : t->children()) stack.push_back(child);
+    }
+    return nullptr;
+}
+
+void Turn(Transform* root, const char* bone, const Quaternion& rotation) {
+    if (Transform* t = BoneOf(root, bone)) t->SetLocalRotation(rotation * t->localRotation());
+}
+
+void BuildDriverNpc(GameObject& root) {
+    root.SetLayer(ProjectSettings::Layer("Character"));
+    auto* npc = root.AddComponent<Game::Enemy::BaseNPC>();
+    GameObject* model = GameObject::Create("Model", root.transform());
+    Figures::HumanoidFigure::Build(*model, Figures::FigureLooks::Police());
+    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.78f);
+    capsule->SetCenter({0, 0.89f, 0});
+    auto* body = root.AddComponent<Engine::RigidBody>();
+    body->SetMass(75.0f);
+    body->SetFreezeRotation(true);
+    npc->RootModel = model;
+    npc->NPCRigidbody = body;
+    npc->SpecificNpcLinks.ModelColliders.emplace_back(capsule);
+    auto* status = root.AddComponent<HumanoidStatusNPC>();
+    status->BaseNPC = npc;
+    status->Faction = Faction::Police;
+    status->Health.Setup(120.0f, 120.0f);
+    status->Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kPoliceTemplate);
+    npc->StatusNpc = status;
+
+    GameObject* smartObject = GameObject::Create("SmartController", root.transform());
+    auto* smart = smartObject->AddComponent<Game::Enemy::SmartHumanoidController>();
+    smart->AnimationController = smartObject->AddComponent<Game::Enemy::SmartHumanoidAnimationController>();
+    smart->AnimationController->animator = model->GetComponent<Engine::Animator>();
+    smart->WeaponController = smartObject->AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
+    auto* walk = GameObject::Create("PedestrianController", root.transform())->AddComponent<Game::Enemy::BaseControllerNPC>();
+    npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Smart, smart});
+    npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Pedestrian, walk});
+    npc->QuietControllerType = Game::Enemy::BaseNPC::NPCControllerType::Pedestrian;
+
+    GameObject* water = GameObject::Create("WaterSensor", root.transform());
+    water->transform()->SetLocalPosition({0, 1.0f, 0});
+    auto* probe = water->AddComponent<Engine::SphereCollider>();
+    probe->SetRadius(0.2f);
+    probe->SetIsTrigger(true);
+    npc->WaterSensor = water->AddComponent<WaterSensor>();
+}
+
+void BuildAutopilot(GameObject& root) {
+    auto* autopilot = root.AddComponent<Game::Vehicle::Autopilot>();
+    auto* engine = root.AddComponent<Engine::AudioSource>();
+    engine->SetLoop(true);
+    engine->SetVolume(0.6f);
+    engine->SetSpatialBlend(1.0f);
+    GameObject* navigator = GameObject::Create("Navigator", root.transform());
+    auto* agent = navigator->AddComponent<Engine::NavMeshAgent>();
+    agent->SetAgentTypeID(ProjectSettings::AgentType("Humanoid"));
+    agent->SetSpeed(25.0f);
+    agent->SetAcceleration(60.0f);
+    agent->SetRadius(1.0f);
+    agent->SetAreaMask(ProjectSettings::AreaMaskOf({"Roads", "Walkable", "Water"}));
+    // Off the roads only where it must; water last of all.
+    agent->SetAreaCost(ProjectSettings::Area("Walkable"), 3.0f);
+    agent->SetAreaCost(ProjectSettings::Area("Water"), 50.0f);
+    navigator->SetActive(false);
+    autopilot->navigator = agent;
+    GameObject* triggers = GameObject::Create("Triggers", root.transform());
+    const int layer = ProjectSettings::Layer("AutopilotSensor");
+    const char* const names[] = {"Front", "Right", "Left", "RightBlocking", "LeftBlocking"};
+    for (int kind = 0; kind < Game::Vehicle::CollisionTrigger::SensorCount; ++kind) {
+        GameObject* sensor = GameObject::Create(names[kind], triggers->transform());
+        sensor->SetLayer(layer);
+        auto* box = sensor->AddComponent<Engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({0.4f, 1.0f, 1.0f});
+        sensor->AddComponent<Game::Vehicle::CollisionTrigger>()->SensorType = static_cast<Game::Vehicle::CollisionTrigger::Sensor>(kind);
+    }
+    autopilot->Triggers = triggers;
+    autopilot->DropPassengersBlockingLayer =
+        ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+}
+
+}  // namespace
+
+void DriverTemplates::Seat(Transform* rigRoot, bool dead) {
+    // Thighs forward, shins back down, arms forward to the wheel.
+    for (const char* side : {"Left", "Right"}) {
+        const std::string s = side;
+        Turn(rigRoot, (s + "UpLeg").c_str(), Quaternion::Euler(-90, 0, 0));
+        Turn(rigRoot, (s + "Leg").c_str(), Quaternion::Euler(90, 0, 0));
+        Turn(rigRoot, (s + "Arm").c_str(), Quaternion::Euler(-60, 0, 0));
+        Turn(rigRoot, (s + "ForeArm").c_str(), Quaternion::Euler(-20, 0, 0));
+    }
+    if (dead) {
+        Turn(rigRoot, "Spine", Quaternion::Euler(0, 0, 25));
+        Turn(rigRoot, "Neck", Quaternion::Euler(20, 0, 15));
+    }
+}
+
+Transform* DriverTemplates::BuildSeatSkeleton(GameObject& parts, float seatHeight, bool dead) {
+    GameObject* seat = GameObject::Create(dead ? "SkeletonDead" : "Skeleton", parts.transform());
+    Transform* hips = Engine::HumanoidRig::Build(*seat);
+    // The driver's seat: left of the middle, a little behind it, hips on the cushion.
+    seat->transform()->SetLocalPosition({-0.38f, seatHeight - hips->localPosition().y, -0.15f});
+    Seat(seat->transform(), dead);
+    return seat->transform();
+}
+
+void DriverTemplates::RegisterTemplates() {
+    Engine::Templates::Register(kDriverModel, [](GameObject& root) {
+        Figures::HumanoidFigure::Build(root, Figures::FigureLooks::Police());
+    });
+    Engine::Templates::Register(kDriverNpc, &BuildDriverNpc);
+    Engine::Templates::Register(kDriverStatus, [](GameObject& root) {
+        root.SetLayer(ProjectSettings::Layer("Character"));
+        auto* box = root.AddComponent<Engine::SphereCollider>();
+        box->SetRadius(0.3f);
+        box->SetIsTrigger(true);
+        auto* status = root.AddComponent<DriverStatus>();
+        status->MainCollider = box;
+    });
+    Engine::Templates::Register(kDriver, [](GameObject& root) {
+        auto* driver = root.AddComponent<Game::Vehicle::DummyDriver>();
+        driver->DriverModel = Engine::Templates::Get(kDriverModel);
+        driver->DriverNPC = Engine::Templates::Get(kDriverNpc);
+        driver->DriverVehStatusPrefab = Engine::Templates::Get(kDriverStatus);
+    });
+    Engine::Templates::Register(kAutopilot, &BuildAutopilot);
+}
+
+}  // namespace Content::Vehicles

@@ -1,0 +1,32 @@
+#pragma once
+// The NPC drivers of the cars and what drives them: "Driver_Police" (a DummyDriver with its seated figure
+// "DriverModel_Police", the police officer "DriverNpc_Police" who gets out, with his status, controllers,
+// water sensor and ragdoll, and the hit target "DriverStatus_Npc"), the chase autopilot "Autopilot_Police"
+// (engine source, navigator on the roads, five sensor boxes on "AutopilotSensor") and the seat skeletons every
+// car's data sheet carries.
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Content::Vehicles {
+
+class DriverTemplates {
+public:
+    static constexpr const char* kDriver = "Driver_Police";
+    static constexpr const char* kDriverModel = "DriverModel_Police";
+    static constexpr const char* kDriverNpc = "DriverNpc_Police";
+    static constexpr const char* kDriverStatus = "DriverStatus_Npc";
+    static constexpr const char* kAutopilot = "Autopilot_Police";
+    // Seconds a dragged-out driver takes to get out.
+    static constexpr float ForcedGetOutTime = 1.5f;
+
+    // A standard-rig skeleton seated at that height above the parts' root ("Skeleton", or "SkeletonDead"
+    // slumped to the side).
+    static Engine::Transform* BuildSeatSkeleton(Engine::GameObject& parts, float seatHeight, bool dead);
+    // A figure's bones posed like a seat skeleton, by name.
+    static void Seat(Engine::Transform* rigRoot, bool dead);
+    static void RegisterTemplates();
+};
+
+}  // namespace Content::Vehicles

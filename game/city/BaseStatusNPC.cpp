@@ -1,0 +1,8 @@
+#include "game/city/BaseStatusNPC.h"
+
+#include "game/city/BaseNPC.h"
+
+void BaseStatusNPC::OnStatusAlarm(HitEntity* disturber) {
+    if (!disturber) return;
+    if (Game::Enemy::BaseNPC* npc = BaseNPC.Get()) npc->OnAlarm(disturber);
+}

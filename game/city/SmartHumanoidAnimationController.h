@@ -1,0 +1,30 @@
+#pragma once
+// The animation side of a humanoid NPC's combat controller. Only the in-car start exists so far (the get-out
+// of an NPC driver); the rest comes with the city subsystem.
+#include "game/vehicles/VehicleType.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Enemy {
+
+class SmartHumanoidAnimationController : public Engine::Behaviour {
+    ENGINE_COMPONENT(SmartHumanoidAnimationController)
+public:
+    static constexpr float InCarMovementLock = 6.8f;
+    static constexpr const char* VehicleTypeParameter = "VehicleType";
+    static constexpr const char* ForceParameter = "ForceGetOut";
+    static constexpr const char* DeadParameter = "DriverDead";
+    static constexpr const char* StartInCarTrigger = "StartInCar";
+
+    Engine::Ref<Engine::Animator> animator;
+    // Game time until which the NPC does not move by itself.
+    float movementLockedUntil = 0.0f;
+
+    // The get-out clip of that vehicle kind: forced, dead or normal; locks movement for 6.8 s.
+    void StartInCar(::VehicleType vehicleType, bool force, bool driverDead);
+    bool MovementLocked() const;
+};
+
+}  // namespace Game::Enemy

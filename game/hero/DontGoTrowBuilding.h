@@ -1,0 +1,14 @@
+#pragma once
+// A trigger volume inside a building: a hero who gets in is put back outside, on a ground point found by a
+// short random walk around where he entered.
+#include "engine/core/Behaviour.h"
+
+class DontGoTrowBuilding : public Engine::Behaviour {
+    ENGINE_COMPONENT(DontGoTrowBuilding)
+public:
+    static constexpr int MaxTries = 131;
+    // The layer of the ground he is put back on ("Terrain").
+    static constexpr int GroundLayer = 8;
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+};

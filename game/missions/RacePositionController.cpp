@@ -1,0 +1,36 @@
+#include "game/missions/RacePositionController.h"
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+namespace {
+Engine::Ref<RacePositionController> g_instance;
+}
+
+RacePositionController* RacePositionController::Instance() {
+    if (!g_instance.Get()) g_instance = Engine::Object::FindObjectOfType<RacePositionController>();
+    return g_instance.Get();
+}
+
+void RacePositionController::Awake() { g_instance = this; }
+
+void RacePositionController::OnDestroy() {
+    if (g_instance.Get() == this) g_instance = nullptr;
+}
+
+void RacePositionController::AddItem(std::shared_ptr<Racer> racer, bool isPlayer) {
+    if (!racer) return;
+    if (isPlayer) playerRacer = racer;
+    racers.push_back(std::move(racer));
+}
+
+std::vector<std::shared_ptr<Racer>> RacePositionController::Ordered() const {
+    std::vector<std::shared_ptr<Racer>> ordered = racers;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const std::shared_ptr<Racer>& a, const std::shared_ptr<Racer>& b) {
+        if (a->lap != b->lap) return a->lap > b->lap;
+        if (a->waypointIndex != b->waypointIndex) return a->waypointIndex > b->waypointIndex;
+        return a->distanceToPoint < b->distanceToPoint;
+    });
+    return ordered;
+}

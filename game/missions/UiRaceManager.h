@@ -1,0 +1,27 @@
+#pragma once
+// The race interface of the scene. Only the result table's entries exist so far; its panels come with the
+// missions subsystem.
+#include "game/missions/Racer.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <memory>
+#include <vector>
+
+class UiRaceManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(UiRaceManager)
+public:
+    struct ResultRow {
+        std::shared_ptr<Racer> racer;
+        bool isPlayer = false;
+    };
+    std::vector<ResultRow> resultTable;
+
+    // The scene's race interface, searched in the scene when not yet set; null without one.
+    static UiRaceManager* Instance();
+    // Appends a finished racer to the result table.
+    void AddItemToResultTable(std::shared_ptr<Racer> racer, bool isPlayer);
+
+    void Awake() override;
+    void OnDestroy() override;
+};

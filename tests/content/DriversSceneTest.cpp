@@ -1,0 +1,102 @@
+// NPC drivers and the police autopilot in "GamePlay" (without the heavy vehicles parked on the chase's street): a
+// police car started as the traffic manager starts one chases the still hero down the street, stops next to him and its driver gets out; a frame of it is kept
+// (police_stop.png in the test's working directory).
+#include "content/ContentRegistry.h"
+#include "content/city/CityGenerator.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/templates/vehicles/CarTemplates.h"
+#include "content/templates/vehicles/DriverTemplates.h"
+
+#include "tests/content/DrawnFrames.h"
+#include "tests/support/TestWorld.h"
+
+#include "game/city/BaseNPC.h"
+#include "game/foundation/PoolManager.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/vehicles/Autopilot.h"
+#include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/drivers/DriverPoseHandler.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/navigation/NavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Engine::Vector3;
+
+namespace {
+
+class DriversScene : public Engine::Testing::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+        Engine::SceneManager::RegisterSceneInSteps("GamePlayDrivers", [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+    static float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+}  // namespace
+
+TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsOut) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Engine::SceneManager::LoadSceneImmediate("GamePlayDrivers");
+    Step(2);
+    ASSERT_NE(DriverPoseHandler::Instance(), nullptr);
+    auto* hub = PlayerInteractionsManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    ::Player* hero = hub->Player();
+    ASSERT_NE(hero, nullptr);
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+
+    // The far lane of the street with the parked row, the hero standing in it 90 m ahead of the police car.
+    const Vector3 kerb = Content::ParkingSpots(hero->transform()->position(), 1)[0];
+    const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
+    float farLane = kerb.z;
+    for (const auto& street : layout.eastWest)
+        if (std::abs(street.coordinate + street.halfWidth() - Content::City::CityMetrics::LaneWidth * 0.5f - kerb.z) < 0.01f)
+            farLane = street.coordinate - street.halfWidth() + Content::City::CityMetrics::LaneWidth * 0.5f;
+    hero->transform()->SetPosition({kerb.x + 40.0f, 0.0f, farLane});
+    Step(2);
+
+    // As the traffic manager starts a police chase: the car, its driver, its autopilot.
+    Engine::GameObject* taken = pools.GetFromPool(Engine::Templates::Get("Car_Police"), {kerb.x - 50.0f, 0.3f, farLane},
+                                                  Engine::Quaternion::Euler(0, 90, 0));
+    auto* car = taken->GetComponent<Game::Vehicle::DrivableCar>();
+    auto* driver = pools.GetFromPool<Game::Vehicle::DummyDriver>(Engine::Templates::Get(Content::Vehicles::DriverTemplates::kDriver));
+    driver->transform()->SetParent(car->transform(), false);
+    driver->InitDriver(car);
+    ASSERT_TRUE(driver->HaveDriver());
+    auto* autopilot = pools.GetFromPool<Game::Vehicle::Autopilot>(Engine::Templates::Get(Content::Vehicles::DriverTemplates::kAutopilot));
+    autopilot->transform()->SetParent(car->transform(), false);
+    autopilot->InitChase(car->MainRigidbody());
+
+    double t = 0.0;
+    while (autopilot->isWorking && t < 40.0) {
+        RunFor(0.5);
+        t += 0.5;
+    }
+    ASSERT_FALSE(autopilot->isWorking) << "still chasing after 40 s, "
+                                       << Flat(car->transform()->position(), hero->transform()->position()) << " m away";
+    EXPECT_TRUE(autopilot->DriverExit);
+    EXPECT_LT(Flat(car->transform()->position(), hero->transform()->position()), autopilot->MaxDistanceToDrop);
+    ASSERT_NE(autopilot->instanceDriver.Get(), nullptr);
+    auto* officer = autopilot->instanceDriver->GetComponent<Game::Enemy::BaseNPC>();
+    ASSERT_NE(officer, nullptr);
+    RunFor(3.0);
+    EXPECT_EQ(officer->transform()->parent(), nullptr) << "out of the car";
+    EXPECT_LT(Flat(officer->transform()->position(), car->transform()->position()), 4.0f) << "beside it";
+    EXPECT_FALSE(pools.IsInUse(driver->gameObject())) << "the seated driver went back";
+
+    const auto image = DrawnFrames::Capture("police_stop.png", [this] { Step(); });
+    ASSERT_TRUE(image.has_value());
+}

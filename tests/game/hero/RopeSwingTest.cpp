@@ -1,0 +1,230 @@
+// The rope through the player loop: the shot's reach, what a shot hits and passes over, the flight to a
+// climbable anchor and the arrival on the wall, a drag's pull, the strict cool-down, stamina paid once and
+// the rope buttons.
+#include "tests/game/hero/PlayerWorld.h"
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace HeroTest;
+using Engine::Vector3;
+using RopeShootState = Game::Character::CharacterController::Enums::RopeShootState;
+
+namespace {
+
+constexpr int kBlockerLayer = 9;
+constexpr int kWallLayer = 10;
+constexpr int kDragLayer = 15;
+
+class RopeSwingTest : public PlayerWorld {
+protected:
+    void SetUp() override {
+        Engine::LayerMask::SetLayerName(kBlockerLayer, "SimpleStaticObject");
+        Engine::LayerMask::SetLayerName(kWallLayer, "ComplexStaticObject");
+        PlayerWorld::SetUp();
+        AnimationController* c = Controller();
+        c->useRope = true;
+        c->enableClimbWalls = true;
+        c->wallsLayerMask = 1 << kWallLayer;
+        c->dragLayerMask = 1 << kDragLayer;
+        c->doNotShootThroughThisLayerMask = 1 << kBlockerLayer;
+        c->staminaCost = 10.0f;
+        hero->stats.stamina.SetRegenPerSecond(0.0f);
+    }
+
+    // A point `distance` along the centre of the view, where the rope crosshair sits without a targeting manager.
+    Vector3 AimedAt(float distance) const {
+        const Engine::Camera* view = cameras->UnityCamera();
+        const Engine::Ray ray = view->ScreenPointToRay(
+            Vector3(static_cast<float>(view->pixelWidth()) * 0.5f, static_cast<float>(view->pixelHeight()) * 0.5f, 0.0f));
+        return ray.origin() + ray.direction() * distance;
+    }
+    Engine::GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer) {
+        Engine::GameObject* box = CreateObject(name);
+        box->SetLayer(layer);
+        box->transform()->SetPosition(at);
+        box->AddComponent<Engine::BoxCollider>()->SetSize(size);
+        return box;
+    }
+    // A wall facing the camera, `distance` along its central ray.
+    Engine::GameObject* WallAhead(float distance, int layer = kWallLayer) {
+        const Vector3 at = AimedAt(distance);
+        return Box("Wall", {at.x, 20.0f, at.z + 0.5f}, {60, 40, 1}, layer);
+    }
+    void Shoot() {
+        CPIM::SetButtonDown("ShootRope");
+        Step(2);
+        CPIM::SetButtonUp("ShootRope");
+        Step();
+    }
+};
+
+}  // namespace
+
+TEST(RopeShotLength, TheHorizontalReachIsKeptAndAVerticalShotIsUnboundedNeverNaN) {
+    using Game::Character::CharacterController::AnimationController;
+    struct Case {
+        const char* what;
+        Vector3 direction;
+        float expected;  // infinity: unbounded
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"level", {0, 0, 1}, 100.0f},
+        {"60 degrees up", {0, std::sin(1.0471976f), std::cos(1.0471976f)}, 200.0f},
+        {"30 degrees down", {0, -0.5f, 0.8660254f}, 115.47005f},
+        {"straight up", {0, 1, 0}, inf},
+        {"straight down", {0, -1, 0}, inf},
+        {"a rounded unit vector just over 1 upwards", {0, 1.0000001f, 0}, inf},
+        {"and downwards", {0, -1.0000001f, 0}, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float length = AnimationController::ShotLength(c.direction, 100.0f);
+        EXPECT_FALSE(std::isnan(length));
+        if (std::isinf(c.expected)) {
+            EXPECT_TRUE(std::isinf(length) && length > 0.0f) << length;
+        } else {
+            EXPECT_NEAR(length, c.expected, 0.01f);
+        }
+    }
+}
+
+TEST(RopeForceScale, ADragPullsHardestAt50MetresAndPushesSlightlyBeyond99AndWithin1) {
+    using Game::Character::CharacterController::AnimationController;
+    EXPECT_FLOAT_EQ(AnimationController::ForceScale(50.0f), 24.0f);
+    EXPECT_GT(AnimationController::ForceScale(49.0f), 23.9f);
+    EXPECT_LT(AnimationController::ForceScale(49.0f), 24.0f);
+    EXPECT_LT(AnimationController::ForceScale(99.5f), 0.0f);
+    EXPECT_LT(AnimationController::ForceScale(0.9f), 0.0f);
+    EXPECT_GT(AnimationController::ForceScale(2.0f), 0.0f);
+    EXPECT_GT(AnimationController::ForceScale(98.0f), 0.0f);
+}
+
+TEST_F(RopeSwingTest, AShotAtAClimbableWallFliesHimThereAndHeClingsPayingStaminaOnce) {
+    AnimationController* c = Controller();
+    // From a perch 10 m up, so that the flight to the anchor stays clear of the ground.
+    Box("Perch", {0, 5, 0}, {3, 10, 3}, kGroundLayer);
+    hero->transform()->SetPosition({0, 10, 0});
+    hero->rigidbody->SetPosition({0, 10, 0});
+    RunFor(1.0);
+    WallAhead(22.0f);
+    // The take-off from the ground is a jump too, at the hero's jump cost.
+    const float stamina = hero->stats.stamina.Current - hero->StaminaPerJump;
+    Shoot();
+    ASSERT_TRUE(c->ropeIsActive);
+    EXPECT_EQ(c->ropeState, RopeShootState::FlyStarting);
+    EXPECT_FLOAT_EQ(hero->stats.stamina.Current, stamina - c->staminaCost);
+    RunFor(0.45);
+    EXPECT_EQ(c->ropeState, RopeShootState::Flying);
+    EXPECT_EQ(cameras->GetCurrentCameraMode(), flyMode) << "the flight flies the fly camera";
+    for (int i = 0; i < 200 && c->ropeIsActive; ++i) Step();
+    EXPECT_FALSE(c->ropeIsActive);
+    EXPECT_EQ(c->CurAnimState(), AnimState::WallClimb);
+    EXPECT_GT(At().z, 15.0f) << "he flew to the wall";
+    EXPECT_FLOAT_EQ(hero->stats.stamina.Current, stamina - c->staminaCost) << "stamina is paid once per use";
+    EXPECT_TRUE(c->isExitJump) << "the cheer is due again in the next flight";
+}
+
+TEST_F(RopeSwingTest, WhatTheShotHitsDecidesBetweenFlightAndMiss) {
+    struct Case {
+        const char* what;
+        int frontLayer;  // -1: nothing in front of the wall
+        const char* frontTag;
+        bool superFlying;
+        bool flies;
+    };
+    const Case cases[] = {
+        {"the wall alone", -1, nullptr, false, true},
+        {"a blocker before it", kBlockerLayer, nullptr, false, false},
+        {"a body tagged Player before it", kWallLayer, "Player", false, true},
+        {"flying, a wall is no flight target", -1, nullptr, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        AnimationController* c = Controller();
+        if (k.superFlying) {
+            c->useSuperFly = true;
+            Hold("Fly", 1);
+            Step(2);
+            ASSERT_TRUE(c->isSuperFlying);
+        }
+        Engine::GameObject* wall = WallAhead(30.0f);
+        Engine::GameObject* front = nullptr;
+        if (k.frontLayer >= 0) {
+            const Vector3 at = AimedAt(12.0f);
+            front = Box("Front", at, {8, 8, 0.5f}, k.frontLayer);
+            if (k.frontTag) front->SetTag(k.frontTag);
+        }
+        const float stamina = hero->stats.stamina.Current;
+        Shoot();
+        EXPECT_EQ(c->ropeState == RopeShootState::FlyStarting, k.flies);
+        EXPECT_EQ(c->ropeIsActive, k.flies);
+        EXPECT_EQ(hero->stats.stamina.Current < stamina, k.flies) << "a miss costs nothing";
+        c->RopeFlyCancel();
+        if (k.superFlying) {
+            Step(16);
+            Hold("Fly", 1);
+            Step(2);
+        }
+        Engine::DestroyImmediate(wall);
+        if (front) Engine::DestroyImmediate(front);
+        c->cooldownStartTime = -1000.0f;
+        Step(5);
+    }
+}
+
+TEST_F(RopeSwingTest, AShotExactlyAtTheCoolDownIsRefused) {
+    AnimationController* c = Controller();
+    c->cooldownTime = 0.5f;
+    const float now = Engine::Time::time();
+    c->cooldownStartTime = now - 0.5f;
+    c->ShootRope();
+    EXPECT_FLOAT_EQ(c->cooldownStartTime, now - 0.5f) << "exactly the cool-down: refused";
+    c->cooldownStartTime = now - 0.52f;
+    c->ShootRope();
+    EXPECT_FLOAT_EQ(c->cooldownStartTime, now);
+}
+
+TEST_F(RopeSwingTest, RopeButtonsHideBelowTheCostAndWhileAimingAndComeBackHalfASecondLater) {
+    AnimationController* c = Controller();
+    Engine::GameObject* button = CreateObject("RopeButton");
+    c->shootRopeButtons = {button};
+    button->SetActive(false);
+    hero->stats.stamina.Set(c->staminaCost - 1.0f);
+    Step(40);
+    EXPECT_FALSE(button->activeSelf()) << "below the cost";
+    hero->stats.stamina.Set(c->staminaCost + 50.0f);
+    Step(20);
+    EXPECT_FALSE(button->activeSelf()) << "0.4 s: not yet";
+    Step(8);
+    EXPECT_TRUE(button->activeSelf());
+    hero->stats.stamina.Set(c->staminaCost - 1.0f);
+    Step();
+    EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(RopeSwingTest, ADragPullsAPropTowardsHimAndUp) {
+    AnimationController* c = Controller();
+    const Vector3 at = AimedAt(25.0f);
+    Engine::GameObject* prop = Box("Crate", {at.x, 1.0f, at.z}, {2, 2, 2}, kDragLayer);
+    prop->GetComponent<Engine::BoxCollider>()->SetSize({4, 8, 2});
+    auto* body = prop->AddComponent<Engine::RigidBody>();
+    body->SetMass(50.0f);
+    body->SetUseGravity(false);
+    Shoot();
+    ASSERT_EQ(c->ropeState, RopeShootState::DragStarting);
+    for (int i = 0; i < 40 && c->ropeState == RopeShootState::DragStarting; ++i) Step();
+    EXPECT_EQ(c->ropeState, RopeShootState::Default);
+    EXPECT_FALSE(c->ropeIsActive);
+    const Vector3 v = body->velocity();
+    EXPECT_LT(v.z, -10.0f) << "towards the hero";
+    EXPECT_GT(v.y, 2.0f) << "and up";
+}
