@@ -363,13 +363,18 @@ void PlayerInteractionsManager::MoveCharacterToSitPosition(Engine::Transform* ch
     character->SetRotation(Engine::Quaternion::Slerp(character->rotation(), sample->rotation(), tic));
 }
 
-void PlayerInteractionsManager::TweakingSkeleton(Engine::Transform* character, Engine::Transform* sample, float tic) {
-    if (!character || !sample) return;
+// The character's bones turn toward the sample's of the same names, parents first.
+static void TweakBones(Engine::Transform* character, Engine::Transform* sample, float tic) {
     character->SetRotation(tic >= 1.0f ? sample->rotation() : Engine::Quaternion::Slerp(character->rotation(), sample->rotation(), tic));
     for (int i = 0; i < character->childCount(); ++i) {
         Engine::Transform* child = character->GetChild(i);
-        if (Engine::Transform* match = DirectChild(sample, child->name())) TweakingSkeleton(child, match, tic);
+        if (Engine::Transform* match = DirectChild(sample, child->name())) TweakBones(child, match, tic);
     }
+}
+
+void PlayerInteractionsManager::TweakingSkeleton(Engine::Transform* character, Engine::Transform* sample, float tic) {
+    // A vehicle without a seat skeleton (the tank and the mech hide him) still seats him.
+    if (character && sample) TweakBones(character, sample, tic);
     const DrivableVehicle* vehicle = LastDrivableVehicle.Get();
     const VehicleType kind = vehicle ? const_cast<DrivableVehicle*>(vehicle)->GetVehicleType() : VehicleType::None;
     if (kind != VehicleType::Bicycle && kind != VehicleType::Motorbike) sitInVehicle = true;
