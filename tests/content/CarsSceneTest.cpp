@@ -41,6 +41,7 @@ namespace {
 class CarsScene : public GamePlayWorld {
 protected:
     void Load() {
+        SkipIntro();
         LoadCity();
         Step(2);
         parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
@@ -53,18 +54,6 @@ protected:
     DrivableCar* Parked(std::size_t i) const {
         GameObject* car = parked->spawned.at(i).Get();
         return car ? car->GetComponent<DrivableCar>() : nullptr;
-    }
-    // The hero stands by the driver's door and presses "GetIn" once the button offers the car: he walks to
-    // the door, takes the car and sits at its wheel.
-    void GetInBeside(DrivableCar* car) {
-        const Engine::Transform* door = car->VehiclePoints.EnterFromPositions.at(0).Get();
-        hero->transform()->SetPosition(door->position() - door->forward() * 0.6f);
-        for (int i = 0; i < 50 && hub->LastDrivableVehicle.Get() != car; ++i) Step();
-        ASSERT_EQ(hub->LastDrivableVehicle.Get(), car) << "offered";
-        Press("GetIn");
-        for (int i = 0; i < 50 * 12 && !hub->sitInVehicle; ++i) Step();
-        ASSERT_TRUE(hub->inVehicle);
-        ASSERT_TRUE(hub->sitInVehicle);
     }
     // Throttle and steering as the drive stick writes them, for that long.
     void Drive(float throttle, float steer, double seconds) {
@@ -108,7 +97,7 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     RunFor(0.5);
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
-    GetInBeside(car);
+    GetInThroughOffer(car, BesideDoor(*car));
     if (HasFatalFailure()) return;
     ASSERT_EQ(hub->LastDrivableVehicle.Get(), car);
     auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
@@ -201,7 +190,7 @@ TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
     // The hero at the wheel: the vehicle camera follows the car.
-    GetInBeside(car);
+    GetInThroughOffer(car, BesideDoor(*car));
     if (HasFatalFailure()) return;
     Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
     hub->inVehicle = false;  // hit as a parked car would be, so it burns whoever sits in it

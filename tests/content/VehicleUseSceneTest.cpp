@@ -1,27 +1,26 @@
 // Getting into a car in the real "GamePlay": the hero walks up to a parked car, the get-in button shows the car
 // icon within 6 m, he walks to the door and sits, the car panel and the vehicle camera take over, he drives and
-// gets out on the free side; driven into the river, his get-out is a swim. Drawn frames of the get-in button
-// (vehicle_get_in.png) and of the hero at the wheel (vehicle_seated.png) are kept in the test's working
-// directory.
-#include "content/ContentRegistry.h"
+// gets out on the free side; in the river his get-out is a swim, and the river's own sink lets him go. Drawn
+// frames of the get-in button (vehicle_get_in.png) and of the hero at the wheel (vehicle_seated.png) are kept in
+// the test's working directory.
 #include "content/templates/interface/VehicleButtons.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/ControlsPanelManager.h"
-#include "game/foundation/GameFlowSt.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/WaterScript.h"
 #include "game/vehicles/controllers/CarController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,20 +33,10 @@ using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
 
-class VehicleUseScene : public Engine::Testing::TestWorld {
+class VehicleUseScene : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-    }
-    void TearDown() override {
-        for (const char* axis : {"Horizontal", "Vertical"}) CPIM::SetAxisZero(axis);
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
     void Load() {
-        GameFlowSt::setICutscene(1);
-        GameFlowSt::setTutorial(1);
+        SkipIntro();
         Engine::SceneManager::LoadSceneImmediate("GamePlay");
         RunFor(1.0);
         hub = PlayerInteractionsManager::Instance();
@@ -58,12 +47,6 @@ protected:
         ASSERT_NE(parked, nullptr);
         car = parked->spawned.at(0).Get()->GetComponent<Game::Vehicle::DrivableCar>();
         ASSERT_NE(car, nullptr);
-    }
-    void Press(const char* button) {
-        CPIM::SetButtonDown(button);
-        Step();
-        CPIM::SetButtonUp(button);
-        Step();
     }
     bool Shown(const Engine::Ref<Engine::UI::Button>& button) const { return button->gameObject()->activeInHierarchy(); }
     float ToCar() const { return Vector3::Distance(hero->transform()->position(), car->transform()->position()); }
@@ -144,19 +127,30 @@ TEST_F(VehicleUseScene, TheHeroWalksUpGetsInDrivesAndGetsOutOnTheFreeSide) {
     EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Character);
 }
 
-TEST_F(VehicleUseScene, InTheRiverTheGetOutIsASwim) {
+TEST_F(VehicleUseScene, InTheRiverTheGetOutIsASwimAndTheRiversSinkLetsHimGo) {
     Load();
     GameObject* river = GameObject::Find("City/Water/River");
     ASSERT_NE(river, nullptr);
-    hub->InstantEnterVehicle(car, false);
-    ASSERT_TRUE(hub->inVehicle);
-    // The car sinks in the river, held below its surface.
+    auto* waterExit = river->GetComponent<Game::Vehicle::WaterScript>();
+    ASSERT_NE(waterExit, nullptr) << "the river puts drivers out";
+    GetInThroughOffer(car, BesideDoor(*car));
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 50 * 6 && !Shown(hub->GetOutVehicleButton); ++i) Step();
+    ASSERT_TRUE(Shown(hub->GetOutVehicleButton));
+
+    // The car sinks in the river, held below its surface; he gets out before the river's own water exit (1 s
+    // after the car came in) would put him out.
     const Vector3 surface = river->transform()->position();
     car->MainRigidbody()->SetIsKinematic(true);
     car->transform()->SetPosition({surface.x + 40.0f, surface.y - 2.0f, surface.z});
-    for (int i = 0; i < 50 * 2 && !car->DeepInWater; ++i) Step();
+    double cameIn = -1.0;
+    for (int i = 0; i < 50 * 2 && !car->DeepInWater; ++i) {
+        Step();
+        if (cameIn < 0.0 && waterExit->cannotThowout) cameIn = Engine::Time::time();
+    }
     ASSERT_TRUE(car->DeepInWater);
-    RunFor(5.0);
+    ASSERT_GE(cameIn, 0.0) << "the river's water exit started";
+    ASSERT_LT(Engine::Time::time() - cameIn, Game::Vehicle::WaterScript::GetOutDelay - 0.1);
     Press("GetOut");
     EXPECT_FALSE(hub->inVehicle);
     EXPECT_EQ(hero->transform()->parent(), nullptr);
@@ -167,4 +161,15 @@ TEST_F(VehicleUseScene, InTheRiverTheGetOutIsASwim) {
         swam = hero->IsSwiming;
     }
     EXPECT_TRUE(swam) << "he swims";
+
+    // The river still sinks him for a moment, then hands him back: he is not left switched off.
+    const double sinkEnds = cameIn + Game::Vehicle::WaterScript::GetOutDelay + Game::Vehicle::WaterScript::SinkDelay +
+                            Game::Vehicle::WaterScript::SunkTime;
+    RunFor(sinkEnds - 0.5 - Engine::Time::time());
+    EXPECT_FALSE(hero->enabled()) << "sunk";
+    RunFor(1.0);
+    EXPECT_TRUE(hero->enabled()) << "his control back";
+    EXPECT_FALSE(hub->inVehicle);
+    RunFor(1.0);
+    EXPECT_TRUE(hero->IsSwiming) << "up and swimming";
 }
