@@ -13,6 +13,8 @@
 #include "game/hero/Rope.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableMotorcycle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Error.h"
@@ -402,6 +404,13 @@ void AnimationController::Drag() {
     if (auto* car = b->GetComponent<Game::Vehicle::DrivableCar>()) {
         for (const auto& wheel : car->wheels) {
             if (Engine::WheelCollider* w = wheel.Get()) w->SetBrakeTorque(0.0f);
+        }
+    }
+    // A motorcycle's rider falls off, and the machine, no longer held upright, topples under the pull.
+    if (auto* moto = b->GetComponent<Game::Vehicle::DrivableMotorcycle>()) {
+        if (Game::Vehicle::DummyDriver* rider = moto->DummyDriver.Get()) {
+            if (Engine::RigidBody* main = moto->MainRigidbody()) main->SetConstraints(Engine::RigidbodyConstraints::None);
+            rider->DropRagdoll(player.Get(), moto->transform()->up(), false, false, 0.0f);
         }
     }
     Push(b, 1.5f, 1.0f, movingTargetOffset);

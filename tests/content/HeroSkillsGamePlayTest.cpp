@@ -9,14 +9,18 @@
 #include "content/city/BuildingVolumes.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
+#include "content/templates/vehicles/ParkedCars.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/city/HumanoidStatusNPC.h"
+#include "game/foundation/PoolManager.h"
 #include "game/city/PseudoDynamicObject.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/hero/DontGoThroughThings.h"
 #include "game/hero/DontGoTrowBuilding.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableMotorcycle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"
@@ -87,6 +91,27 @@ protected:
         hero->rigidbody->SetVelocity(Vector3::zero);
         // As a respawn does: the tunnelling guard starts from here, not from where he was.
         if (DontGoThroughThings* guard = hero->dontGoThroughThings.Get()) guard->SetPrevPostion(at + guard->offset);
+    }
+    // Puts the hero on the ground facing `yaw`, a few metres from `point`, where the rope crosshair's ray passes
+    // through it (the camera follows him, so he is moved until it does).
+    void StandToShootAt(const Vector3& point, float yaw) {
+        const Engine::Quaternion facing = Engine::Quaternion::Euler(0, yaw, 0);
+        PutHero(Vector3(point.x, 0.15f, point.z) - facing * Vector3(0, 0, 6), yaw);
+        for (int round = 0; round < 3; ++round) {
+            RunFor(1.0);
+            const Engine::Ray ray = RopeRay();
+            ASSERT_LT(ray.direction().y, 0.0f) << "the crosshair looks down onto the street";
+            const float along = (point.y - ray.origin().y) / ray.direction().y;
+            const Vector3 miss = ray.origin() + ray.direction() * along - point;
+            PutHero(At() - Vector3(miss.x, 0, miss.z), yaw);
+        }
+        RunFor(1.0);
+        ASSERT_TRUE(controller->animOnGround);
+    }
+    void ShootRope() {
+        CPIM::SetButtonDown("ShootRope");
+        Step(2);
+        CPIM::SetButtonUp("ShootRope");
     }
     // The ray of a rope shot now: from the camera through the rope crosshair.
     Engine::Ray RopeRay() const {
@@ -274,21 +299,9 @@ TEST_F(HeroSkillsGamePlay, TheRopePullsAPropOfTheCityYardTowardsHim) {
     ASSERT_NE(crate, nullptr);
     auto* crateBody = crate->GetComponent<Engine::RigidBody>();
     const Vector3 prop = crateBody->position();
-    PutHero(prop + Vector3(0, -0.45f, -9.0f));
-    for (int round = 0; round < 3; ++round) {
-        RunFor(1.0);
-        const Engine::Ray ray = RopeRay();
-        ASSERT_LT(ray.direction().y, 0.0f) << "the crosshair looks down onto the street";
-        const float along = (prop.y - ray.origin().y) / ray.direction().y;
-        const Vector3 miss = ray.origin() + ray.direction() * along - prop;
-        PutHero(At() - Vector3(miss.x, 0, miss.z));
-    }
-    RunFor(1.0);
-    ASSERT_TRUE(controller->animOnGround);
+    ASSERT_NO_FATAL_FAILURE(StandToShootAt(prop, 0.0f));
     const float before = Vector3::Distance(crateBody->position(), At());
-    CPIM::SetButtonDown("ShootRope");
-    Step(2);
-    CPIM::SetButtonUp("ShootRope");
+    ShootRope();
     ASSERT_EQ(controller->ropeState, Game::Character::CharacterController::Enums::RopeShootState::DragStarting);
     ASSERT_NE(controller->target.collider(), nullptr);
     EXPECT_EQ(controller->target.collider()->gameObject(), crate);
@@ -435,4 +448,35 @@ TEST_F(HeroSkillsGamePlay, StandingStillHePlaysAnIdleVariantAndWalkingEndsIt) {
         ASSERT_EQ(playing(), nullptr) << "while walking, " << i;
     }
     CPIM::SetAxis("Vertical", 0.0f);
+}
+
+TEST_F(HeroSkillsGamePlay, RopingAMotorcycleThrowsItsRiderOffAndPullsItOver) {
+    IntoRegularPlay();
+    GameObject* row = GameObject::Find("ParkedTwoWheelers");
+    ASSERT_NE(row, nullptr);
+    auto* parked = row->GetComponent<Content::Vehicles::ParkedCars>();
+    ASSERT_FALSE(parked->spawned.empty());
+    auto* moto = parked->spawned[0]->GetComponent<Game::Vehicle::DrivableMotorcycle>();
+    ASSERT_NE(moto, nullptr);
+    auto* rider = Game::GlobalComponent::PoolManager::Instance().GetFromPool<Game::Vehicle::DummyDriver>(
+        Engine::Templates::Get(Content::Vehicles::DriverTemplates::kDriver));
+    ASSERT_NE(rider, nullptr);
+    rider->InitDriver(moto);
+    ASSERT_TRUE(rider->driverOnVehicle);
+    ASSERT_EQ(moto->DummyDriver.Get(), rider);
+    Engine::RigidBody* body = moto->MainRigidbody();
+    ASSERT_NE(body->constraints(), Engine::RigidbodyConstraints::None) << "held upright while parked";
+
+    // From the pavement beside it, across its seat.
+    const Vector3 seat = body->position() + Vector3(0, 0.6f, 0);
+    ASSERT_NO_FATAL_FAILURE(StandToShootAt(seat, 180.0f));
+    ShootRope();
+    ASSERT_EQ(controller->ropeState, Game::Character::CharacterController::Enums::RopeShootState::DragStarting);
+    ASSERT_NE(controller->target.transform(), nullptr);
+    EXPECT_EQ(controller->target.transform()->GetComponentInParent<Game::Vehicle::DrivableMotorcycle>(), moto);
+    RunFor(0.6);
+    EXPECT_FALSE(rider->driverOnVehicle) << "the rider fell off";
+    EXPECT_EQ(body->constraints(), Engine::RigidbodyConstraints::None);
+    const Vector3 towards = At() - body->position();
+    EXPECT_GT(Vector3::Dot(body->velocity(), Vector3(towards.x, 0, towards.z).normalized()), 1.0f) << "pulled towards him";
 }
