@@ -1,9 +1,11 @@
 // The rope of the hero's AnimationController: the shot through the rope crosshair, the flight to a climbable
 // anchor, the drag of props, people and vehicles, the cool-down, the stamina cost and the rope buttons.
 #include "game/camera/CameraManager.h"
+#include "game/city/BaseNPC.h"
 #include "game/city/HumanoidStatusNPC.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/city/PseudoDynamicObject.h"
+#include "game/city/SmartHumanoidController.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"
@@ -373,8 +375,17 @@ void AnimationController::Drag() {
         return;
     }
     if (auto* npc = o->GetComponent<HumanoidStatusNPC>()) {
+        if (!npc->Ragdollable) return;
+        // He turns on the hero, and goes back to his quiet ways later on.
+        if (Game::Enemy::BaseNPC* base = npc->BaseNPC.Get()) {
+            using Type = Game::Enemy::BaseNPC::NPCControllerType;
+            if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(base->ChangeController(Type::Smart))) {
+                smart->AddTarget(player.Get(), false);
+                smart->InitBackToDummyLogic();
+            }
+        }
         // The NPC's own ragdoll takes the pull as its hips' push.
-        if (npc->Ragdollable) npc->ReplaceOnRagdoll(true, (Vector3::up * dragVerticalSpeedComponent * 6.0f - TargetDirection() * ForceScale(d) * 6.0f));
+        npc->ReplaceOnRagdoll(true, (Vector3::up * dragVerticalSpeedComponent * 6.0f - TargetDirection() * ForceScale(d) * 6.0f));
         return;
     }
     if (smallDynamicLh >= 0 && o->layer() == smallDynamicLh && o->GetComponent<Engine::RigidBody>()) {

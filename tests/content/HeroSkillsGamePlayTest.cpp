@@ -12,7 +12,9 @@
 #include "content/templates/vehicles/ParkedCars.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/city/BaseNPC.h"
 #include "game/city/HumanoidStatusNPC.h"
+#include "game/city/SmartHumanoidController.h"
 #include "game/foundation/PoolManager.h"
 #include "game/city/PseudoDynamicObject.h"
 #include "game/combat/weapons/TargetManager.h"
@@ -479,4 +481,32 @@ TEST_F(HeroSkillsGamePlay, RopingAMotorcycleThrowsItsRiderOffAndPullsItOver) {
     EXPECT_EQ(body->constraints(), Engine::RigidbodyConstraints::None);
     const Vector3 towards = At() - body->position();
     EXPECT_GT(Vector3::Dot(body->velocity(), Vector3(towards.x, 0, towards.z).normalized()), 1.0f) << "pulled towards him";
+}
+
+TEST_F(HeroSkillsGamePlay, RopingAPolicemanTurnsHimOnTheHeroAndPullsHimOverAsARagdoll) {
+    IntoRegularPlay();
+    const Vector3 start = At();
+    // West of the prop yard, on open plaza.
+    const Vector3 spot = start + Vector3(8.0f, 0.0f, 21.0f);
+    auto* npc = Game::GlobalComponent::PoolManager::Instance().GetFromPool<Game::Enemy::BaseNPC>(
+        Engine::Templates::Get(Content::Vehicles::DriverTemplates::kDriverNpc), spot + Vector3(0, 0.2f, 0));
+    ASSERT_NE(npc, nullptr);
+    auto* status = npc->GetComponent<HumanoidStatusNPC>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->Ragdollable);
+    RunFor(0.5);
+    ASSERT_NO_FATAL_FAILURE(StandToShootAt(npc->transform()->position() + Vector3(0, 1.2f, 0), 90.0f));
+    ShootRope();
+    ASSERT_EQ(controller->ropeState, Game::Character::CharacterController::Enums::RopeShootState::DragStarting);
+    ASSERT_NE(controller->target.transform(), nullptr);
+    ASSERT_EQ(controller->target.transform()->gameObject(), npc->gameObject());
+    RunFor(0.6);
+    EXPECT_EQ(npc->CurrentControllerType(), Game::Enemy::BaseNPC::NPCControllerType::Smart);
+    auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(smart, nullptr);
+    EXPECT_TRUE(std::any_of(smart->targets.begin(), smart->targets.end(),
+                            [this](const Engine::Ref<HitEntity>& t) { return t.Get() == hero; }))
+        << "the hero is his target";
+    EXPECT_TRUE(smart->backToDummyArmed);
+    EXPECT_FALSE(npc->gameObject()->activeInHierarchy()) << "his ragdoll took his place";
 }
