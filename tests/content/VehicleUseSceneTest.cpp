@@ -14,6 +14,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableMotorcycle.h"
 #include "game/vehicles/WaterScript.h"
 #include "game/vehicles/controllers/CarController.h"
 
@@ -123,6 +124,77 @@ TEST_F(VehicleUseScene, TheHeroWalksUpGetsInDrivesAndGetsOutOnTheFreeSide) {
     EXPECT_FALSE(car->PointOnTheLeft(hero->transform()->position())) << "out on the driver's free side";
     EXPECT_GT(ToCar(), 1.0f);
     EXPECT_LT(ToCar(), 3.5f);
+    EXPECT_EQ(cameras->CameraTarget.Get(), hero->transform());
+    EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Character);
+}
+
+TEST_F(VehicleUseScene, TheHeroWalksUpToTheMotorbikeRidesOffAndGetsOff) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Load();
+    auto* cameras = Game::Character::CameraManager::Instance();
+    GameObject* row = GameObject::Find("ParkedTwoWheelers");
+    ASSERT_NE(row, nullptr);
+    auto* moto = row->GetComponent<Content::Vehicles::ParkedCars>()->spawned.at(0)->GetComponent<Game::Vehicle::DrivableMotorcycle>();
+    ASSERT_NE(moto, nullptr);
+    const auto toMoto = [&] { return Vector3::Distance(hero->transform()->position(), moto->transform()->position()); };
+
+    // 8 m behind it, facing it, he walks up until the button offers the motorbike.
+    Vector3 out = -moto->transform()->forward();
+    out.y = 0.0f;
+    out = out.normalized();
+    PlaceHero(moto->transform()->position() + out * 8.0f);
+    hero->transform()->SetRotation(Engine::Quaternion::LookRotation(-out));
+    cameras->ResetCameraMode();
+    cameras->GetCurrentCameraMode()->Reset();
+    RunFor(1.0);
+    EXPECT_FALSE(Shown(hub->GetInVehicleButton) && hub->LastDrivableVehicle.Get() == moto) << "not offered from 8 m";
+    float offeredAt = -1.0f;
+    CPIM::SetAxis("Vertical", 0.6f);
+    for (int i = 0; i < 50 * 8 && offeredAt < 0.0f; ++i) {
+        Step();
+        if (Shown(hub->GetInVehicleButton) && hub->LastDrivableVehicle.Get() == moto) offeredAt = toMoto();
+    }
+    CPIM::SetAxisZero("Vertical");
+    ASSERT_GT(offeredAt, 0.0f) << "offered on the way; he stopped " << toMoto() << " m from it";
+    EXPECT_LT(offeredAt, PlayerInteractionsManager::distanceForDisableGetIn);
+    EXPECT_EQ(hub->vehicleLogo->sprite(), Content::VehicleButtons::Icons().Motorbike) << "the motorbike icon";
+    EXPECT_FALSE(hub->vehicleAD_Icon->activeSelf()) << "the ad marker is a car's";
+    RunFor(0.3);
+
+    Press("GetIn");
+    EXPECT_TRUE(hero->MoveToCar) << "he walks to its side";
+    const Vector3 start = hero->transform()->position();
+    for (int i = 0; i < 50 * 12 && !hub->sitInVehicle; ++i) Step();
+    ASSERT_TRUE(hub->inVehicle);
+    ASSERT_TRUE(hub->sitInVehicle) << "astride a second after the take-over";
+    EXPECT_GT(Vector3::Distance(hero->transform()->position(), start), 0.5f) << "walked";
+    EXPECT_GT(Vector3::Dot(moto->transform()->up(), Vector3::up), 0.95f) << "still upright";
+    EXPECT_EQ(moto->Controller() != nullptr, true);
+    EXPECT_EQ(cameras->GetCurrentCameraMode()->Type(), Game::Character::Modes::Type::ThirdPersonVehicle);
+    EXPECT_EQ(cameras->CameraTarget.Get(), moto->transform());
+    EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Moto) << "the motorbike panel";
+    RunFor(1.5);
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("vehicle_motorbike.png", [this] { Step(); }, &path).has_value()) << path;
+
+    // A short ride, a stop, and off.
+    const Vector3 from = moto->transform()->position();
+    CPIM::SetAxis("Vertical", 1.0f);
+    RunFor(1.5);
+    CPIM::SetAxis("Vertical", -1.0f);
+    for (int i = 0; i < 50 * 4 && moto->MainRigidbody()->velocity().magnitude() > 0.5f; ++i) Step();
+    CPIM::SetAxisZero("Vertical");
+    RunFor(1.0);
+    EXPECT_GT(Vector3::Distance(moto->transform()->position(), from), 3.0f) << "ridden";
+    for (int i = 0; i < 50 * 6 && !Shown(hub->GetOutVehicleButton); ++i) Step();
+    ASSERT_TRUE(Shown(hub->GetOutVehicleButton));
+    Press("GetOut");
+    EXPECT_FALSE(hub->inVehicle);
+    RunFor(2.0);
+    EXPECT_EQ(hero->transform()->parent(), nullptr);
+    EXPECT_TRUE(hero->enabled());
+    EXPECT_EQ(moto->Controller(), nullptr);
+    EXPECT_LT(toMoto(), 3.0f) << "beside it";
     EXPECT_EQ(cameras->CameraTarget.Get(), hero->transform());
     EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Character);
 }

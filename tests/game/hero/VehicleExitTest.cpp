@@ -80,6 +80,17 @@ TEST_F(VehicleExitTest, AJumpOutThrowsTheRagdollAtThreeTimesTheVehiclesVelocity)
     EXPECT_GT(thrown.y, -1.0f) << "with a small lift";
 }
 
+TEST_F(VehicleExitTest, TheRobotCarFormNeverJumpsOut) {
+    KindVehicle* car = SitIn(VehicleType::Car);
+    Moving(*car, 16.0f);
+    hero->IsTransformer = true;
+    hero->JumpOutFromVehicle(true, PlayerInteractionsManager::JumpOutFromCarAnimationLenght, true, true, false, false, car);
+    EXPECT_FALSE(JumpingOut());
+    RunFor(1.5);
+    EXPECT_EQ(hero->GetCurrentRagdoll(), nullptr) << "no ragdoll thrown from the robot car";
+    hero->IsTransformer = false;
+}
+
 TEST_F(VehicleExitTest, MotorbikeExitsDependOnSpeedAndACrashNeverJumps) {
     struct Case {
         float speed;
