@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorPlayback.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AvatarMask.h"
 #include "engine/animation/BlendTree.h"
 #include "engine/math/Mathf.h"
 
@@ -22,6 +23,20 @@ bool IsLoopingMotion(const RuntimeAnimatorController& rt, const Motion* motion) 
     if (auto* tree = BlendTree::Of(motion))
         for (const auto& c : tree->children)
             if (IsLoopingMotion(rt, c.motion.get())) return true;
+    return false;
+}
+
+// Whether a motion has a clip that is seen without a pose: one moving the root (where the layer's mask lets it),
+// raising events or writing fields.
+bool SeenUnposed(const RuntimeAnimatorController& rt, const Motion* motion, bool movesRoot) {
+    if (auto* clip = AnimationClip::Of(motion)) {
+        const AnimationClip* resolved = rt.ResolveClip(clip);
+        return resolved && ((movesRoot && resolved->hasRootMotion()) || !resolved->events().empty() ||
+                            !resolved->fieldCurves().empty());
+    }
+    if (auto* tree = BlendTree::Of(motion))
+        for (const auto& c : tree->children)
+            if (SeenUnposed(rt, c.motion.get(), movesRoot)) return true;
     return false;
 }
 
@@ -85,11 +100,29 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
             anyBehaviours_ = anyBehaviours_ || any;
         }
     }
+    planned_ = false;
     Reset();
+}
+
+void AnimatorPlayback::PlanUnposed() {
+    const std::uint64_t edits = AnimationClip::editCount();
+    const unsigned revision = runtime_->revision();
+    if (planned_ && edits == plannedEdits_ && revision == plannedRevision_) return;
+    for (auto& layer : layers_) {
+        const AvatarMask* mask = layer.def->avatarMask.get();
+        const bool movesRoot = !mask || mask->AllowsRoot();
+        layer.stateSeenUnposed.resize(layer.def->states.size());
+        for (std::size_t s = 0; s < layer.def->states.size(); ++s)
+            layer.stateSeenUnposed[s] = SeenUnposed(*runtime_, layer.def->states[s].motion.get(), movesRoot);
+    }
+    planned_ = true;
+    plannedEdits_ = edits;
+    plannedRevision_ = revision;
 }
 
 void AnimatorPlayback::Unbind() {
     anyBehaviours_ = false;
+    planned_ = false;
     runtime_.reset();
     controller_ = nullptr;
     layers_.clear();
@@ -664,10 +697,14 @@ void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight,
         EmitMotion(layer, tree->children[i].motion.get(), weight * w[i], slot, stateDuration, eventsAllowed);
 }
 
-void AnimatorPlayback::EmitClips(int layer) {
+void AnimatorPlayback::EmitClips(int layer, bool unposed) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     auto emitSlot = [&](Slot& slot, float weight) {
         if (slot.state < 0 || weight <= 0.0f) return;
+        if (unposed && !l.stateSeenUnposed[static_cast<std::size_t>(slot.state)]) {
+            slot.fresh = false;  // as if listed: its start is behind it
+            return;
+        }
         const std::size_t first = clips_.size();
         const AnimatorState& state = StateDef(layer, slot.state);
         EmitMotion(layer, state.motion.get(), weight, slot, 0.0f, false);
@@ -691,14 +728,15 @@ void AnimatorPlayback::EmitClips(int layer) {
     }
 }
 
-void AnimatorPlayback::Update(float deltaTime) {
+void AnimatorPlayback::Update(float deltaTime, bool unposed) {
     clips_.clear();
     if (!controller_) return;
     if (!std::isfinite(deltaTime)) deltaTime = 0.0f;
+    if (unposed) PlanUnposed();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!controller_) return;  // a behaviour unbound us
         UpdateLayer(layer, deltaTime);
-        EmitClips(layer);
+        EmitClips(layer, unposed);
     }
 }
 

@@ -84,8 +84,10 @@ public:
     bool CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float timeOffset, bool fixedOffset,
                    float transitionTime);
 
-    // Advances every layer by deltaTime (already scaled by the animator's speed) and fills clips().
-    void Update(float deltaTime);
+    // Advances every layer by deltaTime (already scaled by the animator's speed) and fills clips(). Unposed (a
+    // culled animator), the states run all the same but clips() lists only the states whose clips move the root,
+    // raise events or write fields: what is seen without a pose.
+    void Update(float deltaTime, bool unposed = false);
     const std::vector<ClipPlay>& clips() const { return clips_; }
 
     // Each animator owns copies of the controller's state behaviours.
@@ -157,6 +159,7 @@ private:
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
         std::vector<std::uint8_t> stateHasBehaviours;  // per state: on itself or an enclosing machine
+        std::vector<std::uint8_t> stateSeenUnposed;    // per state: its clips matter without a pose
     };
 
     const AnimatorControllerLayer& Def(int layer) const { return *layers_[static_cast<std::size_t>(layer)].def; }
@@ -178,7 +181,9 @@ private:
     void ApplyPending(int layer);
     void Advance(int layer, Slot& slot, float deltaTime);
     void UpdateLayer(int layer, float deltaTime);
-    void EmitClips(int layer);
+    void EmitClips(int layer, bool unposed);
+    // Works out stateSeenUnposed again when clips were edited or swapped since it last did.
+    void PlanUnposed();
     void EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
                     bool eventsAllowed);
     bool HasBehaviours(int layer, int state) const;
@@ -191,6 +196,9 @@ private:
     std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
     std::vector<Layer> layers_;
     bool anyBehaviours_ = false;
+    bool planned_ = false;
+    std::uint64_t plannedEdits_ = 0;  // AnimationClip::editCount() and the controller's revision at the plan
+    unsigned plannedRevision_ = 0;
     std::vector<ClipPlay> clips_;
     std::vector<float> scratch_;
 };
