@@ -639,7 +639,7 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     if (l.current.state < 0) EnterState(layer, l.current, Def(layer).stateMachines[0].defaultStateIndex,
                                         StateDef(layer, Def(layer).stateMachines[0].defaultStateIndex).cycleOffset, -1);
-    ApplyPending(layer);
+    if (l.pending) ApplyPending(layer);
 
     if (!l.inTransition) {
         Advance(layer, l.current, deltaTime);

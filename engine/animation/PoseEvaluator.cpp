@@ -74,6 +74,20 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
+// Calls fn(layer, layer weight, its plays) for each layer that has plays and weight; the plays come grouped by
+// layer, in layer order.
+template <typename Fn>
+void ForEachLayer(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, const Fn& fn) {
+    const std::span<const ClipPlay> all(plays);
+    std::size_t p = 0;
+    for (std::size_t layer = 0; layer < layerWeights.size() && p < plays.size(); ++layer) {
+        const std::size_t first = p;
+        while (p < plays.size() && plays[p].layer == static_cast<int>(layer)) ++p;
+        if (first != p && layerWeights[layer] > 0.0f)
+            fn(static_cast<int>(layer), layerWeights[layer], all.subspan(first, p - first));
+    }
+}
+
 }  // namespace
 
 // Root motion mixed as the pose is: a layer's clips weighted together, then laid over the layers below by the
@@ -87,11 +101,14 @@ public:
         layerTurns_ = false;
     }
     void Add(const ClipPlay& play, ClipBinding& binding, float weight) {
-        const Delta d = Span(*play.clip, binding, play.prevTime, play.time, play.looping);
+        const AnimationClip& clip = *play.clip;
+        // Played backwards, the move is the inverse of the forward one over the same span.
+        const Delta d = play.time < play.prevTime ? Inverse(Span(clip, binding, play.time, play.prevTime, play.looping))
+                                                  : Span(clip, binding, play.prevTime, play.time, play.looping);
         layerPosition_ += d.position * weight;
         Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
         layerWeight_ += weight;
-        layerTurns_ = layerTurns_ || play.clip->hasRootRotation();
+        layerTurns_ = layerTurns_ || clip.hasRootRotation();
     }
     void EndLayer(float layerWeight) {
         if (layerWeight_ <= 0.0f) return;
@@ -113,9 +130,9 @@ public:
     const Quaternion& rotation() const { return rotation_; }
 
 private:
+    // The root's move from `from` to `to` (not before it).
     static Delta Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
         const float len = clip.length();
-        if (to < from) return Inverse(Span(clip, at, to, from, looping));
         if (!looping || len <= 0.0f) return Between(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
         const double c0 = std::floor(from / len), c1 = std::floor(to / len);
         const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
@@ -443,13 +460,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         }
     feet_.BeginEvaluation(placeFeet, jumped);
 
-    const int layers = static_cast<int>(layerWeights.size());
-    std::size_t p = 0;
-    for (int layer = 0; layer < layers; ++layer) {
-        const std::size_t first = p;
-        while (p < plays.size() && plays[p].layer == layer) ++p;
-        const float layerWeight = layerWeights[static_cast<std::size_t>(layer)];
-        if (first == p || layerWeight <= 0.0f) continue;
+    ForEachLayer(plays, layerWeights, [&](int layer, float layerWeight, std::span<const ClipPlay> layerPlays) {
         const LayerBlend blend =
             static_cast<std::size_t>(layer) < layerBlend_.size() ? layerBlend_[static_cast<std::size_t>(layer)] : LayerBlend{};
         const bool additive = blend.additive;
@@ -464,11 +475,10 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         }
         root.BeginLayer();
 
-        for (std::size_t i = first; i < p; ++i) {
-            const ClipPlay& play = plays[i];
-            const AnimationClip& clip = *play.clip;
-            ClipBinding* found = FindBinding(&clip);
+        for (const ClipPlay& play : layerPlays) {
+            ClipBinding* found = FindBinding(play.clip);
             if (!found) continue;  // a clip swapped in after binding waits for the rebind
+            const AnimationClip& clip = *play.clip;
             ClipBinding& binding = *found;
             const float w = play.weight;
             LocateKeys(play);
@@ -535,7 +545,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         }
         BlendFields(layerWeight);
         root.EndLayer(layerWeight);
-    }
+    });
 
     for (std::size_t b = 0; b < n; ++b) {
         const Bone& bone = bones_[b];
@@ -565,21 +575,14 @@ void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::spa
     const bool anyFields = !fields_.empty();
     if (anyFields) BeginFields();
     RootMix root;
-    const int layers = static_cast<int>(layerWeights.size());
-    std::size_t p = 0;
-    for (int layer = 0; layer < layers && p < plays.size(); ++layer) {
-        const std::size_t first = p;
-        while (p < plays.size() && plays[p].layer == layer) ++p;
-        const float layerWeight = layerWeights[static_cast<std::size_t>(layer)];
-        if (first == p || layerWeight <= 0.0f) continue;
+    ForEachLayer(plays, layerWeights, [&](int layer, float layerWeight, std::span<const ClipPlay> layerPlays) {
         const bool movesRoot =
             static_cast<std::size_t>(layer) >= layerBlend_.size() || layerBlend_[static_cast<std::size_t>(layer)].root;
         root.BeginLayer();
-        for (std::size_t i = first; i < p; ++i) {
-            const ClipPlay& play = plays[i];
-            const AnimationClip& clip = *play.clip;
-            ClipBinding* binding = FindBinding(&clip);
+        for (const ClipPlay& play : layerPlays) {
+            ClipBinding* binding = FindBinding(play.clip);
             if (!binding) continue;  // a clip swapped in after binding waits for the rebind
+            const AnimationClip& clip = *play.clip;
             if (anyFields && !clip.fieldCurves().empty()) {
                 LocateKeys(play);
                 SampleFields(clip, *binding, play.weight);
@@ -589,7 +592,7 @@ void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::spa
         }
         if (anyFields) BlendFields(layerWeight);
         root.EndLayer(layerWeight);
-    }
+    });
     FinishRoot(root);
 }
 
