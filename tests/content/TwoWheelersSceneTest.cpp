@@ -2,6 +2,7 @@
 // the motorcycle 100 m down the street leaning into a curve, pedals the bicycle with its animator following the
 // speed, and is put out and sunk when he rides into the river; the parked pair drawn (two_wheelers.png is kept
 // in the test's working directory).
+#include "content/templates/interface/HudCanvas.h"
 #include "content/templates/vehicles/ParkedCars.h"
 #include "content/templates/vehicles/TwoWheelerTemplates.h"
 
@@ -214,6 +215,8 @@ TEST_F(TwoWheelersScene, ParkedMotorcycleAndBicycleDrawn) {
     ASSERT_NE(camera, nullptr);
     camera->transform()->SetPosition(mid + Vector3(0, 2.4f, -9.0f));
     camera->transform()->LookAt(mid + Vector3(0, 0.5f, 0));
+    // The buttons would hide part of the pair; this frame is about the vehicles.
+    Content::HudCanvas::Find()->gameObject()->SetActive(false);
     std::string path;
     const auto image = DrawnFrames::Capture("two_wheelers.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value());

@@ -170,8 +170,9 @@ SuperPowersCountManager* BuildPowerUps(HudCanvas& hud) {
     return charges;
 }
 
-// The beam and fireball buttons, above the right end of the power row: each presses its name through its own pusher and waits
-// out its cooldown under a filling shade.
+// The beam and fireball buttons sit on the top row of the right-hand button grid, beside the fly button, so they stay
+// under the right thumb and off the middle of the view: each presses its name through its own pusher and waits out its
+// cooldown under a filling shade.
 void BuildCoolers(HudCanvas& hud) {
     struct Row {
         const char* name;
@@ -180,8 +181,8 @@ void BuildCoolers(HudCanvas& hud) {
         float x;
     };
     const Color kCooler{0.55f, 0.1f, 0.1f, 0.85f};
-    for (const Row& row : {Row{"BeamCooler", "BEAM", "lazer", -560}, Row{"FireballCooler", "FIRE", "fireball", -660}}) {
-        RectTransform* rect = HudCanvas::Place(row.name, hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {row.x, 150});
+    for (const Row& row : {Row{"BeamCooler", "BEAM", "lazer", -120}, Row{"FireballCooler", "FIREBALL", "fireball", -220}}) {
+        RectTransform* rect = HudCanvas::Place(row.name, hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {row.x, 320});
         HudCanvas::Paint(rect, kCooler, true);
         Caption(rect, "Label", row.label, {0.5f, 0.5f}, {0, 4}, HudCanvas::SmallFontSize - 4);
         auto* button = rect->gameObject()->AddComponent<Engine::UI::Button>();
