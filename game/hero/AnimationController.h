@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ClimbingSensors;
@@ -380,6 +381,10 @@ public:
     }
     // Ends the power-up combo animation: the animator's layer 2 gets weight 0.
     void stopPUCombo();
+    // The power-up combo animations and the events of their clips (AnimationControllerPowerUps.cpp).
+    void powerUpAnim(int i);
+    void AnimatorEvent(const std::string& msg);
+    void PlayEffect(const std::string& msg);
     AnimState CurAnimState() const { return animState; }
     const Engine::Vector3& Velocity() const { return velocity; }
     bool UseSuperheroLandings() const { return useSuperheroLandings; }

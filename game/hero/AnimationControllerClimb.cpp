@@ -32,6 +32,8 @@ bool IsZero(const Vector3& v) { return v.sqrMagnitude() < 1e-10f; }
 void AnimationController::DeclareMessages(Engine::MessageTable& m) {
     m.Add("ClimbStart", &AnimationController::ClimbStart);
     m.Add("ClimbEnd", &AnimationController::ClimbEnd);
+    m.Add("AnimatorEvent", &AnimationController::AnimatorEvent);
+    m.Add("PlayEffect", &AnimationController::PlayEffect);
 }
 
 // --- the vault --------------------------------------------------------------------------------------------------
