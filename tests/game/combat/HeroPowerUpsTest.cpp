@@ -86,8 +86,9 @@ class HeroPowerUpsTest : public HeroTest::PlayerWorld {
 protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        static int setUps = 0;
-        const auto analytics = std::filesystem::path(::testing::TempDir()) / ("heropowerups_" + std::to_string(++setUps));
+        // A folder of its own for every test (they may run at once in separate processes).
+        const auto analytics = std::filesystem::path(::testing::TempDir()) /
+                               ("heropowerups_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(analytics);
         std::filesystem::create_directories(analytics);
         Engine::Analytics::UseFolder(analytics);
