@@ -1,15 +1,19 @@
 // The hero power-ups in "GamePlay": the HUD's power-up buttons spend a charge and start their power-up (the laser
 // burns a pedestrian in front of the hero, the wave knocks one beside him, the hero is never hurt), and a drawn
-// frame of the laser (powerups_laser.png is kept in the test's working directory).
+// frame of the laser (powerups_laser.png is kept in the test's working directory); the fire eyes of his universal
+// slot shoot a beam from each eye (powerups_fireeyes.png).
 #include "content/templates/hero/HeroAssets.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/combat/effects/FireEyes.h"
+#include "game/combat/effects/FireEyesTracer.h"
 #include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/powers/Lazer_PowerUp.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
 #include "game/combat/powers/Wave_PowerUp.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
@@ -17,6 +21,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -118,6 +123,31 @@ TEST_F(PowerUpsGamePlay, TheWaveButtonKnocksDownThePedestrianBesideTheHeroAndSpa
     RunFor(4.0);
     EXPECT_FALSE(wave->powerUpInProgress);
     EXPECT_EQ(manager->currentCombo.Get(), nullptr);
+}
+
+TEST_F(PowerUpsGamePlay, TheFireEyesInTheUniversalSlotShootTwoBeamsFromHisEyes) {
+    Load();
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Face(hero->transform()->position() + Vector3{6, 0, 0});
+    auto* weapons = hero->GetComponent<Game::Weapons::WeaponController>();
+    ASSERT_NE(weapons, nullptr);
+    weapons->ChooseSlot(5);
+    auto* eyes = dynamic_cast<Game::Weapons::FireEyes*>(weapons->CurrentWeapon());
+    ASSERT_NE(eyes, nullptr);
+    auto* tracer = eyes->GetComponent<Game::Weapons::FireEyesTracer>();
+    Engine::CrossPlatformInputManager::SetButtonDown("Fire");
+    bool twoBeams = false;
+    for (int frame = 0; frame < 60 && !twoBeams; ++frame) {
+        Step();
+        twoBeams = tracer->currentLaser.Get() && tracer->secondLaser.Get() && tracer->secondLaser->positionCount() > 1;
+    }
+    ASSERT_TRUE(twoBeams);
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("powerups_fireeyes.png", [this] { Step(); }, &path).has_value()) << path;
+    Engine::CrossPlatformInputManager::SetButtonUp("Fire");
+    EXPECT_LT(Vector3::Distance(tracer->currentLaser->GetPosition(0), eyes->Muzzle->position()), 0.05f);
+    EXPECT_LT(Vector3::Distance(tracer->secondLaser->GetPosition(0), eyes->SecondMuzzle->position()), 0.05f);
+    EXPECT_FALSE(eyes->IsFiniteAmmo) << "paid with nothing";
 }
 
 TEST_F(PowerUpsGamePlay, TheLaserDrawn) {
