@@ -2,7 +2,6 @@
 // burns a pedestrian in front of the hero, the wave knocks one beside him, the hero is never hurt), and a drawn
 // frame of the laser (powerups_laser.png is kept in the test's working directory); the fire eyes of his universal
 // slot shoot a beam from each eye (powerups_fireeyes.png).
-#include "content/templates/hero/HeroAssets.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayWorld.h"
 
@@ -39,11 +38,7 @@ namespace {
 class PowerUpsGamePlay : public GamePlayWorld {
 protected:
     void Load() {
-        GameFlowSt::setICutscene(1);
-        GameFlowSt::setTutorial(1);
-        LoadCity();
-        RunFor(1.0);
-        hero = Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
+        hero = LoadCityInPlay();
         ASSERT_NE(hero, nullptr);
         manager = HeroRuvoPowerUps::instance();
         ASSERT_NE(manager, nullptr);
@@ -51,23 +46,9 @@ protected:
         charges = manager->spCountManager.Get();
         ASSERT_NE(charges, nullptr);
     }
-    // The hero stands there facing along +Z of the street, with the camera behind him again. (The city's burning
-    // patch lies 6 m ahead and 2 m left of the start: the tests stand aside of it.)
-    void Face(const Vector3& feet) {
-        hero->transform()->SetPosition(feet);
-        hero->transform()->SetRotation(Engine::Quaternion::identity);
-        if (auto* body = hero->GetComponent<Engine::RigidBody>()) body->SetVelocity(Vector3::zero);
-        auto* cameras = Game::Character::CameraManager::Instance();
-        cameras->ResetCameraMode();
-        cameras->GetCurrentCameraMode()->Reset();
-        RunFor(0.6);
-    }
-    Human* Pedestrian(const Vector3& at) {
-        GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), at,
-                                                     Engine::Quaternion::identity);
-        go->SetActive(true);
-        return go->GetComponent<Human>();
-    }
+    // The hero stands there facing along +Z of the street. (The city's burning patch lies 6 m ahead and 2 m left of
+    // the start: the tests stand aside of it.)
+    void Face(const Vector3& feet) { GamePlayWorld::Face(*hero, feet, feet + Vector3::forward); }
     void Click(const char* button) {
         GameObject* go = GameObject::Find(button);
         ASSERT_NE(go, nullptr) << button;
