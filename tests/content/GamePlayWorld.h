@@ -36,10 +36,15 @@ protected:
         Engine::NavMesh::ClearRegistrations();
     }
     static void LoadCity() { Engine::SceneManager::LoadSceneImmediate(kScene); }
-    // The city with the intro and the tutorial behind the player, a second into play; the hero.
-    Player* LoadCityInPlay() {
+    // The cutscene and tutorial already seen: the flow places the hero at his spawn point as the scene starts,
+    // not seconds into a test (where it would pull him off the vehicle he rides).
+    static void SkipIntro() {
         GameFlowSt::setICutscene(1);
         GameFlowSt::setTutorial(1);
+    }
+    // The city with the intro and the tutorial behind the player, a second into play; the hero.
+    Player* LoadCityInPlay() {
+        SkipIntro();
         LoadCity();
         RunFor(1.0);
         return Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
