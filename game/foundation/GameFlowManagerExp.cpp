@@ -1,6 +1,6 @@
 #include "game/foundation/GameFlowManagerExp.h"
 
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/gpStarter.h"
 #include "game/hero/PSpawnPointManager.h"

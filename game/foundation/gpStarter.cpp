@@ -1,7 +1,7 @@
 #include "game/foundation/gpStarter.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/ST_Constants.h"
 #include "game/foundation/AppPreferences.h"

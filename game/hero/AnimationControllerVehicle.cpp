@@ -1,7 +1,7 @@
 // The smaller duties of AnimationController beside locomotion: the head look through the animator's IK with a
 // melee combo's look hold, the animator side of getting into and out of vehicles (the exit's end hands control
 // back to the hero), the riding and power-up combo layers, and the animation events.
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/foundation/PoolManager.h"

@@ -12,7 +12,7 @@
 #include "game/city/EntityManager.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/city/RagdollStatus.h"
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/foundation/PoolManager.h"

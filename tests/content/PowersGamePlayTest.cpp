@@ -46,33 +46,14 @@ protected:
         GamePlayWorld::TearDown();
     }
     void Load() {
-        GameFlowSt::setICutscene(1);
-        GameFlowSt::setTutorial(1);
-        LoadCity();
-        RunFor(1.0);
-        hero = Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
+        hero = LoadCityInPlay();
         ASSERT_NE(hero, nullptr);
         powers = SP_RewardCnt::Instance();
         ASSERT_NE(powers, nullptr);
         parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
         ASSERT_NE(parked, nullptr);
     }
-    // The hero stands there facing the point, with the camera behind him again.
-    void Face(const Vector3& feet, const Vector3& toward) {
-        hero->transform()->SetPosition(feet);
-        hero->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3(toward.x - feet.x, 0, toward.z - feet.z)));
-        if (auto* body = hero->GetComponent<Engine::RigidBody>()) body->SetVelocity(Vector3::zero);
-        auto* cameras = Game::Character::CameraManager::Instance();
-        cameras->ResetCameraMode();
-        cameras->GetCurrentCameraMode()->Reset();
-        RunFor(0.6);
-    }
-    Human* Pedestrian(const Vector3& at) {
-        GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), at,
-                                                     Engine::Quaternion::identity);
-        go->SetActive(true);
-        return go->GetComponent<Human>();
-    }
+    void Face(const Vector3& feet, const Vector3& toward) { GamePlayWorld::Face(*hero, feet, toward); }
     std::string Count(int index) { return powers->PowerUps[static_cast<std::size_t>(index)].Count->text(); }
     Engine::Camera* MainCamera() { return Engine::Camera::main(); }
 

@@ -10,7 +10,7 @@
 #include "content/templates/interface/UpgradeScreen.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/gpStarter.h"

@@ -27,6 +27,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"kick", &BuildKickStep},
     {"combos", &BuildCombosStep},
     {"flow", &BuildGameFlowStep},
+    {"power-ups", &BuildPowerUpsStep},
     {"skills", &BuildSkillsStep},
     {"death", &BuildDeathStep},
     {"vehicles", &BuildVehiclesStep},

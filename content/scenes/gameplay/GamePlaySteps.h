@@ -70,6 +70,7 @@ bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);
+bool BuildPowerUpsStep(GamePlayBuild& build);
 bool BuildDeathStep(GamePlayBuild& build);
 bool BuildPowersStep(GamePlayBuild& build);
 bool BuildKickStep(GamePlayBuild& build);

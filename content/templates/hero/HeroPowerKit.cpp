@@ -1,17 +1,27 @@
 #include "content/templates/hero/HeroPowerKit.h"
 
 #include "content/ProjectSettings.h"
+#include "content/audio/SoundLibrary.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "game/combat/effects/Explosion.h"
+#include "game/combat/effects/FireEyes.h"
+#include "game/combat/effects/FireEyesTracer.h"
 #include "game/combat/effects/SP_VomDamage.h"
+#include "game/combat/powers/Grenade_PowerUp.h"
+#include "game/combat/powers/Lazer_PowerUp.h"
+#include "game/combat/powers/RuvoBodyRefs.h"
 #include "game/combat/powers/SP_AllEffects.h"
+#include "game/combat/powers/ThrowObjectCollision.h"
+#include "game/combat/powers/Wave_PowerUp.h"
 #include "game/combat/powers/SP_KKPower.h"
 #include "game/combat/powers/SP_Vom.h"
 #include "game/combat/powers/Sp_fireBAttack.h"
 #include "game/combat/powers/Sp_fireBHandler.h"
 #include "game/combat/weapons/Aws.h"
 #include "game/combat/weapons/ThrowController.h"
+#include "game/combat/weapons/WeaponController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -41,7 +51,7 @@ struct Glow {
 };
 
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1}, kOrange{1.0f, 0.45f, 0.05f, 1}, kBlue{0.35f, 0.75f, 1.0f, 1},
-    kWhite{0.9f, 0.97f, 1.0f, 1}, kRed{1.0f, 0.15f, 0.1f, 1};
+    kWhite{0.9f, 0.97f, 1.0f, 1}, kRed{1.0f, 0.15f, 0.1f, 1}, kGreen{0.35f, 1.0f, 0.3f, 1};
 
 ParticleSystem* AddGlow(GameObject* on, const Glow& g) {
     auto* particles = on->AddComponent<ParticleSystem>();
@@ -254,9 +264,104 @@ void BuildAxe(GameObject& root, Engine::Transform* rightHand) {
     thrower->Delay = 0.05f;
 }
 
+// The power-ups' grenade: a kinematic trigger ball that flies until it touches something and blasts there.
+void PowerUpGrenade(GameObject& root) {
+    root.SetLayer(ProjectSettings::Layer("Default"));
+    root.AddComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    auto* sphere = root.AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(0.18f);
+    sphere->SetIsTrigger(true);
+    AddGlow(&root, {kGreen, kGold, 0.3f, 0.25f, 0.3f, 60.0f, 0.12f});
+    auto* flight = root.AddComponent<ThrowObjectCollision>();
+    flight->attackProp = {120, 6, ProjectSettings::LayerMaskOf({"Character", "Ragdoll", "VehicleBody", "BigDynamic", "SmallDynamic"})};
+}
+
+// The shock wave's ring of light round his feet (a copy per impact, removed after the wave).
+void PowerUpWaveRing(GameObject& root) {
+    auto* ring = AddGlow(&root, {kBlue, kWhite, 0.45f, 0.6f, 9.0f, 0.0f, 0.4f, false, 120});
+    ring->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+    ring->shape().radius = 0.6f;
+    ring->main().duration = 0.8f;
+}
+
+// The hero power-ups: body references with a throwing point in front of his right shoulder, the laser's line and
+// end glows under "PowerVFX", and the four power-ups on "PowerUps" in the manager's order.
+void BuildPowerUps(GameObject& root) {
+    const auto targets = ProjectSettings::LayerMaskOf({"Character", "Ragdoll", "VehicleBody", "BigDynamic", "SmallDynamic"});
+    auto* refs = root.AddComponent<RuvoBodyRefs>();
+    refs->throwablePos = Child(&root, "ThrowablePos", {0.25f, 1.45f, 0.75f})->transform();
+
+    GameObject* vfx = Child(&root, "PowerVFX");
+    auto* line = Child(vfx, "LazerLine")->AddComponent<Engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetStartWidth(0.18f);
+    line->SetEndWidth(0.12f);
+    line->SetStartColor(kRed);
+    line->SetEndColor(kOrange);
+    line->SetEnabled(false);
+    Engine::Transform* ends[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* end = Child(vfx, i == 0 ? "LazerStartFx" : "LazerEndFx");
+        AddGlow(end, {kRed, kGold, i == 0 ? 0.18f : 0.35f, 0.25f, 0.8f, 60.0f, 0.06f})->main().simulationSpace =
+            Engine::ParticleSystemSimulationSpace::Local;
+        end->SetActive(false);
+        ends[i] = end->transform();
+    }
+
+    GameObject* ups = Child(&root, "PowerUps");
+    auto* laser = ups->AddComponent<Lazer_PowerUp>();
+    // What the beam stops on: targets and the city's solid parts.
+    laser->attackProp = {10, 0, targets | ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"})};
+    laser->startEffect = ends[0];
+    laser->endEffect = ends[1];
+    laser->offset = {0.0f, 0.02f, 0.12f};
+    laser->weaponDamageType = Game::Character::CharacterController::DamageType::Energy;
+    auto* grenade = ups->AddComponent<Grenade_PowerUp>();
+    grenade->throwItem = Engine::Templates::Get(HeroPowerKit::kPowerUpGrenade);
+    grenade->spawnPart = RuvoBodyPart::throwablePos;
+    auto* wave = ups->AddComponent<Wave_PowerUp>();
+    wave->attackProp = {150, 8, targets};
+    wave->effect = Engine::Templates::Get(HeroPowerKit::kPowerUpWaveRing);
+    wave->effectEnableOpt = RuvoPowerUpPar::pu_effectEn::createInstance;
+    wave->effectInitOpt = RuvoPowerUpPar::pu_effectInitOpt::animEvent;
+    ups->AddComponent<Thunder_PowerUp>();
+}
+
+// The fire eyes: a beam weapon on his head with a muzzle at each eye, held in his universal weapon slot (like the
+// fists, his own body is the weapon); paid with nothing, it shoots as a gun does and its tracer draws both beams.
+void BuildFireEyes(GameObject& root, Engine::Transform* head) {
+    auto* weapons = root.GetComponent<Game::Weapons::WeaponController>();
+    if (!weapons || weapons->WeaponSet.SlotCount() < 6) return;
+    GameObject* eyes = Child(head->gameObject(), "FireEyes");
+    eyes->SetLayer(root.layer());
+    auto* weapon = eyes->AddComponent<Game::Weapons::FireEyes>();
+    weapon->Name = "FireEyes";
+    weapon->Type = Game::Weapons::WeaponTypes::None;
+    weapon->Archetype = Game::Weapons::WeaponArchetype::Ranged;
+    weapon->AmmoType = Game::Weapons::AmmoTypes::None;
+    weapon->IsFiniteAmmo = false;
+    weapon->AmmoCartridgeCapacity = 1000;
+    weapon->Damage = 18;
+    weapon->AttackDelay = 0.2f;
+    weapon->AttackDistance = 60;
+    weapon->ScatterAngle = 0.0f;
+    weapon->WeaponDamageType = Game::Character::CharacterController::DamageType::Energy;
+    weapon->SoundAttack = Audio::SoundLibrary::Get("EnergyShot");
+    weapon->Muzzle = Child(eyes, "LeftEye", {-0.035f, 0.07f, 0.1f})->transform();
+    weapon->SecondMuzzle = Child(eyes, "RightEye", {0.035f, 0.07f, 0.1f})->transform();
+    auto* tracer = eyes->AddComponent<Game::Weapons::FireEyesTracer>();
+    tracer->LaserPrefab = Engine::Templates::Get(Weapons::ProjectileTemplates::kLaserLine)->GetComponent<Engine::LineRenderer>();
+    tracer->LifeTime = 0.15f;
+    Game::Weapons::WeaponSlot& slot = weapons->WeaponSet.Slots[5];
+    slot.WeaponPrefab = weapon;
+    slot.WeaponInstance = weapon;
+}
+
 }  // namespace
 
 void HeroPowerKit::Register() {
+    Engine::Templates::Register(kPowerUpGrenade, &PowerUpGrenade);
+    Engine::Templates::Register(kPowerUpWaveRing, &PowerUpWaveRing);
     Engine::Templates::Register(kBlast, &Blast);
     Engine::Templates::Register(kStayingBlast, &StayingBlast);
     const auto effect = [](const char* name, Glow glow, float life) {
@@ -292,6 +397,8 @@ void HeroPowerKit::Build(GameObject& root, GameObject& model) {
     BuildPowerKK(root, left, right, spawn);
     BuildFireBall(root, left);
     BuildAxe(root, right);
+    BuildPowerUps(root);
+    if (Engine::Transform* head = FindBone(model.transform(), "mixamorig:Head")) BuildFireEyes(root, head);
 }
 
 }  // namespace Content::Hero

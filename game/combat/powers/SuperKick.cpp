@@ -18,6 +18,8 @@
 #include "game/hero/RagdollWakeUper.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableMotorcycle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -219,6 +221,13 @@ bool SuperKick::KickParentBody(Engine::GameObject& target) {
             if (Engine::WheelCollider* w = wheel.Get()) w->SetBrakeTorque(0.0f);
         }
         currentMultipler = multipliers.car;
+    } else if (auto* motorcycle = body->GetComponent<Game::Vehicle::DrivableMotorcycle>()) {
+        // Only a motorcycle with an NPC rider falls over: the body is let go and the rider thrown off.
+        if (Game::Vehicle::DummyDriver* rider = motorcycle->DummyDriver.Get()) {
+            if (Engine::RigidBody* main = motorcycle->MainRigidbody()) main->SetConstraints(Engine::RigidbodyConstraints::None);
+            rider->DropRagdoll(Hero(), motorcycle->transform()->up(), false, false, 0.0f);
+            currentMultipler = multipliers.motorcycle;
+        }
     }
     PlaySound(static_cast<int>(TypeOfSound::KickCar));
     Push(body, currentMultipler);

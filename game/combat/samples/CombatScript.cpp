@@ -1,6 +1,6 @@
 #include "game/combat/samples/CombatScript.h"
 
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/powers/SimpleHeroicAction.h"
 #include "game/combat/samples/EnemyManager.h"
 #include "game/foundation/PoolManager.h"

@@ -6,6 +6,8 @@
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/powers/SuperSprintEffects.h"
 #include "game/hero/Player.h"
+#include "game/vehicles/DrivableMotorcycle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "tests/game/hero/PlayerWorld.h"
 
@@ -270,6 +272,48 @@ TEST_F(SuperKickTest, APropTurnsDynamicAndFliesAndABodyBelowAPlainParentGetsTheL
     kick->Kick();
     Step();
     EXPECT_LT(cartBody->velocity().magnitude(), 0.01f) << "no kind has set the multiplier yet";
+}
+
+TEST_F(SuperKickTest, AMotorcycleWithARiderIsLetGoAndPushedAndOneWithoutKeepsItsConstraints) {
+    // A motorcycle held upright, floating (only the kick moves it), its fairing in the zone.
+    const auto motorcycle = [this](const char* name) {
+        GameObject* bike = CreateObject(name);
+        bike->SetActive(false);
+        bike->transform()->SetPosition(InFront() + Vector3{0, 0.5f, 0});
+        bike->transform()->SetRotation(hero->transform()->rotation());
+        auto* body = bike->AddComponent<Engine::RigidBody>();
+        body->SetMass(200.0f);
+        body->SetUseGravity(false);
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotationX | Engine::RigidbodyConstraints::FreezeRotationZ);
+        auto* vehicle = bike->AddComponent<Game::Vehicle::DrivableMotorcycle>();
+        GameObject* fairing = CreateObject("Fairing", bike);
+        fairing->SetLayer(kSmallDynamic);
+        fairing->transform()->SetLocalPosition({0, -0.5f, 0});
+        fairing->AddComponent<Engine::BoxCollider>()->SetSize({0.4f, 0.6f, 0.4f});
+        bike->SetActive(true);
+        return vehicle;
+    };
+    Game::Vehicle::DrivableMotorcycle* ridden = motorcycle("Ridden");
+    ridden->DummyDriver = CreateObject("Rider")->AddComponent<Game::Vehicle::DummyDriver>();
+    Step(2);
+    ASSERT_NE(kick->lastTarget.Get(), nullptr);
+    kick->Kick();
+    Step();
+    Engine::RigidBody* body = ridden->MainRigidbody();
+    EXPECT_EQ(body->constraints(), Engine::RigidbodyConstraints::None);
+    // One physics step of (forward · 700 + up · 250) · mass · 1.5 as a force.
+    const float forward = Vector3::Dot(body->velocity(), hero->transform()->forward());
+    EXPECT_NEAR(forward, 700.0f * kick->multipliers.motorcycle * 0.02f, 1.5f);
+    ridden->gameObject()->SetActive(false);
+    kick->Reset();
+
+    // Without a rider it stays upright and gets the multiplier of the last kind kicked.
+    Game::Vehicle::DrivableMotorcycle* parked = motorcycle("Parked");
+    Step(2);
+    ASSERT_NE(kick->lastTarget.Get(), nullptr);
+    kick->Kick();
+    Step();
+    EXPECT_NE(parked->MainRigidbody()->constraints(), Engine::RigidbodyConstraints::None);
 }
 
 TEST_F(SuperKickTest, AKickWithoutTargetOnlyEndsTheKickState) {

@@ -1,6 +1,6 @@
 // The gameplay bootstrap and the game flow: the chosen hero, his maximum health from the remote setting, and
 // the way from the first-run counters through the intro cutscene and the tutorial into regular play.
-#include "game/combat/HeroRuvoPowerUps.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/GameFlowSt.h"
