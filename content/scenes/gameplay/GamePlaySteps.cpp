@@ -32,6 +32,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"vehicles", &BuildVehiclesStep},
     {"drivers", &BuildDriversStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
+    {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"navigation", &BuildNavigationStep},
 };

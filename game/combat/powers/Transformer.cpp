@@ -62,7 +62,7 @@ void Transformer::Init(TransformerForm form) {
             trColSize = box->size();
             trColCenter = box->center();
         }
-        box->SetSize(Engine::Vector3::zero);
+        SetColliderScale(0.0f);
         box->gameObject()->SetActive(false);
     }
     owner = GetComponent<::HitEntity>();
@@ -144,7 +144,9 @@ void Transformer::SetTransformationModel(bool shown, float speedMultipler) {
 void Transformer::SetColliderScale(float f) {
     Engine::BoxCollider* box = transformationCollider.Get();
     if (!box) return;
-    box->SetSize(trColSize * f);
+    // A box of no size is no collider at all: the growth starts from a millimetre.
+    const Engine::Vector3 size = trColSize * f;
+    box->SetSize({std::max(size.x, MinColliderSide), std::max(size.y, MinColliderSide), std::max(size.z, MinColliderSide)});
     box->SetCenter(trColCenter * f);
 }
 
@@ -166,7 +168,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(false);
     transformationStartTime = Engine::Time::time();
     if (Engine::BoxCollider* box = transformationCollider.Get()) {
-        box->SetSize(Engine::Vector3::zero);
+        SetColliderScale(0.0f);
         box->gameObject()->SetActive(true);
     }
     if (Engine::RigidBody* body = rb.Get()) {

@@ -36,6 +36,8 @@ public:
     static constexpr float RobotRoomHeight = 4.0f;
     static constexpr float RobotRoomLift = 0.2f;
     static constexpr float LightBodyMass = 5.0f;
+    // The side of the growing box at the start of a change (metres).
+    static constexpr float MinColliderSide = 0.001f;
 
     bool DebugLog = false;
     TransformerForm currentForm = TransformerForm::Robot;
