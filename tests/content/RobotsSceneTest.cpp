@@ -4,6 +4,7 @@
 // of the robot half-way into his car and of the spider are kept (robot_changing.png, spider_mech.png in the
 // test's working directory).
 #include "content/ProjectSettings.h"
+#include "content/audio/SoundLibrary.h"
 #include "content/city/CityGenerator.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/hero/RobotForms.h"
@@ -29,6 +30,7 @@
 #include "game/vehicles/controllers/MechAnimationController.h"
 #include "game/vehicles/controllers/MechController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -85,6 +87,13 @@ protected:
         Step();
         return block;
     }
+    // Point sounds of that clip playing now.
+    static int Playing(const char* clip) {
+        int count = 0;
+        for (auto* source : Engine::Object::FindObjectsOfType<Engine::AudioSource>())
+            if (source->isPlaying() && source->clip() == Content::Audio::SoundLibrary::Get(clip)) ++count;
+        return count;
+    }
     Game::Vehicle::DrivableCarForTransformer* Car() const {
         GameObject* car = transformer->car.Get();
         return car ? car->GetComponent<Game::Vehicle::DrivableCarForTransformer>() : nullptr;
@@ -123,10 +132,12 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
 
     Press("Action");
     ASSERT_TRUE(transformer->transformating);
+    EXPECT_EQ(Playing("Transformation"), 1);
     const float accepted = transformer->transformationTryTime;
     RunFor(0.4);
     Press("Action");
     EXPECT_FLOAT_EQ(transformer->transformationTryTime, accepted) << "the second press within a second is ignored";
+    EXPECT_EQ(Playing("Transformation"), 1) << "silently";
     RunFor(1.3);
     EXPECT_TRUE(transformer->transformationModel->activeSelf());
     EXPECT_FALSE(transformer->robotModel->activeSelf());
@@ -188,12 +199,14 @@ TEST_F(RobotsScene, AWallBesideTheRobotOrALowCeilingOverTheCarRefusesTheChange) 
     GameObject* wall = Block(lane + Vector3(0, 1.5f, 0.8f), {8.0f, 3.0f, 0.4f});
     Press("Action");
     EXPECT_FALSE(transformer->transformating) << "no room for the car";
+    EXPECT_EQ(Playing("Fail"), 1);
     EXPECT_EQ(transformer->currentForm, TransformerForm::Robot);
     const float refused = transformer->transformationTryTime;
     Engine::Object::DestroyImmediate(wall);
     RunFor(0.5);
     Press("Action");
     EXPECT_FALSE(transformer->transformating) << "a refusal also holds further tries for a second";
+    EXPECT_EQ(Playing("Fail"), 0) << "silently";
     EXPECT_FLOAT_EQ(transformer->transformationTryTime, refused);
     RunFor(0.6);
     Press("Action");
@@ -205,6 +218,7 @@ TEST_F(RobotsScene, AWallBesideTheRobotOrALowCeilingOverTheCarRefusesTheChange) 
     RunFor(1.1);
     Press("Action");
     EXPECT_FALSE(transformer->transformating) << "no headroom for the robot";
+    EXPECT_GE(Playing("Fail"), 1);
     EXPECT_EQ(transformer->currentForm, TransformerForm::Car);
     EXPECT_TRUE(hub->inVehicle);
 }
