@@ -520,19 +520,33 @@ void BuildMechGun(GameObject& root) {
     gun->LauncherPrefab = Engine::Templates::Get("Mech_Launcher");
 }
 
-void BuildMech(GameObject& root) {
+// A mech's body moved by its animator's root motion, with its controller and gun templates.
+struct MechRow {
+    float mass, maxSpeed;
+    std::shared_ptr<Engine::AnimatorController> animator;
+    const char* controller;
+    const char* gun;
+    bool spider;
+};
+
+Game::Mech::DrivableMech* MechBody(GameObject& root, const MechRow& row) {
     root.SetLayer(ProjectSettings::Layer("BigDynamic"));
     auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(5000.0f);
+    body->SetMass(row.mass);
     body->SetAngularDrag(4.0f);
     auto* animator = root.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(MechController());
+    animator->SetRuntimeAnimatorController(row.animator);
     animator->SetApplyRootMotion(true);
     auto* mech = root.AddComponent<Game::Mech::DrivableMech>();
-    mech->VehicleControllerPrefab = Engine::Templates::Get("MechBigfootController");
-    mech->GunControllerPrefab = Engine::Templates::Get("MechGun");
-    mech->MaxSpeed = 15.0f;
-    root.AddComponent<Game::Mech::MechAnimationController>();
+    mech->VehicleControllerPrefab = Engine::Templates::Get(row.controller);
+    mech->GunControllerPrefab = Engine::Templates::Get(row.gun);
+    mech->MaxSpeed = row.maxSpeed;
+    root.AddComponent<Game::Mech::MechAnimationController>()->isSpider = row.spider;
+    return mech;
+}
+
+void BuildMech(GameObject& root) {
+    auto* mech = MechBody(root, {5000.0f, 15.0f, MechController(), "MechBigfootController", "MechGun", false});
 
     const ModelBuilder& kit = Kit();
     GameObject* model = Point(&root, "Model", {0, -0.8f, 0});
@@ -599,28 +613,10 @@ void BuildSpiderController(GameObject& root) {
     controller->GroundMask.value = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
 }
 
-void BuildSpiderGun(GameObject& root) {
-    root.AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-    auto* gun = root.AddComponent<Game::Mech::MechGunController>();
-    gun->RangedWeaponPrefab = Engine::Templates::Get("Mech_Laser");
-    gun->LauncherPrefab = Engine::Templates::Get("Mech_Launcher");
-    // The turret swings with the camera, so its guns point wherever the camera looks.
-    gun->LimitedShotDirections = false;
-}
-
 void BuildSpider(GameObject& root) {
-    root.SetLayer(ProjectSettings::Layer("BigDynamic"));
-    auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(4000.0f);
-    body->SetAngularDrag(4.0f);
-    auto* animator = root.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(SpiderController());
-    animator->SetApplyRootMotion(true);
-    auto* mech = root.AddComponent<Game::Mech::DrivableMech>();
-    mech->VehicleControllerPrefab = Engine::Templates::Get("MechSpiderController");
-    mech->GunControllerPrefab = Engine::Templates::Get("MechSpiderGun");
-    mech->MaxSpeed = 18.0f;
-    root.AddComponent<Game::Mech::MechAnimationController>()->isSpider = true;
+    // The bigfoot's gun, its directions not limited: the turret swings with the camera, so its guns point
+    // wherever the camera looks.
+    auto* mech = MechBody(root, {4000.0f, 18.0f, SpiderController(), "MechSpiderController", "MechGun", true});
 
     const ModelBuilder& kit = Kit();
     GameObject* model = Point(&root, "Model", {0, -0.5f, 0});
@@ -685,7 +681,6 @@ void HeavyVehicles::RegisterTemplates() {
     Engine::Templates::Register("MechGun", [](GameObject& root) { BuildMechGun(root); });
     Engine::Templates::Register(Mech, [](GameObject& root) { BuildMech(root); });
     Engine::Templates::Register("MechSpiderController", [](GameObject& root) { BuildSpiderController(root); });
-    Engine::Templates::Register("MechSpiderGun", [](GameObject& root) { BuildSpiderGun(root); });
     Engine::Templates::Register(SpiderMech, [](GameObject& root) { BuildSpider(root); });
 }
 

@@ -9,7 +9,7 @@
 //   "Turn180", "MakeShoot") moves it by root motion, its controller "MechBigfootController" and gun "MechGun".
 // - "Mech_Spider": a six-legged walking mech with the same animator parameters (it walks, backs and turns on the
 //   spot by root motion), leaning to the surface below, its turret swinging with the camera; its controller
-//   "MechSpiderController" and gun "MechSpiderGun".
+//   "MechSpiderController" and the bigfoot's gun "MechGun".
 namespace Content::Vehicles {
 
 class HeavyVehicles {
