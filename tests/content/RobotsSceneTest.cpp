@@ -1,8 +1,8 @@
 // The robots in "GamePlay": the robot hero folds into his car at the Action control and back (one change for
 // two presses within a second, none beside a wall or under a low ceiling, the car's damage his own, the pooled
 // car no longer sharing it); the spider mech parked past the heavy vehicles walks 100 m and lets him out; frames
-// of the robot half-way into his car and of the spider are kept (robot_changing.png, spider_mech.png in the
-// test's working directory).
+// of the robot hero, of him half-way into his car and of the spider are kept (robot_hero.png, robot_changing.png,
+// spider_mech.png in the test's working directory).
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/city/CityGenerator.h"
@@ -129,6 +129,8 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
     BecomeRobot();
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     robot->Health.Setup(robot->Health.Max * 0.8f, robot->Health.Max);
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("robot_hero.png", [this] { Step(); }, &path).has_value()) << path;
 
     Press("Action");
     ASSERT_TRUE(transformer->transformating);
@@ -150,7 +152,6 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
     viewpoint->transform()->SetPosition(robot->transform()->position() - back.normalized() * 5.0f + view->right() * 1.5f);
     cameras->SetCameraTarget(viewpoint->transform());
     RunFor(0.2);
-    std::string path;
     ASSERT_TRUE(DrawnFrames::Capture("robot_changing.png", [this] { Step(); }, &path).has_value()) << path;
     cameras->SetCameraTarget(robot->transform());
     RunFor(kChange - 1.9);
@@ -274,6 +275,7 @@ TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARob
     auto* car = carObject->GetComponent<Game::Vehicle::DrivableVehicle>();
     ASSERT_NE(car, nullptr);
     EXPECT_FALSE(car->IsAbleToEnter()) << "a robot car is no car for the hero";
+    EXPECT_FLOAT_EQ(car->GetVehicleStatus()->Health.Max, Content::Vehicles::RobotCarTemplates::RobotHealth) << "it has its robot's health";
     auto& pools = Game::GlobalComponent::PoolManager::Instance();
 
     // The far lane of the street with the parked rows, the hero standing in it 90 m ahead of the robot car.
