@@ -42,6 +42,7 @@ constexpr LayerRow kLayers[] = {
     {21, "MiniMap", "the minimap's plane and mark sprites (its camera sees only this layer)"},
     {22, "ClimbWall", "free-standing city walls the hero climbs and ropes to (buildings are climbable too)"},
     {23, "AutopilotSensor", "the road sensors of autopilot-driven cars"},
+    {24, "BuildingVolume", "the trigger volumes inside buildings that put a hero back outside, and their floors"},
     {31, "BigBreakables", "breakable props"},
 };
 
@@ -92,6 +93,9 @@ constexpr LayerCollisionRow kLayerCollisions[] = {
     {"AutopilotSensor", "SmallDynamic", true},
     {"AutopilotSensor", "BigBreakables", true},
     {"AutopilotSensor", "ClimbWall", true},
+    // Building volumes only notice people: a car or a prop inside a building stays where it is.
+    {"BuildingVolume", "*", false},
+    {"BuildingVolume", "Character", true},
     // Interface objects stay out of the world.
     {"UI", "*", false},
 };

@@ -1,9 +1,11 @@
 // The rope of the hero's AnimationController: the shot through the rope crosshair, the flight to a climbable
 // anchor, the drag of props, people and vehicles, the cool-down, the stamina cost and the rope buttons.
 #include "game/camera/CameraManager.h"
+#include "game/city/BaseNPC.h"
 #include "game/city/HumanoidStatusNPC.h"
 #include "game/city/ObjectBreaker.h"
 #include "game/city/PseudoDynamicObject.h"
+#include "game/city/SmartHumanoidController.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"
@@ -13,6 +15,8 @@
 #include "game/hero/Rope.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
+#include "game/vehicles/DrivableMotorcycle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Error.h"
@@ -371,8 +375,17 @@ void AnimationController::Drag() {
         return;
     }
     if (auto* npc = o->GetComponent<HumanoidStatusNPC>()) {
+        if (!npc->Ragdollable) return;
+        // He turns on the hero, and goes back to his quiet ways later on.
+        if (Game::Enemy::BaseNPC* base = npc->BaseNPC.Get()) {
+            using Type = Game::Enemy::BaseNPC::NPCControllerType;
+            if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(base->ChangeController(Type::Smart))) {
+                smart->AddTarget(player.Get(), false);
+                smart->InitBackToDummyLogic();
+            }
+        }
         // The NPC's own ragdoll takes the pull as its hips' push.
-        if (npc->Ragdollable) npc->ReplaceOnRagdoll(true, (Vector3::up * dragVerticalSpeedComponent * 6.0f - TargetDirection() * ForceScale(d) * 6.0f));
+        npc->ReplaceOnRagdoll(true, (Vector3::up * dragVerticalSpeedComponent * 6.0f - TargetDirection() * ForceScale(d) * 6.0f));
         return;
     }
     if (smallDynamicLh >= 0 && o->layer() == smallDynamicLh && o->GetComponent<Engine::RigidBody>()) {
@@ -402,6 +415,13 @@ void AnimationController::Drag() {
     if (auto* car = b->GetComponent<Game::Vehicle::DrivableCar>()) {
         for (const auto& wheel : car->wheels) {
             if (Engine::WheelCollider* w = wheel.Get()) w->SetBrakeTorque(0.0f);
+        }
+    }
+    // A motorcycle's rider falls off, and the machine, no longer held upright, topples under the pull.
+    if (auto* moto = b->GetComponent<Game::Vehicle::DrivableMotorcycle>()) {
+        if (Game::Vehicle::DummyDriver* rider = moto->DummyDriver.Get()) {
+            if (Engine::RigidBody* main = moto->MainRigidbody()) main->SetConstraints(Engine::RigidbodyConstraints::None);
+            rider->DropRagdoll(player.Get(), moto->transform()->up(), false, false, 0.0f);
         }
     }
     Push(b, 1.5f, 1.0f, movingTargetOffset);

@@ -1,5 +1,7 @@
 #include "game/hero/DontGoTrowBuilding.h"
 
+#include "game/hero/DontGoThroughThings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/core/Transform.h"
@@ -33,4 +35,7 @@ void DontGoTrowBuilding::OnTriggerEnter(Engine::Collider& other) {
     const Engine::Vector3 target = hit.point() + Engine::Vector3::up;
     if (body) body->SetPosition(target);
     moved->SetPosition(target);
+    // Put back is no move through the city: the tunnelling guard starts again from here, as after a respawn
+    // (from inside the building its ray would find whatever stands between and stop him there).
+    if (auto* guard = moved->GetComponent<DontGoThroughThings>()) guard->SetPrevPostion(target + guard->offset);
 }

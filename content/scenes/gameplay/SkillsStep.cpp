@@ -1,6 +1,9 @@
 // The hero's abilities in regular play: flight, the rope and wall climbing, with the character panel's fly and
 // rope buttons (and its run button, hidden while the rope is out) handed to his animation controller. Until
-// the shop's ability items exist, the scene's hero starts with all three.
+// the shop's ability items exist, the scene's hero starts with all three. What the abilities need of the city:
+// props for the rope to pull and the volumes that put him back out of a building he got into.
+#include "content/city/BuildingVolumes.h"
+#include "content/city/DraggableProps.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "game/hero/AnimationController.h"
@@ -44,6 +47,11 @@ bool BuildSkillsStep(GamePlayBuild& build) {
     controller->shootRopeButtons.clear();
     if (Engine::GameObject* rope = FindNamed(build.hud, "OnFoot", "ShootRopeButton")) controller->shootRopeButtons.emplace_back(rope);
     controller->sprintButton = FindNamed(build.hud, "OnFoot", "SprintButton");
+
+    City::BuildingVolumes::Place(build.city.root);
+    if (build.city.playerStart) {
+        City::DraggableProps::Place(City::DraggableProps::YardNear(build.city.playerStart->transform()->position()), build.city.root);
+    }
     return true;
 }
 

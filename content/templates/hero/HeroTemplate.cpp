@@ -6,6 +6,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
+#include "content/templates/hero/HeroIdleVariants.h"
 #include "content/templates/hero/HeroPowerKit.h"
 #include "content/templates/hero/RobotForms.h"
 #include "content/templates/hero/RopeVisual.h"
@@ -356,6 +357,7 @@ const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
 
 void HeroTemplate::Register() {
     HeroPowerKit::Register();
+    HeroIdleVariants::RegisterBehaviours();
     Engine::Templates::Register(kName, [](GameObject& root) { BuildHero(root, Figures::FigureLooks::Hero()); });
     Engine::Templates::Register(kRobotName, &BuildRobotHero);
 }

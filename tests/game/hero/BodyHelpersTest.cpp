@@ -157,6 +157,23 @@ TEST_F(BodyHelpersTest, ABuildingVolumePutsTheHeroOneAboveTheGroundLayerOrTheLas
     }
 }
 
+TEST_F(BodyHelpersTest, AHeroPutOutOfABuildingIsNotPulledBackByHisTunnellingGuard) {
+    Engine::LayerMask::SetLayerName(8, "Terrain");
+    Box("Floor", {0, -0.5f, 0}, {4000, 1, 4000}, 8);
+    Faller f = MakeFaller({2, 4, 0});
+    f.body->gameObject()->SetTag("Player");
+    Step();
+    auto* volume = CreateObject("Building")->AddComponent<DontGoTrowBuilding>();
+    volume->OnTriggerEnter(*f.body->gameObject()->GetComponent<Engine::Collider>());
+    const Vector3 put = f.body->position();
+    ASSERT_NEAR(put.y, 1.0f, 1e-3f);
+    EXPECT_TRUE(f.guard->previousPosition.Equals(put + f.guard->offset)) << "the guard starts again where he was put";
+    // A post between where he was and where he is put: the guard must not stop him at it.
+    Box("Post", (Vector3(2, 4, 0) + put) * 0.5f + Vector3(0, 1, 0), {0.6f, 0.6f, 0.6f}, 9);
+    Step();
+    EXPECT_LT(Vector3::Distance(f.body->position(), put), 0.2f);
+}
+
 TEST_F(BodyHelpersTest, AnUntaggedBodyEnteringABuildingVolumeStays) {
     Box("Floor", {0, -0.5f, 0}, {400, 1, 400}, 8);
     Engine::GameObject* other = CreateObject("Walker");

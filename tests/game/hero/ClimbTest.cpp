@@ -147,6 +147,48 @@ TEST_F(ClimbTest, JumpAtALowObstacleVaultsAndItsEndEventRestoresTheBody) {
     EXPECT_TRUE(hero->rigidbody->useGravity());
 }
 
+TEST_F(ClimbTest, JumpingAtAnObstacleVaultsOnlyLowAndMediumOnesWithRoomAbove) {
+    struct Case {
+        const char* what;
+        float height;
+        bool ceiling;  // a slab 1.95 m above the obstacle's top
+        const char* vault;  // the trigger, or null: a plain jump
+    };
+    const Case cases[] = {
+        {"0.8 m", 0.8f, false, "ClimbLow"},
+        {"1.3 m", 1.3f, false, "ClimbMedium"},
+        {"2 m", 2.0f, false, nullptr},
+        {"2.9 m", 2.9f, false, nullptr},
+        {"3.5 m", 3.5f, false, nullptr},
+        {"1.3 m without room to stand on it", 1.3f, true, nullptr},
+    };
+    AnimationController* c = Controller();
+    c->obstaclesLayerMask = 1 << kWallLayer;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::GameObject* block = Box("Block", {0, k.height * 0.5f, 2.0f}, {3, k.height, 1});
+        Engine::GameObject* ceiling = k.ceiling ? Box("Ceiling", {0, k.height + 2.05f, 2.0f}, {3, 0.2f, 1}, 0) : nullptr;
+        c->climbTriggerHash = 0;
+        CPIM::SetButtonDown("Jump");
+        Step(2);
+        CPIM::SetButtonUp("Jump");
+        if (k.vault) {
+            EXPECT_EQ(c->CurAnimState(), AnimState::Obstacle);
+            EXPECT_EQ(c->climbTriggerHash, Engine::Animator::StringToHash(k.vault));
+            c->ClimbEnd();
+        } else {
+            EXPECT_NE(c->CurAnimState(), AnimState::Obstacle);
+            EXPECT_EQ(c->climbTriggerHash, 0);
+        }
+        Engine::DestroyImmediate(block);
+        if (ceiling) Engine::DestroyImmediate(ceiling);
+        Step(60);
+        hero->transform()->SetPosition(Vector3::zero);
+        hero->rigidbody->SetPosition(Vector3::zero);
+        Step(10);
+    }
+}
+
 TEST_F(ClimbTest, AVaultCutShortByAResetRestoresGravityAndCollider) {
     AnimationController* c = Controller();
     c->obstaclesLayerMask = 1 << kWallLayer;

@@ -56,7 +56,8 @@ inline std::shared_ptr<Engine::AnimatorController> TestHeroController() {
           "parameters": [{"name": "Forward", "type": "float"}, {"name": "OnGround", "type": "bool", "default": true},
                          {"name": "Jump", "type": "float"}, {"name": "Crouch", "type": "bool"}, {"name": "Turn", "type": "float"},
                          {"name": "DoMelee", "type": "bool"}, {"name": "DoSmash", "type": "bool"}, {"name": "Melee", "type": "int"},
-                         {"name": "MeleeWeaponType", "type": "int"}, {"name": "MeleeWeaponAttackSpeed", "type": "float"}],
+                         {"name": "MeleeWeaponType", "type": "int"}, {"name": "MeleeWeaponAttackSpeed", "type": "float"},
+                         {"name": "IdleIndex", "type": "int", "default": -1}],
           "layers": [{"name": "Base Layer", "defaultState": "Grounded", "states": [
             {"name": "Grounded",
              "motion": {"blendTree": {"name": "Run", "type": "1d", "parameter": "Forward", "children": [

@@ -1,11 +1,15 @@
 // The rope through the player loop: the shot's reach, what a shot hits and passes over, the flight to a
-// climbable anchor and the arrival on the wall, a drag's pull, the strict cool-down, stamina paid once and
-// the rope buttons.
+// climbable anchor and the arrival on the wall with its one cheer, a drag's pull, the strict cool-down,
+// stamina paid once and the rope buttons.
 #include "tests/game/hero/PlayerWorld.h"
 
 #include "engine/core/LayerMask.h"
+#include "game/combat/weapons/RangedWeapon.h"
+
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -134,18 +138,22 @@ TEST_F(RopeSwingTest, AShotAtAClimbableWallFliesHimThereAndHeClingsPayingStamina
 }
 
 TEST_F(RopeSwingTest, WhatTheShotHitsDecidesBetweenFlightAndMiss) {
+    // A climbable wall 30 m along the shot, with something in front of it.
     struct Case {
         const char* what;
-        int frontLayer;  // -1: nothing in front of the wall
+        float frontAt;  // metres along the shot; 0: nothing in front
+        int frontLayer;
         const char* frontTag;
         bool superFlying;
-        bool flies;
+        bool flies;  // to the far wall: what stood in front was passed over
     };
     const Case cases[] = {
-        {"the wall alone", -1, nullptr, false, true},
-        {"a blocker before it", kBlockerLayer, nullptr, false, false},
-        {"a body tagged Player before it", kWallLayer, "Player", false, true},
-        {"flying, a wall is no flight target", -1, nullptr, true, false},
+        {"the wall alone", 0, 0, nullptr, false, true},
+        {"a blocker before it", 12, kBlockerLayer, nullptr, false, false},
+        {"a climbable body tagged Player before it", 12, kWallLayer, "Player", false, true},
+        {"a climbable face within 1 m", 0.8f, kWallLayer, nullptr, false, true},
+        {"a draggable body within 1 m", 0.8f, kDragLayer, nullptr, false, true},
+        {"flying, a wall is no flight target", 0, 0, nullptr, true, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -158,16 +166,23 @@ TEST_F(RopeSwingTest, WhatTheShotHitsDecidesBetweenFlightAndMiss) {
         }
         Engine::GameObject* wall = WallAhead(30.0f);
         Engine::GameObject* front = nullptr;
-        if (k.frontLayer >= 0) {
-            const Vector3 at = AimedAt(12.0f);
-            front = Box("Front", at, {8, 8, 0.5f}, k.frontLayer);
+        if (k.frontAt > 0) {
+            // Square to the shot, so that its face lies frontAt along it.
+            const Vector3 at = AimedAt(k.frontAt + 0.05f);
+            front = Box("Front", at, {0.6f, 0.6f, 0.1f}, k.frontLayer);
+            front->transform()->SetRotation(Engine::Quaternion::LookRotation(AimedAt(1.0f) - AimedAt(0.0f)));
             if (k.frontTag) front->SetTag(k.frontTag);
         }
         const float stamina = hero->stats.stamina.Current;
         Shoot();
-        EXPECT_EQ(c->ropeState == RopeShootState::FlyStarting, k.flies);
+        EXPECT_EQ(c->ropeState, k.flies ? RopeShootState::FlyStarting : RopeShootState::Default);
         EXPECT_EQ(c->ropeIsActive, k.flies);
         EXPECT_EQ(hero->stats.stamina.Current < stamina, k.flies) << "a miss costs nothing";
+        if (k.flies) {
+            ASSERT_NE(c->target.collider(), nullptr);
+            EXPECT_EQ(c->target.collider()->gameObject(), wall) << "the anchor is on the far wall";
+            EXPECT_NEAR(c->target.distance(), 30.0f, 0.5f);
+        }
         c->RopeFlyCancel();
         if (k.superFlying) {
             Step(16);
@@ -179,6 +194,35 @@ TEST_F(RopeSwingTest, WhatTheShotHitsDecidesBetweenFlightAndMiss) {
         c->cooldownStartTime = -1000.0f;
         Step(5);
     }
+}
+
+TEST_F(RopeSwingTest, TheCheerPlaysOncePerFlight) {
+    AnimationController* c = Controller();
+    Engine::Animator* animator = c->mainAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    Box("Perch", {0, 5, 0}, {3, 10, 3}, kGroundLayer);
+    hero->transform()->SetPosition({0, 10, 0});
+    hero->rigidbody->SetPosition({0, 10, 0});
+    RunFor(1.0);
+    WallAhead(22.0f);
+    animator->SetInteger("IdleIndex", -1);
+    Shoot();
+    ASSERT_EQ(c->ropeState, RopeShootState::FlyStarting);
+    // The cheer's "IdleIndex" 10 is taken back at once each time, so that a second cheer would show.
+    int cheers = 0;
+    bool flew = false;
+    for (int i = 0; i < 300 && c->ropeIsActive; ++i) {
+        Step();
+        flew = flew || c->ropeState == RopeShootState::Flying;
+        if (animator->GetInteger("IdleIndex") == 10) {
+            ++cheers;
+            animator->SetInteger("IdleIndex", 0);
+        }
+    }
+    ASSERT_TRUE(flew);
+    EXPECT_EQ(c->CurAnimState(), AnimState::WallClimb) << "he arrived";
+    EXPECT_EQ(cheers, 1);
+    EXPECT_EQ(animator->GetInteger("IdleIndex"), -1) << "the arrival ends the cheer";
 }
 
 TEST_F(RopeSwingTest, AShotExactlyAtTheCoolDownIsRefused) {
@@ -209,6 +253,29 @@ TEST_F(RopeSwingTest, RopeButtonsHideBelowTheCostAndWhileAimingAndComeBackHalfAS
     hero->stats.stamina.Set(c->staminaCost - 1.0f);
     Step();
     EXPECT_FALSE(button->activeSelf());
+
+    // Aiming a gun on foot hides them too, whatever his stamina.
+    auto* gun = hero->gameObject()->AddComponent<Game::Weapons::RangedWeapon>();
+    gun->ammoInCartridgeCount = 5;
+    hero->weaponController->Weapons = {gun};
+    hero->weaponController->currentWeapon = gun;
+    hero->stats.stamina.Set(c->staminaCost + 50.0f);
+    Step(30);
+    ASSERT_TRUE(button->activeSelf());
+    CPIM::SetButtonDown("Aim");
+    bool aimed = false;
+    for (int i = 0; i < 20 && !aimed; ++i) {
+        Step();
+        aimed = c->CurAnimState() == AnimState::MoveAim;
+    }
+    ASSERT_TRUE(aimed);
+    Step();
+    EXPECT_FALSE(button->activeSelf()) << "while aiming";
+    Step(30);
+    EXPECT_FALSE(button->activeSelf()) << "still aiming";
+    CPIM::SetButtonUp("Aim");
+    Step(30);
+    EXPECT_TRUE(button->activeSelf());
 }
 
 TEST_F(RopeSwingTest, ADragPullsAPropTowardsHimAndUp) {
