@@ -8,7 +8,7 @@
 #include "content/templates/vehicles/DriverTemplates.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayRoadsWorld.h"
 
 #include "game/city/BaseNPC.h"
 #include "game/foundation/PoolManager.h"
@@ -31,25 +31,13 @@ using Engine::Vector3;
 
 namespace {
 
-class DriversScene : public Engine::Testing::TestWorld {
-protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayDrivers", [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
-    static float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-};
+using DriversScene = GamePlayRoadsWorld;
 
 }  // namespace
 
 TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsOut) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
-    Engine::SceneManager::LoadSceneImmediate("GamePlayDrivers");
+    LoadRoads();
     Step(2);
     ASSERT_NE(DriverPoseHandler::Instance(), nullptr);
     auto* hub = PlayerInteractionsManager::Instance();

@@ -13,6 +13,7 @@
 #include "content/templates/vehicles/RobotCarTemplates.h"
 
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/GamePlayRoadsWorld.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
@@ -107,20 +108,8 @@ protected:
     Vector3 lane;
 };
 
-// With the traffic's navigation mesh, for the robot car's chase (the heavy vehicles parked on its street left out).
-class RobotCarChase : public Engine::Testing::TestWorld {
-protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayRobotCar", [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
-    static float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-};
+// On the roads, for the robot car's chase.
+using RobotCarChase = GamePlayRoadsWorld;
 
 }  // namespace
 
@@ -260,7 +249,7 @@ TEST_F(RobotsScene, TheHeroWalksTheSpiderMechAHundredMetresAndGetsOut) {
 }
 
 TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARobotThatTargetsHim) {
-    Engine::SceneManager::LoadSceneImmediate("GamePlayRobotCar");
+    LoadRoads();
     Step(2);
     auto* hub = PlayerInteractionsManager::Instance();
     ASSERT_NE(hub, nullptr);
