@@ -2,7 +2,6 @@
 // police car started as the traffic manager starts one chases the still hero down the street, stops next to him and its driver gets out; a frame of it is kept
 // (police_stop.png in the test's working directory).
 #include "content/ContentRegistry.h"
-#include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
@@ -48,11 +47,7 @@ TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsO
 
     // The far lane of the street with the parked row, the hero standing in it 90 m ahead of the police car.
     const Vector3 kerb = Content::ParkingSpots(hero->transform()->position(), 1)[0];
-    const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
-    float farLane = kerb.z;
-    for (const auto& street : layout.eastWest)
-        if (std::abs(street.coordinate + street.halfWidth() - Content::City::CityMetrics::LaneWidth * 0.5f - kerb.z) < 0.01f)
-            farLane = street.coordinate - street.halfWidth() + Content::City::CityMetrics::LaneWidth * 0.5f;
+    const float farLane = FarLane(kerb);
     hero->transform()->SetPosition({kerb.x + 40.0f, 0.0f, farLane});
     Step(2);
 

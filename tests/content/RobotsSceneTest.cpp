@@ -5,7 +5,6 @@
 // spider_mech.png in the test's working directory).
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
-#include "content/city/CityGenerator.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/hero/RobotForms.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
@@ -269,11 +268,7 @@ TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARob
 
     // The far lane of the street with the parked rows, the hero standing in it 90 m ahead of the robot car.
     const Vector3 kerb = Content::ParkingSpots(hero->transform()->position(), 1)[0];
-    const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
-    float farLane = kerb.z;
-    for (const auto& street : layout.eastWest)
-        if (std::abs(street.coordinate + street.halfWidth() - Content::City::CityMetrics::LaneWidth * 0.5f - kerb.z) < 0.01f)
-            farLane = street.coordinate - street.halfWidth() + Content::City::CityMetrics::LaneWidth * 0.5f;
+    const float farLane = FarLane(kerb);
     hero->transform()->SetPosition({kerb.x + 40.0f, 0.0f, farLane});
     const Vector3 carAt{kerb.x - 50.0f, 0.3f, farLane};
     car->MainRigidbody()->SetPosition(carAt);
