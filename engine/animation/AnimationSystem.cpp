@@ -9,7 +9,16 @@
 
 namespace Engine {
 
-AnimationSystem& AnimationSystem::Get() { return Runtime::GetOrCreateSystem<AnimationSystem>(); }
+AnimationSystem* AnimationSystem::current_ = nullptr;
+
+AnimationSystem& AnimationSystem::Get() {
+    if (!current_) current_ = &Runtime::GetOrCreateSystem<AnimationSystem>();
+    return *current_;
+}
+
+AnimationSystem::~AnimationSystem() {
+    if (current_ == this) current_ = nullptr;
+}
 
 void AnimationSystem::Register(Animator* animator) {
     for (const auto& a : animators_)

@@ -20,7 +20,9 @@ public:
     // answers true when it took the delta (the animator then leaves the transform alone).
     using BodyMotionHook = std::function<bool(Animator&, const Vector3& deltaPosition, const Quaternion& deltaRotation)>;
 
+    // The runtime's animation system (made when first asked for).
     static AnimationSystem& Get();
+    ~AnimationSystem() override;
 
     void Register(Animator* animator);
     void Unregister(Animator* animator);
@@ -41,6 +43,7 @@ private:
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<class Animation>> legacy_;
     BodyMotionHook bodyHook_;
+    static AnimationSystem* current_;  // Get()'s answer, kept: every animator asks every frame
 };
 
 }  // namespace Engine

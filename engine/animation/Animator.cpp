@@ -347,7 +347,7 @@ void Animator::Evaluate(float deltaTime, Culling culling) {
     lastDeltaTime_ = deltaTime;
     updating_ = true;
     const float dt = std::isfinite(speed_) ? deltaTime * speed_ : 0.0f;
-    playback_->Update(dt);
+    playback_->Update(dt, culling != Culling::None);
     if (playback_->bound()) {
         layerWeights_.resize(static_cast<std::size_t>(playback_->layerCount()));
         for (int l = 0; l < playback_->layerCount(); ++l) layerWeights_[static_cast<std::size_t>(l)] = playback_->GetLayerWeight(l);

@@ -110,7 +110,7 @@ void Animator::CaptureLookAxes() {
 }
 
 void Animator::EngineIK() {
-    if (!isInitialized() || !enabled() || !isHuman() || culled_ != Culling::None) return;
+    if (culled_ != Culling::None || !isInitialized() || !enabled() || !isHuman()) return;
     // Feet first, so the game's IK call starts from placed feet and its own goals win.
     pose_->feet().Solve(pose_->rootDeltaPosition(), pose_->rootDeltaRotation(),
                         std::isfinite(speed_) ? lastDeltaTime_ * speed_ : 0.0f);

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorPlayback.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AvatarMask.h"
 #include "engine/animation/BlendTree.h"
 #include "engine/math/Mathf.h"
 
@@ -22,6 +23,20 @@ bool IsLoopingMotion(const RuntimeAnimatorController& rt, const Motion* motion) 
     if (auto* tree = BlendTree::Of(motion))
         for (const auto& c : tree->children)
             if (IsLoopingMotion(rt, c.motion.get())) return true;
+    return false;
+}
+
+// Whether a motion has a clip that is seen without a pose: one moving the root (where the layer's mask lets it),
+// raising events or writing fields.
+bool SeenUnposed(const RuntimeAnimatorController& rt, const Motion* motion, bool movesRoot) {
+    if (auto* clip = AnimationClip::Of(motion)) {
+        const AnimationClip* resolved = rt.ResolveClip(clip);
+        return resolved && ((movesRoot && resolved->hasRootMotion()) || !resolved->events().empty() ||
+                            !resolved->fieldCurves().empty());
+    }
+    if (auto* tree = BlendTree::Of(motion))
+        for (const auto& c : tree->children)
+            if (SeenUnposed(rt, c.motion.get(), movesRoot)) return true;
     return false;
 }
 
@@ -66,6 +81,7 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
     owner_ = owner;
     layers_.clear();
     layers_.resize(c->layers().size());
+    stateFlags_.clear();
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const auto& def = c->layers()[l];
         auto& layer = layers_[l];
@@ -76,23 +92,45 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
         layer.machineBehaviours.resize(def.stateMachines.size());
         for (std::size_t m = 0; m < def.stateMachines.size(); ++m)
             for (const auto& slot : def.stateMachines[m].behaviours) layer.machineBehaviours[m].push_back(slot.Instantiate());
-        layer.stateHasBehaviours.assign(def.states.size(), 0);
+        layer.firstState = stateFlags_.size();
+        stateFlags_.resize(stateFlags_.size() + def.states.size(), 0);
         for (std::size_t s = 0; s < def.states.size(); ++s) {
             bool any = !layer.stateBehaviours[s].empty();
             for (int m = def.states[s].machine; m >= 0 && !any; m = def.stateMachines[static_cast<std::size_t>(m)].parent)
                 any = !layer.machineBehaviours[static_cast<std::size_t>(m)].empty();
-            layer.stateHasBehaviours[s] = any;
+            if (any) stateFlags_[layer.firstState + s] |= kHasBehaviours;
             anyBehaviours_ = anyBehaviours_ || any;
         }
     }
+    planned_ = false;
     Reset();
+}
+
+void AnimatorPlayback::PlanUnposed() {
+    const std::uint64_t edits = AnimationClip::editCount();
+    const unsigned revision = runtime_->revision();
+    if (planned_ && edits == plannedEdits_ && revision == plannedRevision_) return;
+    for (auto& layer : layers_) {
+        const AvatarMask* mask = layer.def->avatarMask.get();
+        const bool movesRoot = !mask || mask->AllowsRoot();
+        for (std::size_t s = 0; s < layer.def->states.size(); ++s) {
+            std::uint8_t& flags = stateFlags_[layer.firstState + s];
+            flags &= static_cast<std::uint8_t>(~kSeenUnposed);
+            if (SeenUnposed(*runtime_, layer.def->states[s].motion.get(), movesRoot)) flags |= kSeenUnposed;
+        }
+    }
+    planned_ = true;
+    plannedEdits_ = edits;
+    plannedRevision_ = revision;
 }
 
 void AnimatorPlayback::Unbind() {
     anyBehaviours_ = false;
+    planned_ = false;
     runtime_.reset();
     controller_ = nullptr;
     layers_.clear();
+    stateFlags_.clear();
     values_.clear();
     clips_.clear();
 }
@@ -468,7 +506,7 @@ bool AnimatorPlayback::FindTransition(int layer, float fromTime, float toTime, c
 }
 
 bool AnimatorPlayback::HasBehaviours(int layer, int state) const {
-    return state >= 0 && layers_[static_cast<std::size_t>(layer)].stateHasBehaviours[static_cast<std::size_t>(state)];
+    return state >= 0 && StateIs(layer, state, kHasBehaviours);
 }
 
 void AnimatorPlayback::ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn) {
@@ -601,14 +639,16 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     if (l.current.state < 0) EnterState(layer, l.current, Def(layer).stateMachines[0].defaultStateIndex,
                                         StateDef(layer, Def(layer).stateMachines[0].defaultStateIndex).cycleOffset, -1);
-    ApplyPending(layer);
+    if (l.pending) ApplyPending(layer);
 
     if (!l.inTransition) {
         Advance(layer, l.current, deltaTime);
         const AnimatorStateTransition* t = nullptr;
         float fraction = 0.0f;
         bool anyState = false;
-        if (FindTransition(layer, l.current.prevTime, l.current.time, t, fraction, anyState)) {
+        // Most states have no way out but their transitions: none to look at, nothing to find.
+        const bool ways = !Def(layer).anyStateTransitions.empty() || !StateDef(layer, l.current.state).transitions.empty();
+        if (ways && FindTransition(layer, l.current.prevTime, l.current.time, t, fraction, anyState)) {
             ConsumeTriggers(*t);
             float seconds = t->duration;
             if (!t->hasFixedDuration) {
@@ -625,7 +665,7 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
         if (l.elapsed >= l.duration) CompleteTransition(layer);
     }
 
-    if (owner_) {
+    if (owner_ && anyBehaviours_) {
         if (!l.current.entered && l.current.state >= 0 && HasBehaviours(layer, l.current.state)) {
             const AnimatorStateInfo info = MakeInfo(layer, l.current);
             ForEachBehaviour(layer, l.current.state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*owner_, info, layer); });
@@ -639,46 +679,61 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
     l.next.entered = false;
 }
 
-void AnimatorPlayback::EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
-                                  bool eventsAllowed) {
+void AnimatorPlayback::ListMotion(const Motion* motion, float weight, std::vector<Slot::Listed>& out) const {
     if (!motion || weight <= 0.0f) return;
     if (auto* clip = AnimationClip::Of(motion)) {
         const AnimationClip* resolved = runtime_->ResolveClip(clip);
         if (!resolved) return;
-        const float len = resolved->length();
-        ClipPlay& play = clips_.emplace_back();  // built in place: a copy from the stack stalls on its flags
-        play.clip = resolved;
-        play.layer = layer;
-        play.weight = weight;
-        play.prevTime = slot.prevTime * len;
-        play.time = slot.time * len;
-        play.startInclusive = slot.fresh;
-        play.looping = resolved->isLooping();
-        play.heaviestOfState = eventsAllowed;
+        out.push_back({resolved, weight, resolved->length(), resolved->isLooping(), false});
         return;
     }
     auto* tree = BlendTree::Of(motion);
     if (!tree) return;
     const ChildWeights w(*tree, [this](int i) { return GetFloat(i); });
-    for (std::size_t i = 0; i < tree->children.size(); ++i)
-        EmitMotion(layer, tree->children[i].motion.get(), weight * w[i], slot, stateDuration, eventsAllowed);
+    for (std::size_t i = 0; i < tree->children.size(); ++i) ListMotion(tree->children[i].motion.get(), weight * w[i], out);
 }
 
-void AnimatorPlayback::EmitClips(int layer) {
+const std::vector<AnimatorPlayback::Slot::Listed>& AnimatorPlayback::ListedClips(int layer, Slot& slot) {
+    const std::uint64_t edits = AnimationClip::editCount();
+    const unsigned revision = runtime_->revision();
+    if (slot.listedState != slot.state || slot.listedNumbers != numbers_ || slot.listedEdits != edits ||
+        slot.listedRevision != revision) {
+        slot.listed.clear();
+        ListMotion(StateDef(layer, slot.state).motion.get(), 1.0f, slot.listed);
+        // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
+        Slot::Listed* best = nullptr;
+        for (auto& c : slot.listed)
+            if (!best || c.weight > best->weight) best = &c;
+        if (best) best->heaviest = true;
+        slot.listedState = slot.state;
+        slot.listedNumbers = numbers_;
+        slot.listedEdits = edits;
+        slot.listedRevision = revision;
+    }
+    return slot.listed;
+}
+
+void AnimatorPlayback::EmitClips(int layer, bool unposed) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     auto emitSlot = [&](Slot& slot, float weight) {
         if (slot.state < 0 || weight <= 0.0f) return;
-        const std::size_t first = clips_.size();
-        const AnimatorState& state = StateDef(layer, slot.state);
-        EmitMotion(layer, state.motion.get(), weight, slot, 0.0f, false);
-        // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
-        const bool footIK = state.iKOnFeet;
-        std::size_t best = clips_.size();
-        for (std::size_t i = first; i < clips_.size(); ++i) {
-            clips_[i].footIK = footIK;
-            if (best == clips_.size() || clips_[i].weight > clips_[best].weight) best = i;
+        if (unposed && !StateIs(layer, slot.state, kSeenUnposed)) {
+            slot.fresh = false;  // as if listed: its start is behind it
+            return;
         }
-        if (best < clips_.size()) clips_[best].heaviestOfState = true;
+        const bool footIK = StateDef(layer, slot.state).iKOnFeet;
+        for (const Slot::Listed& c : ListedClips(layer, slot)) {
+            ClipPlay& play = clips_.emplace_back();  // built in place: a copy from the stack stalls on its flags
+            play.clip = c.clip;
+            play.layer = layer;
+            play.weight = weight * c.weight;
+            play.prevTime = slot.prevTime * c.length;
+            play.time = slot.time * c.length;
+            play.startInclusive = slot.fresh;
+            play.looping = c.looping;
+            play.heaviestOfState = c.heaviest;
+            play.footIK = footIK;
+        }
         slot.fresh = false;
     };
     if (l.inTransition) {
@@ -691,14 +746,15 @@ void AnimatorPlayback::EmitClips(int layer) {
     }
 }
 
-void AnimatorPlayback::Update(float deltaTime) {
+void AnimatorPlayback::Update(float deltaTime, bool unposed) {
     clips_.clear();
     if (!controller_) return;
     if (!std::isfinite(deltaTime)) deltaTime = 0.0f;
+    if (unposed) PlanUnposed();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!controller_) return;  // a behaviour unbound us
         UpdateLayer(layer, deltaTime);
-        EmitClips(layer);
+        EmitClips(layer, unposed);
     }
 }
 

@@ -84,8 +84,10 @@ public:
     bool CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float timeOffset, bool fixedOffset,
                    float transitionTime);
 
-    // Advances every layer by deltaTime (already scaled by the animator's speed) and fills clips().
-    void Update(float deltaTime);
+    // Advances every layer by deltaTime (already scaled by the animator's speed) and fills clips(). Unposed (a
+    // culled animator), the states run all the same but clips() lists only the states whose clips move the root,
+    // raise events or write fields: what is seen without a pose.
+    void Update(float deltaTime, bool unposed = false);
     const std::vector<ClipPlay>& clips() const { return clips_; }
 
     // Each animator owns copies of the controller's state behaviours.
@@ -134,6 +136,18 @@ private:
         mutable std::uint64_t lengthNumbers = 0, lengthEdits = 0;
         mutable unsigned lengthRevision = 0;
         mutable float length = 0.0f;
+        // The state's clips with their weights inside it as last listed, and what they were listed from.
+        struct Listed {
+            const AnimationClip* clip = nullptr;
+            float weight = 0.0f;
+            float length = 0.0f;
+            bool looping = false;
+            bool heaviest = false;  // raises the state's events
+        };
+        std::vector<Listed> listed;
+        int listedState = -1;
+        std::uint64_t listedNumbers = 0, listedEdits = 0;
+        unsigned listedRevision = 0;
     };
     struct Pending {
         enum Kind { PlayState, CrossFadeState } kind = PlayState;
@@ -156,7 +170,12 @@ private:
         std::optional<Pending> pending;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
-        std::vector<std::uint8_t> stateHasBehaviours;  // per state: on itself or an enclosing machine
+        std::size_t firstState = 0;  // where its states' flags start in stateFlags_
+    };
+    // Per state, what an update must do for it (one short list for all layers: it is read every frame).
+    enum StateFlag : std::uint8_t {
+        kHasBehaviours = 1,  // on itself or an enclosing machine
+        kSeenUnposed = 2,    // some clip of it moves the root, raises events or writes fields
     };
 
     const AnimatorControllerLayer& Def(int layer) const { return *layers_[static_cast<std::size_t>(layer)].def; }
@@ -178,9 +197,15 @@ private:
     void ApplyPending(int layer);
     void Advance(int layer, Slot& slot, float deltaTime);
     void UpdateLayer(int layer, float deltaTime);
-    void EmitClips(int layer);
-    void EmitMotion(int layer, const Motion* motion, float weight, const Slot& slot, float stateDuration,
-                    bool eventsAllowed);
+    void EmitClips(int layer, bool unposed);
+    // Works out kSeenUnposed again when clips were edited or swapped since it last did.
+    void PlanUnposed();
+    bool StateIs(int layer, int state, StateFlag flag) const {
+        return stateFlags_[layers_[static_cast<std::size_t>(layer)].firstState + static_cast<std::size_t>(state)] & flag;
+    }
+    void ListMotion(const Motion* motion, float weight, std::vector<Slot::Listed>& out) const;
+    // The clips of the slot's state, listed again only when parameters, clips or the state changed.
+    const std::vector<Slot::Listed>& ListedClips(int layer, Slot& slot);
     bool HasBehaviours(int layer, int state) const;
     void ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn);
 
@@ -190,7 +215,11 @@ private:
     std::vector<Value> values_;
     std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
     std::vector<Layer> layers_;
+    std::vector<std::uint8_t> stateFlags_;
     bool anyBehaviours_ = false;
+    bool planned_ = false;
+    std::uint64_t plannedEdits_ = 0;  // AnimationClip::editCount() and the controller's revision at the plan
+    unsigned plannedRevision_ = 0;
     std::vector<ClipPlay> clips_;
     std::vector<float> scratch_;
 };

@@ -91,6 +91,12 @@ void FootPlacement::BeginEvaluation(bool active, bool jumped) {
     mix_ = {};
 }
 
+void FootPlacement::SkipEvaluation() {
+    continuous_ = solved_;
+    solved_ = false;
+    active_ = false;
+}
+
 bool FootPlacement::Moves(int layer, std::size_t side) const {
     const auto l = static_cast<std::size_t>(layer);
     return l >= layerLegs_.size() || layerLegs_[l][side];

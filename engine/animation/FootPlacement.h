@@ -68,6 +68,9 @@ public:
     // legs are solved to them over whatever an additive layer did).
     // `jumped`: the pose jumped (a state played from a new time): the feet start over where it puts them.
     void BeginEvaluation(bool active, bool jumped);
+    // An evaluation that writes no pose (a culled animator): nothing is mixed or solved, and the feet start over
+    // where the next pose puts them.
+    void SkipEvaluation();
     bool active() const { return active_; }
     void AddClip(int layer, const LegSample& sample, float weight, bool footIK);
     void AddAdditiveClip(int layer);

@@ -65,13 +65,6 @@ struct Delta {
     Quaternion rotation = Quaternion::identity;
 };
 
-Delta Between(const AnimationClip& clip, float a, float b) {
-    if (!clip.hasRootRotation()) return Delta{clip.SampleRootPosition(b) - clip.SampleRootPosition(a)};
-    const Quaternion ra = clip.SampleRootRotation(a);
-    const Quaternion inv = Quaternion::Inverse(ra);
-    return Delta{inv * (clip.SampleRootPosition(b) - clip.SampleRootPosition(a)), inv * clip.SampleRootRotation(b)};
-}
-
 Delta Then(const Delta& first, const Delta& second) {
     return Delta{first.position + first.rotation * second.position, first.rotation * second.rotation};
 }
@@ -81,21 +74,104 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
-Delta Span(const AnimationClip& clip, float from, float to, bool looping) {
-    const float len = clip.length();
-    if (to < from) return Inverse(Span(clip, to, from, looping));
-    if (!looping || len <= 0.0f) return Between(clip, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
-    const double c0 = std::floor(from / len), c1 = std::floor(to / len);
-    const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
-    if (c0 == c1) return Between(clip, f0, f1);
-    Delta d = Between(clip, f0, len);
-    const Delta cycle = Between(clip, 0.0f, len);
-    const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
-    for (int i = 0; i < whole; ++i) d = Then(d, cycle);
-    return Then(d, Between(clip, 0.0f, f1));
+// Calls fn(layer, layer weight, its plays) for each layer that has plays and weight; the plays come grouped by
+// layer, in layer order.
+template <typename Fn>
+void ForEachLayer(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, const Fn& fn) {
+    const std::span<const ClipPlay> all(plays);
+    std::size_t p = 0;
+    for (std::size_t layer = 0; layer < layerWeights.size() && p < plays.size(); ++layer) {
+        const std::size_t first = p;
+        while (p < plays.size() && plays[p].layer == static_cast<int>(layer)) ++p;
+        if (first != p && layerWeights[layer] > 0.0f)
+            fn(static_cast<int>(layer), layerWeights[layer], all.subspan(first, p - first));
+    }
 }
 
 }  // namespace
+
+// Root motion mixed as the pose is: a layer's clips weighted together, then laid over the layers below by the
+// layer's weight (the first layer that moves the root takes it whole).
+class PoseEvaluator::RootMix {
+public:
+    void BeginLayer() {
+        layerPosition_ = Vector3::zero;
+        layerRotation_ = Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
+        layerWeight_ = 0.0f;
+        layerTurns_ = false;
+    }
+    void Add(const ClipPlay& play, ClipBinding& binding, float weight) {
+        const AnimationClip& clip = *play.clip;
+        // Played backwards, the move is the inverse of the forward one over the same span.
+        const Delta d = play.time < play.prevTime ? Inverse(Span(clip, binding, play.time, play.prevTime, play.looping))
+                                                  : Span(clip, binding, play.prevTime, play.time, play.looping);
+        layerPosition_ += d.position * weight;
+        Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        layerWeight_ += weight;
+        layerTurns_ = layerTurns_ || clip.hasRootRotation();
+    }
+    void EndLayer(float layerWeight) {
+        if (layerWeight_ <= 0.0f) return;
+        const float cover = std::min(layerWeight_, 1.0f);
+        const Vector3 lp = layerPosition_ + position_ * (1.0f - cover);
+        const float wgt = moved_ ? layerWeight : 1.0f;
+        position_ = Vector3::LerpUnclamped(position_, lp, wgt);
+        // Clips that only move the root leave it unturned: no rotations to mix.
+        if (layerTurns_ || turns_) {
+            Accumulate(layerRotation_, rotation_, 1.0f - cover, rotation_);
+            const Quaternion lr = NormalizeOr(layerRotation_, rotation_);
+            rotation_ = Nlerp(rotation_, lr, wgt);
+            turns_ = true;
+        }
+        moved_ = true;
+    }
+    bool moved() const { return moved_; }
+    const Vector3& position() const { return position_; }
+    const Quaternion& rotation() const { return rotation_; }
+
+private:
+    // The root's move from `from` to `to` (not before it).
+    static Delta Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
+        const float len = clip.length();
+        if (!looping || len <= 0.0f) return Between(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
+        const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+        const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
+        if (c0 == c1) return Between(clip, at, f0, f1);
+        Delta d = Between(clip, at, f0, len);
+        const Delta cycle = Between(clip, at, 0.0f, len);
+        const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
+        for (int i = 0; i < whole; ++i) d = Then(d, cycle);
+        return Then(d, Between(clip, at, 0.0f, f1));
+    }
+    static Delta Between(const AnimationClip& clip, ClipBinding& at, float a, float b) {
+        const Delta pa = RootAt(clip, at, a);
+        const Delta pb = RootAt(clip, at, b);
+        if (!clip.hasRootRotation()) return Delta{pb.position - pa.position};
+        const Quaternion inv = Quaternion::Inverse(pa.rotation);
+        return Delta{inv * (pb.position - pa.position), inv * pb.rotation};
+    }
+    // The root's pose at a time of the clip. The last one sampled is kept: the next evaluation's span starts
+    // where this one ended.
+    static Delta RootAt(const AnimationClip& clip, ClipBinding& at, float time) {
+        const std::uint64_t edits = AnimationClip::editCount();
+        if (time != at.rootTime || edits != at.rootEdits) {
+            at.rootTime = time;
+            at.rootEdits = edits;
+            at.rootPosition = clip.SampleRootPosition(time);
+            at.rootRotation = clip.hasRootRotation() ? clip.SampleRootRotation(time) : Quaternion::identity;
+        }
+        return Delta{at.rootPosition, at.rootRotation};
+    }
+
+    Vector3 position_ = Vector3::zero;
+    Quaternion rotation_ = Quaternion::identity;
+    bool turns_ = false;  // rotation_ may differ from identity
+    bool moved_ = false;
+    Vector3 layerPosition_;
+    Quaternion layerRotation_;
+    float layerWeight_ = 0.0f;
+    bool layerTurns_ = false;
+};
 
 void PoseEvaluator::Clear() {
     bones_.clear();
@@ -193,7 +269,7 @@ void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const Animat
     clipBindings_.insert(clipBindings_.begin() + slot, std::move(binding));
 }
 
-const PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) const {
+PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) {
     const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), clip);
     return at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
 }
@@ -291,14 +367,6 @@ Transform* PoseEvaluator::HumanBone(int bone) const {
     return i >= 0 ? bones_[static_cast<std::size_t>(i)].transform.Get() : nullptr;
 }
 
-void PoseEvaluator::AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation,
-                                  float& total) const {
-    const Delta d = Span(*play.clip, play.prevTime, play.time, play.looping);
-    position += d.position * weight;
-    Accumulate(rotation, d.rotation, weight, Quaternion::identity);
-    total += weight;
-}
-
 void PoseEvaluator::CollectEvents(const ClipPlay& play) {
     const auto& events = play.clip->events();
     if (events.empty()) return;
@@ -327,22 +395,64 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
         }
 }
 
+void PoseEvaluator::LocateKeys(const ClipPlay& play) {
+    const AnimationClip& clip = *play.clip;
+    const float t = LocalTime(play.time, clip.length(), play.looping);
+    const int timelines = clip.timelineCount();
+    keys_.resize(static_cast<std::size_t>(timelines));
+    alphas_.resize(static_cast<std::size_t>(timelines));
+    for (int k = 0; k < timelines; ++k)
+        AnimationClip::Locate(clip.timeline(k), t, keys_[static_cast<std::size_t>(k)], alphas_[static_cast<std::size_t>(k)]);
+}
+
+void PoseEvaluator::BeginFields() {
+    std::fill(fieldValue_.begin(), fieldValue_.end(), 0.0f);
+    for (auto& f : fields_) f.written = false;
+}
+
+void PoseEvaluator::SampleFields(const AnimationClip& clip, const ClipBinding& binding, float weight) {
+    const auto& curves = clip.fieldCurves();
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+        const int f = binding.field[c];
+        if (f < 0 || curves[c].values.empty()) continue;
+        const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(curves[c].timeline)]);
+        const float a = alphas_[static_cast<std::size_t>(curves[c].timeline)];
+        const float v = a > 0.0f ? curves[c].values[k] + (curves[c].values[k + 1] - curves[c].values[k]) * a
+                                 : curves[c].values[k];
+        fieldAcc_[static_cast<std::size_t>(f)] += v * weight;
+        fieldW_[static_cast<std::size_t>(f)] += weight;
+    }
+}
+
+void PoseEvaluator::BlendFields(float layerWeight) {
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        if (fieldW_[f] <= 0.0f) continue;
+        const float cover = std::min(fieldW_[f], 1.0f);
+        const float below = fields_[f].written ? fieldValue_[f] : fieldAcc_[f] / fieldW_[f];
+        const float layerValue = fieldAcc_[f] + below * (1.0f - cover);
+        fieldValue_[f] = fields_[f].written ? below + (layerValue - below) * layerWeight : layerValue;
+        fields_[f].written = true;
+    }
+    std::fill(fieldAcc_.begin(), fieldAcc_.end(), 0.0f);
+    std::fill(fieldW_.begin(), fieldW_.end(), 0.0f);
+}
+
 void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
                              bool collectEvents, bool writePose) {
+    if (!writePose) {
+        EvaluateUnposed(plays, layerWeights, collectEvents);
+        return;
+    }
     events_.clear();
-    const std::size_t n = writePose ? bones_.size() : 0;  // no bones to blend when the pose is not written
+    const std::size_t n = bones_.size();
     for (std::size_t b = 0; b < n; ++b) {
         rot_[b] = bones_[b].defaultRotation;
         pos_[b] = bones_[b].defaultPosition;
     }
-    std::fill(fieldValue_.begin(), fieldValue_.end(), 0.0f);
-    for (auto& f : fields_) f.written = false;
-    Vector3 rootPos = Vector3::zero;
-    Quaternion rootRot = Quaternion::identity;
-    bool rootTurns = false;  // rootRot may differ from identity
-    hasRootMotion_ = false;
+    BeginFields();
+    RootMix root;
     bool placeFeet = false, jumped = false;
-    if (feet_.bound() && writePose)
+    if (feet_.bound())
         for (const ClipPlay& play : plays) {
             placeFeet = placeFeet || (play.footIK && play.weight > 0.0f);
             // A state that starts carrying most of its layer was played, not faded in.
@@ -350,59 +460,31 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         }
     feet_.BeginEvaluation(placeFeet, jumped);
 
-    const int layers = static_cast<int>(layerWeights.size());
-    std::size_t p = 0;
-    for (int layer = 0; layer < layers; ++layer) {
-        const std::size_t first = p;
-        while (p < plays.size() && plays[p].layer == layer) ++p;
-        const float layerWeight = layerWeights[static_cast<std::size_t>(layer)];
-        if (first == p || layerWeight <= 0.0f) continue;
+    ForEachLayer(plays, layerWeights, [&](int layer, float layerWeight, std::span<const ClipPlay> layerPlays) {
         const LayerBlend blend =
             static_cast<std::size_t>(layer) < layerBlend_.size() ? layerBlend_[static_cast<std::size_t>(layer)] : LayerBlend{};
         const bool additive = blend.additive;
         const std::vector<std::uint8_t>* allowed =
             static_cast<std::size_t>(layer) < allowed_.size() ? &allowed_[static_cast<std::size_t>(layer)] : nullptr;
 
-        if (writePose) {
-            std::fill(rotW_.begin(), rotW_.end(), 0.0f);
-            std::fill(posW_.begin(), posW_.end(), 0.0f);
-        }
-        std::fill(fieldAcc_.begin(), fieldAcc_.end(), 0.0f);
-        std::fill(fieldW_.begin(), fieldW_.end(), 0.0f);
+        std::fill(rotW_.begin(), rotW_.end(), 0.0f);
+        std::fill(posW_.begin(), posW_.end(), 0.0f);
         for (std::size_t b = 0; b < n; ++b) {
             accRot_[b] = Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
             accPos_[b] = Vector3::zero;
         }
-        Vector3 layerRootPos = Vector3::zero;
-        Quaternion layerRootRot(0.0f, 0.0f, 0.0f, 0.0f);
-        float layerRootW = 0.0f;
-        bool layerTurns = false;  // some clip of the layer turns the root
+        root.BeginLayer();
 
-        for (std::size_t i = first; i < p; ++i) {
-            const ClipPlay& play = plays[i];
-            const AnimationClip& clip = *play.clip;
-            const bool movesRoot = clip.hasRootMotion() && blend.root;
-            // Unposed, a clip only moves the root, raises events and writes fields: one doing none is passed by.
-            if (!writePose && !movesRoot && clip.fieldCurves().empty() &&
-                !(collectEvents && play.heaviestOfState && !clip.events().empty()))
-                continue;
-            const ClipBinding* found = FindBinding(&clip);
+        for (const ClipPlay& play : layerPlays) {
+            ClipBinding* found = FindBinding(play.clip);
             if (!found) continue;  // a clip swapped in after binding waits for the rebind
-            const ClipBinding& binding = *found;
+            const AnimationClip& clip = *play.clip;
+            ClipBinding& binding = *found;
             const float w = play.weight;
-            const auto& curves = clip.fieldCurves();
-            if (writePose || !curves.empty()) {
-                const float t = LocalTime(play.time, clip.length(), play.looping);
-                const int timelines = clip.timelineCount();
-                keys_.resize(static_cast<std::size_t>(timelines));
-                alphas_.resize(static_cast<std::size_t>(timelines));
-                for (int k = 0; k < timelines; ++k)
-                    AnimationClip::Locate(clip.timeline(k), t, keys_[static_cast<std::size_t>(k)],
-                                          alphas_[static_cast<std::size_t>(k)]);
-            }
+            LocateKeys(play);
 
             const auto& rotations = clip.rotationTracks();
-            for (std::size_t r = 0; r < rotations.size() && writePose; ++r) {
+            for (std::size_t r = 0; r < rotations.size(); ++r) {
                 const int b = binding.rotation[r];
                 if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
                 const auto& track = rotations[r];
@@ -414,7 +496,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 rotW_[static_cast<std::size_t>(b)] += w;
             }
             const auto& positions = clip.positionTracks();
-            for (std::size_t r = 0; r < positions.size() && writePose; ++r) {
+            for (std::size_t r = 0; r < positions.size(); ++r) {
                 const int b = binding.position[r];
                 if (b < 0 || (allowed && !(*allowed)[static_cast<std::size_t>(b)])) continue;
                 const auto& track = positions[r];
@@ -426,20 +508,8 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 accPos_[static_cast<std::size_t>(b)] += v * w;
                 posW_[static_cast<std::size_t>(b)] += w;
             }
-            for (std::size_t c = 0; c < curves.size(); ++c) {
-                const int f = binding.field[c];
-                if (f < 0 || curves[c].values.empty()) continue;
-                const std::size_t k = static_cast<std::size_t>(keys_[static_cast<std::size_t>(curves[c].timeline)]);
-                const float a = alphas_[static_cast<std::size_t>(curves[c].timeline)];
-                const float v = a > 0.0f ? curves[c].values[k] + (curves[c].values[k + 1] - curves[c].values[k]) * a
-                                         : curves[c].values[k];
-                fieldAcc_[static_cast<std::size_t>(f)] += v * w;
-                fieldW_[static_cast<std::size_t>(f)] += w;
-            }
-            if (movesRoot) {
-                AddRootMotion(play, w, layerRootPos, layerRootRot, layerRootW);
-                layerTurns = layerTurns || clip.hasRootRotation();
-            }
+            SampleFields(clip, binding, w);
+            if (clip.hasRootMotion() && blend.root) root.Add(play, binding, w);
             if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
             if (feet_.active() && binding.legs) {
                 if (additive) feet_.AddAdditiveClip(layer);
@@ -473,29 +543,9 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
                 }
             }
         }
-        for (std::size_t f = 0; f < fields_.size(); ++f) {
-            if (fieldW_[f] <= 0.0f) continue;
-            const float cover = std::min(fieldW_[f], 1.0f);
-            const float below = fields_[f].written ? fieldValue_[f] : fieldAcc_[f] / fieldW_[f];
-            const float layerValue = fieldAcc_[f] + below * (1.0f - cover);
-            fieldValue_[f] = fields_[f].written ? below + (layerValue - below) * layerWeight : layerValue;
-            fields_[f].written = true;
-        }
-        if (layerRootW > 0.0f) {
-            const float cover = std::min(layerRootW, 1.0f);
-            const Vector3 lp = layerRootPos + rootPos * (1.0f - cover);
-            const float wgt = hasRootMotion_ ? layerWeight : 1.0f;
-            rootPos = Vector3::LerpUnclamped(rootPos, lp, wgt);
-            // Clips that only move the root leave it unturned: no rotations to mix.
-            if (layerTurns || rootTurns) {
-                Accumulate(layerRootRot, rootRot, 1.0f - cover, rootRot);
-                const Quaternion lr = NormalizeOr(layerRootRot, rootRot);
-                rootRot = Nlerp(rootRot, lr, wgt);
-                rootTurns = true;
-            }
-            hasRootMotion_ = true;
-        }
-    }
+        BlendFields(layerWeight);
+        root.EndLayer(layerWeight);
+    });
 
     for (std::size_t b = 0; b < n; ++b) {
         const Bone& bone = bones_[b];
@@ -513,8 +563,43 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         written.hipsPosition = pos_[static_cast<std::size_t>(legBone_[FootPlacement::kHips])];
         feet_.SetPose(written);
     }
-    rootDeltaPosition_ = rootPos;
-    rootDeltaRotation_ = rootRot;
+    FinishRoot(root);
+}
+
+void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights,
+                                    bool collectEvents) {
+    // Only what is seen without the pose: root motion, field values and events. The playback lists only the
+    // clips that do one of them, so this walks a short list.
+    events_.clear();
+    feet_.SkipEvaluation();
+    const bool anyFields = !fields_.empty();
+    if (anyFields) BeginFields();
+    RootMix root;
+    ForEachLayer(plays, layerWeights, [&](int layer, float layerWeight, std::span<const ClipPlay> layerPlays) {
+        const bool movesRoot =
+            static_cast<std::size_t>(layer) >= layerBlend_.size() || layerBlend_[static_cast<std::size_t>(layer)].root;
+        root.BeginLayer();
+        for (const ClipPlay& play : layerPlays) {
+            ClipBinding* binding = FindBinding(play.clip);
+            if (!binding) continue;  // a clip swapped in after binding waits for the rebind
+            const AnimationClip& clip = *play.clip;
+            if (anyFields && !clip.fieldCurves().empty()) {
+                LocateKeys(play);
+                SampleFields(clip, *binding, play.weight);
+            }
+            if (movesRoot && clip.hasRootMotion()) root.Add(play, *binding, play.weight);
+            if (collectEvents && play.heaviestOfState && play.weight > 0.0f) CollectEvents(play);
+        }
+        if (anyFields) BlendFields(layerWeight);
+        root.EndLayer(layerWeight);
+    });
+    FinishRoot(root);
+}
+
+void PoseEvaluator::FinishRoot(const RootMix& root) {
+    hasRootMotion_ = root.moved();
+    rootDeltaPosition_ = root.position();
+    rootDeltaRotation_ = root.rotation();
 }
 
 void PoseEvaluator::ApplyFields() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <span>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,23 @@ private:
         std::array<int, FootPlacement::kChain> legRotation{};  // rotation track per leg-chain bone, -1: none
         int hipsPosition = -1;                                 // position track of the hips, -1: none
         bool legs = false;                                     // moves some bone of the leg chain
+        // The root's pose at the clip time last sampled, and the clip edits it was sampled under.
+        float rootTime = std::numeric_limits<float>::quiet_NaN();
+        std::uint64_t rootEdits = 0;
+        Vector3 rootPosition;
+        Quaternion rootRotation = Quaternion::identity;
     };
 
     int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
     void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
-    const ClipBinding* FindBinding(const AnimationClip* clip) const;
-    void AddRootMotion(const ClipPlay& play, float weight, Vector3& position, Quaternion& rotation, float& total) const;
+    ClipBinding* FindBinding(const AnimationClip* clip);
+    class RootMix;
+    void EvaluateUnposed(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, bool collectEvents);
+    void FinishRoot(const RootMix& root);
+    void LocateKeys(const ClipPlay& play);
+    void BeginFields();
+    void SampleFields(const AnimationClip& clip, const ClipBinding& binding, float weight);
+    void BlendFields(float layerWeight);
     void CollectEvents(const ClipPlay& play);
     void BindFeet(Transform& root, const AnimatorController* layers);
     FootPlacement::LegSample SampleLegs(const AnimationClip& clip, const ClipBinding& binding) const;

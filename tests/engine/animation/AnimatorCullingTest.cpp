@@ -1,11 +1,20 @@
 // Animator culling: what runs while no renderer under the animator is inside a camera's view (the cameras cull
 // without a window too, so these run headless).
+#include "engine/animation/AvatarMask.h"
+#include "engine/animation/BlendTree.h"
 #include "engine/animation/HumanoidRig.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "tests/engine/animation/AnimationTestWorld.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace AnimationTest {
 namespace {
@@ -87,6 +96,203 @@ TEST_F(Culling, EachModeOnAndOffScreen) {
         Destroy(a->gameObject());
         Frame(0.0);
     }
+}
+
+// What game code hears from a figure: its clip events and its state behaviours' calls, in order.
+struct Journal : Behaviour {
+    ENGINE_COMPONENT(Journal)
+public:
+    std::vector<std::string> lines;
+    void Step() { lines.push_back("step"); }
+    void Shout(const std::string& what) { lines.push_back("shout " + what); }
+    static void DeclareMessages(MessageTable& m) {
+        m.Add("Step", &Journal::Step);
+        m.Add("Shout", &Journal::Shout);
+    }
+};
+
+struct StateLog : StateMachineBehaviour {
+    static void Note(Animator& a, const char* what, const AnimatorStateInfo& info, int layer) {
+        a.GetComponent<Journal>()->lines.push_back(
+            fmt::format("{} {} {} {:.6f}", what, layer, info.fullPathHash, info.normalizedTime));
+    }
+    void OnStateEnter(Animator& a, const AnimatorStateInfo& info, int layer) override { Note(a, "enter", info, layer); }
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo& info, int layer) override { Note(a, "update", info, layer); }
+    void OnStateExit(Animator& a, const AnimatorStateInfo& info, int layer) override { Note(a, "exit", info, layer); }
+};
+
+AnimationEvent Event(float time, std::string function, std::string text = {}) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = std::move(function);
+    if (!text.empty()) {
+        e.parameter = AnimationEventParameter::String;
+        e.stringParameter = std::move(text);
+    }
+    return e;
+}
+
+// Three layers as a game figure has them: locomotion with root motion and footstep events (a blend tree, a
+// turning run, a jump from any state), a masked upper body whose clips mostly only pose bones (a culled update
+// lists none of those, yet its states and behaviours must carry on; the wave raises an event), and an additive
+// layer whose clip switches a lamp.
+std::shared_ptr<AnimatorController> Figure() {
+    auto c = std::make_shared<AnimatorController>("Figure");
+    c->AddParameter("Speed", AnimatorControllerParameterType::Float);
+    c->AddParameter("Moving", AnimatorControllerParameterType::Bool);
+    c->AddParameter("Jump", AnimatorControllerParameterType::Trigger);
+    c->AddParameter("Aim", AnimatorControllerParameterType::Bool);
+    c->AddParameter("Wave", AnimatorControllerParameterType::Int);
+
+    auto idle = World::MarkerClip("idle", 0.0f, 1.0f, true);
+    idle->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 0.2f}}});
+    idle->AddEvent(Event(0.5f, "Step"));
+    auto walk = World::MarkerClip("walk", 0.5f, 1.0f, true);
+    walk->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {0.5f, {0.05f, 0, 0.6f}}, {1.0f, {0, 0, 1.0f}}});
+    walk->AddEvent(Event(0.25f, "Step"));
+    walk->AddEvent(Event(0.75f, "Shout", "walk"));
+    auto run = World::MarkerClip("run", 1.0f, 0.6f, true);
+    run->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {0.6f, {0, 0, 1.8f}}},
+                           {{0.0f, Quaternion::identity}, {0.6f, Quaternion::Euler(0, 20, 0)}});
+    run->AddEvent(Event(0.3f, "Step"));
+    auto jump = World::MarkerClip("jump", 2.0f, 0.8f);
+    jump->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {0.4f, {0, 0.5f, 0.5f}}, {0.8f, {0, 0, 1.0f}}},
+                            {{0.0f, Quaternion::identity}, {0.8f, Quaternion::Euler(0, -15, 0)}});
+    jump->AddEvent(Event(0.7f, "Shout", "land"));
+
+    auto& base = c->AddLayer("Base Layer");
+    auto tree = std::make_shared<BlendTree>();
+    tree->blendParameter = "Speed";
+    tree->AddChild(walk, 0.0f);
+    tree->AddChild(run, 1.0f);
+    auto& idleState = base.AddState("Idle", idle);
+    auto& locomotion = base.AddState("Locomotion", tree);
+    auto& jumpState = base.AddState("Jump", jump);
+    jumpState.AddStateMachineBehaviour<StateLog>();
+    auto& go = idleState.AddTransition("Locomotion");
+    go.AddCondition(AnimatorConditionMode::If, "Moving");
+    go.duration = 0.2f;
+    auto& stop = locomotion.AddTransition("Idle");
+    stop.AddCondition(AnimatorConditionMode::IfNot, "Moving");
+    stop.hasFixedDuration = false;
+    stop.duration = 0.3f;
+    auto& leap = base.AddAnyStateTransition("Jump");
+    leap.AddCondition(AnimatorConditionMode::If, "Jump");
+    leap.duration = 0.1f;
+    leap.canTransitionToSelf = false;
+    auto& land = jumpState.AddTransition("Idle");
+    land.hasExitTime = true;
+    land.exitTime = 0.9f;
+    land.duration = 0.1f;
+
+    auto& upper = c->AddLayer("Upper");
+    upper.defaultWeight = 0.6f;
+    upper.avatarMask = std::make_shared<AvatarMask>();
+    upper.avatarMask->SetHumanoidBodyPartActive(AvatarMaskBodyPart::Root, false);
+    auto aimClip = World::MarkerClip("aim", 3.0f, 0.5f, true);
+    aimClip->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {0.5f, {5, 0, 0}}});  // masked off: never moves the figure
+    auto& relaxed = upper.AddState("Relaxed", World::MarkerClip("relaxed", 0.0f, 1.0f, true));
+    auto& aiming = upper.AddState("Aiming", aimClip);
+    auto waveClip = World::MarkerClip("wave", 4.0f, 0.4f);
+    waveClip->AddEvent(Event(0.2f, "Shout", "wave"));
+    auto& waving = upper.AddState("Waving", waveClip);
+    for (AnimatorState* s : {&relaxed, &aiming, &waving}) s->AddStateMachineBehaviour<StateLog>();
+    relaxed.AddTransition("Aiming").AddCondition(AnimatorConditionMode::If, "Aim");
+    aiming.AddTransition("Relaxed").AddCondition(AnimatorConditionMode::IfNot, "Aim");
+    relaxed.AddTransition("Waving").AddCondition(AnimatorConditionMode::Equals, "Wave", 2.0f);
+    auto& waved = waving.AddTransition("Relaxed");
+    waved.hasExitTime = true;
+    waved.exitTime = 1.0f;
+
+    auto& lamp = c->AddLayer("Lamp");
+    lamp.blendingMode = AnimatorLayerBlendingMode::Additive;
+    lamp.defaultWeight = 1.0f;
+    auto blink = World::MarkerClip("blink", 0.0f, 0.5f, true);
+    blink->SetCurve("Lamp", "GameObject", "m_IsActive", {{0.0f, 1.0f}, {0.3f, 0.0f}, {0.5f, 0.0f}});
+    lamp.AddState("Blink", blink);
+    return c;
+}
+
+// What game code can read off a figure after a frame, but where it stands (its start differs).
+std::vector<std::string> Observe(Animator* a) {
+    std::vector<std::string> seen;
+    for (int l = 0; l < a->layerCount(); ++l) {
+        const AnimatorStateInfo now = a->GetCurrentAnimatorStateInfo(l);
+        const AnimatorStateInfo next = a->GetNextAnimatorStateInfo(l);
+        seen.push_back(fmt::format("layer {}: {} at {:.6f}, next {} at {:.6f}, transition {:.6f}", l, now.fullPathHash,
+                                   now.normalizedTime, next.fullPathHash, next.normalizedTime,
+                                   a->GetAnimatorTransitionInfo(l).normalizedTime));
+    }
+    const Vector3 turn = a->transform()->eulerAngles();
+    seen.push_back(fmt::format("delta {:.5f} {:.5f} {:.5f}, velocity {:.4f} {:.4f} {:.4f}", a->deltaPosition().x,
+                               a->deltaPosition().y, a->deltaPosition().z, a->velocity().x, a->velocity().y,
+                               a->velocity().z));
+    seen.push_back(fmt::format("turn {:.3f} {:.3f} {:.3f}", turn.x, turn.y, turn.z));
+    seen.push_back(fmt::format("speed {:.6f}, lamp {}", a->GetFloat("Speed"),
+                               a->transform()->Find("Lamp")->gameObject()->activeSelf()));
+    return seen;
+}
+
+TEST_F(Culling, AnUnseenFigureChangesStatesHearsEventsAndMovesAsASeenOne) {
+    auto controller = Figure();
+    auto figure = [&](const Vector3& at) {
+        Animator* a = MakeAnimated(controller, "Figure");
+        GameObject::Create("Lamp", a->transform());
+        a->gameObject()->AddComponent<Journal>();
+        a->transform()->SetPosition(at);
+        GameObject* body = CreatePrimitive(PrimitiveType::Cube);
+        body->transform()->SetParent(Marker(a), false);
+        a->SetApplyRootMotion(true);
+        a->SetCullingMode(AnimatorCullingMode::CullUpdateTransforms);
+        a->Rebind();  // the lamp came after the controller: bind its curve
+        return a;
+    };
+    const Vector3 inView(0, 0, 10), behind(0, 0, -10);
+    Animator* seen = figure(inView);
+    Animator* unseen = figure(behind);
+    int lampSwitches = 0;
+    bool lampWas = true;
+    float posed = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (Animator* a : {seen, unseen}) {
+            switch (frame) {
+                case 10: a->SetBool("Moving", true); a->SetFloat("Speed", 0.3f); break;
+                case 30: a->SetBool("Aim", true); break;
+                case 45: a->SetFloat("Speed", 1.0f); break;
+                case 80: a->SetTrigger("Jump"); break;
+                case 100: a->SetBool("Aim", false); a->SetInteger("Wave", 2); break;
+                case 125: a->SetInteger("Wave", 0); break;
+                case 170: a->SetBool("Moving", false); break;
+                case 210: a->CrossFade("Locomotion", 0.25f, 0); break;
+                default: break;
+            }
+            if (frame >= 130 && frame < 160) a->SetFloat("Speed", 0.2f, 0.3f, 0.02f);
+        }
+        Frame(0.02);
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        if (frame > 0) {
+            ASSERT_FALSE(seen->culledLastFrame());
+            ASSERT_TRUE(unseen->culledLastFrame());
+        }
+        ASSERT_EQ(Observe(seen), Observe(unseen));
+        const Vector3 walked = seen->transform()->position() - inView;
+        ASSERT_LT(Vector3::Distance(walked, unseen->transform()->position() - behind), 1e-4f) << walked.z;
+        const bool lamp = seen->transform()->Find("Lamp")->gameObject()->activeSelf();
+        lampSwitches += lamp != lampWas;
+        lampWas = lamp;
+        posed = std::max(posed, MarkerX(seen));
+        ASSERT_EQ(MarkerX(unseen), 0.0f) << "the unseen one is never posed";
+    }
+    const auto& heard = seen->GetComponent<Journal>()->lines;
+    EXPECT_EQ(unseen->GetComponent<Journal>()->lines, heard);
+    auto count = [&](const std::string& line) { return std::count(heard.begin(), heard.end(), line); };
+    EXPECT_GE(count("step"), 4);
+    EXPECT_EQ(count("shout land"), 1);
+    EXPECT_EQ(count("shout wave"), 1);
+    EXPECT_GT(count("shout walk"), 0);
+    EXPECT_GT(lampSwitches, 10);
+    EXPECT_GT(seen->transform()->position().z - inView.z, 2.0f);
+    EXPECT_GT(posed, 0.5f) << "the seen one is posed";
 }
 
 TEST_F(Culling, RootMotionMovesACulledFigureIntoViewWhereItPosesAgain) {
