@@ -34,6 +34,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
+    {"vehicle use", &BuildVehicleUseStep},
     {"navigation", &BuildNavigationStep},
 };
 
