@@ -50,6 +50,7 @@ namespace {
 class RobotsScene : public GamePlayWorld {
 protected:
     void Load() {
+        SkipIntro();
         LoadCity();
         Step(2);
         hub = PlayerInteractionsManager::Instance();
@@ -74,9 +75,8 @@ protected:
         PlaceRobot(lane);
     }
     void PlaceRobot(const Vector3& at) {
-        robot->rigidbody->SetPosition(at);
-        robot->rigidbody->SetRotation(Engine::Quaternion::Euler(0, 270, 0));
-        robot->transform()->SetPositionAndRotation(at, Engine::Quaternion::Euler(0, 270, 0));
+        PlaceHero(at);
+        robot->transform()->SetRotation(Engine::Quaternion::Euler(0, 270, 0));
         RunFor(1.2);  // settled, and past the try gate
     }
     GameObject* Block(const Vector3& at, const Vector3& size) {
@@ -151,6 +151,7 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
     EXPECT_EQ(hub->LastDrivableVehicle.Get(), car);
     EXPECT_EQ(robot->transform()->parent(), car->transform()) << "he rides inside";
     EXPECT_NE(car->Controller(), nullptr) << "and drives it";
+    EXPECT_FALSE(robot->enabled()) << "his own control is off while he is the car";
 
     const Vector3 start = car->transform()->position();
     CPIM::SetAxis("Vertical", 1.0f);
@@ -173,6 +174,7 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
     EXPECT_EQ(robot->transform()->parent(), nullptr);
     EXPECT_TRUE(transformer->robotModel->activeSelf());
     EXPECT_FALSE(robot->rigidbody->isKinematic());
+    EXPECT_TRUE(robot->enabled()) << "his own control is back";
     EXPECT_FALSE(Game::GlobalComponent::PoolManager::Instance().IsInUse(car->gameObject())) << "the car went back to its pool";
 
     // The pooled car keeps its own health from now on.
@@ -222,8 +224,7 @@ TEST_F(RobotsScene, TheHeroWalksTheSpiderMechAHundredMetresAndGetsOut) {
     spider->MainRigidbody()->SetPosition(at);
     spider->transform()->SetPositionAndRotation(at, Engine::Quaternion::Euler(0, 90, 0));
     RunFor(1.0);
-    hub->InstantEnterVehicle(spider);
-    ASSERT_TRUE(hub->inVehicle);
+    GetInThroughOffer(spider, BesideDoor(*spider));
     ASSERT_NE(dynamic_cast<Game::Mech::MechSpiderController*>(spider->Controller()), nullptr);
     RunFor(2.0);  // stands up
     const Vector3 start = spider->transform()->position();

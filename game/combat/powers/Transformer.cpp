@@ -9,6 +9,7 @@
 #include "game/city/SmartHumanoidController.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
+#include "game/hero/DontGoThroughThings.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/PointSoundManager.h"
@@ -66,6 +67,7 @@ void Transformer::Init(TransformerForm form) {
         box->gameObject()->SetActive(false);
     }
     owner = GetComponent<::HitEntity>();
+    dontGoThroughThings = GetComponent<::DontGoThroughThings>();
     rb = GetComponent<Engine::RigidBody>();
     // A change stopped half-way left the robot hidden, frozen and without its animator.
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(false);
@@ -158,6 +160,7 @@ void Transformer::SetNpcController(bool enabled) {
 Engine::Routine Transformer::TransformToCarCorutine() {
     transformating = true;
     if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(false);
         auto* cameras = Game::Character::CameraManager::Instance();
         if (auto* mode = cameras ? cameras->GetCurrentCameraMode() : nullptr) mode->SetCameraConfigMode("Default");
         using Game::Character::CameraEffects::EffectManager;
@@ -183,6 +186,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     if (Engine::GameObject* model = robotModel.Get()) model->SetActive(false);
     currentForm = TransformerForm::Car;
     if (Engine::BoxCollider* box = transformationCollider.Get()) box->gameObject()->SetActive(false);
+    if (isPlayer) SetHeroExit(false);
 
     PoolManager* pools = PoolManager::TryInstance();
     Engine::GameObject* taken = pools && carPrefab.Get() ? pools->GetFromPool(carPrefab.Get()) : nullptr;
@@ -210,13 +214,30 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     transformating = false;
     if (isPlayer) {
         if (auto* hub = PlayerInteractionsManager::Instance(); hub && vehicle) hub->InstantEnterVehicle(vehicle, true);
+        SetHeroExit(true);
     } else {
         SetNpcController(false);
     }
 }
 
+void Transformer::SetHeroExit(bool started) {
+    auto* controller = mainController.Get();
+    if (!controller) return;
+    if (started) {
+        controller->ExitAnimStart();
+    } else {
+        controller->ExitAnimEnd();
+    }
+}
+
 void Transformer::LeaveCarAsHero() {
+    SetHeroExit(true);
     if (auto* hub = PlayerInteractionsManager::Instance()) hub->InstantExitVehicle();
+}
+
+void Transformer::ResetTunnellingGuard() {
+    // The robot was put beside the car: the guard's next cast starts there, not inside the car.
+    if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetPrevPostion(transform()->position() + guard->offset);
 }
 
 void Transformer::PlaceBesideCar(Engine::GameObject* carObject) {
@@ -258,12 +279,17 @@ Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameOb
         car = given;
     }
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(true);
-    if (!isPlayer) SetNpcController(false);
+    if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(false);
+    } else {
+        SetNpcController(false);
+    }
     SetTransformationModel(true, animationDirection);
 
     Engine::GameObject* carObject = car.Get();
     if (isPlayer) LeaveCarAsHero();
     PlaceBesideCar(carObject);
+    if (isPlayer) ResetTunnellingGuard();
     ReleaseCar(carObject);
     Log("Started to lose the transformation");
     co_await Engine::WaitSeconds(timeToTransformation);
@@ -273,7 +299,10 @@ Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameOb
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(true);
     currentForm = TransformerForm::Robot;
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(false);
-    if (!isPlayer) {
+    if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(true);
+        SetHeroExit(false);
+    } else {
         SetNpcController(true);
         Game::Enemy::BaseNPC* npc = baseNpc.Get();
         if (::HitEntity* victim = target.Get(); victim && npc) {
@@ -291,10 +320,15 @@ void Transformer::ResetToRobotForm() {
     Engine::GameObject* carObject = car.Get();
     if (isPlayer) LeaveCarAsHero();
     PlaceBesideCar(carObject);
+    if (isPlayer) ResetTunnellingGuard();
     ReleaseCar(carObject);
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(true);
     currentForm = TransformerForm::Robot;
-    if (!isPlayer) SetNpcController(true);
+    if (isPlayer) {
+        SetHeroExit(false);
+    } else {
+        SetNpcController(true);
+    }
 }
 
 void Transformer::Update() {
