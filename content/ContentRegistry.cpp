@@ -12,6 +12,7 @@
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
+#include "content/templates/vehicles/RobotCarTemplates.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
+    Vehicles::RobotCarTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();

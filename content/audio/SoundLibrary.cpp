@@ -335,6 +335,29 @@ void UIClick(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 4000.0f)).Shape(Envelope::Hit(0.0002f, 0.002f)), 0.3f);
 }
 
+// A robot folding up: servo whines sweeping up and down over the plates' clanks.
+void Transformation(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    for (int k = 0; k < 4; ++k) {
+        const double at = n * k / 4.0;
+        const bool up = k % 2 == 0;
+        Signal servo = Signal::Sine(R, n / 4.0, up ? 300.0f : 900.0f, up ? 900.0f : 300.0f).Shape({.attack = 0.03f, .decay = 0.3f});
+        out.Mix(servo, 0.35f, at);
+        Signal clank = Signal::Noise(R, 0.08, rng).Filter(Biquad::BandPass(R, 1800.0f, 3.0f)).Shape(Envelope::Hit(0.001f, 0.03f));
+        out.Mix(clank, 0.8f, at + n / 4.0 - 0.08);
+    }
+}
+
+// A refusal: a short low buzz falling in two steps, with a rasp of noise.
+void Fail(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 600.0f, 2.0f)).Shape({.attack = 0.005f, .decay = 0.3f}), 0.15f);
+    out.Mix(Signal::Sine(R, n * 0.5, 320.0f, 320.0f).Shape({.attack = 0.005f, .decay = 0.12f}), 0.6f);
+    out.Mix(Signal::Sine(R, n * 0.5, 220.0f, 220.0f).Shape({.attack = 0.005f, .decay = 0.15f}), 0.6f, n * 0.5);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -367,6 +390,8 @@ constexpr SoundRow kSounds[] = {
     {"CarCrash", 1.0, false, 743, &CarCrash},
     {"CarCrashStrong", 1.6, false, 744, &CarCrashStrong},
     {"CarBlast", 2.5, false, 751, &CarBlast},
+    {"Transformation", 1.6, false, 761, &Transformation},
+    {"Fail", 0.4, false, 762, &Fail},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -2,13 +2,12 @@
 // police car started as the traffic manager starts one chases the still hero down the street, stops next to him and its driver gets out; a frame of it is kept
 // (police_stop.png in the test's working directory).
 #include "content/ContentRegistry.h"
-#include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayRoadsWorld.h"
 
 #include "game/city/BaseNPC.h"
 #include "game/foundation/PoolManager.h"
@@ -31,25 +30,13 @@ using Engine::Vector3;
 
 namespace {
 
-class DriversScene : public Engine::Testing::TestWorld {
-protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayDrivers", [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
-    }
-    static float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-};
+using DriversScene = GamePlayRoadsWorld;
 
 }  // namespace
 
 TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsOut) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
-    Engine::SceneManager::LoadSceneImmediate("GamePlayDrivers");
+    LoadRoads();
     Step(2);
     ASSERT_NE(DriverPoseHandler::Instance(), nullptr);
     auto* hub = PlayerInteractionsManager::Instance();
@@ -60,11 +47,7 @@ TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsO
 
     // The far lane of the street with the parked row, the hero standing in it 90 m ahead of the police car.
     const Vector3 kerb = Content::ParkingSpots(hero->transform()->position(), 1)[0];
-    const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
-    float farLane = kerb.z;
-    for (const auto& street : layout.eastWest)
-        if (std::abs(street.coordinate + street.halfWidth() - Content::City::CityMetrics::LaneWidth * 0.5f - kerb.z) < 0.01f)
-            farLane = street.coordinate - street.halfWidth() + Content::City::CityMetrics::LaneWidth * 0.5f;
+    const float farLane = FarLane(kerb);
     hero->transform()->SetPosition({kerb.x + 40.0f, 0.0f, farLane});
     Step(2);
 

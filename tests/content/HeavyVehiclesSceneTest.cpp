@@ -14,7 +14,8 @@
 #include "game/vehicles/DrivableMech.h"
 #include "game/vehicles/DrivableTank.h"
 #include "game/vehicles/controllers/HelicopterController.h"
-#include "game/vehicles/controllers/LauncherBlast.h"
+#include "game/combat/weapons/Projectile.h"
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/vehicles/controllers/MechAnimationController.h"
 #include "game/vehicles/controllers/TankGunController.h"
 
@@ -158,14 +159,20 @@ TEST_F(HeavyVehiclesScene, TheHeroDrivesTheTankAHundredMetresFiresAndGetsOut) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     auto* gun = tank->gunControll.Get();
     ASSERT_NE(gun, nullptr);
-    auto* blast = gun->Cannon()->GetComponent<Game::Vehicle::LauncherBlast>();
+    ASSERT_NE(dynamic_cast<Game::Weapons::RangeWeaponProjectile*>(gun->Cannon()), nullptr) << "the cannon fires shells";
     CPIM::SetButtonDown("Fire");
+    Step(2);
+    CPIM::SetButtonUp("Fire");
     std::string path;
     const auto image = DrawnFrames::Capture("firing_tank.png", [this] { Step(); }, &path);
-    CPIM::SetButtonUp("Fire");
     ASSERT_TRUE(image.has_value()) << path;
     EXPECT_EQ(gun->Shots(), 1);
-    EXPECT_EQ(blast->blasts, 1) << "the shell exploded";
+    const auto shells = Engine::Object::FindObjectsOfType<Game::Weapons::Projectile>();
+    ASSERT_EQ(shells.size(), 1u) << "a shell in flight";
+    EXPECT_GT(Vector3::Dot(shells.front()->transform()->position() - tank->MainGunOut->transform()->position(),
+                           tank->MainGunOut->transform()->forward()),
+              1.0f)
+        << "out of the barrel";
     GetOut();
 }
 

@@ -33,6 +33,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"vehicles", &BuildVehiclesStep},
     {"drivers", &BuildDriversStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
+    {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
     {"navigation", &BuildNavigationStep},

@@ -78,6 +78,7 @@ bool BuildCombosStep(GamePlayBuild& build);
 bool BuildVehiclesStep(GamePlayBuild& build);
 bool BuildDriversStep(GamePlayBuild& build);
 bool BuildHeavyVehiclesStep(GamePlayBuild& build);
+bool BuildRobotsStep(GamePlayBuild& build);
 bool BuildTwoWheelersStep(GamePlayBuild& build);
 bool BuildPackageCarsStep(GamePlayBuild& build);
 bool BuildVehicleUseStep(GamePlayBuild& build);
@@ -89,5 +90,7 @@ Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
 // The spots of the helicopter, the tank and the mech, in that order.
 std::vector<Engine::Vector3> HeavyVehicleSpots(const Engine::Vector3& start);
+// The spots of the spider mech and the parked robot car, in that order.
+std::vector<Engine::Vector3> RobotSpots(const Engine::Vector3& start);
 
 }  // namespace Content

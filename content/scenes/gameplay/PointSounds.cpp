@@ -26,7 +26,8 @@ Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build) {
     sounds->pointSound = Engine::Templates::Get("PointSound");
     const std::pair<TypeOfSound, const char*> table[] = {
         {TypeOfSound::Explosion, "CarBlast"},      {TypeOfSound::Explosion, "Explosion"},   {TypeOfSound::CarHit, "CarHit"},
-        {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"}};
+        {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"},
+        {TypeOfSound::TransformationMain, "Transformation"}, {TypeOfSound::Fail, "Fail"}};
     for (const auto& [type, name] : table) {
         Game::GlobalComponent::AudioClipConfig config;
         config.name = name;

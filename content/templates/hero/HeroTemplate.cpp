@@ -8,7 +8,9 @@
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroIdleVariants.h"
 #include "content/templates/hero/HeroPowerKit.h"
+#include "content/templates/hero/RobotForms.h"
 #include "content/templates/hero/RopeVisual.h"
+#include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/weapons/WeaponKit.h"
 
 #include "game/combat/powers/SuperKick.h"
@@ -199,12 +201,12 @@ void Cape(GameObject& model, Engine::CapsuleCollider* body) {
     cape->AddComponent<CloakResetter>()->cloak = cloth;
 }
 
-void BuildHero(GameObject& root) {
+void BuildHero(GameObject& root, const Figures::FigureLook& look) {
     using Audio::SoundLibrary;
     root.SetTag(ProjectSettings::Tag("Player"));
     root.SetLayer(ProjectSettings::Layer("Character"));
     GameObject* model = GameObject::Create("Model", root.transform());
-    Figures::HumanoidFigure::Build(*model, Figures::FigureLooks::Hero());
+    Figures::HumanoidFigure::Build(*model, look);
     model->AddComponent<StuffHelper>();
 
     auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
@@ -271,7 +273,7 @@ void BuildHero(GameObject& root) {
     ClimbSensors(root);
     Engine::Transform* hand = FindBone(*model, "mixamorig:RightHand");
     controller->rope = RopeVisual::Build(root.transform(), hand ? hand : root.transform());
-    Cape(*model, capsule);
+    if (look.cape) Cape(*model, capsule);
 
     auto* hero = root.AddComponent<Player>();
     hero->Faction = CC::Faction::Player;
@@ -321,6 +323,14 @@ void BuildHero(GameObject& root) {
     helper->Initializer = initializer;
 }
 
+// The robot hero: the hero in steel plating who folds into the robot car at the Action control.
+void BuildRobotHero(GameObject& root) {
+    BuildHero(root, RobotForms::Look());
+    auto* hero = root.GetComponent<Player>();
+    hero->IsTransformer = true;
+    hero->Transformer = RobotForms::Build(root, hero->rootModel.Get(), Vehicles::CarTemplates::RobotCar, true);
+}
+
 }  // namespace
 
 const std::vector<StatsMas>& HeroTemplate::UpgradeRows() {
@@ -360,7 +370,8 @@ const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
 void HeroTemplate::Register() {
     HeroPowerKit::Register();
     HeroIdleVariants::RegisterBehaviours();
-    Engine::Templates::Register(kName, &BuildHero);
+    Engine::Templates::Register(kName, [](GameObject& root) { BuildHero(root, Figures::FigureLooks::Hero()); });
+    Engine::Templates::Register(kRobotName, &BuildRobotHero);
 }
 
 }  // namespace Content::Hero

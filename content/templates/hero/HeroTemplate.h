@@ -15,6 +15,8 @@ namespace Content::Hero {
 class HeroTemplate {
 public:
     static constexpr const char* kName = "Hero";
+    // The robot hero, who folds into the robot car "Car_Robot" and back (RobotForms).
+    static constexpr const char* kRobotName = "Hero_Robot";
     static constexpr float Mass = 70.0f;
     static constexpr float Height = 1.78f;
     static constexpr float Radius = 0.3f;

@@ -362,6 +362,14 @@ void CarTemplates::AddControllerSounds(GameObject& root, Game::Vehicle::VehicleC
     }
 }
 
+void CarTemplates::BuildRobotCar(GameObject& root, bool heroForm) {
+    if (heroForm) {
+        BuildCar<Game::Vehicle::DrivableCarForTransformer>(root, kRobotCar);
+    } else {
+        BuildCar(root, kRobotCar);
+    }
+}
+
 void CarTemplates::RegisterTemplates() {
     Effects::VehicleEffects::RegisterTemplates();
     Engine::Templates::Register("CarController", [](GameObject& root) { BuildController(root); });
@@ -377,9 +385,7 @@ void CarTemplates::RegisterTemplates() {
     }
     Engine::Templates::Register(std::string("CarParts_") + kRobotCar.name, [](GameObject& root) { BuildParts(root, kRobotCar); });
     Engine::Templates::Register(std::string("Wreck_") + kRobotCar.name, [](GameObject& root) { BuildWreck(root, kRobotCar); });
-    Engine::Templates::Register(TemplateName(kRobotCar), [](GameObject& root) {
-        BuildCar<Game::Vehicle::DrivableCarForTransformer>(root, kRobotCar);
-    });
+    Engine::Templates::Register(TemplateName(kRobotCar), [](GameObject& root) { BuildRobotCar(root, true); });
 }
 
 }  // namespace Content::Vehicles

@@ -39,6 +39,9 @@ public:
     static std::string TemplateName(const CarRow& car) { return std::string("Car_") + car.name; }
     // The engine and brake sources of a driving controller template, on its root.
     static void AddControllerSounds(Engine::GameObject& root, Game::Vehicle::VehicleController& controller);
+    // The robot car: the robot hero's car form (a DrivableCarForTransformer) or, on the same body, an ordinary
+    // car for the robot cars of the traffic.
+    static void BuildRobotCar(Engine::GameObject& root, bool heroForm);
     // Registers the cars and the templates they share (effects included).
     static void RegisterTemplates();
 };

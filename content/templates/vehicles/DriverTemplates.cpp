@@ -52,11 +52,13 @@ void Turn(Transform* root, const char* bone, const Quaternion& rotation) {
     if (Transform* t = BoneOf(root, bone)) t->SetLocalRotation(rotation * t->localRotation());
 }
 
-void BuildDriverNpc(GameObject& root) {
+}  // namespace
+
+void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look, Faction faction, float health) {
     root.SetLayer(ProjectSettings::Layer("Character"));
     auto* npc = root.AddComponent<Game::Enemy::BaseNPC>();
     GameObject* model = GameObject::Create("Model", root.transform());
-    Figures::HumanoidFigure::Build(*model, Figures::FigureLooks::Police());
+    Figures::HumanoidFigure::Build(*model, look);
     auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
     capsule->SetRadius(0.3f);
     capsule->SetHeight(1.78f);
@@ -69,8 +71,8 @@ void BuildDriverNpc(GameObject& root) {
     npc->SpecificNpcLinks.ModelColliders.emplace_back(capsule);
     auto* status = root.AddComponent<HumanoidStatusNPC>();
     status->BaseNPC = npc;
-    status->Faction = Faction::Police;
-    status->Health.Setup(120.0f, 120.0f);
+    status->Faction = faction;
+    status->Health.Setup(health, health);
     status->Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kPoliceTemplate);
     npc->StatusNpc = status;
 
@@ -92,8 +94,13 @@ void BuildDriverNpc(GameObject& root) {
     npc->WaterSensor = water->AddComponent<WaterSensor>();
 }
 
-void BuildAutopilot(GameObject& root) {
-    auto* autopilot = root.AddComponent<Game::Vehicle::Autopilot>();
+namespace {
+
+void BuildDriverNpc(GameObject& root) { DriverTemplates::BuildNpc(root, Figures::FigureLooks::Police(), Faction::Police, 120.0f); }
+
+}  // namespace
+
+void DriverTemplates::BuildAutopilot(GameObject& root, Game::Vehicle::Autopilot& autopilot) {
     auto* engine = root.AddComponent<Engine::AudioSource>();
     engine->SetLoop(true);
     engine->SetVolume(0.6f);
@@ -109,7 +116,7 @@ void BuildAutopilot(GameObject& root) {
     agent->SetAreaCost(ProjectSettings::Area("Walkable"), 3.0f);
     agent->SetAreaCost(ProjectSettings::Area("Water"), 50.0f);
     navigator->SetActive(false);
-    autopilot->navigator = agent;
+    autopilot.navigator = agent;
     GameObject* triggers = GameObject::Create("Triggers", root.transform());
     const int layer = ProjectSettings::Layer("AutopilotSensor");
     const char* const names[] = {"Front", "Right", "Left", "RightBlocking", "LeftBlocking"};
@@ -121,12 +128,11 @@ void BuildAutopilot(GameObject& root) {
         box->SetSize({0.4f, 1.0f, 1.0f});
         sensor->AddComponent<Game::Vehicle::CollisionTrigger>()->SensorType = static_cast<Game::Vehicle::CollisionTrigger::Sensor>(kind);
     }
-    autopilot->Triggers = triggers;
-    autopilot->DropPassengersBlockingLayer =
+    autopilot.Triggers = triggers;
+    autopilot.DropPassengersBlockingLayer =
         ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
 }
 
-}  // namespace
 
 void DriverTemplates::Seat(Transform* rigRoot, bool dead) {
     // Thighs forward, shins back down, arms forward to the wheel.
@@ -171,7 +177,7 @@ void DriverTemplates::RegisterTemplates() {
         driver->DriverNPC = Engine::Templates::Get(kDriverNpc);
         driver->DriverVehStatusPrefab = Engine::Templates::Get(kDriverStatus);
     });
-    Engine::Templates::Register(kAutopilot, &BuildAutopilot);
+    Engine::Templates::Register(kAutopilot, [](GameObject& root) { BuildAutopilot(root, *root.AddComponent<Game::Vehicle::Autopilot>()); });
 }
 
 }  // namespace Content::Vehicles

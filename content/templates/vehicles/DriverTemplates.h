@@ -4,10 +4,17 @@
 // water sensor and ragdoll, and the hit target "DriverStatus_Npc"), the chase autopilot "Autopilot_Police"
 // (engine source, navigator on the roads, five sensor boxes on "AutopilotSensor") and the seat skeletons every
 // car's data sheet carries.
+#include "content/figures/FigureLook.h"
+
+#include "game/city/Faction.h"
+
 namespace Engine {
 class GameObject;
 class Transform;
 }  // namespace Engine
+namespace Game::Vehicle {
+class Autopilot;
+}
 
 namespace Content::Vehicles {
 
@@ -27,6 +34,11 @@ public:
     // A figure's bones posed like a seat skeleton, by name.
     static void Seat(Engine::Transform* rigRoot, bool dead);
     static void RegisterTemplates();
+    // A city NPC who can come out of a car: body, status, smart and walking controllers, water sensor.
+    static void BuildNpc(Engine::GameObject& root, const Figures::FigureLook& look,
+                         Game::Character::CharacterController::Faction faction, float health);
+    // An autopilot's parts around the autopilot on root: engine source, navigator on the roads, the five sensors.
+    static void BuildAutopilot(Engine::GameObject& root, Game::Vehicle::Autopilot& autopilot);
 };
 
 }  // namespace Content::Vehicles

@@ -3,7 +3,9 @@
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/models/ModelBuilder.h"
+#include "content/templates/weapons/ProjectileTemplates.h"
 
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/DrivableHelicopter.h"
@@ -13,7 +15,6 @@
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/controllers/HelicopterGunController.h"
-#include "game/vehicles/controllers/LauncherBlast.h"
 #include "game/vehicles/controllers/MechAnimationController.h"
 #include "game/vehicles/controllers/MechController.h"
 #include "game/vehicles/controllers/MechGunController.h"
@@ -33,7 +34,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +61,9 @@ const ModelBuilder& Kit() {
     return kit;
 }
 
-GameObject* Point(GameObject* parent, const char* name, const Vector3& at) { return ModelBuilder::AddPoint(parent, name, at); }
+GameObject* Point(GameObject* parent, const std::string& name, const Vector3& at, const Vector3& euler = Vector3::zero) {
+    return ModelBuilder::AddPoint(parent, name, at, euler);
+}
 
 // The health box of a vehicle with its smoke and blast, on its own child "Collider".
 Game::Vehicle::VehicleStatus* AddHealth(GameObject& root, const Vector3& centre, const Vector3& size, float health) {
@@ -108,9 +113,10 @@ Engine::AudioSource* LoopSource(GameObject* object, const char* clip, float spat
     return audio;
 }
 
-// A vehicle gun: endless ammunition in a cartridge of `cartridge`, `delay` between shots.
-Game::Weapons::RangedWeapon* Gun(GameObject& root, int cartridge, float delay, float recharge, float damage, const char* sound) {
-    auto* gun = root.AddComponent<Game::Weapons::RangedWeapon>();
+// A vehicle gun of kind T: endless ammunition in a cartridge of `cartridge`, `delay` between shots.
+template <typename T = Game::Weapons::RangedWeapon>
+T* Gun(GameObject& root, int cartridge, float delay, float recharge, float damage, const char* sound) {
+    auto* gun = root.AddComponent<T>();
     gun->IsFiniteAmmo = false;
     gun->AmmoCartridgeCapacity = cartridge;
     gun->AttackDelay = delay;
@@ -121,13 +127,12 @@ Game::Weapons::RangedWeapon* Gun(GameObject& root, int cartridge, float delay, f
     return gun;
 }
 
-// A launcher whose shots end in a blast.
-void Launcher(GameObject& root, float delay, float recharge, float damage, float range) {
-    Gun(root, 1, delay, recharge, damage, "CarBlast")->ShotSfx = Game::Weapons::ShotSFXType::Gun;
-    auto* blast = root.AddComponent<Game::Vehicle::LauncherBlast>();
-    blast->ExplosionPrefab = Engine::Templates::Get("CarExplosion");
-    blast->MaxDamage = damage;
-    blast->ExplosionRange = range;
+// A launcher of rockets that fly at `speed` and blow up where they hit; `damage` is a direct hit's.
+void Launcher(GameObject& root, float delay, float recharge, float damage, float speed) {
+    auto* launcher = Gun<Game::Weapons::RangeWeaponProjectile>(root, 1, delay, recharge, damage, "CarBlast");
+    launcher->ShotSfx = Game::Weapons::ShotSFXType::Gun;
+    launcher->Projectile = Engine::Templates::Get(Weapons::ProjectileTemplates::kRocket);
+    launcher->ProjectileSpeedRate = speed;
 }
 
 // --- helicopter ------------------------------------------------------------------------------------------------------
@@ -361,9 +366,17 @@ void BuildTank(GameObject& root) {
 
 // --- mech ------------------------------------------------------------------------------------------------------------
 
-// A leg swinging forward and back over one step cycle, the other half a cycle behind.
-void LegSwing(Engine::AnimationClip& clip, float length, float angle) {
-    for (auto [leg, phase] : {std::pair{"Model/LegLeft", 0.0f}, std::pair{"Model/LegRight", 0.5f}}) {
+// A leg of a walking mech: its path below the mech and where in the step cycle it starts (0 … 1).
+struct Leg {
+    const char* path;
+    float phase;
+};
+constexpr Leg kBigfootLegs[] = {{"Model/LegLeft", 0.0f}, {"Model/LegRight", 0.5f}};
+using Legs = std::span<const Leg>;
+
+// Each leg swinging forward and back over one step cycle, each at its own phase.
+void LegSwing(Engine::AnimationClip& clip, float length, float angle, Legs legs) {
+    for (auto [leg, phase] : legs) {
         std::vector<Engine::QuaternionKey> keys;
         for (int i = 0; i <= 4; ++i) {
             const float t = length * static_cast<float>(i) / 4.0f;
@@ -374,19 +387,19 @@ void LegSwing(Engine::AnimationClip& clip, float length, float angle) {
     }
 }
 
-std::shared_ptr<Engine::AnimationClip> Walk(const char* name, const Vector3& perSecond, float legAngle) {
+std::shared_ptr<Engine::AnimationClip> Walk(const char* name, const Vector3& perSecond, float legAngle, Legs legs = kBigfootLegs) {
     auto clip = std::make_shared<Engine::AnimationClip>(name);
     clip->SetIsLooping(true);
     clip->SetRootMotionKeys({{0.0f, Vector3::zero}, {1.0f, perSecond}});
-    LegSwing(*clip, 1.0f, legAngle);
+    LegSwing(*clip, 1.0f, legAngle, legs);
     return clip;
 }
 
-std::shared_ptr<Engine::AnimationClip> Turn(const char* name, float degrees, float seconds) {
+std::shared_ptr<Engine::AnimationClip> Turn(const char* name, float degrees, float seconds, Legs legs = kBigfootLegs) {
     auto clip = std::make_shared<Engine::AnimationClip>(name);
     clip->SetRootMotionKeys({{0.0f, Vector3::zero}, {seconds, Vector3::zero}},
                             {{0.0f, Engine::Quaternion::identity}, {seconds, Engine::Quaternion::Euler(0, degrees, 0)}});
-    LegSwing(*clip, seconds, 12.0f);
+    LegSwing(*clip, seconds, 12.0f, legs);
     return clip;
 }
 
@@ -396,42 +409,72 @@ std::shared_ptr<Engine::AnimationClip> Pose(const char* name, float from, float 
     return clip;
 }
 
+using MechParameters = Game::Mech::MechAnimationController;
+
+// What every mech animator has: the eight parameters and its sit, stand-up, idle and sit-down states ("Model"
+// lowered by `sitDrop` while it sits). Returns the layer for the kind's own states.
+Engine::AnimatorControllerLayer& MechLayer(Engine::AnimatorController& c, float sitDrop) {
+    using Mode = Engine::AnimatorConditionMode;
+    using A = MechParameters;
+    for (const char* name : {A::ForwardParameter, A::TurnParameter}) c.AddParameter(name, Engine::AnimatorControllerParameterType::Float);
+    for (const char* name : {A::UpTrigger, A::DownTrigger, A::Right90Trigger, A::Left90Trigger, A::Turn180Trigger})
+        c.AddParameter(name, Engine::AnimatorControllerParameterType::Trigger);
+    c.AddParameter(A::MakeShootBool, Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = c.AddLayer("Base Layer");
+    layer.AddState("Sit", Pose("Sit", -sitDrop, -sitDrop, 0.1f));
+    auto& up = layer.AddState("StandUp", Pose("StandUp", -sitDrop, 0.0f, 1.2f));
+    layer.AddState("Idle", Pose("Idle", 0.0f, 0.0f, 1.0f));
+    auto& down = layer.AddState("SitDown", Pose("SitDown", 0.0f, -sitDrop, 1.2f));
+    layer.AddAnyStateTransition("SitDown").AddCondition(Mode::If, A::DownTrigger).duration = 0.1f;
+    layer.AddAnyStateTransition("StandUp").AddCondition(Mode::If, A::UpTrigger).duration = 0.1f;
+    auto& afterUp = up.AddTransition("Idle");
+    afterUp.hasExitTime = true;
+    afterUp.exitTime = 1.0f;
+    auto& afterDown = down.AddTransition("Sit");
+    afterDown.hasExitTime = true;
+    afterDown.exitTime = 1.0f;
+    return layer;
+}
+
+// A state entered from "Idle" while a float parameter is past a threshold (above a positive one, below a
+// negative one) and left when it is back.
+struct Move {
+    const char* state;
+    const char* parameter;
+    float threshold;
+    std::shared_ptr<Engine::AnimationClip> clip;
+};
+
+Engine::AnimatorState& StateOf(Engine::AnimatorControllerLayer& layer, const char* name) {
+    return layer.states[static_cast<std::size_t>(layer.FindState(name))];
+}
+
+void AddMoves(Engine::AnimatorControllerLayer& layer, std::initializer_list<Move> moves) {
+    using Mode = Engine::AnimatorConditionMode;
+    Engine::AnimatorState& idle = StateOf(layer, "Idle");
+    for (const Move& m : moves) {
+        auto& state = layer.AddState(m.state, m.clip);
+        const bool above = m.threshold > 0.0f;
+        idle.AddTransition(m.state).AddCondition(above ? Mode::Greater : Mode::Less, m.parameter, m.threshold).duration = 0.2f;
+        state.AddTransition("Idle").AddCondition(above ? Mode::Less : Mode::Greater, m.parameter, m.threshold).duration = 0.2f;
+    }
+}
+
 std::shared_ptr<Engine::AnimatorController> MechController() {
     static const auto controller = [] {
         using Mode = Engine::AnimatorConditionMode;
-        using A = Game::Mech::MechAnimationController;
+        using A = MechParameters;
         auto c = std::make_shared<Engine::AnimatorController>("MechBigfoot");
-        for (const char* name : {A::ForwardParameter, A::TurnParameter}) c->AddParameter(name, Engine::AnimatorControllerParameterType::Float);
-        for (const char* name : {A::UpTrigger, A::DownTrigger, A::Right90Trigger, A::Left90Trigger, A::Turn180Trigger})
-            c->AddParameter(name, Engine::AnimatorControllerParameterType::Trigger);
-        c->AddParameter(A::MakeShootBool, Engine::AnimatorControllerParameterType::Bool);
-        auto& layer = c->AddLayer("Base Layer");
-        layer.AddState("Sit", Pose("Sit", -0.8f, -0.8f, 0.1f));
-        auto& up = layer.AddState("StandUp", Pose("StandUp", -0.8f, 0.0f, 1.2f));
-        auto& idle = layer.AddState("Idle", Pose("Idle", 0.0f, 0.0f, 1.0f));
-        auto& walk = layer.AddState("Walk", Walk("Walk", {0, 0, HeavyVehicles::MechWalkSpeed}, 25.0f));
-        auto& back = layer.AddState("WalkBack", Walk("WalkBack", {0, 0, -HeavyVehicles::MechWalkSpeed * 0.5f}, -18.0f));
-        auto& side = layer.AddState("Strafe", Walk("Strafe", {HeavyVehicles::MechWalkSpeed * 0.6f, 0, 0}, 15.0f));
-        auto& sideLeft = layer.AddState("StrafeLeft", Walk("StrafeLeft", {-HeavyVehicles::MechWalkSpeed * 0.6f, 0, 0}, 15.0f));
+        auto& layer = MechLayer(*c, 0.8f);
+        const float speed = HeavyVehicles::MechWalkSpeed;
+        AddMoves(layer, {{"Walk", A::ForwardParameter, 0.1f, Walk("Walk", {0, 0, speed}, 25.0f)},
+                         {"WalkBack", A::ForwardParameter, -0.1f, Walk("WalkBack", {0, 0, -speed * 0.5f}, -18.0f)},
+                         {"Strafe", A::TurnParameter, 0.5f, Walk("Strafe", {speed * 0.6f, 0, 0}, 15.0f)},
+                         {"StrafeLeft", A::TurnParameter, -0.5f, Walk("StrafeLeft", {-speed * 0.6f, 0, 0}, 15.0f)}});
+        Engine::AnimatorState& idle = StateOf(layer, "Idle");
+        Engine::AnimatorState& walk = StateOf(layer, "Walk");
+        Engine::AnimatorState& back = StateOf(layer, "WalkBack");
         auto& shoot = layer.AddState("Shoot", Pose("Shoot", -0.15f, -0.15f, 0.5f));
-        auto& down = layer.AddState("SitDown", Pose("SitDown", 0.0f, -0.8f, 1.2f));
-        layer.AddAnyStateTransition("SitDown").AddCondition(Mode::If, A::DownTrigger).duration = 0.1f;
-        layer.AddAnyStateTransition("StandUp").AddCondition(Mode::If, A::UpTrigger).duration = 0.1f;
-        auto& afterUp = up.AddTransition("Idle");
-        afterUp.hasExitTime = true;
-        afterUp.exitTime = 1.0f;
-        auto& afterDown = down.AddTransition("Sit");
-        afterDown.hasExitTime = true;
-        afterDown.exitTime = 1.0f;
-        for (auto [state, value, mode, parameter] :
-             {std::tuple{"Walk", 0.1f, Mode::Greater, A::ForwardParameter}, std::tuple{"WalkBack", -0.1f, Mode::Less, A::ForwardParameter},
-              std::tuple{"Strafe", 0.5f, Mode::Greater, A::TurnParameter}, std::tuple{"StrafeLeft", -0.5f, Mode::Less, A::TurnParameter}}) {
-            idle.AddTransition(state).AddCondition(mode, parameter, value).duration = 0.2f;
-        }
-        walk.AddTransition("Idle").AddCondition(Mode::Less, A::ForwardParameter, 0.1f).duration = 0.2f;
-        back.AddTransition("Idle").AddCondition(Mode::Greater, A::ForwardParameter, -0.1f).duration = 0.2f;
-        side.AddTransition("Idle").AddCondition(Mode::Less, A::TurnParameter, 0.5f).duration = 0.2f;
-        sideLeft.AddTransition("Idle").AddCondition(Mode::Greater, A::TurnParameter, -0.5f).duration = 0.2f;
         idle.AddTransition("Shoot").AddCondition(Mode::If, A::MakeShootBool).duration = 0.15f;
         shoot.AddTransition("Idle").AddCondition(Mode::IfNot, A::MakeShootBool).duration = 0.15f;
         for (auto [state, degrees, seconds, trigger] : {std::tuple{"Right90", 90.0f, 1.0f, A::Right90Trigger},
@@ -450,8 +493,10 @@ std::shared_ptr<Engine::AnimatorController> MechController() {
     return controller;
 }
 
-void BuildMechController(GameObject& root) {
-    auto* controller = root.AddComponent<Game::Mech::MechBigfootController>();
+// The common sounds of a mech controller of kind T.
+template <typename T>
+T* MechControllerOf(GameObject& root) {
+    auto* controller = root.AddComponent<T>();
     controller->ConfigName = "Tank";
     controller->EngineAudioSource = LoopSource(&root, nullptr, 1.0f);
     controller->EngineAudioSource->SetLoop(false);
@@ -459,6 +504,11 @@ void BuildMechController(GameObject& root) {
     controller->IdleClip = Audio::SoundLibrary::Get("EngineLoop");
     controller->StadUp = Audio::SoundLibrary::Get("GearShift");
     controller->SitDown = Audio::SoundLibrary::Get("GearShift");
+    return controller;
+}
+
+void BuildMechController(GameObject& root) {
+    auto* controller = MechControllerOf<Game::Mech::MechBigfootController>(root);
     controller->toSideRotation = Audio::SoundLibrary::Get("BrakeSqueal");
     controller->toBackRotation = Audio::SoundLibrary::Get("BrakeSqueal");
 }
@@ -470,19 +520,33 @@ void BuildMechGun(GameObject& root) {
     gun->LauncherPrefab = Engine::Templates::Get("Mech_Launcher");
 }
 
-void BuildMech(GameObject& root) {
+// A mech's body moved by its animator's root motion, with its controller and gun templates.
+struct MechRow {
+    float mass, maxSpeed;
+    std::shared_ptr<Engine::AnimatorController> animator;
+    const char* controller;
+    const char* gun;
+    bool spider;
+};
+
+Game::Mech::DrivableMech* MechBody(GameObject& root, const MechRow& row) {
     root.SetLayer(ProjectSettings::Layer("BigDynamic"));
     auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(5000.0f);
+    body->SetMass(row.mass);
     body->SetAngularDrag(4.0f);
     auto* animator = root.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(MechController());
+    animator->SetRuntimeAnimatorController(row.animator);
     animator->SetApplyRootMotion(true);
     auto* mech = root.AddComponent<Game::Mech::DrivableMech>();
-    mech->VehicleControllerPrefab = Engine::Templates::Get("MechBigfootController");
-    mech->GunControllerPrefab = Engine::Templates::Get("MechGun");
-    mech->MaxSpeed = 15.0f;
-    root.AddComponent<Game::Mech::MechAnimationController>();
+    mech->VehicleControllerPrefab = Engine::Templates::Get(row.controller);
+    mech->GunControllerPrefab = Engine::Templates::Get(row.gun);
+    mech->MaxSpeed = row.maxSpeed;
+    root.AddComponent<Game::Mech::MechAnimationController>()->isSpider = row.spider;
+    return mech;
+}
+
+void BuildMech(GameObject& root) {
+    auto* mech = MechBody(root, {5000.0f, 15.0f, MechController(), "MechBigfootController", "MechGun", false});
 
     const ModelBuilder& kit = Kit();
     GameObject* model = Point(&root, "Model", {0, -0.8f, 0});
@@ -514,6 +578,85 @@ void BuildMech(GameObject& root) {
     AddWaterSensor(mech, 1.5f);
 }
 
+
+// --- spider mech ------------------------------------------------------------------------------------------------------
+
+constexpr Leg kSpiderLegs[] = {{"Model/LegFrontLeft", 0.0f}, {"Model/LegMiddleLeft", 0.5f}, {"Model/LegBackLeft", 0.0f},
+                               {"Model/LegFrontRight", 0.5f}, {"Model/LegMiddleRight", 0.0f}, {"Model/LegBackRight", 0.5f}};
+
+// A looping turn on the spot, `degreesPerSecond` about the vertical.
+std::shared_ptr<Engine::AnimationClip> Spin(const char* name, float degreesPerSecond) {
+    auto clip = Turn(name, degreesPerSecond, 1.0f, kSpiderLegs);
+    clip->SetIsLooping(true);
+    return clip;
+}
+
+// The spider walks and backs on its six legs and turns on the spot with the stick's side; it sets no
+// turn triggers or shooting pose (its upper part follows the camera instead).
+std::shared_ptr<Engine::AnimatorController> SpiderController() {
+    static const auto controller = [] {
+        using A = MechParameters;
+        auto c = std::make_shared<Engine::AnimatorController>("MechSpider");
+        auto& layer = MechLayer(*c, 0.5f);
+        const float speed = HeavyVehicles::SpiderWalkSpeed;
+        AddMoves(layer, {{"Walk", A::ForwardParameter, 0.1f, Walk("Walk", {0, 0, speed}, 20.0f, kSpiderLegs)},
+                         {"WalkBack", A::ForwardParameter, -0.1f, Walk("WalkBack", {0, 0, -speed * 0.5f}, -15.0f, kSpiderLegs)},
+                         {"SpinRight", A::TurnParameter, 0.5f, Spin("SpinRight", 60.0f)},
+                         {"SpinLeft", A::TurnParameter, -0.5f, Spin("SpinLeft", -60.0f)}});
+        return c;
+    }();
+    return controller;
+}
+
+void BuildSpiderController(GameObject& root) {
+    auto* controller = MechControllerOf<Game::Mech::MechSpiderController>(root);
+    controller->GroundMask.value = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+}
+
+void BuildSpider(GameObject& root) {
+    // The bigfoot's gun, its directions not limited: the turret swings with the camera, so its guns point
+    // wherever the camera looks.
+    auto* mech = MechBody(root, {4000.0f, 18.0f, SpiderController(), "MechSpiderController", "MechGun", true});
+
+    const ModelBuilder& kit = Kit();
+    GameObject* model = Point(&root, "Model", {0, -0.5f, 0});
+    kit.AddPart(model, {.name = "Abdomen", .shape = PartShape::RoundedBox, .position = {0, 1.6f, -0.6f}, .size = {2.2f, 0.9f, 2.4f},
+                        .material = "MechPaint", .radius = 0.3f});
+    kit.AddPart(model, {.name = "Stripe", .shape = PartShape::Box, .position = {0, 2.06f, -0.6f}, .size = {0.3f, 0.02f, 2.0f}, .material = "Signal"});
+    const float rows[] = {1.0f, 0.0f, -1.0f};
+    const char* const names[] = {"Front", "Middle", "Back"};
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = std::string("Leg") + names[i] + (side < 0 ? "Left" : "Right");
+            GameObject* leg = Point(model, name, {side * 1.0f, 1.6f, rows[i] * 0.9f - 0.2f});
+            leg->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, side * rows[i] * 25.0f, 0));
+            kit.AddPart(leg, {.name = "Upper", .shape = PartShape::Box, .position = {side * 0.6f, 0.35f, 0}, .size = {1.3f, 0.22f, 0.22f},
+                              .euler = {0, 0, side * 30.0f}, .material = "Steel"});
+            kit.AddPart(leg, {.name = "Lower", .shape = PartShape::Box, .position = {side * 1.3f, -0.3f, 0}, .size = {0.2f, 1.5f, 0.2f},
+                              .euler = {0, 0, side * -12.0f}, .material = "Dark"});
+        }
+    }
+    // The turret swings to the camera: it faces away from the point behind the camera that it looks at, so its
+    // guns and launcher sit on its back (-Z) side and point where the camera looks.
+    GameObject* turret = Point(model, "Turret", {0, 2.45f, 0.2f});
+    kit.AddPart(turret, {.name = "Dome", .shape = PartShape::RoundedBox, .size = {1.6f, 0.8f, 1.6f}, .material = "MechPaint", .radius = 0.3f});
+    kit.AddPart(turret, {.name = "Visor", .shape = PartShape::Box, .position = {0, 0.1f, -0.81f}, .size = {1.0f, 0.25f, 0.02f}, .material = "Glass"});
+    mech->rotatedPart = turret->transform();
+    for (float side : {-1.0f, 1.0f}) {
+        kit.AddPart(turret, {.name = "Gun", .shape = PartShape::Cylinder, .position = {side * 0.95f, -0.1f, -0.6f}, .size = {0.26f, 1.4f, 0.26f},
+                             .euler = {90, 0, 0}, .material = "Dark"});
+        GameObject* muzzle = Point(turret, side < 0 ? "MuzzleLeft" : "MuzzleRight", {side * 0.95f, -0.1f, -1.35f}, {0, 180, 0});
+        (side < 0 ? mech->LasergunPoint1 : mech->LasergunPoint2) = muzzle->transform();
+    }
+    GameObject* launcher = Point(turret, "Launcher", {0, 0.6f, 0}, {0, 180, 0});
+    kit.AddPart(launcher, {.name = "Pod", .shape = PartShape::Box, .size = {0.9f, 0.4f, 0.8f}, .material = "DarkOlive"});
+    mech->LauncherPoint1 = Point(launcher, "LauncherMuzzle", {0, 0, 0.45f})->transform();
+
+    AddHealth(root, {0, 1.4f, -0.2f}, {2.4f, 1.8f, 3.2f}, 2500.0f);
+    AddVehiclePoints(mech, 1.6f, 1.8f, {0, 0.8f, 0});
+    AddWaterSensor(mech, 1.0f);
+}
+
 }  // namespace
 
 void HeavyVehicles::RegisterTemplates() {
@@ -521,22 +664,24 @@ void HeavyVehicles::RegisterTemplates() {
         auto* gun = Gun(root, 200, 0.08f, 0.5f, 25.0f, "Gunshot");
         gun->ShotSfx = Game::Weapons::ShotSFXType::Gun;
     });
-    Engine::Templates::Register("Heli_Rockets", [](GameObject& root) { Launcher(root, 0.5f, 1.2f, 300.0f, 6.0f); });
+    Engine::Templates::Register("Heli_Rockets", [](GameObject& root) { Launcher(root, 0.5f, 1.2f, 300.0f, 60.0f); });
     Engine::Templates::Register("HeliController", [](GameObject& root) { BuildHeliController(root); });
     Engine::Templates::Register("HeliParts", [](GameObject& root) { BuildHeliParts(root); });
     Engine::Templates::Register("HeliGun", [](GameObject& root) { BuildHeliGun(root); });
     Engine::Templates::Register(Helicopter, [](GameObject& root) { BuildHelicopter(root); });
 
-    Engine::Templates::Register("Tank_Cannon", [](GameObject& root) { Launcher(root, 2.0f, 2.5f, 600.0f, 8.0f); });
+    Engine::Templates::Register("Tank_Cannon", [](GameObject& root) { Launcher(root, 2.0f, 2.5f, 600.0f, 80.0f); });
     Engine::Templates::Register("TankController", [](GameObject& root) { BuildTankController(root); });
     Engine::Templates::Register("TankGun", [](GameObject& root) { BuildTankGun(root); });
     Engine::Templates::Register(Tank, [](GameObject& root) { BuildTank(root); });
 
     Engine::Templates::Register("Mech_Laser", [](GameObject& root) { Gun(root, 30, 0.15f, 0.6f, 30.0f, "EnergyShot"); });
-    Engine::Templates::Register("Mech_Launcher", [](GameObject& root) { Launcher(root, 1.0f, 2.0f, 350.0f, 6.0f); });
+    Engine::Templates::Register("Mech_Launcher", [](GameObject& root) { Launcher(root, 1.0f, 2.0f, 350.0f, 50.0f); });
     Engine::Templates::Register("MechBigfootController", [](GameObject& root) { BuildMechController(root); });
     Engine::Templates::Register("MechGun", [](GameObject& root) { BuildMechGun(root); });
     Engine::Templates::Register(Mech, [](GameObject& root) { BuildMech(root); });
+    Engine::Templates::Register("MechSpiderController", [](GameObject& root) { BuildSpiderController(root); });
+    Engine::Templates::Register(SpiderMech, [](GameObject& root) { BuildSpider(root); });
 }
 
 }  // namespace Content::Vehicles

@@ -7,6 +7,9 @@
 //   exhaust and wheel dust, its controller "TankController" and gun "TankGun" (a cannon whose shells explode).
 // - "Mech_Bigfoot": a walking mech whose animator ("Forward", "Turn", "Up", "Down", "Right90", "Left90",
 //   "Turn180", "MakeShoot") moves it by root motion, its controller "MechBigfootController" and gun "MechGun".
+// - "Mech_Spider": a six-legged walking mech with the same animator parameters (it walks, backs and turns on the
+//   spot by root motion), leaning to the surface below, its turret swinging with the camera; its controller
+//   "MechSpiderController" and the bigfoot's gun "MechGun".
 namespace Content::Vehicles {
 
 class HeavyVehicles {
@@ -16,6 +19,8 @@ public:
     static constexpr const char* Mech = "Mech_Bigfoot";
     // The mech's walk: metres per second of root motion at full stick.
     static constexpr float MechWalkSpeed = 3.0f;
+    static constexpr const char* SpiderMech = "Mech_Spider";
+    static constexpr float SpiderWalkSpeed = 4.0f;
 
     // Registers the kinds and the templates they share; needs the cars' templates (effects, explosion).
     static void RegisterTemplates();

@@ -9,6 +9,7 @@
 #include "game/city/SmartHumanoidController.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
+#include "game/hero/DontGoThroughThings.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/PointSoundManager.h"
@@ -62,10 +63,11 @@ void Transformer::Init(TransformerForm form) {
             trColSize = box->size();
             trColCenter = box->center();
         }
-        box->SetSize(Engine::Vector3::zero);
+        SetColliderScale(0.0f);
         box->gameObject()->SetActive(false);
     }
     owner = GetComponent<::HitEntity>();
+    dontGoThroughThings = GetComponent<::DontGoThroughThings>();
     rb = GetComponent<Engine::RigidBody>();
     // A change stopped half-way left the robot hidden, frozen and without its animator.
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(false);
@@ -144,7 +146,9 @@ void Transformer::SetTransformationModel(bool shown, float speedMultipler) {
 void Transformer::SetColliderScale(float f) {
     Engine::BoxCollider* box = transformationCollider.Get();
     if (!box) return;
-    box->SetSize(trColSize * f);
+    // A box of no size is no collider at all: the growth starts from a millimetre.
+    const Engine::Vector3 size = trColSize * f;
+    box->SetSize({std::max(size.x, MinColliderSide), std::max(size.y, MinColliderSide), std::max(size.z, MinColliderSide)});
     box->SetCenter(trColCenter * f);
 }
 
@@ -156,6 +160,7 @@ void Transformer::SetNpcController(bool enabled) {
 Engine::Routine Transformer::TransformToCarCorutine() {
     transformating = true;
     if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(false);
         auto* cameras = Game::Character::CameraManager::Instance();
         if (auto* mode = cameras ? cameras->GetCurrentCameraMode() : nullptr) mode->SetCameraConfigMode("Default");
         using Game::Character::CameraEffects::EffectManager;
@@ -166,7 +171,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(false);
     transformationStartTime = Engine::Time::time();
     if (Engine::BoxCollider* box = transformationCollider.Get()) {
-        box->SetSize(Engine::Vector3::zero);
+        SetColliderScale(0.0f);
         box->gameObject()->SetActive(true);
     }
     if (Engine::RigidBody* body = rb.Get()) {
@@ -181,6 +186,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     if (Engine::GameObject* model = robotModel.Get()) model->SetActive(false);
     currentForm = TransformerForm::Car;
     if (Engine::BoxCollider* box = transformationCollider.Get()) box->gameObject()->SetActive(false);
+    if (isPlayer) SetHeroExit(false);
 
     PoolManager* pools = PoolManager::TryInstance();
     Engine::GameObject* taken = pools && carPrefab.Get() ? pools->GetFromPool(carPrefab.Get()) : nullptr;
@@ -208,13 +214,30 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     transformating = false;
     if (isPlayer) {
         if (auto* hub = PlayerInteractionsManager::Instance(); hub && vehicle) hub->InstantEnterVehicle(vehicle, true);
+        SetHeroExit(true);
     } else {
         SetNpcController(false);
     }
 }
 
+void Transformer::SetHeroExit(bool started) {
+    auto* controller = mainController.Get();
+    if (!controller) return;
+    if (started) {
+        controller->ExitAnimStart();
+    } else {
+        controller->ExitAnimEnd();
+    }
+}
+
 void Transformer::LeaveCarAsHero() {
+    SetHeroExit(true);
     if (auto* hub = PlayerInteractionsManager::Instance()) hub->InstantExitVehicle();
+}
+
+void Transformer::ResetTunnellingGuard() {
+    // The robot was put beside the car: the guard's next cast starts there, not inside the car.
+    if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetPrevPostion(transform()->position() + guard->offset);
 }
 
 void Transformer::PlaceBesideCar(Engine::GameObject* carObject) {
@@ -256,12 +279,17 @@ Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameOb
         car = given;
     }
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(true);
-    if (!isPlayer) SetNpcController(false);
+    if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(false);
+    } else {
+        SetNpcController(false);
+    }
     SetTransformationModel(true, animationDirection);
 
     Engine::GameObject* carObject = car.Get();
     if (isPlayer) LeaveCarAsHero();
     PlaceBesideCar(carObject);
+    if (isPlayer) ResetTunnellingGuard();
     ReleaseCar(carObject);
     Log("Started to lose the transformation");
     co_await Engine::WaitSeconds(timeToTransformation);
@@ -271,7 +299,10 @@ Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameOb
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(true);
     currentForm = TransformerForm::Robot;
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(false);
-    if (!isPlayer) {
+    if (isPlayer) {
+        if (auto* controller = mainController.Get()) controller->SetUseIkLook(true);
+        SetHeroExit(false);
+    } else {
         SetNpcController(true);
         Game::Enemy::BaseNPC* npc = baseNpc.Get();
         if (::HitEntity* victim = target.Get(); victim && npc) {
@@ -289,10 +320,15 @@ void Transformer::ResetToRobotForm() {
     Engine::GameObject* carObject = car.Get();
     if (isPlayer) LeaveCarAsHero();
     PlaceBesideCar(carObject);
+    if (isPlayer) ResetTunnellingGuard();
     ReleaseCar(carObject);
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetEnabled(true);
     currentForm = TransformerForm::Robot;
-    if (!isPlayer) SetNpcController(true);
+    if (isPlayer) {
+        SetHeroExit(false);
+    } else {
+        SetNpcController(true);
+    }
 }
 
 void Transformer::Update() {

@@ -15,6 +15,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+class DontGoThroughThings;
 class HitEntity;
 namespace Game::Character::CharacterController {
 class AnimationController;
@@ -36,6 +37,8 @@ public:
     static constexpr float RobotRoomHeight = 4.0f;
     static constexpr float RobotRoomLift = 0.2f;
     static constexpr float LightBodyMass = 5.0f;
+    // The side of the growing box at the start of a change (metres).
+    static constexpr float MinColliderSide = 0.001f;
 
     bool DebugLog = false;
     TransformerForm currentForm = TransformerForm::Robot;
@@ -59,6 +62,7 @@ public:
     Engine::Vector3 trColSize;
     Engine::Vector3 trColCenter;
     Engine::Ref<::HitEntity> owner;
+    Engine::Ref<::DontGoThroughThings> dontGoThroughThings;
     Engine::Ref<Engine::GameObject> car;
     float transformationStartTime = 0.0f;
     Engine::Ref<Engine::RigidBody> rb;
@@ -96,7 +100,10 @@ private:
     void PlaceBesideCar(Engine::GameObject* carObject);
     // The car's status gets a health record of its own again; the car goes back to its pool.
     void ReleaseCar(Engine::GameObject* carObject);
+    // The hero's exit marks: started (his own control off) or ended (his body and control back).
+    void SetHeroExit(bool started);
     void LeaveCarAsHero();
+    void ResetTunnellingGuard();
     // The robot riding inside touches nothing of its own car.
     void IgnoreCar(Engine::GameObject* carObject, bool ignore);
     void SetNpcController(bool enabled);

@@ -1,13 +1,15 @@
 #pragma once
 // The car world with what the heavy vehicles need besides: a view camera under a camera manager (the
 // helicopter yaws toward it, the guns aim along it), the targeting manager, virtual buttons, a pooled blast,
-// vehicle guns, and a helicopter, a tank and a mech template on the vehicle kit's layout.
+// vehicle guns and a launcher whose shells fly into it, and a helicopter, a tank and a mech template on the vehicle kit's layout.
 #include "tests/game/vehicles/VehicleWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/MechControlPanel.h"
 #include "game/camera/TankControlPanel.h"
 #include "game/combat/effects/Explosion.h"
+#include "game/combat/weapons/BallisticProjectile.h"
+#include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/vehicles/DrivableHelicopter.h"
@@ -15,7 +17,6 @@
 #include "game/vehicles/DrivableTank.h"
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/controllers/HelicopterGunController.h"
-#include "game/vehicles/controllers/LauncherBlast.h"
 #include "game/vehicles/controllers/MechAnimationController.h"
 #include "game/vehicles/controllers/MechController.h"
 #include "game/vehicles/controllers/MechGunController.h"
@@ -24,6 +25,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
@@ -126,9 +128,28 @@ protected:
             auto* blast = root.AddComponent<Game::Effects::Explosion>();
             blast->AffectedLayerMask = (1 << kBigDynamic) | (1 << kCharacter);
         });
-        Engine::Templates::Register("TestLauncher", [gun](Engine::GameObject& root) {
-            gun(root, 0.3f, 1.0f);
-            root.AddComponent<Game::Vehicle::LauncherBlast>()->ExplosionPrefab = Engine::Templates::Get("TestBlast");
+        // A shell: no gravity, a small swept sphere, the blast where it hits.
+        Engine::Templates::Register("TestShell", [](Engine::GameObject& root) {
+            auto* shell = root.AddComponent<Game::Weapons::BallisticProjectile>();
+            auto* body = root.AddComponent<Engine::RigidBody>();
+            body->SetUseGravity(false);
+            body->SetMass(0.5f);
+            body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
+            root.AddComponent<Engine::SphereCollider>()->SetRadius(0.15f);
+            shell->ExplosionPrefab = Engine::Templates::Get("TestBlast");
+            shell->ExplosionRange = 6.0f;
+            shell->ExplosionDamage = 300.0f;
+        });
+        Engine::Templates::Register("TestLauncher", [](Engine::GameObject& root) {
+            auto* launcher = root.AddComponent<Game::Weapons::RangeWeaponProjectile>();
+            launcher->IsFiniteAmmo = false;
+            launcher->AmmoCartridgeCapacity = 1;
+            launcher->AttackDelay = 0.3f;
+            launcher->RechargeDelay = 1.0f;
+            launcher->AttackDistance = 300.0f;
+            launcher->Damage = 40.0f;
+            launcher->Projectile = Engine::Templates::Get("TestShell");
+            launcher->ProjectileSpeedRate = 60.0f;
         });
     }
 

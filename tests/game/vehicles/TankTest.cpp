@@ -165,8 +165,6 @@ TEST_F(TankTest, EachShotKicksTheTurretBackStartsTheRechargeAndItsShellExplodes)
     auto* gun = tank->gunControll.Get();
     auto* cannon = gun->Cannon();
     ASSERT_NE(cannon, nullptr);
-    auto* blast = cannon->GetComponent<Game::Vehicle::LauncherBlast>();
-    ASSERT_NE(blast, nullptr);
     auto* target = TakeCar({0, 0, 25});
     ASSERT_NE(target, nullptr);
     Look(Vector3(0, 4, -8), Vector3(0, 1, 25));
@@ -181,9 +179,8 @@ TEST_F(TankTest, EachShotKicksTheTurretBackStartsTheRechargeAndItsShellExplodes)
     EXPECT_LT(Vector3::Dot(tank->MainRigidbody()->velocity(), tank->Tower->transform()->forward()), -0.2f)
         << "the recoil pushes the turret, and the hull with it, backward";
     Hold("Fire", true);
-    EXPECT_EQ(blast->blasts, 1) << "the shell exploded";
-    EXPECT_LT(target->GetVehicleStatus()->Health.Current, health) << "the car ahead took the blast";
     RunFor(0.5);
+    EXPECT_LT(target->GetVehicleStatus()->Health.Current, health) << "the shell flew into the car ahead and blew up";
     EXPECT_EQ(gun->Shots(), 1) << "holding Fire waits for the recharge";
     RunFor(1.0);
     EXPECT_EQ(gun->Shots(), 2) << "and fires again once recharged";

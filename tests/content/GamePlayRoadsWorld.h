@@ -1,0 +1,39 @@
+#pragma once
+// The fixture of the tests that drive on the roads of "GamePlay": the scene "GamePlayRoads" with its navigation
+// mesh but without the traffic, and without the heavy vehicles parked on the street the chases take.
+#include "content/ContentRegistry.h"
+#include "content/city/CityGenerator.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "tests/support/TestWorld.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/navigation/NavMesh.h"
+
+#include <cmath>
+
+class GamePlayRoadsWorld : public Engine::Testing::TestWorld {
+protected:
+    static constexpr const char* kScene = "GamePlayRoads";
+
+    void SetUp() override {
+        TestWorld::SetUp();
+        Content::RegisterAll();
+        Engine::SceneManager::RegisterSceneInSteps(kScene, [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Engine::NavMesh::ClearRegistrations();
+    }
+    static void LoadRoads() { Engine::SceneManager::LoadSceneImmediate(kScene); }
+    // The lane centre (z) across the street from the parked row whose first spot is `kerb`: the chases' lane.
+    static float FarLane(const Engine::Vector3& kerb) {
+        const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
+        const float half = Content::City::CityMetrics::LaneWidth * 0.5f;
+        for (const auto& street : layout.eastWest)
+            if (std::abs(street.coordinate + street.halfWidth() - half - kerb.z) < 0.01f) return street.coordinate - street.halfWidth() + half;
+        return kerb.z;
+    }
+    // Distance on the ground plane.
+    static float Flat(const Engine::Vector3& a, const Engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
