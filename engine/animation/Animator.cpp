@@ -492,8 +492,12 @@ void Animator::EngineRootMotion() {
     // Nobody took the motion: a body takes it through the physics hook, else the transform.
     const auto& hook = AnimationSystem::Get().bodyMotionHook();
     if (hook && hook(*this, deltaPosition_, deltaRotation_)) return;
+    const Quaternion& q = deltaRotation_;
+    const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f;
+    const bool moved = deltaPosition_.x != 0.0f || deltaPosition_.y != 0.0f || deltaPosition_.z != 0.0f;
+    if (!turned && !moved) return;  // standing still: the transform is left as it is
     Transform* t = transform();
-    t->SetPositionAndRotation(t->position() + deltaPosition_, t->rotation() * deltaRotation_);
+    t->SetPositionAndRotation(t->position() + deltaPosition_, turned ? t->rotation() * deltaRotation_ : t->rotation());
 }
 
 Vector3 Animator::rootPosition() const { return transform()->position() + deltaPosition_; }

@@ -35,6 +35,13 @@ Transform* FindPath(Transform& root, const std::string& path) {
     return FindByName(root, path);
 }
 
+// std::floor without the library call, for the cycle counts of clip times (exact while they fit an int).
+inline float FloorOf(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return std::floor(x);  // beyond 2^23 every float is whole (NaN goes too)
+    const float t = static_cast<float>(static_cast<int>(x));
+    return t > x ? t - 1.0f : t;
+}
+
 // Clip time of an unwrapped playback time.
 inline float LocalTime(float t, float length, bool looping) {
     if (length <= 0.0f) return 0.0f;
@@ -106,7 +113,8 @@ public:
         const Delta d = play.time < play.prevTime ? Inverse(Span(clip, binding, play.time, play.prevTime, play.looping))
                                                   : Span(clip, binding, play.prevTime, play.time, play.looping);
         layerPosition_ += d.position * weight;
-        Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        if (clip.hasRootRotation()) Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        else layerRotation_.w += weight;  // an unturned move adds the identity
         layerWeight_ += weight;
         layerTurns_ = layerTurns_ || clip.hasRootRotation();
     }
@@ -134,7 +142,7 @@ private:
     static Delta Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
         const float len = clip.length();
         if (!looping || len <= 0.0f) return Between(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
-        const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+        const double c0 = FloorOf(from / len), c1 = FloorOf(to / len);
         const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
         if (c0 == c1) return Between(clip, at, f0, f1);
         Delta d = Between(clip, at, f0, len);
@@ -157,7 +165,7 @@ private:
         if (time != at.rootTime || edits != at.rootEdits) {
             at.rootTime = time;
             at.rootEdits = edits;
-            at.rootPosition = clip.SampleRootPosition(time);
+            at.rootPosition = clip.SampleRootPosition(time, at.rootKey);
             at.rootRotation = clip.hasRootRotation() ? clip.SampleRootRotation(time) : Quaternion::identity;
         }
         return Delta{at.rootPosition, at.rootRotation};
@@ -178,6 +186,7 @@ void PoseEvaluator::Clear() {
     fields_.clear();
     clipKeys_.clear();
     clipBindings_.clear();
+    found_.fill({});
     human_.fill(-1);
     allowed_.clear();
     layerBlend_.clear();
@@ -267,11 +276,18 @@ void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const Animat
     }
     clipKeys_.insert(clipKeys_.begin() + slot, &clip);
     clipBindings_.insert(clipBindings_.begin() + slot, std::move(binding));
+    found_.fill({});  // the bindings moved
 }
 
 PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) {
+    // The same few clips are asked for every frame: the last answer per clip address is kept.
+    Found& hit = found_[(reinterpret_cast<std::uintptr_t>(clip) >> 4) % found_.size()];
+    if (hit.clip == clip && clip) return hit.binding;
     const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), clip);
-    return at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
+    ClipBinding* binding =
+        at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
+    hit = {clip, binding};
+    return binding;
 }
 
 void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
@@ -386,7 +402,7 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
         return;
     }
     // Each cycle passed raises its events once, even when a long frame skips over several.
-    const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+    const double c0 = FloorOf(from / len), c1 = FloorOf(to / len);
     const double last = std::min(c1, c0 + 100.0);
     for (double c = c0; c <= last; c += 1.0)
         for (const auto& e : events) {
@@ -510,7 +526,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
             }
             SampleFields(clip, binding, w);
             if (clip.hasRootMotion() && blend.root) root.Add(play, binding, w);
-            if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
+            if (collectEvents && play.heaviestOfState && w > 0.0f && !clip.events().empty()) CollectEvents(play);
             if (feet_.active() && binding.legs) {
                 if (additive) feet_.AddAdditiveClip(layer);
                 else feet_.AddClip(layer, SampleLegs(clip, binding), w, play.footIK);
@@ -588,7 +604,7 @@ void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::spa
                 SampleFields(clip, *binding, play.weight);
             }
             if (movesRoot && clip.hasRootMotion()) root.Add(play, *binding, play.weight);
-            if (collectEvents && play.heaviestOfState && play.weight > 0.0f) CollectEvents(play);
+            if (collectEvents && play.heaviestOfState && play.weight > 0.0f && !clip.events().empty()) CollectEvents(play);
         }
         if (anyFields) BlendFields(layerWeight);
         root.EndLayer(layerWeight);
