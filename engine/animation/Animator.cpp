@@ -349,9 +349,7 @@ void Animator::Evaluate(float deltaTime, Culling culling) {
     const float dt = std::isfinite(speed_) ? deltaTime * speed_ : 0.0f;
     playback_->Update(dt, culling != Culling::None);
     if (playback_->bound()) {
-        layerWeights_.resize(static_cast<std::size_t>(playback_->layerCount()));
-        for (int l = 0; l < playback_->layerCount(); ++l) layerWeights_[static_cast<std::size_t>(l)] = playback_->GetLayerWeight(l);
-        pose_->Evaluate(playback_->clips(), layerWeights_, fireEvents_, culling == Culling::None);
+        pose_->Evaluate(playback_->clips(), playback_->layerWeights(), fireEvents_, culling == Culling::None);
         if (pose_->hasRootMotion()) {
             const Quaternion rotation = transform()->rotation();
             deltaPosition_ = rotation * pose_->rootDeltaPosition();

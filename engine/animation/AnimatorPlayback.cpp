@@ -132,6 +132,7 @@ void AnimatorPlayback::Unbind() {
     runtime_.reset();
     controller_ = nullptr;
     layers_.clear();
+    weights_.clear();
     states_.clear();
     values_.clear();
     clips_.clear();
@@ -149,6 +150,7 @@ void AnimatorPlayback::Reset() {
         v.b = p.defaultBool;
         values_.push_back(v);
     }
+    weights_.resize(layers_.size());
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         auto& layer = layers_[l];
         layer.current = Slot{};
@@ -156,7 +158,7 @@ void AnimatorPlayback::Reset() {
         layer.inTransition = false;
         layer.transition = nullptr;
         layer.pending.reset();
-        layer.weight = l == 0 ? 1.0f : controller_->layers()[l].defaultWeight;
+        weights_[l] = l == 0 ? 1.0f : controller_->layers()[l].defaultWeight;
     }
     clips_.clear();
 }
@@ -249,13 +251,13 @@ void AnimatorPlayback::ResetTrigger(int index) {
 
 float AnimatorPlayback::GetLayerWeight(int layer) const {
     if (layer < 0 || layer >= layerCount()) return 0.0f;
-    return layers_[static_cast<std::size_t>(layer)].weight;
+    return weights_[static_cast<std::size_t>(layer)];
 }
 
 void AnimatorPlayback::SetLayerWeight(int layer, float weight) {
     // The first layer always plays fully.
     if (layer <= 0 || layer >= layerCount() || !std::isfinite(weight)) return;
-    layers_[static_cast<std::size_t>(layer)].weight = Mathf::Clamp01(weight);
+    weights_[static_cast<std::size_t>(layer)] = Mathf::Clamp01(weight);
 }
 
 int AnimatorPlayback::GetLayerIndex(std::string_view name) const {

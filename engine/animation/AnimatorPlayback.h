@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+    std::span<const float> layerWeights() const { return weights_; }
     int GetLayerIndex(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
@@ -166,7 +168,6 @@ private:
         float duration = 0.0f;
         const AnimatorStateTransition* transition = nullptr;
         bool anyState = false;
-        float weight = 1.0f;
         std::optional<Pending> pending;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
@@ -221,6 +222,7 @@ private:
     std::vector<Value> values_;
     std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
     std::vector<Layer> layers_;
+    std::vector<float> weights_;  // per layer, side by side as the pose reads them
     std::vector<StatePlan> states_;
     bool anyBehaviours_ = false;
     bool planned_ = false;

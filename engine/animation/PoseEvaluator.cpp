@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Engine {
 
@@ -81,6 +82,10 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
+// The same for a root that moves without turning: a delta is a position alone.
+Vector3 Then(const Vector3& first, const Vector3& second) { return first + second; }
+Vector3 Inverse(const Vector3& d) { return -d; }
+
 // Calls fn(layer, layer weight, its plays) for each layer that has plays and weight; the plays come grouped by
 // layer, in layer order.
 template <typename Fn>
@@ -109,12 +114,14 @@ public:
     }
     void Add(const ClipPlay& play, ClipBinding& binding, float weight) {
         const AnimationClip& clip = *play.clip;
-        // Played backwards, the move is the inverse of the forward one over the same span.
-        const Delta d = play.time < play.prevTime ? Inverse(Span(clip, binding, play.time, play.prevTime, play.looping))
-                                                  : Span(clip, binding, play.prevTime, play.time, play.looping);
-        layerPosition_ += d.position * weight;
-        if (clip.hasRootRotation()) Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
-        else layerRotation_.w += weight;  // an unturned move adds the identity
+        if (clip.hasRootRotation()) {
+            const Delta d = Played<Delta>(play, binding);
+            layerPosition_ += d.position * weight;
+            Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        } else {
+            layerPosition_ += Played<Vector3>(play, binding) * weight;
+            layerRotation_.w += weight;  // an unturned move adds the identity
+        }
         layerWeight_ += weight;
         layerTurns_ = layerTurns_ || clip.hasRootRotation();
     }
@@ -138,25 +145,37 @@ public:
     const Quaternion& rotation() const { return rotation_; }
 
 private:
+    // The root's move over a play's span. Played backwards, the move is the inverse of the forward one over it.
+    template <typename D>
+    static D Played(const ClipPlay& play, ClipBinding& binding) {
+        return play.time < play.prevTime ? Inverse(Span<D>(*play.clip, binding, play.time, play.prevTime, play.looping))
+                                         : Span<D>(*play.clip, binding, play.prevTime, play.time, play.looping);
+    }
     // The root's move from `from` to `to` (not before it).
-    static Delta Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
+    template <typename D>
+    static D Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
         const float len = clip.length();
-        if (!looping || len <= 0.0f) return Between(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
+        if (!looping || len <= 0.0f) return Between<D>(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
         const double c0 = FloorOf(from / len), c1 = FloorOf(to / len);
         const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
-        if (c0 == c1) return Between(clip, at, f0, f1);
-        Delta d = Between(clip, at, f0, len);
-        const Delta cycle = Between(clip, at, 0.0f, len);
+        if (c0 == c1) return Between<D>(clip, at, f0, f1);
+        D d = Between<D>(clip, at, f0, len);
+        const D cycle = Between<D>(clip, at, 0.0f, len);
         const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
         for (int i = 0; i < whole; ++i) d = Then(d, cycle);
-        return Then(d, Between(clip, at, 0.0f, f1));
+        return Then(d, Between<D>(clip, at, 0.0f, f1));
     }
-    static Delta Between(const AnimationClip& clip, ClipBinding& at, float a, float b) {
+    template <typename D>
+    static D Between(const AnimationClip& clip, ClipBinding& at, float a, float b) {
         const Delta pa = RootAt(clip, at, a);
         const Delta pb = RootAt(clip, at, b);
-        if (!clip.hasRootRotation()) return Delta{pb.position - pa.position};
-        const Quaternion inv = Quaternion::Inverse(pa.rotation);
-        return Delta{inv * (pb.position - pa.position), inv * pb.rotation};
+        if constexpr (std::is_same_v<D, Vector3>) {
+            return pb.position - pa.position;
+        } else {
+            if (!clip.hasRootRotation()) return Delta{pb.position - pa.position};
+            const Quaternion inv = Quaternion::Inverse(pa.rotation);
+            return Delta{inv * (pb.position - pa.position), inv * pb.rotation};
+        }
     }
     // The root's pose at a time of the clip. The last one sampled is kept: the next evaluation's span starts
     // where this one ended.
