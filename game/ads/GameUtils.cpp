@@ -13,3 +13,9 @@ void GameUtils::Log_RewardVideo(RewardTypeE rewardType) {
     if (!FIREBASE_INITIALIZED) return;
     Engine::Analytics::LogEvent("ad_RewardVideoComplete", "rewardGiven", RewardTypeName(rewardType));
 }
+
+void GameUtils::Log_VehicleEnterExit(std::string_view kindName, bool getIn) {
+    if (!FIREBASE_INITIALIZED) return;
+    Engine::Analytics::LogEvent("v" + std::string(kindName) + "_" + (getIn ? "getIn" : "getOut"));
+    vehicleState = getIn ? std::string(kindName) : std::string("none");
+}

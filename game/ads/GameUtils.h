@@ -3,6 +3,7 @@
 // exists so far; completed with the advertising and analytics subsystem.
 #include "game/ads/RewardTypeE.h"
 
+#include <string>
 #include <string_view>
 
 class GameUtils {
@@ -19,6 +20,11 @@ public:
 
     static bool isFirstTimeNoAd() { return false; }
 
+    // The vehicle kind the hero sits in ("none" on foot), as the last enter or exit event named it.
+    static inline std::string vehicleState = "none";
+
+    // "v" + kind + "_getIn" or "_getOut".
+    static void Log_VehicleEnterExit(std::string_view kindName, bool getIn);
     // "powerUpN_" + name + "_used".
     static void Log_PowerUpsUsed(std::string_view name);
     // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.

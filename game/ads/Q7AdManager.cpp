@@ -36,6 +36,12 @@ void Q7AdManager::ShowBigBanner() {
     Engine::Log::Info("Q7AdManager: big banner requested");
 }
 
+void Q7AdManager::ShowInterstitial() {
+    if (GameUtils::DisableAllADS || GameUtils::DisableInterstitial) return;
+    ++interstitialRequests;
+    Engine::Log::Info("Q7AdManager: interstitial requested");
+}
+
 void Q7AdManager::LoadApOpen() {
     if (GameUtils::DisableAllADS) return;
     Engine::Log::Info("LoadApOpen");

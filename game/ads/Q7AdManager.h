@@ -18,11 +18,14 @@ public:
     int smallBannerRequests = 0;
     int bigBannerRequests = 0;
     int rewardedLoadRequests = 0;
+    int interstitialRequests = 0;
 
     // Unless all ads are off: both small banners.
     void ShowSmallBanner();
     // Unless all ads are off: the medium-rectangle banner.
     void ShowBigBanner();
+    // Unless all ads or interstitials are off: an interstitial.
+    void ShowInterstitial();
     // Unless all ads are off: logs "LoadApOpen" and asks the app-open manager to load an ad.
     void LoadApOpen();
     // Shows the loaded rewarded video and answers true, else starts loading one and answers false. No video

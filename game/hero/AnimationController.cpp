@@ -367,13 +367,6 @@ void AnimationController::HandleAirborneVelocities() {
     velocity.y = std::max(velocity.y, -maxFallSpeed);
 }
 
-void AnimationController::stopPUCombo() {
-    // The power-up combo layer.
-    constexpr int comboLayer = 2;
-    Engine::Animator* animator = mainAnimator.Get();
-    if (animator && animator->layerCount() > comboLayer) animator->SetLayerWeight(comboLayer, 0.0f);
-}
-
 void AnimationController::Reset() {
     // A vault cut short (knocked down, woken up) never sees its end event: end it here, or gravity and the
     // collider would stay off.
@@ -493,20 +486,6 @@ bool AnimationController::HeroIsTransformer() const {
 bool AnimationController::HeroIsDrowning() const {
     const ::Player* hero = player.Get();
     return hero && hero->IsDrowning;
-}
-
-void AnimationController::setLookTarget(Engine::Transform* TEnemy) {
-    if (!useLOOK) return;
-    lookTarget = TEnemy;
-    rootZeroHuman = true;
-    StopRoutine(lookHold_);
-    lookHold_ = StartRoutine(LookHold());
-}
-
-Engine::Routine AnimationController::LookHold() {
-    co_await Engine::WaitSeconds(3.0);
-    rootZeroHuman = false;
-    lookTarget = nullptr;
 }
 
 }  // namespace Game::Character::CharacterController

@@ -12,6 +12,7 @@
 #include "game/hero/ObstacleHelper.h"
 #include "game/hero/RopeShootState.h"
 #include "game/hero/SurfaceSensor.h"
+#include "game/vehicles/VehicleType.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -31,10 +33,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ClimbingSensors;
 class Player;
+namespace Game::Vehicle {
+class DrivableVehicle;
+class VehicleIkPoints;
+}
 namespace RopeNamespace {
 class Rope;
 }
@@ -89,6 +96,10 @@ public:
     static constexpr float MaxmaxHeightObstacle = 3.0f;
     static constexpr float ExitTimeMultipler = 0.7f;
     static constexpr int BaseLayer = 0;
+    static constexpr int PowerUpComboLayer = 2;
+    static constexpr int DrivingLayer = 3;
+    // Seconds a melee combo's look target holds the head.
+    static constexpr float LookHoldTime = 3.0f;
     static constexpr float Half = 0.5f;
 
     Engine::Vector3 targetOffset{0.0f, 1.0f, 0.0f};
@@ -267,6 +278,8 @@ public:
     bool animOnGround = false;
     Engine::Ref<Engine::Transform> lookTarget;
     bool rootZeroHuman = false;
+    // The rider's IK on a motorcycle.
+    Engine::Ref<Game::Vehicle::VehicleIkPoints> PlayerIKPoints;
     // Raised on every jump and rope take-off.
     Jumping JumpEvent;
     // Shown only while on the ground.
@@ -291,6 +304,34 @@ public:
     // Turns him about the vertical axis towards the look point.
     void aimCamRotation(float fSmoothness);
     void StartTweak() { tweakStart = true; }
+
+    // Vehicles, the look-at and the animation events (AnimationControllerVehicle.cpp).
+    Engine::Vector3 lookOffset() const;
+    bool UseIkLook() const { return useIkLook; }
+    void SetUseIkLook(bool value) { useIkLook = (useLOOK || lazerLook) && value; }
+    // The head follows the enemy for 3 s (a later call restarts the hold).
+    void setLookTarget(Engine::Transform* TEnemy);
+    void SetGetInTrigger(Game::Vehicle::DrivableVehicle* vehicle);
+    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
+    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    void ExitAnimEndDelay(float delay);
+    // The hero's own steps stop until ExitAnimEnd.
+    void ExitAnimStart();
+    // Control goes back to the hero.
+    void ExitAnimEnd();
+    void NotAnimatedGetInOutVehicle(bool on, Engine::GameObject* hidedObject);
+    // The riding layer on (at the rider's weight) or off.
+    void moto_sitting(bool value);
+    void powerUpAnim(int i);
+    void stopPUCombo();
+    void AnimatorEvent(const std::string& msg);
+    void PlayEffect(const std::string& msg);
+    void PlaySFX(const std::string& msg) { (void)msg; }
+    void debugShootOrAim(const std::string& msg) { (void)msg; }
+    // The ground smash of an animation event.
+    void Smash();
+    static void DeclareMessages(Engine::MessageTable& messages);
+    void OnAnimatorIK(int layerIndex) override;
     bool IsAming() const { return isAiming; }
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
@@ -361,7 +402,6 @@ public:
     // Animation events of the vault clips.
     void ClimbStart();
     void ClimbEnd();
-    static void DeclareMessages(Engine::MessageTable& m);
     bool IsGliding() const { return gliding; }
 
     Engine::Animator* MainAnimator() const { return mainAnimator.Get(); }
@@ -378,8 +418,6 @@ public:
         moveSpeedMultiplier = value.x;
         animSpeedMultiplier = value.y;
     }
-    // Ends the power-up combo animation: the animator's layer 2 gets weight 0.
-    void stopPUCombo();
     AnimState CurAnimState() const { return animState; }
     const Engine::Vector3& Velocity() const { return velocity; }
     bool UseSuperheroLandings() const { return useSuperheroLandings; }
@@ -391,8 +429,6 @@ public:
     // Whether the current state lets speed and collisions knock the body down.
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
-    // With useLOOK: holds the look on the enemy for 3 s; a new call replaces the target and restarts the hold.
-    void setLookTarget(Engine::Transform* TEnemy);
     bool RootZeroHuman() const { return rootZeroHuman; }
 
     void Awake() override;

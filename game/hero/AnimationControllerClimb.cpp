@@ -29,11 +29,6 @@ bool IsZero(const Vector3& v) { return v.sqrMagnitude() < 1e-10f; }
 
 }  // namespace
 
-void AnimationController::DeclareMessages(Engine::MessageTable& m) {
-    m.Add("ClimbStart", &AnimationController::ClimbStart);
-    m.Add("ClimbEnd", &AnimationController::ClimbEnd);
-}
-
 // --- the vault --------------------------------------------------------------------------------------------------
 
 void AnimationController::CheckForObstacle() {

@@ -38,6 +38,9 @@ class HelpfullAdsManager;
 class DontGoThroughThings;
 class DriverStatus;
 class PlayerInteractionsManager;
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
 namespace Game::Shop {
 class PlayerStoreProfile;
 }
@@ -181,6 +184,22 @@ public:
     // Keeps only the yaw of his rotation.
     void ResetRotation();
 
+    // Vehicle hooks (PlayerVehicleHooks.cpp). isInOut true gets in; crash leaves at once, without the exit
+    // animation.
+    void GetInOutVehicle(bool isInOut, bool force, Game::Vehicle::DrivableVehicle* vehicle, bool crash);
+    void EnterToVehicleInstantly(Game::Vehicle::DrivableVehicle* vehicle);
+    void ForcedOutOfTheVehicle(const Engine::Vector3& offset, Game::Vehicle::DrivableVehicle* vehicle);
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, Game::Vehicle::DrivableVehicle* vehicle);
+    // His hit target inside the vehicle: taken from the pool getting in, returned getting out.
+    void ProceedDriverStatus(Game::Vehicle::DrivableVehicle* vehicle, bool isGettingIn, float delayedActivateTime);
+    void DelayedDriverStatusActivator();
+    // His hips back at their stored local position.
+    void setHPosZ();
+    // Moves him by offset at the end of this frame.
+    void ApplyOffset(const Engine::Vector3& offset);
+    static void DeclareMessages(Engine::MessageTable& messages);
+
     // Set-up, stats, landings.
     void Initialization(bool setUpHealth) override;
     void UpdateStats();
@@ -238,6 +257,12 @@ private:
     // The camera's landing dip, and the shake that loops while he sprints.
     void PlayFallEffect(float impactVelocity);
     void SprintShakeEffect(bool play);
+
+    Engine::Routine JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                                   bool revertYRotateOnFinish);
+    Engine::Routine ApplyOffsetAtEndOfFrame(Engine::Vector3 offset);
+    // On or off: the on-foot parts (animation controller, collider, anti-tunnelling, sensor).
+    void SwitchOnFootParts(bool on);
 
     // The scene's offers of help, looked up at set-up.
     Engine::Ref<HelpfullAdsManager> helpfullAds_;

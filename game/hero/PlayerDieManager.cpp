@@ -10,6 +10,7 @@
 #include "game/foundation/gpStarter.h"
 #include "game/hero/DontGoThroughThings.h"
 #include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/InGameLogManager.h"
 #include "game/interface/MenuPanelManager.h"
@@ -78,6 +79,7 @@ void PlayerDieManager::OnPlayerDie() {
     SetBlackScreenAlpha(0.0f);
     SetDeadMessageText({});
     PlayerDiedEvent.Invoke(Engine::Time::time());
+    if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) hub->SwitchInOutVehicleButtons(false, false, false);
     if (FactionsManager::HasInstance()) {
         FactionsManager& factions = FactionsManager::Instance();
         factions.ChangePlayerRelations(Faction::Police, Relations::Neutral);

@@ -1,35 +1,47 @@
+// The hub's queries, the vehicle on offer, the two buttons and the teleport.
 #include "game/hero/PlayerInteractionsManager.h"
 
-#include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
-#include "game/camera/ControlsPanelManager.h"
-#include "game/city/DriverStatus.h"
 #include "game/city/MetroManager.h"
-#include "game/city/RoadSideMainManager2.h"
-#include "game/foundation/GameFlowManagerExp.h"
+#include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
-#include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/vehicles/DrivableVehicle.h"
-#include "game/vehicles/FCarManager.h"
-#include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/Renderer.h"
-
-#include <array>
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
+using Game::Vehicle::DrivableVehicle;
+
 namespace {
+
 Engine::Ref<PlayerInteractionsManager> g_instance;
 
-void AddOnce(std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>>& list, Game::Vehicle::DrivableVehicle* vehicle) {
-    if (vehicle && std::find(list.begin(), list.end(), vehicle) == list.end()) list.emplace_back(vehicle);
+float DistanceTo(const ::Player& hero, DrivableVehicle& vehicle) {
+    return Engine::Vector3::Distance(hero.transform()->position(), vehicle.transform()->position());
 }
+
+// A vehicle that can no longer be offered: gone, pooled away or burnt out.
+bool Gone(const Engine::Ref<DrivableVehicle>& ref) {
+    DrivableVehicle* vehicle = ref.Get();
+    if (!vehicle || !vehicle->gameObject()->activeInHierarchy()) return true;
+    const Game::Vehicle::VehicleStatus* status = vehicle->GetVehicleStatus();
+    return status && status->Dead;
+}
+
+void Show(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
+    if (Engine::UI::Button* b = button.Get()) b->gameObject()->SetActive(shown);
+}
+
+bool Shown(const Engine::Ref<Engine::UI::Button>& button) {
+    const Engine::UI::Button* b = button.Get();
+    return b && b->gameObject()->activeInHierarchy();
+}
+
 }  // namespace
 
 PlayerInteractionsManager* PlayerInteractionsManager::Instance() {
@@ -39,17 +51,33 @@ PlayerInteractionsManager* PlayerInteractionsManager::Instance() {
 
 bool PlayerInteractionsManager::HasInstance() { return g_instance.Get() != nullptr; }
 
+void PlayerInteractionsManager::DeclareMessages(Engine::MessageTable& messages) {
+    messages.Add("GetIntoVehicle", &PlayerInteractionsManager::GetIntoVehicle);
+    messages.Add("GetOutFromVehicle", &PlayerInteractionsManager::GetOutFromVehicle);
+    messages.Add("log_enter", &PlayerInteractionsManager::log_enter);
+}
+
 void PlayerInteractionsManager::Awake() {
     if (!g_instance.Get()) g_instance = this;
+}
+
+void PlayerInteractionsManager::Start() {
+    slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, SlowUpdatePeriod);
+    defoultTic = TweakingTic;
 }
 
 void PlayerInteractionsManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Player* PlayerInteractionsManager::Player() const {
+::Player* PlayerInteractionsManager::Player() const {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
+}
+
+Game::Character::CharacterController::AnimationController* PlayerInteractionsManager::animationController() const {
+    ::Player* hero = Player();
+    return hero ? hero->animController.Get() : nullptr;
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {
@@ -64,9 +92,21 @@ bool PlayerInteractionsManager::InteractionsAllowed() const {
     return !(players && players->WeaponIsRecharging());
 }
 
+bool PlayerInteractionsManager::IsDrivingAVehicle() const {
+    const DrivableVehicle* vehicle = LastDrivableVehicle.Get();
+    return (vehicle && vehicle->Controller()) || rccRB.Get();
+}
+
+Engine::RigidBody* PlayerInteractionsManager::getDrivableRB() const {
+    if (Engine::RigidBody* rcc = rccRB.Get()) return rcc;
+    DrivableVehicle* vehicle = LastDrivableVehicle.Get();
+    return vehicle ? vehicle->MainRigidbody() : nullptr;
+}
+
 Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
-    if (inVehicle) {
-        if (Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get()) return vehicle->transform()->position();
+    if (IsDrivingAVehicle()) {
+        if (DrivableVehicle* vehicle = LastDrivableVehicle.Get()) return vehicle->transform()->position();
+        return rccRB->transform()->position();
     }
     ::Player* hero = Player();
     if (!hero) return Engine::Vector3();
@@ -74,198 +114,171 @@ Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
     return hero->transform()->position();
 }
 
-void PlayerInteractionsManager::NewNearestVehicle(Game::Vehicle::DrivableVehicle* vehicle) { AddOnce(nearestVehicles, vehicle); }
-
-void PlayerInteractionsManager::AddObstacle(Game::Vehicle::DrivableVehicle* vehicle) {
-    AddOnce(vehiclesWithObstacles, vehicle);
-}
-
-void PlayerInteractionsManager::DieInCar() {
-    if (auto* deaths = Game::Character::CharacterController::PlayerDieManager::Instance()) {
-        deaths->dieInCar = true;
-        deaths->OnPlayerDie();
-    }
-}
-
-void PlayerInteractionsManager::InteractionWithVehicle() {
-    Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    if (!vehicle) return;
-    vehicle->gameObject()->SetTag("Untagged");
-    if (GameFlowManagerExp* flow = GameFlowManagerExp::instance()) {
-        if (RoadSideMainManager2* roadside = flow->roadSideManager.Get()) roadside->removeThisVehicle(vehicle->gameObject());
-    }
-}
-
-void PlayerInteractionsManager::RemoveObstacles() {
-    for (const auto& ref : vehiclesWithObstacles)
-        if (Game::Vehicle::DrivableVehicle* vehicle = ref.Get()) vehicle->RemoveObstacle();
-    vehiclesWithObstacles.clear();
-}
-
-void PlayerInteractionsManager::Update() {
-    if (IsPlayerInMetro() || !InteractionsAllowed()) return;
-    // One key may press both buttons: whichever fits the hero's state acts.
-    if (inVehicle) {
-        if (Controls::GetButtonDown(Controls::GetOut)) GetOutFromVehicle(false);
-    } else if (Controls::GetButtonDown(Controls::GetIn)) {
-        InstantEnterVehicle(NearestEnterableVehicle());
-    }
-}
-
-Game::Vehicle::DrivableVehicle* PlayerInteractionsManager::NearestEnterableVehicle() const {
-    ::Player* hero = Player();
-    if (!hero) return nullptr;
-    const Engine::Vector3 at = hero->transform()->position();
-    std::array<Engine::Collider*, 64> found{};
-    const int count = Engine::Physics::OverlapSphereNonAlloc(at, EnterDistance, found, Engine::Physics::AllLayers,
-                                                             Engine::QueryTriggerInteraction::Collide);
-    Game::Vehicle::DrivableVehicle* best = nullptr;
-    float bestDistance = 0.0f;
-    auto consider = [&](Game::Vehicle::DrivableVehicle* vehicle) {
-        if (!vehicle || !vehicle->isActiveAndEnabled() || !vehicle->IsAbleToEnter()) return;
-        const float distance = Engine::Vector3::Distance(at, vehicle->transform()->position());
-        if (best && distance >= bestDistance) return;
-        best = vehicle;
-        bestDistance = distance;
-    };
-    for (int i = 0; i < count; ++i) consider(found[static_cast<std::size_t>(i)]->GetComponentInParent<Game::Vehicle::DrivableVehicle>());
-    for (const auto& reported : nearestVehicles) {
-        Game::Vehicle::DrivableVehicle* vehicle = reported.Get();
-        if (vehicle && Engine::Vector3::Distance(at, vehicle->transform()->position()) <= EnterDistance + 3.0f) consider(vehicle);
-    }
-    return best;
-}
-
-void PlayerInteractionsManager::SetSeated(::Player* hero, bool seated) {
-    if (seated) {
-        switchedOff_.clear();
-        for (Engine::Behaviour* behaviour : hero->GetComponentsInChildren<Engine::Behaviour>()) {
-            if (dynamic_cast<HitEntity*>(behaviour) || !behaviour->enabled()) continue;
-            behaviour->SetEnabled(false);
-            switchedOff_.emplace_back(behaviour);
-        }
-        for (Engine::Collider* collider : hero->GetComponentsInChildren<Engine::Collider>()) {
-            if (!collider->enabled()) continue;
-            collider->SetEnabled(false);
-            switchedOff_.emplace_back(collider);
-        }
-        for (Engine::Renderer* renderer : hero->GetComponentsInChildren<Engine::Renderer>()) {
-            if (!renderer->enabled()) continue;
-            renderer->SetEnabled(false);
-            switchedOff_.emplace_back(renderer);
-        }
-        if (auto* body = hero->GetComponent<Engine::RigidBody>()) {
-            heroBodyWasKinematic_ = body->isKinematic();
-            body->SetIsKinematic(true);
-        }
-        // The car's speed is not his: no knock-down while he sits.
-        hero->SetRDCollInvul(true);
-        seatedHold_ = true;
-        return;
-    }
-    if (!seatedHold_) return;
-    hero->SetRDCollInvul(false);
-    seatedHold_ = false;
-    for (const auto& ref : switchedOff_) {
-        Engine::Component* component = ref.Get();
-        if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component)) behaviour->SetEnabled(true);
-        if (auto* collider = dynamic_cast<Engine::Collider*>(component)) collider->SetEnabled(true);
-        if (auto* renderer = dynamic_cast<Engine::Renderer*>(component)) renderer->SetEnabled(true);
-    }
-    switchedOff_.clear();
-    if (auto* body = hero->GetComponent<Engine::RigidBody>()) body->SetIsKinematic(heroBodyWasKinematic_);
-}
-
-void PlayerInteractionsManager::InstantEnterVehicle(Game::Vehicle::DrivableVehicle* vehicle, bool isTransformer) {
-    ::Player* hero = Player();
-    if (!hero || !vehicle || inVehicle || !vehicle->IsAbleToEnter()) return;
-    LastDrivableVehicle = vehicle;
-    vehicle->AnimateGetInOut = false;
-    customVehicleControlOverride = vehicle->GetVehicleType() == VehicleType::Car && !vehicle->isPoliceCar &&
-                                   Game::Vehicle::FCarManager::rccOverride;
-    vehicle->Drive(hero);
-    if (!vehicle->Controller()) return;
-    if (!isTransformer) {
-        SetSeated(hero, true);
-        hero->transform()->SetParent(vehicle->transform(), false);
-        Engine::Transform* seat = vehicle->VehiclePoints.TrafficDriverPosition.Get();
-        hero->transform()->SetPosition(seat ? seat->position() : vehicle->transform()->position());
-        hero->transform()->SetRotation(vehicle->transform()->rotation());
-    }
-    if (!playerDriverStatus.Get()) {
-        Engine::GameObject* seatObject = Engine::GameObject::Create("PlayerDriverStatus", transform());
-        playerDriverStatus = seatObject->AddComponent<::DriverStatus>();
-    }
-    ::DriverStatus* status = playerDriverStatus.Get();
-    status->Init(hero->gameObject(), vehicle->DriverIsVulnerable());
-    status->Health.Setup(hero->Health.Current, hero->Health.Max);
-    status->Faction = hero->Faction;
-    vehicle->CurrentDriver = status;
-    inVehicle = true;
-    sitInVehicle = true;
-    if (hero->PlayerGetInOutVehicleEvent) hero->PlayerGetInOutVehicleEvent(true);
-}
-
-bool PlayerInteractionsManager::IsPossibleGetOut() const { return LastDrivableVehicle.Get() && inVehicle; }
-
-bool PlayerInteractionsManager::IsDrivingAVehicle() const {
-    Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    return vehicle && vehicle->Controller();
-}
-
-void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
-    (void)isRaggdol;
-    if (!IsPossibleGetOut()) return;
-    if (Game::Vehicle::FCarManager* package = Game::Vehicle::FCarManager::instance.Get(); package && package->rccCar.Get()) {
-        package->exitCar();
-        return;
-    }
-    InstantExitVehicle();
-}
-
-void PlayerInteractionsManager::InstantExitVehicle() {
-    ::Player* hero = Player();
-    Game::Vehicle::DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    if (!hero || !vehicle) {
-        ResetGetInOutButtons();
-        return;
-    }
-    if (auto* controller = vehicle->Controller()) controller->StopVehicle(true);
-    Engine::Vector3 offset;
-    const bool blocked = vehicle->IsDoorBlockedOffset(ExitBlockingLayerMask, hero->transform(), offset, false);
-    const Engine::Vector3 out = blocked ? vehicle->transform()->position() + offset
-                                        : vehicle->GetExitPosition(vehicle->PointOnTheLeft(hero->transform()->position() + offset));
-    hero->transform()->SetParent(nullptr, true);
-    hero->transform()->SetPosition(out);
-    const Engine::Vector3 heading = vehicle->transform()->forward();
-    hero->transform()->SetRotation(Engine::Quaternion::LookRotation({heading.x, 0.0f, heading.z}));
-    SetSeated(hero, false);
-    vehicle->AnimateGetInOut = false;
-    vehicle->GetOut();
-    if (auto* cameras = Game::Character::CameraManager::Instance()) {
-        cameras->SetCameraTarget(hero->transform());
-        cameras->ResetCameraMode();
-    }
-    if (ControlsPanelManager::Instance()) Controls::SetControlsByType(ControlsType::Character);
-    ResetGetInOutButtons();
-    if (hero->PlayerGetInOutVehicleEvent) hero->PlayerGetInOutVehicleEvent(false);
-}
-
-void PlayerInteractionsManager::ResetGetInOutButtons() {
-    // A hero thrown out of his seat (an explosion) gets his on-foot self back.
-    if (::Player* hero = Player(); hero && seatedHold_) SetSeated(hero, false);
-    inVehicle = false;
-    sitInVehicle = false;
+void PlayerInteractionsManager::ResetStamina() {
+    if (::Player* hero = Player()) hero->stats.stamina.Setup();
 }
 
 void PlayerInteractionsManager::afterSitRoutine_rccO() {
     inVehicle = true;
     sitInVehicle = true;
+    SwitchInOutVehicleButtons(false, true, false);
 }
 
-void PlayerInteractionsManager::exitRoutineRcOveride() {
-    ::Player* hero = Player();
-    if (!hero) return;
-    const Engine::Vector3 heading = hero->transform()->forward();
-    hero->transform()->SetRotation(Engine::Quaternion::LookRotation({heading.x, 0.0f, heading.z}));
+// --- the offer --------------------------------------------------------------------------------------------------
+
+void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle* vehicle) {
+    if (vehicle && std::find(nearestVehicles.begin(), nearestVehicles.end(), vehicle) == nearestVehicles.end())
+        nearestVehicles.emplace_back(vehicle);
 }
+
+void PlayerInteractionsManager::AddObstacle(DrivableVehicle* vehicle) {
+    if (vehicle && vehicle->AddObstacle()) vehiclesWithObstacles.emplace_back(vehicle);
+}
+
+void PlayerInteractionsManager::RemoveObstacles() {
+    for (const auto& ref : vehiclesWithObstacles)
+        if (DrivableVehicle* vehicle = ref.Get()) vehicle->RemoveObstacle();
+    vehiclesWithObstacles.clear();
+}
+
+void PlayerInteractionsManager::SlowUpdate() {
+    if (!inVehicle) ChooseNearestVehicle();
+}
+
+void PlayerInteractionsManager::ChooseNearestVehicle() {
+    // A pooled, destroyed or burnt-out vehicle is no candidate, however near it stood.
+    std::erase_if(nearestVehicles, Gone);
+    ::Player* hero = Player();
+    if (nearestVehicles.empty() || !InteractionsAllowed() || !hero) {
+        SwitchInOutVehicleButtons(false, false, false);
+        return;
+    }
+    if (nearestVehicles.size() == 1 && nearestVehicles.front()->IsAbleToEnter()) {
+        DrivableVehicle* only = nearestVehicles.front().Get();
+        if (DistanceTo(*hero, *only) < distanceForDisableGetIn) {
+            LastDrivableVehicle = only;
+            SwitchInOutVehicleButtons(true, false, false);
+        } else {
+            nearestVehicles.clear();
+            SwitchInOutVehicleButtons(false, false, false);
+        }
+        return;
+    }
+    if (hero->MoveToCar) return;
+    const float reference = DistanceTo(*hero, *nearestVehicles.front());
+    DrivableVehicle* taken = nullptr;
+    std::vector<DrivableVehicle*> farAway;
+    for (const auto& ref : nearestVehicles) {
+        DrivableVehicle* vehicle = ref.Get();
+        const float distance = DistanceTo(*hero, *vehicle);
+        if (distance >= distanceForDisableGetIn) {
+            farAway.push_back(vehicle);
+        } else if (distance <= reference && vehicle->IsAbleToEnter()) {
+            taken = vehicle;
+        }
+    }
+    std::erase_if(nearestVehicles, [&](const Engine::Ref<DrivableVehicle>& ref) {
+        return std::find(farAway.begin(), farAway.end(), ref.Get()) != farAway.end();
+    });
+    if (!taken) return;
+    LastDrivableVehicle = taken;
+    SwitchInOutVehicleButtons(true, false, false);
+}
+
+void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {
+    if (const ::Player* hero = Player(); hero && hero->IsTransformer) return;
+    if (!GetInVehicleButton.Get() || !GetOutVehicleButton.Get()) {
+        Engine::Log::Warning("GetOutButton or GetInButton is not set");
+        return;
+    }
+    currentStateForGetInButton = vehicleIn;
+    if (DrivableVehicle* vehicle = LastDrivableVehicle.Get()) {
+        const VehicleType kind = vehicle->GetVehicleType();
+        SwitchSpriteOnGetInButton(kind);
+        if (Engine::GameObject* marker = vehicleAD_Icon.Get()) marker->SetActive(kind == VehicleType::Car && !vehicle->adPlayedForV);
+    }
+    if (wait || outFromCar) {
+        StartRoutine(InVehicleButton());
+        StartRoutine(OutVehicleButton(vehicleOut));
+        return;
+    }
+    Show(GetInVehicleButton, vehicleIn);
+    Show(GetOutVehicleButton, vehicleOut);
+}
+
+Engine::Routine PlayerInteractionsManager::InVehicleButton() {
+    co_await Engine::WaitSeconds(waitingTimeForVehicleButtons);
+    Show(GetInVehicleButton, currentStateForGetInButton);
+}
+
+Engine::Routine PlayerInteractionsManager::OutVehicleButton(bool vehicleOut) {
+    co_await Engine::WaitSeconds(waitingTimeForVehicleButtons);
+    Show(GetOutVehicleButton, vehicleOut);
+    outFromCar = false;
+}
+
+void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType kind) {
+    Engine::UI::Image* logo = vehicleLogo.Get();
+    if (!logo) return;
+    const std::shared_ptr<Engine::Sprite>* sprite = nullptr;
+    switch (kind) {
+        case VehicleType::Car: sprite = &GetInSprites.Car; break;
+        case VehicleType::Motorbike: sprite = &GetInSprites.Motorbike; break;
+        case VehicleType::Bicycle: sprite = &GetInSprites.Bicycle; break;
+        case VehicleType::Tank: sprite = &GetInSprites.Tank; break;
+        case VehicleType::Copter: sprite = &GetInSprites.Copter; break;
+        case VehicleType::Boat: sprite = &GetInSprites.Boat; break;
+        case VehicleType::Mech: sprite = &GetInSprites.Mech; break;
+        default: return;
+    }
+    if (*sprite) logo->SetSprite(*sprite);
+}
+
+// --- teleport ---------------------------------------------------------------------------------------------------
+
+bool PlayerInteractionsManager::TeleportPlayerToPosition(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+    if (!Player()) return false;
+    StopRoutine(m_TeleportCoroutine);
+    m_TeleportCoroutine = StartRoutine(PlayerToPosition(position, rotation));
+    return true;
+}
+
+bool PlayerInteractionsManager::TeleportPlayerToPosition(const Engine::Vector3& position) {
+    return TeleportPlayerToPosition(position, Engine::Quaternion::identity);
+}
+
+bool PlayerInteractionsManager::TeleportPlayerToPosition(const Engine::Transform& target) {
+    return TeleportPlayerToPosition(target.position(), target.rotation());
+}
+
+Engine::Routine PlayerInteractionsManager::PlayerToPosition(Engine::Vector3 position, Engine::Quaternion rotation) {
+    const Engine::Ref<::Player> hero = Player();
+    auto busy = [this, &hero] {
+        const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+        return inVehicle || (players && players->IsGettingInOrOut()) || (hero.Get() && hero->GetCurrentRagdoll());
+    };
+    while (hero.Get() && busy()) co_await Engine::WaitSeconds(TeleportRetryPeriod);
+    ::Player* player = hero.Get();
+    if (!player) co_return;
+    Engine::GameObject* body = player->gameObject();
+    body->SetActive(false);
+    player->transform()->SetPositionAndRotation(position, rotation);
+    body->SetActive(true);
+}
+
+// --- frame hooks ------------------------------------------------------------------------------------------------
+
+void PlayerInteractionsManager::FixedUpdate() { slowUpdateProc.ProceedOnFixedUpdate(); }
+
+void PlayerInteractionsManager::Update() {
+    // The desktop key stands in for a touch on whichever button is shown (either when the scene has none).
+    const bool noButtons = !GetInVehicleButton.Get() && !GetOutVehicleButton.Get();
+    if (inVehicle) {
+        if (Controls::GetButtonDown(Controls::GetOut) && (noButtons || Shown(GetOutVehicleButton))) GetOutFromVehicle(false);
+    } else if (Controls::GetButtonDown(Controls::GetIn) && (noButtons || Shown(GetInVehicleButton))) {
+        GetIntoVehicle();
+    }
+    if (MovePlayerToVehicle) MovePlayerToDoorPoint();
+}
+
+void PlayerInteractionsManager::LateUpdate() { SeatTweak(); }

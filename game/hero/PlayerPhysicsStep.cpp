@@ -131,6 +131,8 @@ void Player::FixedUpdate() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputsXV.moveInput);
+    // The walk ended in a vehicle: he sits, and the rest of this step is no longer his.
+    if (!enabled()) return;
     Footsteps();
 
     if (move.magnitude() > 1.0f) move = move.normalized();
@@ -421,7 +423,11 @@ void Player::MoveToCarFunction(const Engine::Vector2& moveInput) {
             hub->InteractionWithVehicle();
         }
     }
-    Engine::Vector3 direction = (walker ? walker->steeringTarget() : transform()->position()) - transform()->position();
+    // Off the navigation mesh he heads straight for the door.
+    const bool onMesh = walker && walker->isOnNavMesh();
+    const Engine::Vector3 towards = onMesh ? walker->steeringTarget() : door ? door->position() : transform()->position();
+    Engine::Vector3 direction = towards - transform()->position();
+    direction.y = 0.0f;
     direction = direction.magnitude() < 1e-5f ? Engine::Vector3::zero : direction.normalized();
     velocityFilter.AddSample(direction.x, direction.z);
     const Engine::Vector2 filtered = velocityFilter.value();

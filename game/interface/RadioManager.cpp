@@ -16,3 +16,8 @@ void RadioManager::DisableRadio() {
     if (Engine::GameObject* panel = RadioPanel.Get()) panel->SetActive(false);
     if (Engine::AudioSource* source = RadioSource.Get()) source->Stop();
 }
+
+void RadioManager::EnableRadio() {
+    if (Engine::GameObject* panel = RadioPanel.Get()) panel->SetActive(true);
+    if (Engine::AudioSource* source = RadioSource.Get(); source && !source->isPlaying()) source->Play();
+}

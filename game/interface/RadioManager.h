@@ -1,6 +1,6 @@
 #pragma once
-// The car radio. Only the switch-off that vehicles call exists so far; stations, the panel and the music come
-// with the interface subsystem.
+// The car radio. Only the switches that vehicles and the hero's entry call exist so far; stations, the panel
+// and the music come with the interface subsystem.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +15,8 @@ public:
     // The registered radio, else one found in the scene; null when none.
     static RadioManager* Instance();
 
+    // Shows the radio panel and plays its audio.
+    void EnableRadio();
     // Hides the radio panel and stops its audio.
     void DisableRadio();
 

@@ -13,3 +13,19 @@ enum class VehicleType {
     Plane = 7,
     Mech = 8,
 };
+
+// The kind's name as analytics events spell it ("Car", "Motorbike" …).
+constexpr const char* VehicleTypeName(VehicleType kind) {
+    switch (kind) {
+        case VehicleType::Car: return "Car";
+        case VehicleType::Any: return "Any";
+        case VehicleType::Motorbike: return "Motorbike";
+        case VehicleType::Bicycle: return "Bicycle";
+        case VehicleType::Tank: return "Tank";
+        case VehicleType::Copter: return "Copter";
+        case VehicleType::Boat: return "Boat";
+        case VehicleType::Plane: return "Plane";
+        case VehicleType::Mech: return "Mech";
+        default: return "None";
+    }
+}

@@ -41,6 +41,7 @@ namespace {
 class CarsScene : public GamePlayWorld {
 protected:
     void Load() {
+        SkipIntro();
         LoadCity();
         Step(2);
         parked = Engine::Object::FindObjectOfType<Content::Vehicles::ParkedCars>();
@@ -53,13 +54,6 @@ protected:
     DrivableCar* Parked(std::size_t i) const {
         GameObject* car = parked->spawned.at(i).Get();
         return car ? car->GetComponent<DrivableCar>() : nullptr;
-    }
-    // The hero walks up beside the door and presses "GetIn": he is at the wheel of that car.
-    void GetInBeside(DrivableCar* car) {
-        hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
-        Step();
-        Press("GetIn");
-        ASSERT_TRUE(hub->inVehicle);
     }
     // Throttle and steering as the drive stick writes them, for that long.
     void Drive(float throttle, float steer, double seconds) {
@@ -103,7 +97,7 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     RunFor(0.5);
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
-    GetInBeside(car);
+    GetInThroughOffer(car, BesideDoor(*car));
     if (HasFatalFailure()) return;
     ASSERT_EQ(hub->LastDrivableVehicle.Get(), car);
     auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
@@ -196,7 +190,7 @@ TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     DrivableCar* car = Parked(0);
     ASSERT_NE(car, nullptr);
     // The hero at the wheel: the vehicle camera follows the car.
-    GetInBeside(car);
+    GetInThroughOffer(car, BesideDoor(*car));
     if (HasFatalFailure()) return;
     Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
     hub->inVehicle = false;  // hit as a parked car would be, so it burns whoever sits in it

@@ -141,11 +141,15 @@ TEST_F(DeathGamePlay, DeadAtTheWheelHisDeathIsACarAccidentOnce) {
             car = vehicle;
     }
     ASSERT_NE(car, nullptr) << "a parked car";
-    hub->InstantEnterVehicle(car);
-    ASSERT_TRUE(hub->inVehicle);
-    Step();
+    GetInThroughOffer(car, BesideDoor(*car));
+    if (HasFatalFailure()) return;
+    const auto shown = [](const Engine::Ref<Engine::UI::Button>& button) { return button->gameObject()->activeInHierarchy(); };
+    for (int i = 0; i < 50 * 6 && !shown(hub->GetOutVehicleButton); ++i) Step();
+    ASSERT_TRUE(shown(hub->GetOutVehicleButton));
     hero->LastDamageType = DamageType::Bullet;
     hero->Die();
+    EXPECT_FALSE(shown(hub->GetInVehicleButton)) << "no vehicle buttons on a dead hero";
+    EXPECT_FALSE(shown(hub->GetOutVehicleButton));
     UntilReported(1);
     EXPECT_EQ(events->deaths, (std::vector<DethType>{DethType::CarAccident}));
     EXPECT_FALSE(deaths->dieInCar);

@@ -1,13 +1,11 @@
 // The heavy vehicles in "GamePlay": the helicopter, the tank and the mech parked west of the car row; the hero
 // flies the helicopter, drives the tank and walks the mech 100 m each and gets out; a flying helicopter and a
 // firing tank drawn (flying_helicopter.png and firing_tank.png are kept in the test's working directory).
-#include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/HeavyVehicles.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
 #include "tests/content/DrawnFrames.h"
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
 #include "game/hero/Player.h"
@@ -21,9 +19,7 @@
 #include "game/vehicles/controllers/TankGunController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +31,16 @@ using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
 
-class HeavyVehiclesScene : public Engine::Testing::TestWorld {
+class HeavyVehiclesScene : public GamePlayWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps("GamePlayHeavy", [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
-    }
     void TearDown() override {
-        for (const char* axis : {"Horizontal", "Vertical", "Vertical_Heli"}) CPIM::SetAxisZero(axis);
+        CPIM::SetAxisZero("Vertical_Heli");
         for (const char* button : {"Fire", "Fire2"}) CPIM::SetButtonUp(button);
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
+        GamePlayWorld::TearDown();
     }
     void Load() {
-        Engine::SceneManager::LoadSceneImmediate("GamePlayHeavy");
+        SkipIntro();
+        LoadCity();
         Step(2);
         parked = nullptr;
         for (auto* row : Engine::Object::FindObjectsOfType<Content::Vehicles::ParkedCars>())
@@ -66,17 +57,15 @@ protected:
         GameObject* vehicle = parked->spawned.at(i).Get();
         return vehicle ? vehicle->GetComponent<T>() : nullptr;
     }
-    // The hero is seated at once (his walk to the door is not part of these vehicles).
-    void GetIn(Game::Vehicle::DrivableVehicle* vehicle) {
-        hub->InstantEnterVehicle(vehicle);
-        ASSERT_TRUE(hub->inVehicle);
-        ASSERT_EQ(hub->LastDrivableVehicle.Get(), vehicle);
-    }
+    // Offered from beside its door: he walks to the helicopter's door; the tank and the mech take him at once.
+    void GetIn(Game::Vehicle::DrivableVehicle* vehicle) { GetInThroughOffer(vehicle, BesideDoor(*vehicle)); }
     void GetOut() {
         CPIM::SetAxisZero("Vertical");
         CPIM::SetAxisZero("Horizontal");
         hub->GetOutFromVehicle(false);
         EXPECT_FALSE(hub->inVehicle);
+        // A jump out of a flying helicopter lets go of it as the jump ends.
+        for (int i = 0; i < 50 * 3 && hero->transform()->parent(); ++i) Step();
         EXPECT_EQ(hero->transform()->parent(), nullptr);
     }
     // Out of the parked row into the lane beside it, facing down the street (west, or east past the car row).

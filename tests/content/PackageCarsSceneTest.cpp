@@ -1,11 +1,9 @@
 // "GamePlayPackageCars": the hero takes a parked car and drives the car-physics package's car that stands in for
 // it, through the package's follow camera; getting out puts the game's car back where he left the package car;
 // the police car stays the game's own.
-#include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
-#include "tests/support/TestWorld.h"
+#include "tests/content/GamePlayWorld.h"
 
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -17,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/navigation/NavMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -29,47 +26,47 @@ using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
 
-class PackageCarsScene : public Engine::Testing::TestWorld {
+class PackageCarsScene : public GamePlayWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
+        GamePlayWorld::SetUp();
         Engine::SceneManager::RegisterSceneInSteps(
             "GamePlayPackageCarsTest", [] { return Content::MakeGamePlayPackageCarsSteps({"traffic", "navigation"}); });
     }
     void TearDown() override {
-        CPIM::SetAxisZero("Vertical");
-        TestWorld::TearDown();
-        Engine::NavMesh::ClearRegistrations();
+        GamePlayWorld::TearDown();
         FCarManager::rccOverride = false;
     }
-    void Press(const char* button) {
-        CPIM::SetButtonDown(button);
-        Step();
-        CPIM::SetButtonUp(button);
-        Step();
+    void Load() {
+        SkipIntro();
+        Engine::SceneManager::LoadSceneImmediate("GamePlayPackageCarsTest");
+        Step(2);
+        ASSERT_NE(FCarManager::instance.Get(), nullptr);
+        ASSERT_TRUE(FCarManager::rccOverride);
+        auto* parked = Engine::GameObject::Find("ParkedCars")->GetComponent<Content::Vehicles::ParkedCars>();
+        car = parked->spawned.at(0)->GetComponent<DrivableCar>();
+        police = parked->spawned.at(4)->GetComponent<DrivableCar>();
+        ASSERT_TRUE(police->isPoliceCar);
+        hub = PlayerInteractionsManager::Instance();
+        RunFor(0.5);
     }
+
+    DrivableCar* car = nullptr;
+    DrivableCar* police = nullptr;
+    PlayerInteractionsManager* hub = nullptr;
 };
 
 }  // namespace
 
 TEST_F(PackageCarsScene, HeroDrivesThePackageCarAndTheCarComesBackWhereHeLeftIt) {
-    Engine::SceneManager::LoadSceneImmediate("GamePlayPackageCarsTest");
-    Step(2);
-    ASSERT_NE(FCarManager::instance.Get(), nullptr);
-    ASSERT_TRUE(FCarManager::rccOverride);
-    auto* parked = Engine::GameObject::Find("ParkedCars")->GetComponent<Content::Vehicles::ParkedCars>();
-    auto* car = parked->spawned.at(0)->GetComponent<DrivableCar>();
-    auto* police = parked->spawned.at(4)->GetComponent<DrivableCar>();
-    ASSERT_TRUE(police->isPoliceCar);
-    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    Player* hero = hub->Player();
-    RunFor(0.5);
-
-    hero->transform()->SetPosition(car->transform()->position() + Vector3(0, 0, 2.2f));
-    Step();
+    Load();
+    if (HasFatalFailure()) return;
+    // Offered, he walks to the door; the take-over swaps the package car in.
+    WaitForOffer(car, BesideDoor(*car));
+    if (HasFatalFailure()) return;
     Press("GetIn");
     FCarManager* manager = FCarManager::instance.Get();
+    for (int i = 0; i < 50 * 12 && !manager->rccCar.Get(); ++i) Step();
     GameObject* package = manager->rccCar.Get();
     ASSERT_NE(package, nullptr) << "the package car stands in";
     EXPECT_FALSE(car->gameObject()->activeSelf());
@@ -96,10 +93,16 @@ TEST_F(PackageCarsScene, HeroDrivesThePackageCarAndTheCarComesBackWhereHeLeftIt)
     EXPECT_TRUE(manager->origCamera->activeSelf());
     RunFor(1.2);
     EXPECT_FALSE(hub->inVehicle);
+}
 
-    hero->transform()->SetPosition(police->transform()->position() + Vector3(0, 0, 2.2f));
-    Step();
+TEST_F(PackageCarsScene, APoliceCarIsNeverSwapped) {
+    Load();
+    if (HasFatalFailure()) return;
+    // It takes its own controller.
+    WaitForOffer(police, BesideDoor(*police));
+    if (HasFatalFailure()) return;
     Press("GetIn");
-    EXPECT_EQ(manager->rccCar.Get(), nullptr) << "a police car is never swapped";
+    for (int i = 0; i < 50 * 12 && !police->Controller(); ++i) Step();
+    EXPECT_EQ(FCarManager::instance->rccCar.Get(), nullptr) << "a police car is never swapped";
     EXPECT_NE(police->Controller(), nullptr);
 }

@@ -40,6 +40,7 @@ namespace {
 class TwoWheelersScene : public GamePlayWorld {
 protected:
     void Load() {
+        SkipIntro();
         LoadCity();
         Step(2);
         parked = Engine::GameObject::Find("ParkedTwoWheelers")->GetComponent<Content::Vehicles::ParkedCars>();
@@ -68,12 +69,9 @@ protected:
         const float bearing = std::atan2(local.x, local.z) * Engine::Mathf::Rad2Deg;
         CPIM::SetAxis("Horizontal", std::clamp(bearing / 20.0f, -1.0f, 1.0f));
     }
+    // He walks up from behind it.
     void GetOnBeside(Game::Vehicle::DrivableVehicle* vehicle) {
-        hero->transform()->SetPosition(vehicle->transform()->position() + Vector3(0, 0, 1.2f));
-        Step();
-        Press("GetIn");
-        ASSERT_TRUE(hub->inVehicle);
-        ASSERT_EQ(hub->LastDrivableVehicle.Get(), vehicle);
+        GetInThroughOffer(vehicle, vehicle->transform()->position() + Vector3(0, 0, 1.2f));
     }
 
     Content::Vehicles::ParkedCars* parked = nullptr;

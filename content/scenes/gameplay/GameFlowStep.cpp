@@ -53,9 +53,7 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
     auto* manager = players->AddComponent<Game::Character::CharacterController::PlayerManager>();
     manager->PlayerSignlineMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
     if (build.hero) manager->Player = build.hero->GetComponent<Player>();
-    auto* hub = players->AddComponent<PlayerInteractionsManager>();
-    // A side of a car is free to get out on when none of these stands there.
-    hub->ExitBlockingLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    players->AddComponent<PlayerInteractionsManager>();
     players->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
     players->AddComponent<LevelManager>();
     auto* upgrades = players->AddComponent<Game::Character::Stats::UpgradeManager>();

@@ -33,6 +33,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"drivers", &BuildDriversStep},
     {"heavy vehicles", &BuildHeavyVehiclesStep},
     {"two-wheelers", &BuildTwoWheelersStep},
+    {"vehicle use", &BuildVehicleUseStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -40,7 +40,7 @@ struct GamePlayBuild {
     Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
     Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
-    Engine::GameObject* players = nullptr;  // "Players": the hero's managers
+    Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
 };
 
@@ -79,6 +79,7 @@ bool BuildDriversStep(GamePlayBuild& build);
 bool BuildHeavyVehiclesStep(GamePlayBuild& build);
 bool BuildTwoWheelersStep(GamePlayBuild& build);
 bool BuildPackageCarsStep(GamePlayBuild& build);
+bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 bool BuildSkillsStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.

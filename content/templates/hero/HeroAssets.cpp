@@ -6,6 +6,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
+#include "game/city/DriverStatus.h"
 #include "game/city/RagdollStatus.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterWaterSensor.h"
@@ -161,6 +162,10 @@ void RegisterHeroAssets() {
     // Hung under a knocked-down body's ragdoll hips; pooled.
     Engine::Templates::Register(RagdollWakeUperName, &BuildRagdollWakeUper);
     Engine::Templates::Register(TestPedestrianName, &BuildTestPedestrian);
+    Engine::Templates::Register(HeroDriverStatusName, [](Engine::GameObject& root) {
+        root.SetLayer(ProjectSettings::Layer("Character"));
+        root.AddComponent<DriverStatus>()->Faction = Game::Character::CharacterController::Faction::Player;
+    });
 }
 
 }  // namespace Content::Hero

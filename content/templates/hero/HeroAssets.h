@@ -1,6 +1,7 @@
 #pragma once
 // The hero subsystem's authored assets: the stat icon list the shop reads, the wake-up template of knocked-down
-// bodies with the animator that carries their get-up controller, and the pedestrian test body.
+// bodies with the animator that carries their get-up controller, the hero's driver status, and the pedestrian
+// test body.
 namespace Content::Hero {
 
 // Names under which they are registered.
@@ -17,6 +18,9 @@ inline constexpr const char* GetUpFromChestClip = "Animation/GetUp/GetUpFromChes
 // A pedestrian Human on the figure's rig: footsteps, swim splashes, a splash effect, its water and surface
 // sensors, the pedestrian ragdoll and the wake-up template (bumps knock it down and it gets up again).
 inline constexpr const char* TestPedestrianName = "TestPedestrian";
+
+// The hero's hit target inside a vehicle (a DriverStatus on the "Character" layer); pooled.
+inline constexpr const char* HeroDriverStatusName = "HeroDriverStatus";
 
 void RegisterHeroAssets();
 

@@ -24,6 +24,7 @@
 #include "game/hero/PlayerSetuperHelper.h"
 #include "game/hero/PlayerSurfaceSensor.h"
 #include "game/hero/StuffHelper.h"
+#include "game/vehicles/VehicleIkPoints.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -291,6 +292,17 @@ void BuildHero(GameObject& root) {
     hero->rigidbody = body;
     hero->agent = walker;
     hero->BlockedLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    // Seated he is hit through his driver status; off a motorbike his hips go back to where they stand.
+    hero->DriverStatusPrefab = Engine::Templates::Get(HeroDriverStatusName);
+    if (Engine::Transform* hips = model->transform()->Find("mixamorig:Hips")) {
+        hero->hipsNew1 = hips;
+        hero->origHipLoc = hips->localPosition();
+    }
+    // A motorcycle hands its seat and limb points to him as he takes it; astride, his hips follow the seat.
+    auto* riderPoints = root.AddComponent<Game::Vehicle::VehicleIkPoints>();
+    riderPoints->animator = root.GetComponent<Engine::Animator>();
+    riderPoints->hips = hero->hipsNew1;
+    controller->PlayerIKPoints = riderPoints;
     hero->SetNPCShootVectorOffset({0.0f, 1.4f, 0.0f});
     hero->stats.upgradeValues = HeroTemplate::UpgradeRows();
     surface->player = hero;

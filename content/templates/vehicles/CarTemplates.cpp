@@ -1,5 +1,6 @@
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
+#include "content/templates/vehicles/SeatSkeleton.h"
 
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
@@ -202,6 +203,8 @@ void BuildParts(GameObject& root, const CarRow& row) {
     parts->MaxHeight = c.shellBottom + c.shellSize.y + c.cabinSize.y;
     parts->MaxWidth = c.shellSize.x + 0.5f;
     parts->PlayerDriverStatusPosition = {-0.38f, c.shellBottom + 0.35f, -0.15f};
+    // The hero sits at the wheel in the driver's seat.
+    parts->PlayerOnlySkeleton = SeatSkeleton::Build(root.transform(), {-0.38f, c.shellBottom + 0.25f, -0.15f});
     parts->DriverStatusPosition = parts->PlayerDriverStatusPosition;
     parts->PitchOffset = row.model == VehicleList::Alpine ? 0.15f : row.model == VehicleList::Jeep ? -0.1f : 0.0f;
     parts->Taillights = {BrakeLights(drawn.body, c)};

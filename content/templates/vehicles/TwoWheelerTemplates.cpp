@@ -244,7 +244,11 @@ void BuildMotoParts(GameObject& root) {
     parts->playerHeroSeatPos = seat->transform();
 
     auto* hands = root.AddComponent<MyCustomIK>();
-    hands->Limbs = {{"RightArm", {}, {}, {}}, {"LeftArm", {}, {}, {}}};
+    for (const char* arm : {"RightArm", "LeftArm"}) {
+        MyCustomIK::Limb limb;
+        limb.LimbName = arm;
+        hands->Limbs.push_back(limb);
+    }
     parts->HandsIKController = hands;
     auto* rider = root.AddComponent<Game::Vehicle::Moto_IK_Points>();
     rider->seatPosition = seat->transform();

@@ -65,6 +65,10 @@ public:
     void Update() override;
     void LateUpdate() override;
 
+protected:
+    // Pedalling costs stamina and only a rest gives it back (Update).
+    bool RecoversRiderStamina() const override { return false; }
+
 private:
     Engine::Routine ThrowOff();
     void Pedal(float dt);

@@ -82,7 +82,7 @@ void VehicleController::FixedUpdate() {
 void VehicleController::StepWhileDriving() {
     ::Player* hero = player.Get();
     if (hero) {
-        hero->stats.stamina.DoFixedUpdate();
+        if (RecoversRiderStamina()) hero->stats.stamina.DoFixedUpdate();
         hero->Health.DoFixedUpdate();
     }
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();

@@ -72,6 +72,9 @@ protected:
     // upgrade.
     static float DrivingMaxSpeedUpgrade() { return 1.0f; }
     static float CarAccelerationUpgrade() { return 1.0f; }
+    // Whether each physics step while driving gives the rider's stamina back (a pedalled vehicle keeps its
+    // own account of it).
+    virtual bool RecoversRiderStamina() const { return true; }
 
 private:
     void StepWhileDriving();

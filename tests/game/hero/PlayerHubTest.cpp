@@ -4,6 +4,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/Player.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/controllers/VehicleController.h"
 
 #include "tests/game/hero/HumanRig.h"
 
@@ -34,6 +35,7 @@ protected:
         car->CurrentDriver = CreateObject("Seat", car->gameObject())->AddComponent<DriverStatus>();
         car->CurrentDriver->Initialization(true);
         car->CurrentDriver->Health.Setup(10, 100);
+        car->controller = CreateObject("Controller", car->gameObject())->AddComponent<Game::Vehicle::VehicleController>();
         hub->LastDrivableVehicle = car;
         hub->inVehicle = true;
         return car;

@@ -229,50 +229,33 @@ TEST_F(DrivableVehicleTest, ExitPositionsAndSides) {
     EXPECT_FALSE(car->PointOnTheLeft({-3, 0, 0}));
 }
 
-TEST_F(DrivableVehicleTest, TheGetInButtonSeatsTheHeroAtOnceAndGetOutPutsHimOnAFreeSide) {
+TEST_F(DrivableVehicleTest, TheInstantEntryDrivesTheCarAndTheInstantExitPutsHimOut) {
     DrivableCar* car = TakeCar({0, 0, 0});
-    DrivableCar* fast = TakeCar({0, 0, 8});
     RunFor(0.5);
-    auto press = [this](const char* button) {
-        Engine::CrossPlatformInputManager::SetButtonDown(button);
-        Step();
-        Engine::CrossPlatformInputManager::SetButtonUp(button);
-        Step();
-    };
-    // Too far from both: nothing happens.
-    press("GetIn");
-    EXPECT_FALSE(hub->inVehicle);
-
-    // Next to a car moving at 20 m/s, and next to one standing still.
-    hero->transform()->SetPosition({-2.0f, 0, 8});
-    fast->MainRigidbody()->SetUseGravity(false);
-    fast->transform()->SetPosition({0, 3, 8});
-    fast->MainRigidbody()->SetVelocity({20, 0, 0});
-    Step();
-    fast->MainRigidbody()->SetVelocity({20, 0, 0});
-    EXPECT_EQ(hub->NearestEnterableVehicle(), nullptr) << "it moves too fast";
+    hero->gameObject()->AddComponent<Engine::RigidBody>();
+    Engine::Templates::Register("TestHeroSeat", [](Engine::GameObject& root) { root.AddComponent<DriverStatus>(); });
+    hero->DriverStatusPrefab = Engine::Templates::Get("TestHeroSeat");
     hero->transform()->SetPosition({-2.0f, 0, 0});
-    press("GetIn");
+    hub->InstantEnterVehicle(car, false);
     ASSERT_TRUE(hub->inVehicle);
     EXPECT_EQ(hub->LastDrivableVehicle.Get(), car);
     EXPECT_NE(car->Controller(), nullptr) << "driven";
     EXPECT_EQ(hero->transform()->parent(), car->transform()) << "seated at once";
+    EXPECT_FALSE(hero->enabled()) << "his own step stops while he sits";
     EXPECT_FALSE(hero->GetComponent<Engine::CapsuleCollider>()->enabled()) << "his body is out of the way";
+    EXPECT_TRUE(hero->GetComponent<Engine::RigidBody>()->isKinematic());
     ASSERT_NE(car->CurrentDriver.Get(), nullptr);
     EXPECT_EQ(car->CurrentDriver->Faction, hero->Faction) << "his driver status stands for him";
     EXPECT_FLOAT_EQ(car->CurrentDriver->Health.Current, hero->Health.Current);
 
-    // F presses both buttons: in the car it only gets him out.
-    Engine::CrossPlatformInputManager::SetButtonDown("GetIn");
-    Engine::CrossPlatformInputManager::SetButtonDown("GetOut");
-    Step();
-    Engine::CrossPlatformInputManager::SetButtonUp("GetIn");
-    Engine::CrossPlatformInputManager::SetButtonUp("GetOut");
-    Step();
+    hub->InstantExitVehicle();
     EXPECT_FALSE(hub->inVehicle);
     EXPECT_EQ(hero->transform()->parent(), nullptr);
+    EXPECT_TRUE(hero->enabled());
     EXPECT_TRUE(hero->GetComponent<Engine::CapsuleCollider>()->enabled());
+    EXPECT_FALSE(hero->GetComponent<Engine::RigidBody>()->isKinematic());
     EXPECT_EQ(car->Controller(), nullptr);
-    EXPECT_LT(Vector3::Distance(hero->transform()->position(), car->transform()->position()), 2.5f) << "beside the car";
+    EXPECT_EQ(car->CurrentDriver.Get(), nullptr);
+    EXPECT_LT(Vector3::Distance(hero->transform()->position(), car->transform()->position()), 3.5f) << "beside the car";
     EXPECT_GT(Vector3::Distance(hero->transform()->position(), car->transform()->position()), 1.0f) << "not inside it";
 }

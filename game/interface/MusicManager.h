@@ -1,0 +1,31 @@
+#pragma once
+// The background music. Only its switch exists so far (the hero turns it off while a car radio plays and on
+// after every exit); stations and the panel come with the interface subsystem.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class MusicManager : public Engine::Behaviour {
+    ENGINE_COMPONENT(MusicManager)
+public:
+    Engine::Ref<Engine::GameObject> MusicPanel;
+    Engine::Ref<Engine::AudioSource> MusicSource;
+    // Music is off for good (the player switched it off).
+    bool blocked = false;
+
+    // The registered music manager, else one found in the scene; null when none.
+    static MusicManager* Instance();
+
+    // Unless blocked: shows the panel and plays.
+    void EnableMusic();
+    // When playing: hides the panel and stops.
+    void DisableMusic();
+    bool IsPlaying() const { return playing_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool playing_ = false;
+};
