@@ -110,9 +110,14 @@ public:
 
     // Sampling helpers. Time is clamped to the keys.
     Vector3 SampleRootPosition(float time) const;
+    // The same, trying first the keys found by the last call (`key` is kept by the caller, -1 at first): a clip
+    // sampled frame after frame finds its keys without a search.
+    Vector3 SampleRootPosition(float time, int& key) const;
     Quaternion SampleRootRotation(float time) const;
     // Key index and blend factor of a time on one timeline.
     static void Locate(const std::vector<float>& times, float time, int& key, float& alpha);
+    // The same, answering at once when `key` already holds the time (any key, -1 included, is a fair guess).
+    static void LocateFrom(const std::vector<float>& times, float time, int& key, float& alpha);
 
 private:
     int AddTimeline(std::vector<float> times);

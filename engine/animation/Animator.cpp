@@ -349,9 +349,7 @@ void Animator::Evaluate(float deltaTime, Culling culling) {
     const float dt = std::isfinite(speed_) ? deltaTime * speed_ : 0.0f;
     playback_->Update(dt, culling != Culling::None);
     if (playback_->bound()) {
-        layerWeights_.resize(static_cast<std::size_t>(playback_->layerCount()));
-        for (int l = 0; l < playback_->layerCount(); ++l) layerWeights_[static_cast<std::size_t>(l)] = playback_->GetLayerWeight(l);
-        pose_->Evaluate(playback_->clips(), layerWeights_, fireEvents_, culling == Culling::None);
+        pose_->Evaluate(playback_->clips(), playback_->layerWeights(), fireEvents_, culling == Culling::None);
         if (pose_->hasRootMotion()) {
             const Quaternion rotation = transform()->rotation();
             deltaPosition_ = rotation * pose_->rootDeltaPosition();
@@ -492,8 +490,12 @@ void Animator::EngineRootMotion() {
     // Nobody took the motion: a body takes it through the physics hook, else the transform.
     const auto& hook = AnimationSystem::Get().bodyMotionHook();
     if (hook && hook(*this, deltaPosition_, deltaRotation_)) return;
+    const Quaternion& q = deltaRotation_;
+    const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f;
+    const bool moved = deltaPosition_.x != 0.0f || deltaPosition_.y != 0.0f || deltaPosition_.z != 0.0f;
+    if (!turned && !moved) return;  // standing still: the transform is left as it is
     Transform* t = transform();
-    t->SetPositionAndRotation(t->position() + deltaPosition_, t->rotation() * deltaRotation_);
+    t->SetPositionAndRotation(t->position() + deltaPosition_, turned ? t->rotation() * deltaRotation_ : t->rotation());
 }
 
 Vector3 Animator::rootPosition() const { return transform()->position() + deltaPosition_; }

@@ -234,7 +234,6 @@ private:
     bool updating_ = false;
     bool unbindPending_ = false;
     bool rebindPending_ = false;
-    std::vector<float> layerWeights_;
     // Each look bone's forward axis in its own frame, measured at bind time.
     Vector3 lookAxes_[7];
     bool hasPendingController_ = false;

@@ -81,7 +81,7 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
     owner_ = owner;
     layers_.clear();
     layers_.resize(c->layers().size());
-    stateFlags_.clear();
+    states_.clear();
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const auto& def = c->layers()[l];
         auto& layer = layers_[l];
@@ -92,13 +92,15 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
         layer.machineBehaviours.resize(def.stateMachines.size());
         for (std::size_t m = 0; m < def.stateMachines.size(); ++m)
             for (const auto& slot : def.stateMachines[m].behaviours) layer.machineBehaviours[m].push_back(slot.Instantiate());
-        layer.firstState = stateFlags_.size();
-        stateFlags_.resize(stateFlags_.size() + def.states.size(), 0);
+        layer.firstState = states_.size();
         for (std::size_t s = 0; s < def.states.size(); ++s) {
+            StatePlan& plan = states_.emplace_back();
+            plan.def = &def.states[s];
             bool any = !layer.stateBehaviours[s].empty();
             for (int m = def.states[s].machine; m >= 0 && !any; m = def.stateMachines[static_cast<std::size_t>(m)].parent)
                 any = !layer.machineBehaviours[static_cast<std::size_t>(m)].empty();
-            if (any) stateFlags_[layer.firstState + s] |= kHasBehaviours;
+            if (any) plan.flags |= kHasBehaviours;
+            if (!def.anyStateTransitions.empty() || !def.states[s].transitions.empty()) plan.flags |= kHasWays;
             anyBehaviours_ = anyBehaviours_ || any;
         }
     }
@@ -114,7 +116,7 @@ void AnimatorPlayback::PlanUnposed() {
         const AvatarMask* mask = layer.def->avatarMask.get();
         const bool movesRoot = !mask || mask->AllowsRoot();
         for (std::size_t s = 0; s < layer.def->states.size(); ++s) {
-            std::uint8_t& flags = stateFlags_[layer.firstState + s];
+            std::uint8_t& flags = states_[layer.firstState + s].flags;
             flags &= static_cast<std::uint8_t>(~kSeenUnposed);
             if (SeenUnposed(*runtime_, layer.def->states[s].motion.get(), movesRoot)) flags |= kSeenUnposed;
         }
@@ -130,7 +132,8 @@ void AnimatorPlayback::Unbind() {
     runtime_.reset();
     controller_ = nullptr;
     layers_.clear();
-    stateFlags_.clear();
+    weights_.clear();
+    states_.clear();
     values_.clear();
     clips_.clear();
 }
@@ -147,6 +150,7 @@ void AnimatorPlayback::Reset() {
         v.b = p.defaultBool;
         values_.push_back(v);
     }
+    weights_.resize(layers_.size());
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         auto& layer = layers_[l];
         layer.current = Slot{};
@@ -154,7 +158,7 @@ void AnimatorPlayback::Reset() {
         layer.inTransition = false;
         layer.transition = nullptr;
         layer.pending.reset();
-        layer.weight = l == 0 ? 1.0f : controller_->layers()[l].defaultWeight;
+        weights_[l] = l == 0 ? 1.0f : controller_->layers()[l].defaultWeight;
     }
     clips_.clear();
 }
@@ -247,13 +251,13 @@ void AnimatorPlayback::ResetTrigger(int index) {
 
 float AnimatorPlayback::GetLayerWeight(int layer) const {
     if (layer < 0 || layer >= layerCount()) return 0.0f;
-    return layers_[static_cast<std::size_t>(layer)].weight;
+    return weights_[static_cast<std::size_t>(layer)];
 }
 
 void AnimatorPlayback::SetLayerWeight(int layer, float weight) {
     // The first layer always plays fully.
     if (layer <= 0 || layer >= layerCount() || !std::isfinite(weight)) return;
-    layers_[static_cast<std::size_t>(layer)].weight = Mathf::Clamp01(weight);
+    weights_[static_cast<std::size_t>(layer)] = Mathf::Clamp01(weight);
 }
 
 int AnimatorPlayback::GetLayerIndex(std::string_view name) const {
@@ -647,8 +651,7 @@ void AnimatorPlayback::UpdateLayer(int layer, float deltaTime) {
         float fraction = 0.0f;
         bool anyState = false;
         // Most states have no way out but their transitions: none to look at, nothing to find.
-        const bool ways = !Def(layer).anyStateTransitions.empty() || !StateDef(layer, l.current.state).transitions.empty();
-        if (ways && FindTransition(layer, l.current.prevTime, l.current.time, t, fraction, anyState)) {
+        if (StateIs(layer, l.current.state, kHasWays) && FindTransition(layer, l.current.prevTime, l.current.time, t, fraction, anyState)) {
             ConsumeTriggers(*t);
             float seconds = t->duration;
             if (!t->hasFixedDuration) {

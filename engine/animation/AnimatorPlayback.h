@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+    std::span<const float> layerWeights() const { return weights_; }
     int GetLayerIndex(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
@@ -166,20 +168,27 @@ private:
         float duration = 0.0f;
         const AnimatorStateTransition* transition = nullptr;
         bool anyState = false;
-        float weight = 1.0f;
         std::optional<Pending> pending;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machineBehaviours;
-        std::size_t firstState = 0;  // where its states' flags start in stateFlags_
+        std::size_t firstState = 0;  // where its states start in states_
     };
     // Per state, what an update must do for it (one short list for all layers: it is read every frame).
     enum StateFlag : std::uint8_t {
         kHasBehaviours = 1,  // on itself or an enclosing machine
         kSeenUnposed = 2,    // some clip of it moves the root, raises events or writes fields
+        kHasWays = 4,        // transitions of its own or from any state to look at
+    };
+    struct StatePlan {
+        const AnimatorState* def = nullptr;  // the controller's state (its deque keeps it in place)
+        std::uint8_t flags = 0;
     };
 
     const AnimatorControllerLayer& Def(int layer) const { return *layers_[static_cast<std::size_t>(layer)].def; }
-    const AnimatorState& StateDef(int layer, int state) const { return Def(layer).states[static_cast<std::size_t>(state)]; }
+    const StatePlan& Plan(int layer, int state) const {
+        return states_[layers_[static_cast<std::size_t>(layer)].firstState + static_cast<std::size_t>(state)];
+    }
+    const AnimatorState& StateDef(int layer, int state) const { return *Plan(layer, state).def; }
     float StateSpeed(int layer, int state) const;
     float StateDuration(int layer, int state) const;
     float SlotDuration(int layer, const Slot& slot) const;  // StateDuration of its state, measured again only when needed
@@ -200,9 +209,7 @@ private:
     void EmitClips(int layer, bool unposed);
     // Works out kSeenUnposed again when clips were edited or swapped since it last did.
     void PlanUnposed();
-    bool StateIs(int layer, int state, StateFlag flag) const {
-        return stateFlags_[layers_[static_cast<std::size_t>(layer)].firstState + static_cast<std::size_t>(state)] & flag;
-    }
+    bool StateIs(int layer, int state, StateFlag flag) const { return Plan(layer, state).flags & flag; }
     void ListMotion(const Motion* motion, float weight, std::vector<Slot::Listed>& out) const;
     // The clips of the slot's state, listed again only when parameters, clips or the state changed.
     const std::vector<Slot::Listed>& ListedClips(int layer, Slot& slot);
@@ -215,7 +222,8 @@ private:
     std::vector<Value> values_;
     std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
     std::vector<Layer> layers_;
-    std::vector<std::uint8_t> stateFlags_;
+    std::vector<float> weights_;  // per layer, side by side as the pose reads them
+    std::vector<StatePlan> states_;
     bool anyBehaviours_ = false;
     bool planned_ = false;
     std::uint64_t plannedEdits_ = 0;  // AnimationClip::editCount() and the controller's revision at the plan

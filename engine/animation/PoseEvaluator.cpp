@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Engine {
 
@@ -33,6 +34,13 @@ Transform* FindPath(Transform& root, const std::string& path) {
     if (path.empty()) return &root;
     if (path.find('/') != std::string::npos) return root.Find(path);
     return FindByName(root, path);
+}
+
+// std::floor without the library call, for the cycle counts of clip times (exact while they fit an int).
+inline float FloorOf(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return std::floor(x);  // beyond 2^23 every float is whole (NaN goes too)
+    const float t = static_cast<float>(static_cast<int>(x));
+    return t > x ? t - 1.0f : t;
 }
 
 // Clip time of an unwrapped playback time.
@@ -74,6 +82,10 @@ Delta Inverse(const Delta& d) {
     return Delta{inv * -d.position, inv};
 }
 
+// The same for a root that moves without turning: a delta is a position alone.
+Vector3 Then(const Vector3& first, const Vector3& second) { return first + second; }
+Vector3 Inverse(const Vector3& d) { return -d; }
+
 // Calls fn(layer, layer weight, its plays) for each layer that has plays and weight; the plays come grouped by
 // layer, in layer order.
 template <typename Fn>
@@ -102,11 +114,14 @@ public:
     }
     void Add(const ClipPlay& play, ClipBinding& binding, float weight) {
         const AnimationClip& clip = *play.clip;
-        // Played backwards, the move is the inverse of the forward one over the same span.
-        const Delta d = play.time < play.prevTime ? Inverse(Span(clip, binding, play.time, play.prevTime, play.looping))
-                                                  : Span(clip, binding, play.prevTime, play.time, play.looping);
-        layerPosition_ += d.position * weight;
-        Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        if (clip.hasRootRotation()) {
+            const Delta d = Played<Delta>(play, binding);
+            layerPosition_ += d.position * weight;
+            Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
+        } else {
+            layerPosition_ += Played<Vector3>(play, binding) * weight;
+            layerRotation_.w += weight;  // an unturned move adds the identity
+        }
         layerWeight_ += weight;
         layerTurns_ = layerTurns_ || clip.hasRootRotation();
     }
@@ -130,25 +145,37 @@ public:
     const Quaternion& rotation() const { return rotation_; }
 
 private:
+    // The root's move over a play's span. Played backwards, the move is the inverse of the forward one over it.
+    template <typename D>
+    static D Played(const ClipPlay& play, ClipBinding& binding) {
+        return play.time < play.prevTime ? Inverse(Span<D>(*play.clip, binding, play.time, play.prevTime, play.looping))
+                                         : Span<D>(*play.clip, binding, play.prevTime, play.time, play.looping);
+    }
     // The root's move from `from` to `to` (not before it).
-    static Delta Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
+    template <typename D>
+    static D Span(const AnimationClip& clip, ClipBinding& at, float from, float to, bool looping) {
         const float len = clip.length();
-        if (!looping || len <= 0.0f) return Between(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
-        const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+        if (!looping || len <= 0.0f) return Between<D>(clip, at, std::clamp(from, 0.0f, len), std::clamp(to, 0.0f, len));
+        const double c0 = FloorOf(from / len), c1 = FloorOf(to / len);
         const float f0 = from - static_cast<float>(c0) * len, f1 = to - static_cast<float>(c1) * len;
-        if (c0 == c1) return Between(clip, at, f0, f1);
-        Delta d = Between(clip, at, f0, len);
-        const Delta cycle = Between(clip, at, 0.0f, len);
+        if (c0 == c1) return Between<D>(clip, at, f0, f1);
+        D d = Between<D>(clip, at, f0, len);
+        const D cycle = Between<D>(clip, at, 0.0f, len);
         const int whole = static_cast<int>(std::min(c1 - c0 - 1.0, 1000.0));
         for (int i = 0; i < whole; ++i) d = Then(d, cycle);
-        return Then(d, Between(clip, at, 0.0f, f1));
+        return Then(d, Between<D>(clip, at, 0.0f, f1));
     }
-    static Delta Between(const AnimationClip& clip, ClipBinding& at, float a, float b) {
+    template <typename D>
+    static D Between(const AnimationClip& clip, ClipBinding& at, float a, float b) {
         const Delta pa = RootAt(clip, at, a);
         const Delta pb = RootAt(clip, at, b);
-        if (!clip.hasRootRotation()) return Delta{pb.position - pa.position};
-        const Quaternion inv = Quaternion::Inverse(pa.rotation);
-        return Delta{inv * (pb.position - pa.position), inv * pb.rotation};
+        if constexpr (std::is_same_v<D, Vector3>) {
+            return pb.position - pa.position;
+        } else {
+            if (!clip.hasRootRotation()) return Delta{pb.position - pa.position};
+            const Quaternion inv = Quaternion::Inverse(pa.rotation);
+            return Delta{inv * (pb.position - pa.position), inv * pb.rotation};
+        }
     }
     // The root's pose at a time of the clip. The last one sampled is kept: the next evaluation's span starts
     // where this one ended.
@@ -157,7 +184,7 @@ private:
         if (time != at.rootTime || edits != at.rootEdits) {
             at.rootTime = time;
             at.rootEdits = edits;
-            at.rootPosition = clip.SampleRootPosition(time);
+            at.rootPosition = clip.SampleRootPosition(time, at.rootKey);
             at.rootRotation = clip.hasRootRotation() ? clip.SampleRootRotation(time) : Quaternion::identity;
         }
         return Delta{at.rootPosition, at.rootRotation};
@@ -178,6 +205,7 @@ void PoseEvaluator::Clear() {
     fields_.clear();
     clipKeys_.clear();
     clipBindings_.clear();
+    found_.fill({});
     human_.fill(-1);
     allowed_.clear();
     layerBlend_.clear();
@@ -267,11 +295,18 @@ void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const Animat
     }
     clipKeys_.insert(clipKeys_.begin() + slot, &clip);
     clipBindings_.insert(clipBindings_.begin() + slot, std::move(binding));
+    found_.fill({});  // the bindings moved
 }
 
 PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) {
+    // The same few clips are asked for every frame: the last answer per clip address is kept.
+    Found& hit = found_[(reinterpret_cast<std::uintptr_t>(clip) >> 4) % found_.size()];
+    if (hit.clip == clip && clip) return hit.binding;
     const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), clip);
-    return at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
+    ClipBinding* binding =
+        at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
+    hit = {clip, binding};
+    return binding;
 }
 
 void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
@@ -386,7 +421,7 @@ void PoseEvaluator::CollectEvents(const ClipPlay& play) {
         return;
     }
     // Each cycle passed raises its events once, even when a long frame skips over several.
-    const double c0 = std::floor(from / len), c1 = std::floor(to / len);
+    const double c0 = FloorOf(from / len), c1 = FloorOf(to / len);
     const double last = std::min(c1, c0 + 100.0);
     for (double c = c0; c <= last; c += 1.0)
         for (const auto& e : events) {
@@ -510,7 +545,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
             }
             SampleFields(clip, binding, w);
             if (clip.hasRootMotion() && blend.root) root.Add(play, binding, w);
-            if (collectEvents && play.heaviestOfState && w > 0.0f) CollectEvents(play);
+            if (collectEvents && play.heaviestOfState && w > 0.0f && !clip.events().empty()) CollectEvents(play);
             if (feet_.active() && binding.legs) {
                 if (additive) feet_.AddAdditiveClip(layer);
                 else feet_.AddClip(layer, SampleLegs(clip, binding), w, play.footIK);
@@ -588,7 +623,7 @@ void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::spa
                 SampleFields(clip, *binding, play.weight);
             }
             if (movesRoot && clip.hasRootMotion()) root.Add(play, *binding, play.weight);
-            if (collectEvents && play.heaviestOfState && play.weight > 0.0f) CollectEvents(play);
+            if (collectEvents && play.heaviestOfState && play.weight > 0.0f && !clip.events().empty()) CollectEvents(play);
         }
         if (anyFields) BlendFields(layerWeight);
         root.EndLayer(layerWeight);

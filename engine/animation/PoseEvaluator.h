@@ -79,6 +79,7 @@ private:
         // The root's pose at the clip time last sampled, and the clip edits it was sampled under.
         float rootTime = std::numeric_limits<float>::quiet_NaN();
         std::uint64_t rootEdits = 0;
+        int rootKey = -1;  // the root position keys last sampled between
         Vector3 rootPosition;
         Quaternion rootRotation = Quaternion::identity;
     };
@@ -102,6 +103,11 @@ private:
     // Bound clips sorted by address, their bindings beside them: one short search per clip played.
     std::vector<const AnimationClip*> clipKeys_;
     std::vector<ClipBinding> clipBindings_;
+    struct Found {
+        const AnimationClip* clip = nullptr;
+        ClipBinding* binding = nullptr;  // null: the clip is not bound
+    };
+    std::array<Found, 8> found_{};
     std::array<int, 55> human_{};
     std::vector<std::vector<std::uint8_t>> allowed_;  // per layer, per bone
     struct LayerBlend {

@@ -69,6 +69,7 @@ void Transform::UpdateWorld() const {
 }
 
 Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;  // a root's world pose is its own: no matrix to make
     UpdateWorld();
     return worldPosition_;
 }
@@ -84,6 +85,7 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
     UpdateWorld();
     return worldRotation_;
 }

@@ -164,6 +164,30 @@ TEST_F(Poses, RootMotionMovesTheBodyAtTheClipsSpeed) {
     EXPECT_NEAR(Vector3::Distance(a->transform()->position(), at), 0.0f, 1e-5f);
 }
 
+// A figure whose clips stand still leaves its transform alone: no change reported, and under a turned, scaled
+// parent no drift from writing back the same place frame after frame.
+TEST_F(Poses, RootMotionThatStandsStillWritesNothing) {
+    auto c = std::make_shared<AnimatorController>("Stander");
+    c->AddLayer("Base Layer").AddState("Stand", MarkerClip("stand", 0.3f, 1.0f, true));
+    Animator* a = MakeAnimated(c);
+    a->SetApplyRootMotion(true);
+    GameObject* parent = GameObject::Create("Platform");
+    parent->transform()->SetPositionAndRotation(Vector3(3.3f, 0.7f, -1.9f), Quaternion::Euler(13, 77, 5));
+    parent->transform()->SetLocalScale(Vector3(1.3f, 0.9f, 1.1f));
+    a->transform()->SetParent(parent->transform(), false);
+    a->transform()->SetLocalPositionAndRotation(Vector3(0.37f, 0.11f, 2.9f), Quaternion::Euler(0, 31, 0));
+    const Vector3 local = a->transform()->localPosition();
+    const Quaternion turn = a->transform()->localRotation();
+    Frame(0.02);
+    a->transform()->SetHasChanged(false);
+    Frames(200, 0.02);
+    EXPECT_FALSE(a->transform()->hasChanged());
+    EXPECT_EQ(a->transform()->localPosition().x, local.x);
+    EXPECT_EQ(a->transform()->localPosition().z, local.z);
+    EXPECT_EQ(a->transform()->localRotation().y, turn.y);
+    EXPECT_NEAR(MarkerX(a), 0.3f, 1e-6f) << "still posed";
+}
+
 struct MoveHandler : Behaviour {
     ENGINE_COMPONENT(MoveHandler)
 public:
