@@ -63,11 +63,7 @@ TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsO
     autopilot->transform()->SetParent(car->transform(), false);
     autopilot->InitChase(car->MainRigidbody());
 
-    double t = 0.0;
-    while (autopilot->isWorking && t < 40.0) {
-        RunFor(0.5);
-        t += 0.5;
-    }
+    RunWhileChasing(*autopilot, 40.0);
     ASSERT_FALSE(autopilot->isWorking) << "still chasing after 40 s, "
                                        << Flat(car->transform()->position(), hero->transform()->position()) << " m away";
     EXPECT_TRUE(autopilot->DriverExit);

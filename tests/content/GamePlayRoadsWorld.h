@@ -7,6 +7,8 @@
 
 #include "tests/support/TestWorld.h"
 
+#include "game/vehicles/Autopilot.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -36,4 +38,13 @@ protected:
     }
     // Distance on the ground plane.
     static float Flat(const Engine::Vector3& a, const Engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    // Runs the game in half-second turns while the chase goes on, at most `limit` seconds; the time it took.
+    double RunWhileChasing(const Game::Vehicle::Autopilot& autopilot, double limit) {
+        double t = 0.0;
+        while (autopilot.isWorking && t < limit) {
+            RunFor(0.5);
+            t += 0.5;
+        }
+        return t;
+    }
 };
