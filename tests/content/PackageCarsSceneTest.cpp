@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,9 @@ TEST_F(PackageCarsScene, HeroDrivesThePackageCarAndTheCarComesBackWhereHeLeftIt)
     EXPECT_LT(controller->Speed(), -10.0f) << "it drives";
     RunFor(4.0);
     EXPECT_GT(Vector3::Distance(package->transform()->position(), parkedAt), 5.0f);
+    GameObject* hero = Engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_LT(Vector3::Distance(hero->transform()->position(), package->transform()->position()), 2.0f) << "he rides in it";
     const Vector3 leftAt = package->transform()->position();
     Press("GetOut");
     EXPECT_TRUE(car->gameObject()->activeSelf());
@@ -93,6 +97,12 @@ TEST_F(PackageCarsScene, HeroDrivesThePackageCarAndTheCarComesBackWhereHeLeftIt)
     EXPECT_TRUE(manager->origCamera->activeSelf());
     RunFor(1.2);
     EXPECT_FALSE(hub->inVehicle);
+    // The game's camera is back on him, not where it was left when he took the package car.
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject(), manager->origCamera.Get());
+    EXPECT_LT(Vector3::Distance(camera->transform()->position(), hero->transform()->position()), 15.0f)
+        << "camera at " << camera->transform()->position().x << ", " << camera->transform()->position().z;
 }
 
 TEST_F(PackageCarsScene, APoliceCarIsNeverSwapped) {

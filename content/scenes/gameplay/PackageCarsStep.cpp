@@ -5,8 +5,6 @@
 #include "content/templates/vehicles/PackageCarTemplate.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/hero/Player.h"
-#include "game/hero/PlayerManager.h"
 #include "game/vehicles/FCarManager.h"
 #include "game/vehicles/PackageFollowCamera.h"
 
@@ -30,8 +28,8 @@ bool BuildPackageCarsStep(GamePlayBuild& build) {
     manager->origCamera = build.camera;
     if (auto* cameras = build.camera->GetComponentInParent<Game::Character::CameraManager>(true))
         manager->origCamManager = cameras->gameObject();
-    auto* players = build.managers->GetComponent<Game::Character::CharacterController::PlayerManager>();
-    if (::Player* hero = players ? players->Player.Get() : nullptr) manager->playerGO = hero->gameObject();
+    // The hero built by the hero step: the player manager only names its hero once the scene starts.
+    manager->playerGO = build.hero;
     manager->playerContainer = Engine::GameObject::Create("PlayerContainer", managerObject->transform());
     managerObject->SetActive(true);
     return true;
