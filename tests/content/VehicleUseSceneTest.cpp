@@ -199,6 +199,23 @@ TEST_F(VehicleUseScene, TheHeroWalksUpToTheMotorbikeRidesOffAndGetsOff) {
     EXPECT_EQ(ControlsPanelManager::Instance()->activePanelNow()->ControlsType, ControlsType::Character);
 }
 
+// Beside either door of a parked motorbike he takes that door, not the one round the bike.
+TEST_F(VehicleUseScene, AtTheMotorbikeHeTakesTheDoorOnHisOwnSide) {
+    for (const std::size_t door : {0u, 1u}) {
+        SCOPED_TRACE("beside door " + std::to_string(door));
+        Load();
+        GameObject* row = GameObject::Find("ParkedTwoWheelers");
+        ASSERT_NE(row, nullptr);
+        auto* moto =
+            row->GetComponent<Content::Vehicles::ParkedCars>()->spawned.at(0)->GetComponent<Game::Vehicle::DrivableMotorcycle>();
+        ASSERT_NE(moto, nullptr);
+        WaitForOffer(moto, BesideDoor(*moto, door));
+        if (HasFatalFailure()) return;
+        Press("GetIn");
+        EXPECT_EQ(hero->CarToMove.Get(), moto->VehiclePoints.EnterFromPositions.at(door).Get());
+    }
+}
+
 TEST_F(VehicleUseScene, InTheRiverTheGetOutIsASwimAndTheRiversSinkLetsHimGo) {
     Load();
     GameObject* river = GameObject::Find("City/Water/River");

@@ -172,7 +172,8 @@ TwoWheelerParts BuildLayout(GameObject& root, Kind& kind, const TwoWheelerShape&
     GameObject* points = GameObject::Create("Points", root.transform());
     kind.VehiclePoints.CenterOfMass = ModelBuilder::AddPoint(points, "COM", {0, s.wheelRadius + 0.15f, 0})->transform();
     kind.VehiclePoints.TrafficDriverPosition = ModelBuilder::AddPoint(points, "TrafficDriver", {0, s.seatHeight, -0.25f})->transform();
-    for (auto [name, x] : {std::pair{"EnterLeft", -0.9f}, {"EnterRight", 0.9f}})
+    // The get-in rules send a rider on the +x side to door 0 and a seated one leaves a two-wheeler by it, so door 0 is there.
+    for (auto [name, x] : {std::pair{"EnterRight", 0.9f}, {"EnterLeft", -0.9f}})
         kind.VehiclePoints.EnterFromPositions.emplace_back(ModelBuilder::AddPoint(points, name, {x, 0, -0.1f})->transform());
     kind.VehiclePoints.JumpOutPosition = ModelBuilder::AddPoint(points, "JumpOut", {-1.2f, 0, 0})->transform();
 
