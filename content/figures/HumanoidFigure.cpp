@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
@@ -126,6 +128,17 @@ void HumanoidFigure::BuildBody(GameObject& root, const FigureLook& look) {
         cape->transform()->SetLocalPosition(Vector3(0.0f, 0.13f, -0.11f));
     }
     outfit->Apply(look);
+}
+
+HumanoidFigure::UprightBody HumanoidFigure::AddUprightBody(GameObject& root, float mass) {
+    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.78f);
+    capsule->SetCenter({0, 0.89f, 0});
+    auto* body = root.AddComponent<Engine::RigidBody>();
+    body->SetMass(mass);
+    body->SetFreezeRotation(true);
+    return {capsule, body};
 }
 
 void HumanoidFigure::Build(GameObject& root, const FigureLook& look) {

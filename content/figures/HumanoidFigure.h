@@ -8,7 +8,9 @@
 #include <array>
 
 namespace Engine {
+class CapsuleCollider;
 class GameObject;
+class RigidBody;
 }
 
 namespace Content::Figures {
@@ -29,6 +31,12 @@ public:
     static void Build(Engine::GameObject& root, const FigureLook& look);
     // Bones, segment shapes, the cape bone when the look has one, and a FigureOutfit wearing `look`.
     static void BuildBody(Engine::GameObject& root, const FigureLook& look);
+    // The capsule and upright (rotation-frozen) rigid body a walking person of the figure's height stands in.
+    struct UprightBody {
+        Engine::CapsuleCollider* capsule;
+        Engine::RigidBody* body;
+    };
+    static UprightBody AddUprightBody(Engine::GameObject& root, float mass);
 
     static void RegisterTemplates();
     // One template per stock look (pedestrian, police, gang member, hero), named in that order, each made by

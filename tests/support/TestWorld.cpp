@@ -77,6 +77,15 @@ void TestWorld::RunFor(double seconds, double dt) {
     for (long i = 0; i < frames; ++i) Frame(dt);
 }
 
+double TestWorld::SecondsUntil(const std::function<bool()>& done, double limit) {
+    const double start = Time::timeAsDouble();
+    while (Time::timeAsDouble() - start < limit) {
+        Step();
+        if (done()) return Time::timeAsDouble() - start;
+    }
+    return -1.0;
+}
+
 GameObject* TestWorld::CreateObject(std::string name, GameObject* parent) {
     return parent ? GameObject::Create(std::move(name), parent->transform()) : GameObject::Create(std::move(name));
 }

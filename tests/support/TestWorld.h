@@ -64,6 +64,8 @@ protected:
     void Frame(double dt = kStep);
     // Frames of dt until `seconds` have passed (rounded to whole frames).
     void RunFor(double seconds, double dt = kStep);
+    // Physics steps until `done` holds: the seconds that took, or -1 when it did not within `limit` seconds.
+    double SecondsUntil(const std::function<bool()>& done, double limit);
 
     // A new active object (under parent when given) in the active scene.
     GameObject* CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);

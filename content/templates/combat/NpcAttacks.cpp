@@ -65,13 +65,7 @@ void BuildBrawler(Engine::GameObject& root) {
     auto* animator = model->GetComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(NpcAttacks::FighterController());
 
-    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.78f);
-    capsule->SetCenter({0, 0.89f, 0});
-    auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(75.0f);
-    body->SetFreezeRotation(true);
+    Figures::HumanoidFigure::AddUprightBody(root, 75.0f);
 
     auto* status = root.AddComponent<HitEntity>();
     status->Faction = Game::Character::CharacterController::Faction::Gang;

@@ -77,13 +77,7 @@ void BuildTestPedestrian(Engine::GameObject& root) {
     Engine::GameObject* model = Engine::GameObject::Create("Model", root.transform());
     Figures::HumanoidFigure::Build(*model, Figures::FigureLooks::Pedestrian(0));
 
-    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.78f);
-    capsule->SetCenter({0, 0.89f, 0});
-    auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(70.0f);
-    body->SetFreezeRotation(true);
+    Figures::HumanoidFigure::AddUprightBody(root, 70.0f);
 
     auto* steps = root.AddComponent<Engine::AudioSource>();
     steps->SetPlayOnAwake(false);

@@ -59,13 +59,7 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     auto* npc = root.AddComponent<Game::Enemy::BaseNPC>();
     GameObject* model = GameObject::Create("Model", root.transform());
     Figures::HumanoidFigure::Build(*model, look);
-    auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.78f);
-    capsule->SetCenter({0, 0.89f, 0});
-    auto* body = root.AddComponent<Engine::RigidBody>();
-    body->SetMass(75.0f);
-    body->SetFreezeRotation(true);
+    const auto [capsule, body] = Figures::HumanoidFigure::AddUprightBody(root, 75.0f);
     npc->RootModel = model;
     npc->NPCRigidbody = body;
     npc->SpecificNpcLinks.ModelColliders.emplace_back(capsule);

@@ -245,11 +245,9 @@ class BuffTest : public Engine::Testing::TestWorld {
 protected:
     // Seconds after `since` at which the buff stopped by itself, or -1 within `limit`.
     double StoppedAfter(const BaseBuff& buff, double since, double limit = 30.0) {
-        while (Engine::Time::timeAsDouble() - since < limit) {
-            Step();
-            if (!buff.IsActive()) return Engine::Time::timeAsDouble() - since;
-        }
-        return -1.0;
+        const double before = Engine::Time::timeAsDouble() - since;
+        const double after = SecondsUntil([&] { return !buff.IsActive(); }, limit - before);
+        return after < 0.0 ? -1.0 : before + after;
     }
 };
 

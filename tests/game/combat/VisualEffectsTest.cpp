@@ -27,12 +27,7 @@ protected:
     }
     // Seconds from now until the effect stops by itself (frames of one physics step), or -1 within `limit`.
     double SecondsUntilStopped(const BaseFX& fx, double limit = 30.0) {
-        const double start = Engine::Time::timeAsDouble();
-        while (Engine::Time::timeAsDouble() - start < limit) {
-            Step();
-            if (!fx.IsActive()) return Engine::Time::timeAsDouble() - start;
-        }
-        return -1.0;
+        return SecondsUntil([&] { return !fx.IsActive(); }, limit);
     }
 };
 

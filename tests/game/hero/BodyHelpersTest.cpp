@@ -1,6 +1,7 @@
 // The hero's body helpers: the tunnelling fix, the way out of a building volume, the cape's cloth restart,
 // the outfit slots and the animator state behaviours that pick variants.
 #include "tests/support/TestWorld.h"
+#include "tests/game/hero/StaticBox.h"
 
 #include "game/hero/AnimationController.h"
 #include "game/hero/CloakResetter.h"
@@ -37,13 +38,7 @@ public:
 class BodyHelpersTest : public Engine::Testing::TestWorld {
 protected:
     Engine::GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer = 0, bool trigger = false) {
-        Engine::GameObject* box = CreateObject(name);
-        box->SetLayer(layer);
-        box->transform()->SetPosition(at);
-        auto* collider = box->AddComponent<Engine::BoxCollider>();
-        collider->SetSize(size);
-        collider->SetIsTrigger(trigger);
-        return box;
+        return StaticBox(name, at, size, layer, trigger);
     }
 
     // A falling capsule body (radius 0.3) with a controller that only reports whether it is on the ground.

@@ -2,6 +2,7 @@
 // cut short), the climbing sensors' grace and memory, clinging to a wall, jumping off it, facing it on
 // contact, the lift over its top and a hero without sensors.
 #include "tests/game/hero/PlayerWorld.h"
+#include "tests/game/hero/StaticBox.h"
 
 #include "game/hero/ClimbingSensors.h"
 #include "game/hero/ObstacleHelper.h"
@@ -31,13 +32,7 @@ protected:
     }
 
     Engine::GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer = kWallLayer, bool trigger = false) {
-        Engine::GameObject* box = CreateObject(name);
-        box->SetLayer(layer);
-        box->transform()->SetPosition(at);
-        auto* collider = box->AddComponent<Engine::BoxCollider>();
-        collider->SetSize(size);
-        collider->SetIsTrigger(trigger);
-        return box;
+        return StaticBox(name, at, size, layer, trigger);
     }
 
     // Sensors as the hero template puts them: rays from 1.7 m and 0.6 m up, 1 m along his forward.

@@ -2,6 +2,7 @@
 // along walls, the pitch limit near the ground, drag without stick input, the near-walls camera set after a
 // stop, and the clearance a glide needs.
 #include "tests/game/hero/PlayerWorld.h"
+#include "tests/game/hero/StaticBox.h"
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
@@ -48,13 +49,7 @@ protected:
         hero->rigidbody->SetVelocity(Vector3::zero);
     }
     Engine::GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer, bool trigger = false) {
-        Engine::GameObject* box = CreateObject(name);
-        box->SetLayer(layer);
-        box->transform()->SetPosition(at);
-        auto* collider = box->AddComponent<Engine::BoxCollider>();
-        collider->SetSize(size);
-        collider->SetIsTrigger(trigger);
-        return box;
+        return StaticBox(name, at, size, layer, trigger);
     }
 
     Engine::Transform* view = nullptr;

@@ -2,6 +2,7 @@
 // climbable anchor and the arrival on the wall with its one cheer, a drag's pull, the strict cool-down,
 // stamina paid once and the rope buttons.
 #include "tests/game/hero/PlayerWorld.h"
+#include "tests/game/hero/StaticBox.h"
 
 #include "engine/core/LayerMask.h"
 #include "game/combat/weapons/RangedWeapon.h"
@@ -51,11 +52,7 @@ protected:
         return ray.origin() + ray.direction() * distance;
     }
     Engine::GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer) {
-        Engine::GameObject* box = CreateObject(name);
-        box->SetLayer(layer);
-        box->transform()->SetPosition(at);
-        box->AddComponent<Engine::BoxCollider>()->SetSize(size);
-        return box;
+        return StaticBox(name, at, size, layer);
     }
     // A wall facing the camera, `distance` along its central ray.
     Engine::GameObject* WallAhead(float distance, int layer = kWallLayer) {
