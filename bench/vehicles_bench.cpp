@@ -9,7 +9,7 @@
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"

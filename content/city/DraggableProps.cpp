@@ -2,7 +2,7 @@
 
 #include "content/ProjectSettings.h"
 
-#include "game/city/PseudoDynamicObject.h"
+#include "game/city/world/PseudoDynamicObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

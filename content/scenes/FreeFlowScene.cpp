@@ -6,7 +6,7 @@
 #include "content/scenes/SceneLighting.h"
 
 #include "game/camera/Controls.h"
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/combat/powers/SimpleHeroicAction.h"
 #include "game/combat/samples/AttackTrailController.h"
 #include "game/combat/samples/CombatScript.h"

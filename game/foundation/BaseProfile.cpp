@@ -1,6 +1,6 @@
 #include "game/foundation/BaseProfile.h"
 
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/economy/PlayerStoreProfile.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/SurvivalRouletteController.h"

@@ -1,11 +1,11 @@
 // The rope of the hero's AnimationController: the shot through the rope crosshair, the flight to a climbable
 // anchor, the drag of props, people and vehicles, the cool-down, the stamina cost and the rope buttons.
 #include "game/camera/CameraManager.h"
-#include "game/city/BaseNPC.h"
-#include "game/city/HumanoidStatusNPC.h"
-#include "game/city/ObjectBreaker.h"
-#include "game/city/PseudoDynamicObject.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/world/ObjectBreaker.h"
+#include "game/city/world/PseudoDynamicObject.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"

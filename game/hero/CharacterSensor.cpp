@@ -1,7 +1,7 @@
 #include "game/hero/CharacterSensor.h"
 
-#include "game/city/MetroManager.h"
-#include "game/city/TalkingObject.h"
+#include "game/city/world/MetroManager.h"
+#include "game/city/npc/TalkingObject.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableVehicle.h"

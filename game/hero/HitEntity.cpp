@@ -1,6 +1,6 @@
 #include "game/hero/HitEntity.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/combat/effects/BaseHitEffect.h"
 #include "game/economy/BodyArmorManager.h"
 #include "game/economy/GameItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything in the city that has health and can be hit: the hero, humans, NPCs, ragdolls and their
 // body parts, drivers, vehicles, hazards and props. Every kind of damage ends in the one virtual OnHit.
-#include "game/city/Faction.h"
+#include "game/city/npc/Faction.h"
 #include "game/combat/Defence.h"
 #include "game/economy/WeaponNameList.h"
 #include "game/hero/CharacterStat.h"

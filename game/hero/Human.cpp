@@ -1,8 +1,8 @@
 #include "game/hero/Human.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/city/EntityManager.h"
-#include "game/city/RagdollDrowning.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/RagdollDrowning.h"
 #include "game/economy/PickUpManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"

@@ -2,8 +2,8 @@
 
 #include "game/camera/Controls.h"
 #include "game/camera/ControlsPanelManager.h"
-#include "game/city/EntityManager.h"
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/foundation/Debugg.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/PoolManager.h"

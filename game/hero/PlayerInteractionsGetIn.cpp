@@ -2,7 +2,7 @@
 // move onto the door point and the seat tweak that blends the hero's skeleton into the vehicle's seat pose.
 #include "game/ads/GameUtils.h"
 #include "game/ads/InterstialAdZ.h"
-#include "game/city/RoadSideMainManager2.h"
+#include "game/city/world/RoadSideMainManager2.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/ThrowController.h"
 #include "game/foundation/GameFlowManagerExp.h"

@@ -2,7 +2,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 
 #include "game/camera/Controls.h"
-#include "game/city/MetroManager.h"
+#include "game/city/world/MetroManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraManager.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/AnimationController.h"

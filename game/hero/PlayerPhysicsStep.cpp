@@ -5,7 +5,7 @@
 #include "game/camera/Controls.h"
 #include "game/camera/ControlsPanelManager.h"
 #include "game/camera/InputManager.h"
-#include "game/city/ObjectBreaker.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/AnimationController.h"

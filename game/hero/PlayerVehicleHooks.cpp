@@ -1,7 +1,7 @@
 // The hero's own side of vehicle use: his body switched between on foot and seated, the instant and forced
 // entries and exits, the timed jump-out, and the driver status that stands for him inside the vehicle.
 #include "game/camera/CameraManager.h"
-#include "game/city/DriverStatus.h"
+#include "game/city/npc/DriverStatus.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterSensor.h"

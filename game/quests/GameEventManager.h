@@ -1,7 +1,7 @@
 #pragma once
 // The quest hub and its game-event sink. Only the sink and the hub's accessor exist so far; the quests, tasks
 // and achievements that receive the events come with the quests subsystem.
-#include "game/city/Faction.h"
+#include "game/city/npc/Faction.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/Autopilot.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/GamePlayManager.h"
 #include "game/foundation/PoolManager.h"

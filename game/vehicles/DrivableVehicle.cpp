@@ -3,7 +3,7 @@
 // the exit check are in DrivableVehicleContacts.cpp.
 #include "game/vehicles/DrivableVehicle.h"
 
-#include "game/city/ObjectBreaker.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/camera/Controls.h"

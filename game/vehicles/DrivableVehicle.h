@@ -7,7 +7,7 @@
 // Vehicles are pooled: the pool activates a copy (enable: brakes and the water check) and calls Init (health,
 // centre of mass, paint, water sensor); every return runs the before-return callbacks (the health revives),
 // deactivates it and calls DeInit.
-#include "game/city/DriverStatus.h"
+#include "game/city/npc/DriverStatus.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
 #include "game/vehicles/VehicleType.h"

@@ -2,7 +2,7 @@
 // breaking breakables, collision sounds), its paint, and the exit check that finds a free side to get out.
 #include "game/vehicles/DrivableVehicle.h"
 
-#include "game/city/ObjectBreaker.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/PointSoundManager.h"

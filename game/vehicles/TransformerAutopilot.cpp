@@ -1,6 +1,6 @@
 #include "game/vehicles/TransformerAutopilot.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/combat/powers/Transformer.h"
 #include "game/combat/powers/CarTransformer.h"

@@ -2,8 +2,8 @@
 
 #include "game/ads/HelpfullAdsManager.h"
 #include "game/camera/IgnoreCollision.h"
-#include "game/city/EntityManager.h"
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/combat/effects/BaseHitEffect.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/foundation/PoolManager.h"

@@ -1,6 +1,6 @@
 #include "game/vehicles/WaterScript.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableVehicle.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/rccExF.h"
 
-#include "game/city/DriverStatus.h"
-#include "game/city/ObjectBreaker.h"
+#include "game/city/npc/DriverStatus.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/vehicles/DrivableVehicle.h"

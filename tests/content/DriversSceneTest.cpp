@@ -9,7 +9,7 @@
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayRoadsWorld.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"

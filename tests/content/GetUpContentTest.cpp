@@ -6,7 +6,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
 
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/hero/Human.h"
 #include "game/hero/RagdollWakeUper.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"

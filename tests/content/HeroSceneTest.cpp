@@ -11,7 +11,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
-#include "game/city/RagdollDrowning.h"
+#include "game/city/npc/RagdollDrowning.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"

@@ -6,7 +6,7 @@
 #include "content/ContentRegistry.h"
 #include "content/animation/HumanoidClips.h"
 
-#include "game/city/NPCBehaviour.h"
+#include "game/city/ai/NPCBehaviour.h"
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
 #include "game/combat/attacks/AttackData.h"
 #include "game/combat/attacks/AttackModifier.h"

@@ -16,8 +16,8 @@
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/city/BaseNPC.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/powers/Transformer.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"

@@ -8,7 +8,7 @@
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
-#include "game/city/ObjectBreaker.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/foundation/ObjectRespawner.h"
 #include "game/vehicles/GarageSensor.h"
 

@@ -4,7 +4,7 @@
 #include "content/animation/HumanoidClips.h"
 #include "content/figures/HumanoidFigure.h"
 
-#include "game/city/NPCBehaviour.h"
+#include "game/city/ai/NPCBehaviour.h"
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
 #include "game/combat/attacks/AttackData.h"
 #include "game/combat/attacks/AttackModifier.h"

@@ -6,8 +6,8 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
-#include "game/city/DriverStatus.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/DriverStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/CharacterWaterSensor.h"
 #include "game/hero/Human.h"

@@ -3,7 +3,7 @@
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/vehicles/SedanModel.h"
 
-#include "game/city/DriverStatus.h"
+#include "game/city/npc/DriverStatus.h"
 #include "game/vehicles/PackageCarController.h"
 #include "game/vehicles/PackageFollowCamera.h"
 #include "game/vehicles/controllers/SimpleWheelController.h"

@@ -4,7 +4,7 @@
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/vehicles/TransformerAutopilot.h"
 

@@ -1,6 +1,6 @@
 #include "game/city/traffic/TrafficManager.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 #include "game/city/traffic/Node.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/RoadMapSerializer.h"

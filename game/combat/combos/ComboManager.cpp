@@ -1,6 +1,6 @@
 #include "game/combat/combos/ComboManager.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/hero/Player.h"

@@ -1,6 +1,6 @@
 #include "game/combat/effects/EffectArea.h"
 
-#include "game/city/BodyPartDamageReciever.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "game/combat/powers/CarTransformer.h"
 
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/vehicles/VehicleStatus.h"
 
 void CarTransformer::Awake() {

@@ -1,6 +1,6 @@
 #include "game/combat/powers/SimpleHeroicAction.h"
 
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"

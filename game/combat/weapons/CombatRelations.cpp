@@ -1,6 +1,6 @@
 #include "game/combat/weapons/CombatRelations.h"
 
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/FactionsManager.h"
 
 namespace Game::Weapons {
 

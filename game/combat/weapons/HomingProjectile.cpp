@@ -1,6 +1,6 @@
 #include "game/combat/weapons/HomingProjectile.h"
 
-#include "game/city/BodyPartDamageReciever.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/hero/HitEntity.h"
 

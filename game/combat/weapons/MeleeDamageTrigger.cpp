@@ -1,7 +1,7 @@
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 
-#include "game/city/BodyPartDamageReciever.h"
-#include "game/city/RagdollDamageReciever.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
+#include "game/city/npc/RagdollDamageReciever.h"
 #include "game/combat/weapons/CombatRelations.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/foundation/GamePlayManager.h"

@@ -1,6 +1,6 @@
 #include "game/combat/weapons/MeleeWeapon.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"
 #include "game/hero/Player.h"
 #include "game/hero/StatsManager.h"

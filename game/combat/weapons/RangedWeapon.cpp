@@ -1,7 +1,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 
 #include "game/ads/HelpfullAdsManager.h"
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/combat/weapons/CombatRelations.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/weapons/TargetManager.h"

@@ -1,7 +1,7 @@
 #include "game/combat/weapons/Weapon.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/city/BodyPartDamageReciever.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
 #include "game/hero/HitEntity.h"
 #include "game/interface/PointSoundManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/vehicles/drivers/DummyDriver.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/FactionsManager.h"
-#include "game/city/HumanoidStatusNPC.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/FactionsManager.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/PoolManager.h"

@@ -5,8 +5,8 @@
 // which a full NPC takes the model's place and climbs out (normally, dragged out, or as a corpse), a ragdoll
 // drop (hits, crashes, drowning, kicks), or a plain removal with the vehicle. Every way ends with its objects
 // and itself back in their pools.
-#include "game/city/DriverStatus.h"
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/DriverStatus.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

@@ -1,7 +1,7 @@
 // The hit entity of a ragdoll that may get up: its bone receivers, the hits and pushes they hand on, the rest
 // check that lets the body get up, and what it gives up when the ragdoll ends.
-#include "game/city/EntityManager.h"
-#include "game/city/RagdollDamageReciever.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/RagdollDamageReciever.h"
 
 #include "tests/game/hero/GetUpRig.h"
 

@@ -4,7 +4,7 @@
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
 #include "game/combat/attacks/AttackData.h"
 #include "game/combat/attacks/AttackManager.h"
-#include "game/city/NPCBehaviour.h"
+#include "game/city/ai/NPCBehaviour.h"
 #include "game/hero/AttackableHitEntity.h"
 
 #include "tests/game/combat/AttackParties.h"

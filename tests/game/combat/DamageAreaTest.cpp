@@ -1,6 +1,6 @@
 // Damage areas through the player loop: what they collect and when, the damage ticks, growth, time-outs and
 // the shapes of the pre-check.
-#include "game/city/BodyPartDamageReciever.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
 #include "game/combat/effects/BaseFX.h"
 #include "game/combat/effects/EffectArea.h"
 #include "tests/support/TestWorld.h"

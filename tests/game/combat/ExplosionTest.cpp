@@ -4,8 +4,8 @@
 // explosion sound and visual (or their absence).
 #include "game/combat/effects/Explosion.h"
 
-#include "game/city/PseudoDynamicObject.h"
-#include "game/city/RagdollMark.h"
+#include "game/city/world/PseudoDynamicObject.h"
+#include "game/city/npc/RagdollMark.h"
 #include "game/combat/effects/ExplosionSFX.h"
 #include "game/combat/effects/SP_VomDamage.h"
 #include "game/hero/Player.h"

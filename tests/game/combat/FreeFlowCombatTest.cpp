@@ -1,6 +1,6 @@
 // The free-flow melee sample through the player loop: the fighter's chain and dash, its strikes and counters,
 // the enemies' attack runs, hits and deaths, and the director that hands out one attack at a time.
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/powers/SimpleHeroicAction.h"
 #include "game/combat/samples/CombatScript.h"

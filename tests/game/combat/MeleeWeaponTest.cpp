@@ -3,9 +3,9 @@
 // the random move and the cooldown, and the animator's melee state handing the move over.
 #include "tests/game/combat/WeaponWorld.h"
 
-#include "game/city/BodyPartDamageReciever.h"
-#include "game/city/RagdollDamageReciever.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/BodyPartDamageReciever.h"
+#include "game/city/npc/RagdollDamageReciever.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/combat/weapons/MeleeHitAssistant.h"
 
 #include "engine/animation/AnimationClip.h"

@@ -3,7 +3,7 @@
 // the point-blank shot that hits and blasts at once without a rocket, the carrier's velocity and the upward
 // share added to a directed launch, refused shots, homing shots at a point, an entity and the shooter himself;
 // and the laser tracer's jagged line from the muzzle to the shot's end, emptied after its life time.
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/RangeWeaponProjectile.h"
 

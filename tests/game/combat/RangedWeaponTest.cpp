@@ -4,7 +4,7 @@
 #include "tests/game/combat/WeaponWorld.h"
 
 #include "game/ads/HelpfullAdsManager.h"
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/camera/EffectManager.h"
 #include "game/camera/FireKick.h"
 #include "game/camera/InputManager.h"

@@ -1,8 +1,8 @@
 // The hero's super kick through the player loop: the stamina, cooldown and distance rules of a request, the
 // sprint kick, and what a blow does to each kind of target (a body, a ragdoll part, a human).
-#include "game/city/RagdollDamageReciever.h"
-#include "game/city/PseudoDynamicObject.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollDamageReciever.h"
+#include "game/city/world/PseudoDynamicObject.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/powers/SuperSprintEffects.h"
 #include "game/hero/Player.h"

@@ -3,9 +3,9 @@
 // an NPC robot unfolding from a robot car to attack the hero.
 #include "tests/game/vehicles/VehicleWorld.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/HumanoidStatusNPC.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/combat/powers/Transformer.h"
 #include "game/vehicles/DrivableCarForTransformer.h"

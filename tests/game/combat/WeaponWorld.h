@@ -4,7 +4,7 @@
 // a hero with a weapon controller and stats whose slot layout is the game's (0 fists, 1 melee, 2 additional,
 // 3 main, 4 heavy, 5 universal bought to unlock), weapon templates and items, and target dummies.
 #include "game/camera/Controls.h"
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/weapons/JointAmmoContainer.h"
 #include "game/combat/weapons/MeleeDamageTrigger.h"

@@ -4,9 +4,9 @@
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/PoolerReturner.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/EntityManager.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/economy/CollectionPickUpsManager.h"
 #include "game/economy/CollectionPickup.h"
 #include "game/economy/PickUpManager.h"

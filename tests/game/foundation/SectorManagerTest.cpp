@@ -3,8 +3,8 @@
 #include "game/foundation/SectorManager.h"
 #include "game/foundation/StashManager.h"
 
-#include "game/city/PseudoDynamicObject.h"
-#include "game/city/TrafficLight.h"
+#include "game/city/world/PseudoDynamicObject.h"
+#include "game/city/traffic/TrafficLight.h"
 #include "game/combat/effects/EffectArea.h"
 #include "game/foundation/ObjectRespawner.h"
 

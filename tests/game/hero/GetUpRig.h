@@ -3,7 +3,7 @@
 // chest, head and shins (they stay where they are put until something moves them), an animator on the root, a
 // get-up controller whose two clips hold a lying pose (back: 1 s, chest: 0.6 s) and stand up at their end, the
 // wake-up template with its ragdoll status, and a terrain floor at y = 0.
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/hero/Player.h"
 #include "game/hero/RagdollWakeUper.h"
 

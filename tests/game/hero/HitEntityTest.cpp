@@ -2,7 +2,7 @@
 // and health kits, the events, death), the death road, revival, and hits that carry broken numbers.
 #include "game/hero/HitEntity.h"
 
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 #include "game/economy/PlayerEquipmentItemDisplay.h"
 #include "game/interface/AllFxManager.h"
 

@@ -2,8 +2,8 @@
 // footsteps, the attack decision, the alarm of a hit, and what a dying pedestrian drops.
 #include "game/hero/Human.h"
 
-#include "game/city/EntityManager.h"
-#include "game/city/RagdollDrowning.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/RagdollDrowning.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/AnimationController.h"

@@ -3,8 +3,8 @@
 // calmed and the enemies around him cleared, and the special ragdolls by damage type.
 #include "tests/game/hero/PlayerWorld.h"
 
-#include "game/city/EntityManager.h"
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/foundation/GamePlayManager.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/gpStarter.h"

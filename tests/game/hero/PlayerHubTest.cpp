@@ -1,6 +1,6 @@
 // The hero as the rest of the game reaches him: the target enemies attack, his position, whether he may
 // interact, his healing, and his death hand-over.
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/hero/Player.h"
 #include "game/vehicles/DrivableVehicle.h"

@@ -2,7 +2,7 @@
 // attack and the sight lines to the hero.
 #include "tests/game/hero/PlayerWorld.h"
 
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The wake-up of a knocked-down body through the player loop: the rest check, the get-up clip chosen by how the
 // body lies, the alignment on the ground and the pose blend, the hand-back after the clip, what puts the body
 // down again, a stuck hero forced free, the hand-back of a dead body and an NPC's drowning ragdoll.
-#include "game/city/HumanoidStatusNPC.h"
-#include "game/city/RagdollDamageReciever.h"
-#include "game/city/RagdollDrowning.h"
-#include "game/city/RagdollMark.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/RagdollDamageReciever.h"
+#include "game/city/npc/RagdollDrowning.h"
+#include "game/city/npc/RagdollMark.h"
 
 #include "tests/game/hero/GetUpRig.h"
 

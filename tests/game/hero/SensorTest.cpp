@@ -7,9 +7,9 @@
 #include "game/hero/SurfaceSensor.h"
 #include "game/hero/WaterSensor.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/MetroManager.h"
-#include "game/city/TalkingObject.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/world/MetroManager.h"
+#include "game/city/npc/TalkingObject.h"
 #include "game/interface/UnderwaterEffect.h"
 #include "game/vehicles/DrivableVehicle.h"
 

@@ -5,10 +5,10 @@
 // counts pedestrians and police cars; and a log recorder.
 #include "tests/game/vehicles/VehicleWorld.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/HumanoidStatusNPC.h"
-#include "game/city/RagdollStatus.h"
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/RagdollStatus.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/SectorManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"

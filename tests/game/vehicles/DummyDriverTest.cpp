@@ -2,7 +2,7 @@
 // thrown out as a ragdoll, killed in his seat; the crimes, targets and pedestrian slots of each way out.
 #include "tests/game/vehicles/DriverWorld.h"
 
-#include "game/city/RagdollDrowning.h"
+#include "game/city/npc/RagdollDrowning.h"
 #include "game/vehicles/Autopilot.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 // controller and data-sheet templates.
 #include "game/camera/ControlPanel.h"
 #include "game/camera/ControlsPanelManager.h"
-#include "game/city/FactionsManager.h"
-#include "game/city/ObjectBreaker.h"
+#include "game/city/npc/FactionsManager.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"

@@ -2,7 +2,7 @@
 // The player's standing with every faction and the NPC relation table. Only the relation questions, the
 // relation changes, the crime count and the profile reset exist so far; the sliders, the chase music, the
 // cool-down and the stored relations come with the city subsystem.
-#include "game/city/Faction.h"
+#include "game/city/npc/Faction.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

@@ -1,4 +1,4 @@
-#include "game/city/MetroManager.h"
+#include "game/city/world/MetroManager.h"
 
 namespace {
 Engine::Ref<MetroManager> g_instance;

@@ -1,7 +1,7 @@
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 
-#include "game/city/EntityManager.h"
-#include "game/city/RagdollDamageReciever.h"
+#include "game/city/npc/EntityManager.h"
+#include "game/city/npc/RagdollDamageReciever.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/CharacterWaterSensor.h"
 #include "game/hero/RagdollWakeUper.h"

@@ -1,8 +1,8 @@
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/RagdollDrowning.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/RagdollDrowning.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/foundation/PoolManager.h"
 
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // The NPC root component: its model, body, water sensor and status, and its controller switching. Only what
 // the foundation and the vehicles' drivers use exists so far; completed with the city subsystem (which takes
 // controller copies from the pools).
-#include "game/city/BaseControllerNPC.h"
+#include "game/city/npc/BaseControllerNPC.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
-#include "game/city/EntityManager.h"
+#include "game/city/npc/EntityManager.h"
 
-#include "game/city/FactionsManager.h"
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/FactionsManager.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"

@@ -4,7 +4,7 @@
 // head shots five times), passes it on to the living body, and watches the bones: once none of them moves
 // faster than 0.3 at a look (the first a second after the set-up, then every second) it lets the wake-up
 // component stand the body up.
-#include "game/city/Faction.h"
+#include "game/city/npc/Faction.h"
 #include "game/combat/Defence.h"
 #include "game/hero/HitEntity.h"
 

@@ -1,4 +1,4 @@
-#include "game/city/PseudoDynamicObject.h"
+#include "game/city/world/PseudoDynamicObject.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"

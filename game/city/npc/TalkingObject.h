@@ -1,7 +1,7 @@
 #pragma once
 // An NPC's voice. Only the greeting test and a plain phrase play exist so far; the phrase presets, chances and
 // cooldowns come with the city subsystem.
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -1,6 +1,6 @@
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/SmartHumanoidController.h"
 
 #include "engine/core/Error.h"
 

@@ -1,6 +1,6 @@
-#include "game/city/DriverStatus.h"
+#include "game/city/npc/DriverStatus.h"
 
-#include "game/city/HumanoidStatusNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/foundation/PoolManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 

@@ -1,4 +1,4 @@
-#include "game/city/RagdollDamageReciever.h"
+#include "game/city/npc/RagdollDamageReciever.h"
 
 #include <algorithm>
 

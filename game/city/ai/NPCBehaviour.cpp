@@ -1,4 +1,4 @@
-#include "game/city/NPCBehaviour.h"
+#include "game/city/ai/NPCBehaviour.h"
 
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
 #include "game/hero/HitEntity.h"

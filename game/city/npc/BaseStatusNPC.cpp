@@ -1,6 +1,6 @@
-#include "game/city/BaseStatusNPC.h"
+#include "game/city/npc/BaseStatusNPC.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 
 void BaseStatusNPC::OnStatusAlarm(HitEntity* disturber) {
     if (!disturber) return;

@@ -1,4 +1,4 @@
-#include "game/city/ObjectBreaker.h"
+#include "game/city/world/ObjectBreaker.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"

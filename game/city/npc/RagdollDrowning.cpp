@@ -1,4 +1,4 @@
-#include "game/city/RagdollDrowning.h"
+#include "game/city/npc/RagdollDrowning.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 // poses it bone by bone (by name) like the NPC's model, hands it the NPC's health, defence and faction and
 // hides the NPC. A ragdoll that can wake up keeps the NPC taken for its return; one that cannot sends the NPC
 // back to its pool, so the body stays a corpse. A drowning NPC's ragdoll sinks from its last water height.
-#include "game/city/BaseStatusNPC.h"
+#include "game/city/npc/BaseStatusNPC.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

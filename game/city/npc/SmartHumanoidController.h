@@ -1,9 +1,9 @@
 #pragma once
 // The combat controller of humanoid NPCs. Only its targets, its animation and weapon controllers and the arming
 // of the return to quiet logic exist so far; the fighting comes with the city subsystem.
-#include "game/city/BaseControllerNPC.h"
-#include "game/city/SmartHumanoidAnimationController.h"
-#include "game/city/SmartHumanoidWeaponController.h"
+#include "game/city/npc/BaseControllerNPC.h"
+#include "game/city/npc/SmartHumanoidAnimationController.h"
+#include "game/city/npc/SmartHumanoidWeaponController.h"
 
 #include "engine/core/Ref.h"
 

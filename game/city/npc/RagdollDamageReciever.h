@@ -2,7 +2,7 @@
 // The hit entity of one ragdoll bone: hits aimed at the bone go to the ragdoll's status (head shots count five
 // times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest. The
 // knock damage of contacts comes with the city subsystem.
-#include "game/city/RagdollStatus.h"
+#include "game/city/npc/RagdollStatus.h"
 #include "game/hero/HitEntity.h"
 
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
-#include "game/city/BaseControllerNPC.h"
+#include "game/city/npc/BaseControllerNPC.h"
 
-#include "game/city/BaseNPC.h"
+#include "game/city/npc/BaseNPC.h"
 
 namespace Game::Enemy {
 

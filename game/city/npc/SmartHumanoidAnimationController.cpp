@@ -1,4 +1,4 @@
-#include "game/city/SmartHumanoidAnimationController.h"
+#include "game/city/npc/SmartHumanoidAnimationController.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/FactionsManager.h"
 
 #include "game/foundation/BaseProfile.h"
 #include "game/hero/HitEntity.h"

@@ -1,4 +1,4 @@
-#include "game/city/TalkingObject.h"
+#include "game/city/npc/TalkingObject.h"
 
 namespace Game::Enemy {
 

@@ -1,8 +1,8 @@
-#include "game/city/SmartHumanoidController.h"
+#include "game/city/npc/SmartHumanoidController.h"
 
-#include "game/city/BaseNPC.h"
-#include "game/city/BaseStatusNPC.h"
-#include "game/city/FactionsManager.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/BaseStatusNPC.h"
+#include "game/city/npc/FactionsManager.h"
 
 #include "engine/core/Transform.h"
 
