@@ -5,7 +5,7 @@
 
 #include <functional>
 
-enum class HelpfullAdsType { None = 0, Heal = 1, Stamina = 3, Ammo = 6 };
+enum class HelpfullAdsType { None = 0, Heal = 1, Time = 2, Stamina = 3, Ammo = 6 };
 
 class HelpfullAdsManager : public Engine::Behaviour {
     ENGINE_COMPONENT(HelpfullAdsManager)

@@ -1,6 +1,6 @@
 #pragma once
-// The screen-mark manager. Only the dynamic marks the foundation's searches use exist so far; completed with
-// the interface subsystem.
+// The screen-mark manager. Only the dynamic marks the foundation's searches use and the quest arrow's static
+// mark exist so far; completed with the interface subsystem.
 #include "game/interface/MarkContainer.h"
 
 #include "engine/core/Behaviour.h"
@@ -23,9 +23,17 @@ public:
 
     const std::vector<std::shared_ptr<Game::GlobalComponent::MarkContainer>>& dinamicMarks() const { return marks_; }
 
+    // The one static mark (the quest arrow's): its target, and whether it shows.
+    void TargetStaticMark(Engine::Transform* target) { staticMark_.target = target; }
+    void ActivateStaticMark(bool show) { staticMarkShown_ = show; }
+    const Game::GlobalComponent::MarkContainer& staticMark() const { return staticMark_; }
+    bool staticMarkShown() const { return staticMarkShown_; }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::vector<std::shared_ptr<Game::GlobalComponent::MarkContainer>> marks_;
+    Game::GlobalComponent::MarkContainer staticMark_;
+    bool staticMarkShown_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// Profile names owned by the quests: the quest-status dictionary and the quest-arrow flag.
-// Completed with the quests subsystem.
+// Profile names owned by the quests: the quest-status dictionary and the quest-arrow flag (QwestProfile).
 #include <boost/describe/enum.hpp>
 
 enum class QwestProfileList {

@@ -1,0 +1,8 @@
+#pragma once
+// The device back key's buttons. Only the switch that panels use to turn them all off exists so far;
+// completed with the interface subsystem.
+class BackButton {
+public:
+    // Back buttons answer the device's back key only while this is set.
+    static inline bool BackButtonsActive = true;
+};

@@ -1,0 +1,320 @@
+#include "game/quests/QwestTasks.h"
+
+#include "game/city/npc/EntityManager.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/SearchProcessing.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/PlayerManager.h"
+#include "game/quests/Qwest.h"
+#include "game/quests/QwestMarkers.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleSpecific.h"
+#include "game/vehicles/VehicleStatus.h"
+
+#include "engine/core/Routine.h"
+#include "engine/physics/RigidBody.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace Game::GlobalComponent::Qwest {
+
+namespace {
+
+GameEventManager* Hub() { return GameEventManager::HasInstance() ? &GameEventManager::Instance() : nullptr; }
+
+bool HeroDriving() {
+    PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
+    return players && players->IsDrivingAVehicle();
+}
+
+// Takes a marker of the template, parented under the hub at the position. Its return (by itself or the task)
+// clears the task's target and link.
+template <typename Marker>
+Marker* TakeMarker(Marker* prefab, BaseTask& task, Engine::Ref<Marker>& link, const Engine::Vector3& position) {
+    GameEventManager* hub = Hub();
+    if (!prefab || !hub) return nullptr;
+    PoolManager& pools = PoolManager::Instance();
+    Marker* marker = pools.GetFromPool(prefab);
+    if (!marker) return nullptr;
+    Engine::Ref<Marker> self = marker;
+    // The task may be gone by the time a marker comes back (its quest table went with the scene).
+    std::weak_ptr<BaseTask> owner = task.weak_from_this();
+    pools.AddBeforeReturnEvent(marker, [owner, link = &link, self](Engine::GameObject*) {
+        if (Marker* m = self.Get()) m->Task = nullptr;
+        std::shared_ptr<BaseTask> alive = owner.lock();
+        if (!alive || link->Get() != self.Get()) return;
+        alive->Target = nullptr;
+        *link = nullptr;
+    });
+    marker->Task = &task;
+    marker->transform()->SetParent(hub->transform());
+    marker->transform()->SetPosition(position);
+    link = marker;
+    task.Target = marker->transform();
+    return marker;
+}
+
+template <typename Marker>
+void ReturnMarker(Engine::Ref<Marker>& link) {
+    Marker* marker = link.Get();
+    if (!marker) return;
+    if (PoolManager* pools = PoolManager::TryInstance()) pools->ReturnToPool(marker->gameObject());
+    link = nullptr;
+}
+
+template <typename T>
+Engine::GameObject* MakeSearch(const std::string& taskName, std::shared_ptr<SearchProcess<T>> process) {
+    Engine::GameObject* search = Engine::GameObject::Create("SearchProcessing_" + taskName);
+    auto* processing = search->AddComponent<SearchProcessing>();
+    processing->process = std::move(process);
+    processing->Init();
+    return search;
+}
+
+void DestroySearch(Engine::Ref<Engine::GameObject>& search) {
+    if (Engine::GameObject* go = search.Get()) Engine::Object::Destroy(go);
+    search = nullptr;
+}
+
+// Waits for the hero to leave the vehicle's hierarchy, then takes the vehicle away (a robot-car hero keeps it).
+Engine::Routine TakeAwayWhenOut(Engine::Ref<Vehicle::DrivableVehicle> vehicle) {
+    for (;;) {
+        PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
+        ::Player* hero = players ? players->Player() : nullptr;
+        Vehicle::DrivableVehicle* car = vehicle.Get();
+        if (!car) co_return;
+        if (!hero || !hero->transform()->IsChildOf(car->transform())) break;
+        co_await Engine::NextFrame();
+    }
+    PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
+    ::Player* hero = players ? players->Player() : nullptr;
+    Vehicle::DrivableVehicle* car = vehicle.Get();
+    if (car && !(hero && hero->IsTransformer)) {
+        PoolManager* pools = PoolManager::TryInstance();
+        if (!pools || !pools->ReturnToPool(car->gameObject())) Engine::Object::Destroy(car->gameObject());
+    }
+    co_await Engine::NextFrame();
+}
+
+}  // namespace
+
+bool VehicleMatches(Vehicle::DrivableVehicle* vehicle, Vehicle::VehicleList model, VehicleType kind) {
+    if (!vehicle) return false;
+    if (model != Vehicle::VehicleList::None) {
+        Vehicle::VehicleSpecific* specific = vehicle->VehicleSpecificPrefab.Get();
+        if (!specific || specific->Name != model) return false;
+    }
+    return kind == VehicleType::Any || vehicle->GetVehicleType() == kind;
+}
+
+// --- reach a point --------------------------------------------------------------------------------------------
+
+void ReachPointTask::TaskStart() {
+    StartDialog(DialogData);
+    GameEventManager* hub = Hub();
+    if (QwestPoint* marker = TakeMarker(hub ? hub->QwestPointPrefab.Get() : nullptr, *this, point, PointPosition)) {
+        const float scale = AdditionalPointRadius + 1.0f;
+        marker->transform()->SetLocalScale({scale, scale, scale});
+    }
+}
+
+void ReachPointTask::Finished() {
+    ReturnMarker(point);
+    BaseTask::Finished();
+}
+
+void ReachPointTask::PointReachedEvent(const Engine::Vector3&, BaseTask* task) {
+    if (task != this) return;
+    point = nullptr;
+    Next();
+}
+
+// --- drive to a point -----------------------------------------------------------------------------------------
+
+void DriveToPointTask::TakePoint() {
+    GameEventManager* hub = Hub();
+    if (QwestVehiclePoint* marker = TakeMarker(hub ? hub->QwestVehiclePointPrefab.Get() : nullptr, *this, point, PointPosition))
+        marker->SetRadius(PointRadius);
+}
+
+void DriveToPointTask::ReturnPoint() { ReturnMarker(point); }
+
+void DriveToPointTask::TaskStart() {
+    if (!HeroDriving()) {
+        Back();
+        return;
+    }
+    StartDialog(DialogData);
+    TakePoint();
+}
+
+void DriveToPointTask::Finished() {
+    ReturnPoint();
+    BaseTask::Finished();
+}
+
+void DriveToPointTask::PlayerDeadEvent(DethType) { Back(); }
+
+void DriveToPointTask::PointReachedByVehicleEvent(const Engine::Vector3&, BaseTask* task, Vehicle::DrivableVehicle* vehicle) {
+    if (task != this || !VehicleMatches(vehicle, SpecificVehicleName, VehicleType)) return;
+    ReturnPoint();
+    Next();
+}
+
+void DriveToPointTask::GetOutVehicleEvent(Vehicle::DrivableVehicle*) { Back(); }
+
+// --- leave a car at a point -----------------------------------------------------------------------------------
+
+void LeaveACarAtPointTask::TaskStart() {
+    StartDialog(DialogData);
+    if (!HeroDriving()) {
+        Back();
+        return;
+    }
+    TakePoint();
+}
+
+void LeaveACarAtPointTask::PointReachedByVehicleEvent(const Engine::Vector3&, BaseTask* task, Vehicle::DrivableVehicle* vehicle) {
+    if (task != this || !VehicleMatches(vehicle, SpecificVehicleName, ::VehicleType::Any)) return;
+    StartDialog(AtPointDialog);
+}
+
+void LeaveACarAtPointTask::GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
+    Engine::RigidBody* body = vehicle ? vehicle->MainRigidbody() : nullptr;
+    const Engine::Vector3 where = body ? body->position() : (vehicle ? vehicle->transform()->position() : Engine::Vector3());
+    if (vehicle && (where - PointPosition).magnitude() < Range && VehicleMatches(vehicle, SpecificVehicleName, VehicleType)) {
+        if (PlayerInteractionsManager* players = PlayerInteractionsManager::Instance())
+            players->StartRoutine(TakeAwayWhenOut(vehicle));
+        Next();
+        return;
+    }
+    Back();
+}
+
+// --- steal a vehicle ------------------------------------------------------------------------------------------
+
+void StealAVehicleTask::TaskStart() {
+    auto process = std::make_shared<SearchProcess<Vehicle::DrivableVehicle>>(
+        [model = SpecificVehicleName, kind = VehicleType](Vehicle::DrivableVehicle* vehicle) {
+            return VehicleMatches(vehicle, model, kind);
+        });
+    process->countMarks = countVisualMarks;
+    process->markType = markVisualType;
+    searchGo = MakeSearch("StealAVehicleTask", std::move(process));
+    StartDialog(DialogData);
+}
+
+void StealAVehicleTask::Finished() {
+    DestroySearch(searchGo);
+    BaseTask::Finished();
+}
+
+void StealAVehicleTask::GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
+    if (VehicleMatches(vehicle, SpecificVehicleName, VehicleType)) Next();
+}
+
+// --- counter --------------------------------------------------------------------------------------------------
+
+void CounterTask::Init(Qwest* qwest) {
+    BaseTask::Init(qwest);
+    checkedCount = 0;
+}
+
+void CounterTask::TaskStart() {
+    ++checkedCount;
+    if (checkedCount < TaskChecksCount) {
+        StartDialog(DialogData);
+        if (CurrentQwest) CurrentQwest->MoveToTask(ReturnTask);
+        return;
+    }
+    Next();
+}
+
+// --- teleport -------------------------------------------------------------------------------------------------
+
+void TeleportPlayerToPositionTask::TaskStart() {
+    StartDialog(DialogData);
+    if (!PlayerInteractionsManager::HasInstance()) return;
+    if (PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(targetPosition, targetRotarion)) Next();
+}
+
+// --- massacre -------------------------------------------------------------------------------------------------
+
+void MassacreTask::TaskStart() {
+    auto* players = Character::CharacterController::PlayerManager::Instance();
+    if (!players || !players->PlayerIsDefault()) return;
+    counting_ = true;
+    StartDialog(DialogData);
+    if (GameEventManager* hub = Hub()) hub->MassacreTaskActive = true;
+    kills_ = Character::Extras::EntityManager::Instance().PlayerKillEvent +=
+        [this](HitEntity* victim) { CheckForComplite(victim); };
+    auto process = std::make_shared<SearchProcess<HitEntity>>();
+    process->countMarks = MarksCount;
+    process->markType = MarksTypeNPC;
+    searchGo = MakeSearch("MassacreTask", std::move(process));
+}
+
+void MassacreTask::CheckForComplite(HitEntity* victim) {
+    if (!victim || dynamic_cast<Vehicle::VehicleStatus*>(victim)) return;
+    ++currVictimsCount;
+    if (currVictimsCount >= RequiredVictimsCount) Next();
+}
+
+void MassacreTask::Finished() {
+    BaseTask::Finished();
+    if (!counting_) return;
+    counting_ = false;
+    if (GameEventManager* hub = Hub()) hub->MassacreTaskActive = false;
+    currVictimsCount = 0;
+    Character::Extras::EntityManager::Instance().PlayerKillEvent -= kills_;
+    DestroySearch(searchGo);
+}
+
+std::string MassacreTask::TaskStatus() const {
+    return fmt::format("{}\nKilled  {}/{}", TaskText, currVictimsCount, RequiredVictimsCount);
+}
+
+// --- combo ----------------------------------------------------------------------------------------------------
+
+void ComboTask::TaskStart() {
+    StartDialog(DialogData);
+    ::ComboManager* combos = ::ComboManager::Instance();
+    combos_ = combos;
+    if (!combos) return;
+    auto handler = [this](const ::ComboManager::ComboInfo& combo) { CheckForComplite(combo); };
+    subscription_ = WeaponDependent ? (combos->WeaponComboEvent += handler) : (combos->OverallComboEvent += handler);
+}
+
+void ComboTask::CheckForComplite(const ::ComboManager::ComboInfo& combo) {
+    ::ComboManager* combos = combos_.Get();
+    if (WeaponDependent && RequiredWeapon != WeaponNameList::Any && combo.WeaponNameInList != RequiredWeapon) {
+        if (combos) combos->UpdateComboMeter(0, "", true);
+        return;
+    }
+    if (combos) combos->UpdateComboMeter(combo.ComboMultiplier, boost::describe::enum_to_string(combo.WeaponNameInList, ""), false);
+    if (combo.ComboMultiplier > maxComboAchieved) {
+        maxComboAchieved = combo.ComboMultiplier;
+        if (maxComboAchieved == RequiredComboCount) Next();
+    }
+}
+
+void ComboTask::Finished() {
+    BaseTask::Finished();
+    if (::ComboManager* combos = combos_.Get()) {
+        combos->WeaponComboEvent -= subscription_;
+        combos->OverallComboEvent -= subscription_;
+        combos->UpdateComboMeter(0, "", true);
+    }
+    combos_ = nullptr;
+}
+
+std::string ComboTask::TaskStatus() const {
+    return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, boost::describe::enum_to_string(RequiredWeapon, ""),
+                       maxComboAchieved, RequiredComboCount);
+}
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,153 @@
+#pragma once
+// The task kinds. Each overrides the start, the finish and the game events it cares about, and decides for
+// itself when it is done (next task), steps back (previous task) or fails the quest. Kinds that send the hero
+// somewhere take a pooled marker and make it their target; kinds that ask him to find things mark the nearest
+// matching objects on screen.
+#include "game/combat/combos/ComboManager.h"
+#include "game/economy/WeaponNameList.h"
+#include "game/quests/BaseTask.h"
+#include "game/vehicles/VehicleList.h"
+#include "game/vehicles/VehicleType.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <string>
+
+namespace Game::GlobalComponent::Qwest {
+
+class QwestPoint;
+class QwestVehiclePoint;
+
+// A vehicle matches when its model is the required one (None: any) and its kind the required one (Any: any).
+bool VehicleMatches(Vehicle::DrivableVehicle* vehicle, Vehicle::VehicleList model, VehicleType kind);
+
+// Walk to a point marker.
+class ReachPointTask : public BaseTask {
+public:
+    Engine::Vector3 PointPosition;
+    float AdditionalPointRadius = 0.0f;
+    Engine::Ref<QwestPoint> point;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedEvent(const Engine::Vector3& position, BaseTask* task) override;
+};
+
+// Drive a matching vehicle into a vehicle point; getting out or dying steps back.
+class DriveToPointTask : public BaseTask {
+public:
+    Engine::Vector3 PointPosition;
+    Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
+    float PointRadius = 2.0f;
+    ::VehicleType VehicleType = ::VehicleType::Any;
+    Engine::Ref<QwestVehiclePoint> point;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    void PlayerDeadEvent(DethType dethType) override;
+    void PointReachedByVehicleEvent(const Engine::Vector3& position, BaseTask* task, Vehicle::DrivableVehicle* vehicle) override;
+    void GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) override;
+
+protected:
+    void TakePoint();
+    void ReturnPoint();
+};
+
+// Bring a matching vehicle to a point and get out within Range of it; the vehicle is then taken away.
+class LeaveACarAtPointTask : public DriveToPointTask {
+public:
+    float Range = 10.0f;
+    std::string AtPointDialog;
+
+    using DriveToPointTask::DriveToPointTask;
+    void TaskStart() override;
+    void PointReachedByVehicleEvent(const Engine::Vector3& position, BaseTask* task, Vehicle::DrivableVehicle* vehicle) override;
+    void GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) override;
+};
+
+// Get into a matching vehicle; the nearest ones are marked.
+class StealAVehicleTask : public BaseTask {
+public:
+    Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
+    ::VehicleType VehicleType = ::VehicleType::Any;
+    int countVisualMarks = 2;
+    std::string markVisualType = "Enter";
+    Engine::Ref<Engine::GameObject> searchGo;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    void GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) override;
+};
+
+// Sends the quest back to ReturnTask until it has started TaskChecksCount times, then on.
+class CounterTask : public BaseTask {
+public:
+    int TaskChecksCount = 0;
+    BaseTask* ReturnTask = nullptr;
+    int checkedCount = 0;
+
+    using BaseTask::BaseTask;
+    void Init(Qwest* qwest) override;
+    void TaskStart() override;
+};
+
+// Moves the hero to a pose and goes on at once.
+class TeleportPlayerToPositionTask : public BaseTask {
+public:
+    Engine::Vector3 targetPosition;
+    Engine::Quaternion targetRotarion = Engine::Quaternion::identity;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+};
+
+// Kill RequiredVictimsCount of anything but vehicles; the hero cannot use vehicles meanwhile.
+class MassacreTask : public BaseTask {
+public:
+    int WeaponItemID = 0;
+    int RequiredVictimsCount = 50;
+    int currVictimsCount = 0;
+    int defaultWeaponID = 0;
+    std::string MarksTypeNPC = "Kill";
+    int MarksCount = 5;
+    Engine::Ref<Engine::GameObject> searchGo;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    std::string TaskStatus() const override;
+    void CheckForComplite(HitEntity* victim);
+
+private:
+    bool counting_ = false;
+    Engine::Subscription kills_;
+};
+
+// Reach a combo of exactly RequiredComboCount, with one weapon when WeaponDependent.
+class ComboTask : public BaseTask {
+public:
+    bool WeaponDependent = true;
+    WeaponNameList RequiredWeapon = WeaponNameList::Any;
+    int RequiredComboCount = 10;
+    // Kept across attempts.
+    int maxComboAchieved = 0;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    std::string TaskStatus() const override;
+    void CheckForComplite(const ::ComboManager::ComboInfo& combo);
+
+private:
+    Engine::Ref<::ComboManager> combos_;
+    Engine::Subscription subscription_;
+};
+
+}  // namespace Game::GlobalComponent::Qwest

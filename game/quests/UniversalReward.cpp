@@ -1,0 +1,94 @@
+#include "game/quests/UniversalReward.h"
+
+#include "game/city/npc/FactionsManager.h"
+#include "game/combat/weapons/AmmoManager.h"
+#include "game/economy/GameItemWeapon.h"
+#include "game/economy/ShopManager.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/hero/LevelManager.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/interface/InGameLogManager.h"
+
+#include "engine/core/GameObject.h"
+
+#include <fmt/format.h>
+
+namespace Game::GlobalComponent::Qwest {
+
+namespace {
+
+using Character::PlayerInfoManager;
+using Character::PlayerInfoType;
+
+void Log(MessageType type, std::string_view text) {
+    if (InGameLogManager* log = InGameLogManager::TryInstance()) log->RegisterNewMessage(type, text);
+}
+
+}  // namespace
+
+bool UniversalReward::HeroIsTransformer() {
+    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    ::Player* hero = hub ? hub->Player() : nullptr;
+    return hero && hero->IsTransformer;
+}
+
+std::string UniversalReward::AmountText(int amount, bool experience) {
+    std::string text = fmt::format("{}", amount);
+    PlayerInfoManager* info = PlayerInfoManager::Instance();
+    if (info && PlayerInfoManager::VipLevel() > 0) {
+        const float percent = info->GetVipMult(experience ? PlayerInfoType::Experience : PlayerInfoType::Money);
+        text += fmt::format(" + {}", percent * static_cast<float>(amount) / 100.0f);
+    }
+    return text;
+}
+
+Items::GameItem* UniversalReward::RewardItem() const {
+    if (ItemRewardID == 0) return nullptr;
+    // The item table is the scene's item components until the shop's item database exists.
+    for (Items::GameItem* item : Engine::FindObjectsOfType<Items::GameItem>(true)) {
+        if (item->ID == ItemRewardID) return item;
+    }
+    return nullptr;
+}
+
+bool UniversalReward::IsHaveReward() const {
+    return MoneyReward >= 1 || ExperienceReward >= 1 || RewardItem() != nullptr || !RelationRewards.empty();
+}
+
+void UniversalReward::GiveReward() const {
+    const bool transformer = HeroIsTransformer();
+    PlayerInfoManager* info = PlayerInfoManager::Instance();
+    if (MoneyReward > 0) {
+        MessageType kind = RewardInGems ? MessageType::Gems : (transformer ? MessageType::Experience : MessageType::Money);
+        Log(kind, AmountText(MoneyReward, false));
+        if (RewardInGems) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + MoneyReward);
+        else if (info) info->ChangeInfoValue(PlayerInfoType::Money, MoneyReward, true);
+    }
+    if (ExperienceReward > 0) {
+        const std::string text = AmountText(ExperienceReward, true);
+        if (transformer && !RewardInGems) Log(MessageType::Experience, text);
+        if (LevelManager* levels = LevelManager::Instance()) levels->AddExperience(ExperienceReward, true);
+        else if (info) info->ChangeInfoValue(PlayerInfoType::Experience, ExperienceReward, true);
+        Log(MessageType::Experience, text);
+    }
+    if (Items::GameItem* item = RewardItem()) {
+        Log(MessageType::Item, item->ShopVariables.Name);
+        if (ShopManager* shop = ShopManager::Instance()) {
+            auto* weapon = dynamic_cast<Items::GameItemWeapon*>(item);
+            const bool owned = shop->BoughtAlredy(item);
+            if (weapon && owned) {
+                if (Weapons::AmmoManager* ammo = Weapons::AmmoManager::Instance(); ammo && weapon->Weapon) ammo->AddAmmo(weapon->Weapon->AmmoType);
+            } else if (!owned || item->ShopVariables.MaxAmount > 1) {
+                const bool gems = item->ShopVariables.gemPrice;
+                shop->SetBIValue(item->ID, shop->GetBIValue(item->ID, gems) + 1, gems);
+            }
+        }
+    }
+    if (!RelationRewards.empty() && Character::CharacterController::FactionsManager::HasInstance()) {
+        auto& factions = Character::CharacterController::FactionsManager::Instance();
+        for (const FactionRelationReward& change : RelationRewards) factions.ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
+    }
+}
+
+}  // namespace Game::GlobalComponent::Qwest
