@@ -67,7 +67,7 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string& headerMessage
     if (Engine::UI::Text* header = HeaderText.Get()) header->SetText(headerMessage);
     ClearLines();
 
-    const bool vip = Character::PlayerInfoManager::VipLevel() > 0;
+    const bool vip = Character::PlayerInfoManager::Instance() && Character::PlayerInfoManager::VipLevel() > 0;
     if (reward.MoneyReward > 0) {
         const std::string amount = UniversalReward::AmountText(reward.MoneyReward, false);
         if (!UniversalReward::HeroIsTransformer()) {
