@@ -10,6 +10,7 @@
 #include "content/templates/hero/DeathRagdolls.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
+#include "content/templates/quests/QuestMarkers.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/RobotCarTemplates.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();
+    Quests::QuestMarkers::RegisterTemplates();
 }
 
 }  // namespace Content

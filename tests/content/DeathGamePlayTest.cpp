@@ -65,9 +65,10 @@ protected:
         deaths = PlayerDieManager::Instance();
         ASSERT_NE(hero, nullptr);
         ASSERT_NE(deaths, nullptr);
-        auto* hub = CreateObject("Quests")->AddComponent<Game::GlobalComponent::Qwest::GameEventManager>();
+        // The scene's quest hub, hearing through a recorder.
+        auto& hub = Game::GlobalComponent::Qwest::GameEventManager::Instance();
         events = std::make_shared<DeathEvents>();
-        hub->Event = events;
+        hub.Event = events;
         RunFor(1.0);
     }
     void UntilReported(std::size_t count) {

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class CameraManager;
 }
 namespace Game::GlobalComponent {
 class PointSoundManager;
+}
+namespace Game::GlobalComponent::Qwest {
+class Qwest;
 }
 
 namespace Content {
@@ -84,10 +88,16 @@ bool BuildPackageCarsStep(GamePlayBuild& build);
 bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 bool BuildSkillsStep(GamePlayBuild& build);
+bool BuildQuestsStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).
 std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
+// The quests of "GamePlay" around the player's start (in table order: "CityTour", "PlazaDash", "JoyRide"), the
+// start marker of "CityTour" and its first point.
+std::vector<std::shared_ptr<Game::GlobalComponent::Qwest::Qwest>> GamePlayQuests(const Engine::Vector3& start);
+Engine::Vector3 CityTourStart(const Engine::Vector3& start);
+Engine::Vector3 CityTourFirstPoint(const Engine::Vector3& start);
 // The spots of the helicopter, the tank and the mech, in that order.
 std::vector<Engine::Vector3> HeavyVehicleSpots(const Engine::Vector3& start);
 // The spots of the spider mech and the parked robot car, in that order.

@@ -9,6 +9,7 @@
 #include "content/templates/vehicles/PackageCarTemplate.h"
 #include "content/templates/vehicles/SedanModel.h"
 
+#include "game/hero/CharacterSource.h"
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableCar.h"
@@ -289,6 +290,8 @@ void BuildCar(GameObject& root, const CarRow& row) {
     root.AddComponent<Game::Vehicle::SteeringWheels>()->Wheels = {parts.steeringWheels[0], parts.steeringWheels[1]};
     for (GameObject* tire : parts.tires) tire->AddComponent<Game::Vehicle::SimpleWheelController>();
     parts.source->AddComponent<Game::Vehicle::VehicleSource>();
+    // What quest vehicle points react to while the hero drives.
+    parts.source->AddComponent<CharacterSource>();
 
     // Parked, the car stands on a box under the body instead of its wheels.
     GameObject* substrate = GameObject::Create("Substrate", root.transform());

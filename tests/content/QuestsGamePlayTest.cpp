@@ -1,0 +1,121 @@
+// The quests in "GamePlay": on a fresh profile the roots have start markers in the city; the hero walks into
+// "CityTour"'s marker, walks its two points (the arrow and the screen mark follow the current point), and the
+// completion panel shows the reward with the game paused (quest_complete.png, a frame of the panel, is kept in
+// the test's working directory); the follow-up is offered and the status stored.
+#include "tests/content/DrawnFrames.h"
+#include "tests/content/GamePlayWorld.h"
+
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
+#include "game/foundation/GameplayUtils.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/hero/Player.h"
+#include "game/interface/UIMarkManager.h"
+#include "game/quests/DirectionArrow.h"
+#include "game/quests/GameEventManager.h"
+#include "game/quests/Qwest.h"
+#include "game/quests/QwestCompletePanel.h"
+#include "game/quests/QwestMarkers.h"
+#include "game/quests/QwestProfile.h"
+#include "game/quests/QwestTasks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Vector3;
+using Game::Character::PlayerInfoManager;
+using namespace Game::GlobalComponent::Qwest;
+
+namespace {
+
+class QuestsGamePlay : public GamePlayWorld {
+protected:
+    void SetUp() override {
+        GamePlayWorld::SetUp();
+        GameObject* info = CreateObject("PlayerInfo");
+        Engine::DontDestroyOnLoad(info);
+        info->AddComponent<PlayerInfoManager>();
+    }
+    QwestStart* MarkerOf(const Qwest* qwest) const {
+        for (QwestStart* start : GameEventManager::Instance().gameObject()->GetComponentsInChildren<QwestStart>()) {
+            if (start->Qwest == qwest) return start;
+        }
+        return nullptr;
+    }
+    // The hero stands at the point until the condition holds (at most 3 s).
+    bool WalkInto(const Vector3& at, const std::function<bool()>& done) {
+        PlaceHero(at);
+        return SecondsUntil(done, 3.0) >= 0.0;
+    }
+    std::vector<std::string> PanelLines(QwestCompletePanel& panel) const {
+        std::vector<std::string> lines;
+        Engine::Transform* content = panel.ContentContainer->transform();
+        for (int i = 0; i < content->childCount(); ++i) {
+            if (auto* text = content->GetChild(i)->gameObject()->GetComponentInChildren<Engine::UI::Text>()) lines.push_back(text->text());
+        }
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Player* hero = LoadCityInPlay();
+    ASSERT_NE(hero, nullptr);
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* dash = hub.FindQwest("PlazaDash");
+    Qwest* ride = hub.FindQwest("JoyRide");
+    ASSERT_TRUE(tour && dash && ride);
+    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{tour, ride})) << "a fresh profile offers the roots";
+    QwestStart* marker = MarkerOf(tour);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform()->position(), tour->StartPosition);
+    EXPECT_EQ(MarkerOf(dash), nullptr);
+
+    ASSERT_TRUE(WalkInto(tour->StartPosition, [&] { return hub.IsActive(tour); })) << "the marker starts the quest";
+    EXPECT_EQ(hub.MarkedQwest, tour);
+    EXPECT_FALSE(marker->gameObject()->activeInHierarchy()) << "the marker went back to its pool";
+
+    auto* first = static_cast<ReachPointTask*>(tour->GetCurrentTask());
+    ASSERT_NE(first->TaskTarget(), nullptr);
+    EXPECT_EQ(first->TaskTarget()->position(), first->PointPosition);
+    EXPECT_TRUE(UIMarkManager::Instance()->staticMarkShown());
+    EXPECT_EQ(UIMarkManager::Instance()->staticMark().Target(), first->TaskTarget());
+    RunFor(0.2);
+    auto* arrow = Engine::FindObjectOfType<DirectionArrow>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->transform()->GetChild(0)->gameObject()->activeSelf()) << "the arrow shows while there is a target";
+    const Vector3 toTarget = first->PointPosition - arrow->transform()->position();
+    EXPECT_GT(Vector3::Dot(arrow->transform()->forward(), toTarget.normalized()), 0.95f) << "and points at it";
+
+    ASSERT_TRUE(WalkInto(first->PointPosition, [&] { return tour->GetCurrentTask() != first; }));
+    auto* second = static_cast<ReachPointTask*>(tour->GetCurrentTask());
+    EXPECT_EQ(UIMarkManager::Instance()->staticMark().Target(), second->TaskTarget());
+
+    ASSERT_TRUE(WalkInto(second->PointPosition, [&] { return !hub.IsActive(tour); })) << "the last point completes the quest";
+    QwestCompletePanel& panel = QwestCompletePanel::Instance();
+    EXPECT_TRUE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel.HeaderText->text(), "Mission Complete");
+    EXPECT_EQ(PanelLines(panel), (std::vector<std::string>{"+200 money!", "+150 EXP!"}));
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_EQ(PlayerInfoManager::Money(), 200);
+    EXPECT_EQ(QwestProfile::QwestStatus(), (QwestProfile::Status{{"CityTour", true}}));
+    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{ride, dash})) << "the follow-up is offered";
+    EXPECT_NE(MarkerOf(dash), nullptr);
+    EXPECT_EQ(hub.MarkedQwest, nullptr);
+    EXPECT_FALSE(UIMarkManager::Instance()->staticMarkShown());
+
+    std::string path;
+    const auto image = DrawnFrames::Capture("quest_complete.png", [this] { Step(); }, &path);
+    ASSERT_TRUE(image.has_value()) << path;
+
+    panel.HideQwestInfo();
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_FALSE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
+}
