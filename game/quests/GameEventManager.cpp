@@ -1,6 +1,7 @@
 #include "game/quests/GameEventManager.h"
 
 #include "game/economy/Achievement.h"
+#include "game/economy/QuestPickUp.h"
 #include "game/foundation/PoolManager.h"
 #include "game/interface/InGameLogManager.h"
 #include "game/interface/PointSoundManager.h"
@@ -39,6 +40,7 @@ GameEventManager::GameEventManager(const GameEventManager& other)
     : Engine::Behaviour(other),
       MapMarksListTransform(other.MapMarksListTransform),
       MMMark(other.MMMark),
+      questPickUps(other.questPickUps),
       QwestStartPrefab(other.QwestStartPrefab),
       QwestPointPrefab(other.QwestPointPrefab),
       QwestVehiclePointPrefab(other.QwestVehiclePointPrefab),
@@ -293,14 +295,17 @@ void GameEventManager::GameEvent::PointReachedByVehicleEvent(const Engine::Vecto
     ByByPass([&](::Achievement& a) { a.PointReachedByVehicleEvent(position, reached, vehicle); });
 }
 
+// Getting in or out moves the arrow's anchor (the vehicle or the hero), so the screen arrow is re-aimed.
 void GameEventManager::GameEvent::GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
     ByPass([&](BaseTask& task) { task.GetIntoVehicleEvent(vehicle); });
     ByByPass([&](::Achievement& a) { a.GetIntoVehicleEvent(vehicle); });
+    hub_->RefreshQwestArrow();
 }
 
 void GameEventManager::GameEvent::GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
     ByPass([&](BaseTask& task) { task.GetOutVehicleEvent(vehicle); });
     ByByPass([&](::Achievement& a) { a.GetOutVehicleEvent(vehicle); });
+    hub_->RefreshQwestArrow();
 }
 
 void GameEventManager::GameEvent::PickUpCollectionEvent(const std::string& collection) {

@@ -27,6 +27,9 @@ class GameItem;
 namespace Game::UI {
 class UIGameController;
 }
+namespace Game::PickUps {
+class QuestPickUp;
+}
 class Achievement;
 
 namespace Game::GlobalComponent::Qwest {
@@ -133,6 +136,8 @@ public:
     // Editor links.
     Engine::Ref<Engine::Transform> MapMarksListTransform;
     Engine::Ref<Engine::GameObject> MMMark;  // the minimap mark that follows the marked quest's target
+    // The templates a collect task drops, one per kind.
+    std::vector<Engine::Ref<PickUps::QuestPickUp>> questPickUps;
     Engine::Ref<QwestStart> QwestStartPrefab;
     Engine::Ref<QwestPoint> QwestPointPrefab;
     Engine::Ref<QwestVehiclePoint> QwestVehiclePointPrefab;

@@ -1,6 +1,10 @@
 #include "game/quests/QwestTasks.h"
 
 #include "game/city/npc/EntityManager.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/economy/GameItem.h"
+#include "game/economy/QuestPickUp.h"
+#include "game/economy/ShopManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SearchProcessing.h"
 #include "game/hero/Player.h"
@@ -8,6 +12,7 @@
 #include "game/hero/PlayerManager.h"
 #include "game/quests/Qwest.h"
 #include "game/quests/QwestMarkers.h"
+#include "game/quests/UniversalReward.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
@@ -18,7 +23,10 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <random>
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -315,6 +323,107 @@ void ComboTask::Finished() {
 std::string ComboTask::TaskStatus() const {
     return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, boost::describe::enum_to_string(RequiredWeapon, ""),
                        maxComboAchieved, RequiredComboCount);
+}
+
+// --- collect items ------------------------------------------------------------------------------------------
+
+void CollectItemsTask::TaskStart() {
+    Engine::GameObject* search = Engine::GameObject::Create("SearchProcessing_CollectItemsTask");
+    auto* pickups = search->AddComponent<SearchProcessing>();
+    auto pickupSearch = std::make_shared<SearchProcess<PickUps::QuestPickUp>>(
+        [kind = PickupType](PickUps::QuestPickUp* pickup) { return pickup->type == kind; });
+    pickupSearch->countMarks = MarksCount;
+    pickupSearch->markType = MarksTypePickUp;
+    pickups->process = pickupSearch;
+    pickups->Init();
+    auto* targets = search->AddComponent<SearchProcessing>();
+    auto npcSearch = std::make_shared<SearchProcess<::HumanoidStatusNPC>>(
+        [faction = TargetFaction](::HumanoidStatusNPC* npc) { return npc->Faction == faction; });
+    npcSearch->countMarks = MarksCount;
+    npcSearch->markType = MarksTypeNPC;
+    targets->process = npcSearch;
+    targets->Init();
+    searchGo = search;
+    StartDialog(DialogData);
+    itemsCollected = 0;
+}
+
+void CollectItemsTask::NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity*, HitEntity*) {
+    GameEventManager* hub = Hub();
+    if (npcFaction != TargetFaction || !hub) return;
+    PickUps::QuestPickUp* prefab = nullptr;
+    for (const auto& ref : hub->questPickUps) {
+        if (ref && ref->type == PickupType) {
+            prefab = ref.Get();
+            break;
+        }
+    }
+    if (!prefab) return;
+    PoolManager& pools = PoolManager::Instance();
+    PickUps::QuestPickUp* pickup = pools.GetFromPool(prefab);
+    if (!pickup) return;
+    Engine::Ref<PickUps::QuestPickUp> link = pickup;
+    pools.AddBeforeReturnEvent(pickup, [link](Engine::GameObject*) {
+        if (PickUps::QuestPickUp* p = link.Get()) p->DeInit();
+    });
+    pickup->transform()->SetParent(hub->transform());
+    pickup->RelatedTask = this;
+    // Somewhere within a metre of the body, a metre up.
+    static std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float angle = unit(random) * 2.0f * std::numbers::pi_v<float>;
+    const float reach = std::sqrt(unit(random));
+    pickup->transform()->SetPosition(position + Engine::Vector3(std::cos(angle) * reach, 1.0f, std::sin(angle) * reach));
+}
+
+void CollectItemsTask::PickedQwestItemEvent(const Engine::Vector3&, QwestPickupType pickupType, BaseTask* relatedTask) {
+    if (relatedTask != this || pickupType != PickupType) return;
+    if (++itemsCollected >= InitialCountToCollect) Next();
+}
+
+void CollectItemsTask::PlayerDeadEvent(DethType) { itemsCollected = 0; }
+
+void CollectItemsTask::Finished() {
+    DestroySearch(searchGo);
+    BaseTask::Finished();
+}
+
+std::string CollectItemsTask::TaskStatus() const {
+    return fmt::format("{}\nItem collected {}/{}", TaskText, itemsCollected, InitialCountToCollect);
+}
+
+// --- buy an item ----------------------------------------------------------------------------------------------
+
+void BuyGameItemTask::TaskStart() {
+    StartDialog(DialogData);
+    Items::GameItem* item = UniversalReward::FindItem(ItemID);
+    targetItem = item;
+    ShopManager* shop = ShopManager::Instance();
+    if (item && shop && shop->BoughtAlredy(item) && item->ShopVariables.MaxAmount == 1) {
+        Next();
+        return;
+    }
+    UniversalReward::GiveMoney(AddMoneyBeforeStartTask, InGems);
+}
+
+void BuyGameItemTask::BuyItemEvent(Items::GameItem* item) {
+    if (item && item->ID == ItemID) Next();
+}
+
+// --- arena tutorial -------------------------------------------------------------------------------------------
+
+void ArenaTutorialTask::TaskStart() {
+    subscription_ = ArenaTutorial::OnChangeState += [this](ArenaTutorial::TutorialState state) {
+        if (state != State) return;
+        ArenaTutorial::OnChangeState -= subscription_;
+        Next();
+    };
+}
+
+void ArenaTutorialTask::Finished() {
+    ArenaTutorial::OnChangeState -= subscription_;
+    if (ArenaTutorial::State() != State) ArenaTutorial::SetState(ArenaTutorial::TutorialState::None);
+    BaseTask::Finished();
 }
 
 }  // namespace Game::GlobalComponent::Qwest

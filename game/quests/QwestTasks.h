@@ -4,7 +4,9 @@
 // somewhere take a pooled marker and make it their target; kinds that ask him to find things mark the nearest
 // matching objects on screen.
 #include "game/combat/combos/ComboManager.h"
+#include "game/city/npc/Faction.h"
 #include "game/economy/WeaponNameList.h"
+#include "game/missions/ArenaTutorial.h"
 #include "game/quests/BaseTask.h"
 #include "game/vehicles/VehicleList.h"
 #include "game/vehicles/VehicleType.h"
@@ -147,6 +149,54 @@ public:
 
 private:
     Engine::Ref<::ComboManager> combos_;
+    Engine::Subscription subscription_;
+};
+
+// Kill members of TargetFaction (anybody's kills count); each drops a quest pickup of PickupType; pick up
+// InitialCountToCollect of them. Dying starts the count over.
+class CollectItemsTask : public BaseTask {
+public:
+    int InitialCountToCollect = 1;
+    QwestPickupType PickupType = QwestPickupType::Phone;
+    Character::CharacterController::Faction TargetFaction = Character::CharacterController::Faction::NoneFaction;
+    int itemsCollected = 0;
+    int MarksCount = 2;
+    std::string MarksTypeNPC = "Kill";
+    std::string MarksTypePickUp = "Pickup";
+    Engine::Ref<Engine::GameObject> searchGo;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+    void PlayerDeadEvent(DethType dethType) override;
+    void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) override;
+    void PickedQwestItemEvent(const Engine::Vector3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
+    std::string TaskStatus() const override;
+};
+
+// Buy an item in the shop; an owned single item skips the task.
+class BuyGameItemTask : public BaseTask {
+public:
+    int ItemID = 0;
+    int AddMoneyBeforeStartTask = 0;
+    bool InGems = false;
+    Engine::Ref<Items::GameItem> targetItem;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void BuyItemEvent(Items::GameItem* item) override;
+};
+
+// Wait for the arena tutorial to reach State.
+class ArenaTutorialTask : public BaseTask {
+public:
+    ArenaTutorial::TutorialState State = ArenaTutorial::TutorialState::None;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+
+private:
     Engine::Subscription subscription_;
 };
 

@@ -43,13 +43,25 @@ std::string UniversalReward::AmountText(int amount, bool experience) {
     return text;
 }
 
-Items::GameItem* UniversalReward::RewardItem() const {
-    if (ItemRewardID == 0) return nullptr;
+Items::GameItem* UniversalReward::FindItem(int id) {
+    if (id == 0) return nullptr;
     // The item table is the scene's item components until the shop's item database exists.
     for (Items::GameItem* item : Engine::FindObjectsOfType<Items::GameItem>(true)) {
-        if (item->ID == ItemRewardID) return item;
+        if (item->ID == id) return item;
     }
     return nullptr;
+}
+
+Items::GameItem* UniversalReward::RewardItem() const { return FindItem(ItemRewardID); }
+
+void UniversalReward::GiveMoney(int amount, bool inGems) {
+    if (amount <= 0) return;
+    const MessageType kind = inGems ? MessageType::Gems : (HeroIsTransformer() ? MessageType::Experience : MessageType::Money);
+    Log(kind, AmountText(amount, false));
+    PlayerInfoManager* info = PlayerInfoManager::Instance();
+    if (!info) return;
+    if (inGems) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + amount);
+    else info->ChangeInfoValue(PlayerInfoType::Money, amount, true);
 }
 
 bool UniversalReward::IsHaveReward() const {
@@ -59,12 +71,7 @@ bool UniversalReward::IsHaveReward() const {
 void UniversalReward::GiveReward() const {
     const bool transformer = HeroIsTransformer();
     PlayerInfoManager* info = PlayerInfoManager::Instance();
-    if (MoneyReward > 0) {
-        MessageType kind = RewardInGems ? MessageType::Gems : (transformer ? MessageType::Experience : MessageType::Money);
-        Log(kind, AmountText(MoneyReward, false));
-        if (RewardInGems) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + MoneyReward);
-        else if (info) info->ChangeInfoValue(PlayerInfoType::Money, MoneyReward, true);
-    }
+    GiveMoney(MoneyReward, RewardInGems);
     if (ExperienceReward > 0) {
         const std::string text = AmountText(ExperienceReward, true);
         if (transformer && !RewardInGems) Log(MessageType::Experience, text);

@@ -3,6 +3,10 @@
 #include "tests/game/quests/QuestWorld.h"
 
 #include "game/city/npc/EntityManager.h"
+#include "game/economy/GameItem.h"
+#include "game/economy/QuestPickUp.h"
+#include "game/economy/ShopManager.h"
+#include "game/missions/ArenaTutorial.h"
 #include "game/hero/CharacterSource.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -215,4 +219,100 @@ TEST_F(QuestTasksTest, AMassacreCountsTheHerosKillsButNotVehicles) {
     EXPECT_EQ(massacre->currVictimsCount, 0);
     registry.PlayerKillEvent(victim);  // no longer listening
     EXPECT_EQ(massacre->currVictimsCount, 0);
+}
+
+TEST_F(QuestTasksTest, CollectingDropsPickupsOnTargetKillsByAnyoneAndCountsTheirTaking) {
+    using Game::Character::CharacterController::Faction;
+    using Game::PickUps::QuestPickUp;
+    Engine::Templates::Register("TestDrug", [](GameObject& root) {
+        root.AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
+        root.AddComponent<QuestPickUp>()->type = QwestPickupType::Drug;
+    });
+    Engine::Templates::Register("TestCase", [](GameObject& root) { root.AddComponent<QuestPickUp>()->type = QwestPickupType::Case; });
+    auto collect = std::make_shared<CollectItemsTask>("Take their stuff");
+    collect->InitialCountToCollect = 2;
+    collect->PickupType = QwestPickupType::Drug;
+    collect->TargetFaction = Faction::Yakuza;
+    auto quest = Around(collect, false, [&](Qwest&) {});
+    hub->questPickUps = {Engine::Templates::Get("TestCase")->GetComponent<QuestPickUp>(),
+                         Engine::Templates::Get("TestDrug")->GetComponent<QuestPickUp>()};
+    EXPECT_EQ(collect->TaskTarget(), nullptr) << "only the marks guide";
+    ASSERT_NE(collect->searchGo.Get(), nullptr);
+    EXPECT_EQ(collect->searchGo->name(), "SearchProcessing_CollectItemsTask");
+
+    auto drops = [&] { return hub->gameObject()->GetComponentsInChildren<QuestPickUp>(); };
+    hub->Event->NpcKilledEvent({5, 0, 5}, Faction::Civilian, nullptr, nullptr);
+    EXPECT_TRUE(drops().empty()) << "a civilian drops nothing";
+    hub->Event->NpcKilledEvent({5, 0, 5}, Faction::Yakuza, nullptr, nullptr);  // nobody's kill counts too
+    ASSERT_EQ(drops().size(), 1u);
+    QuestPickUp* first = drops()[0];
+    EXPECT_EQ(first->type, QwestPickupType::Drug);
+    EXPECT_EQ(first->RelatedTask, collect.get());
+    const Vector3 at = first->transform()->position();
+    EXPECT_FLOAT_EQ(at.y, 1.0f);
+    EXPECT_LE(Vector3(at.x - 5, 0, at.z - 5).magnitude(), 1.0f);
+
+    first->OnTriggerEnter(*sensorCollider);
+    EXPECT_EQ(collect->itemsCollected, 1);
+    EXPECT_TRUE(Logged("Drug"));
+    EXPECT_EQ(first->RelatedTask, nullptr) << "back in its pool";
+    EXPECT_EQ(quest->GetQwestStatus(), "Around: Take their stuff\nItem collected 1/2");
+
+    hub->Event->PlayerDeadEvent(DethType::Falling);
+    EXPECT_EQ(collect->itemsCollected, 0) << "dying starts the count over";
+    EXPECT_EQ(quest->GetCurrentTask(), collect.get());
+    for (int i = 0; i < 2; ++i) {
+        hub->Event->NpcKilledEvent({0, 0, 0}, Faction::Yakuza, nullptr, nullptr);
+        drops().back()->OnTriggerEnter(*sensorCollider);
+    }
+    EXPECT_EQ(quest->GetCurrentTask(), &Task(*quest, 2));
+    EXPECT_EQ(collect->searchGo.Get(), nullptr);
+}
+
+TEST_F(QuestTasksTest, BuyingSkipsAnOwnedSingleItemAndOtherwiseWaitsForThePurchase) {
+    auto* shop = CreateWith<ShopManager>("Shop");
+    auto* item = CreateWith<Game::Items::GameItem>("Bat");
+    item->ID = 12;
+    auto buy = std::make_shared<BuyGameItemTask>("Buy the bat");
+    buy->ItemID = 12;
+    buy->AddMoneyBeforeStartTask = 150;
+    auto quest = Around(buy);
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), 150) << "money to buy it with";
+    static_cast<GameEventManager::GameEvent&>(*hub->Event).BuyItemEvent(CreateWith<Game::Items::GameItem>("Other"));
+    EXPECT_EQ(quest->GetCurrentTask(), buy.get());
+    static_cast<GameEventManager::GameEvent&>(*hub->Event).BuyItemEvent(item);
+    EXPECT_EQ(quest->GetCurrentTask(), &Task(*quest, 2));
+
+    shop->SetBIValue(12, 1, false);
+    auto again = std::make_shared<BuyGameItemTask>("Buy it again");
+    again->ItemID = 12;
+    again->AddMoneyBeforeStartTask = 150;
+    Engine::DestroyImmediate(hub->gameObject());
+    auto quest2 = Around(again);
+    EXPECT_EQ(quest2->GetCurrentTask(), &Task(*quest2, 2)) << "already owned";
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), 150) << "and nothing paid";
+}
+
+TEST_F(QuestTasksTest, TheArenaTutorialTaskWaitsForItsStep) {
+    using State = ArenaTutorial::TutorialState;
+    ArenaTutorial::SetState(State::None);
+    auto arena = std::make_shared<ArenaTutorialTask>("Win the arena");
+    arena->State = State::WinArena;
+    auto quest = Around(arena);
+    ArenaTutorial::SetState(State::ClickTutorial);
+    EXPECT_EQ(quest->GetCurrentTask(), arena.get());
+    ArenaTutorial::SetState(State::WinArena);
+    EXPECT_EQ(quest->GetCurrentTask(), &Task(*quest, 2));
+    EXPECT_EQ(ArenaTutorial::State(), State::WinArena);
+
+    // Failed before its step, the task puts the tutorial back to its start.
+    auto other = std::make_shared<ArenaTutorialTask>("Spin the wheel");
+    other->State = State::RoulettleClick;
+    Engine::DestroyImmediate(hub->gameObject());
+    auto quest2 = Around(other);
+    hub->QwestFailed(quest2.get());
+    EXPECT_EQ(ArenaTutorial::State(), State::None);
+    ArenaTutorial::SetState(State::RoulettleClick);
+    EXPECT_FALSE(hub->IsActive(quest2.get()));
+    ArenaTutorial::SetState(State::None);
 }
