@@ -3,11 +3,11 @@
 #include "game/economy/Achievement.h"
 #include "game/economy/QuestPickUp.h"
 #include "game/foundation/PoolManager.h"
-#include "game/interface/InGameLogManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/interface/UIGameController.h"
 #include "game/interface/UIMarkManager.h"
 #include "game/quests/Qwest.h"
+#include "game/quests/QwestLog.h"
 #include "game/quests/QwestMarkers.h"
 #include "game/quests/QwestProfile.h"
 #include "game/quests/QwestTimerManager.h"
@@ -30,9 +30,6 @@ bool Contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void Log(MessageType type, std::string_view text) {
-    if (InGameLogManager* log = InGameLogManager::TryInstance()) log->RegisterNewMessage(type, text);
-}
 
 }  // namespace
 
@@ -211,7 +208,7 @@ void GameEventManager::QwestFailed(Qwest* qwest) {
     MoveMark(qwest);
     RefreshQwestArrow();
     PlaceQuestOnMap(qwest);
-    Log(MessageType::QuestFailed, qwest->QwestTitle);
+    QwestLog(MessageType::QuestFailed, qwest->QwestTitle);
     if (PointSoundManager* sounds = PointSoundManager::TryInstance()) sounds->PlaySoundAtPoint(Engine::Vector3(), "QwestFailed");
     StopTimeQwest(qwest);
 }
@@ -222,7 +219,7 @@ void GameEventManager::QwestCancel(Qwest* qwest) {
     Forget(ActiveQwests, qwest);
     MoveMark(qwest);
     RefreshQwestArrow();
-    Log(MessageType::QuestItem, qwest->QwestTitle + " canceled");
+    QwestLog(MessageType::QuestItem, qwest->QwestTitle + " canceled");
     StopTimeQwest(qwest);
 }
 

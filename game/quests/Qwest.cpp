@@ -1,21 +1,13 @@
 #include "game/quests/Qwest.h"
 
-#include "game/interface/InGameLogManager.h"
 #include "game/quests/QwestCompletePanel.h"
 #include "game/quests/QwestDialogPlayer.h"
+#include "game/quests/QwestLog.h"
 #include "game/quests/QwestTimerManager.h"
 
 #include <fmt/format.h>
 
 namespace Game::GlobalComponent::Qwest {
-
-namespace {
-
-void Log(MessageType type, std::string_view text) {
-    if (InGameLogManager* log = InGameLogManager::TryInstance()) log->RegisterNewMessage(type, text);
-}
-
-}  // namespace
 
 void BaseTask::StartDialog(const std::string& text) { Qwest::StartSelectedDialog(text); }
 
@@ -52,7 +44,7 @@ void Qwest::Init() {
     StartSelectedDialog(StartDialog);
     for (const auto& task : TasksList) task->Init(this);
     if (IsTimeQwest()) QwestTimerManager::Instance().StartCountdown(TimerValue, this);
-    Log(MessageType::QuestStart, QwestTitle);
+    QwestLog(MessageType::QuestStart, QwestTitle);
     if (TasksList.empty()) {
         currentTask = nullptr;
         Complete();
@@ -71,7 +63,7 @@ void Qwest::MoveToTask(BaseTask* task) {
     currentTask = task;
     if (IsTimeQwest() && task->AdditionalTimer > 0.0f) {
         QwestTimerManager::Instance().currentTimerValue += task->AdditionalTimer;
-        Log(MessageType::AddQuestTime, fmt::format("{}", static_cast<int>(task->AdditionalTimer)));
+        QwestLog(MessageType::AddQuestTime, fmt::format("{}", static_cast<int>(task->AdditionalTimer)));
     }
     task->TaskStart();
     if (GameEventManager::HasInstance()) GameEventManager::Instance().RefreshQwestArrow();
@@ -79,7 +71,7 @@ void Qwest::MoveToTask(BaseTask* task) {
 
 void Qwest::Complete() {
     StartSelectedDialog(EndDialog);
-    Log(MessageType::QuestFinished, QwestTitle);
+    QwestLog(MessageType::QuestFinished, QwestTitle);
     if (IsTimeQwest()) QwestTimerManager::Instance().EndCountdown();
     Rewards->GiveReward();
     // A scene without the panel still resolves the quest: the reward is paid either way.

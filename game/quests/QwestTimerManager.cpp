@@ -1,8 +1,8 @@
 #include "game/quests/QwestTimerManager.h"
 
 #include "game/ads/HelpfullAdsManager.h"
-#include "game/interface/InGameLogManager.h"
 #include "game/quests/GameEventManager.h"
+#include "game/quests/QwestLog.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
@@ -65,8 +65,7 @@ void QwestTimerManager::EndCountdown() {
 void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float fraction) {
     const float added = maxTimerValue * fraction;
     currentTimerValue += added;
-    if (InGameLogManager* log = InGameLogManager::TryInstance())
-        log->RegisterNewMessage(MessageType::AddQuestTime, fmt::format("{}", static_cast<int>(added)));
+    QwestLog(MessageType::AddQuestTime, fmt::format("{}", static_cast<int>(added)));
 }
 
 void QwestTimerManager::QwestCanceled(const Qwest* qwest) {

@@ -8,7 +8,7 @@
 #include "game/hero/LevelManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/quests/QwestLog.h"
 
 #include "engine/core/GameObject.h"
 
@@ -20,10 +20,6 @@ namespace {
 
 using Character::PlayerInfoManager;
 using Character::PlayerInfoType;
-
-void Log(MessageType type, std::string_view text) {
-    if (InGameLogManager* log = InGameLogManager::TryInstance()) log->RegisterNewMessage(type, text);
-}
 
 }  // namespace
 
@@ -57,7 +53,7 @@ Items::GameItem* UniversalReward::RewardItem() const { return FindItem(ItemRewar
 void UniversalReward::GiveMoney(int amount, bool inGems) {
     if (amount <= 0) return;
     const MessageType kind = inGems ? MessageType::Gems : (HeroIsTransformer() ? MessageType::Experience : MessageType::Money);
-    Log(kind, AmountText(amount, false));
+    QwestLog(kind, AmountText(amount, false));
     PlayerInfoManager* info = PlayerInfoManager::Instance();
     if (!info) return;
     if (inGems) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + amount);
@@ -74,13 +70,13 @@ void UniversalReward::GiveReward() const {
     GiveMoney(MoneyReward, RewardInGems);
     if (ExperienceReward > 0) {
         const std::string text = AmountText(ExperienceReward, true);
-        if (transformer && !RewardInGems) Log(MessageType::Experience, text);
+        if (transformer && !RewardInGems) QwestLog(MessageType::Experience, text);
         if (LevelManager* levels = LevelManager::Instance()) levels->AddExperience(ExperienceReward, true);
         else if (info) info->ChangeInfoValue(PlayerInfoType::Experience, ExperienceReward, true);
-        Log(MessageType::Experience, text);
+        QwestLog(MessageType::Experience, text);
     }
     if (Items::GameItem* item = RewardItem()) {
-        Log(MessageType::Item, item->ShopVariables.Name);
+        QwestLog(MessageType::Item, item->ShopVariables.Name);
         if (ShopManager* shop = ShopManager::Instance()) {
             auto* weapon = dynamic_cast<Items::GameItemWeapon*>(item);
             const bool owned = shop->BoughtAlredy(item);
