@@ -78,7 +78,8 @@ std::vector<std::shared_ptr<Qwest>> GamePlayQuests(const Vector3& start) {
     drive->PointRadius = 6.0f;
     drive->VehicleType = VehicleType::Car;
     auto ride = MakeQwest("JoyRide", "Joy Ride", {steal, drive});
-    ride->StartPosition = parked + Vector3(0, 0, 4);
+    // On the pavement short of the row's west end, off the way to the cars' doors.
+    ride->StartPosition = parked + Vector3(-12, 0, 4);
     ride->Rewards->MoneyReward = 400;
     ride->Rewards->ExperienceReward = 200;
     return {tour, dash, ride};
