@@ -4,16 +4,20 @@
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayWorld.h"
 
+#include "content/templates/vehicles/CarTemplates.h"
+
 #include "game/city/world/ClosedRoom.h"
 #include "game/city/world/DoorAnimator.h"
 #include "game/city/world/MetroManager.h"
 #include "game/city/world/MetroPanel.h"
+#include "game/foundation/PoolManager.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/MetroMarkForMiniMap.h"
 #include "game/quests/story/CutsceneManager.h"
 #include "game/quests/story/DialogManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -120,6 +124,8 @@ TEST_F(StoryScene, TheHeroOpensTheDoorAndIsWalkedIntoTheRoomAndOutAgain) {
     EXPECT_LT(std::abs(at.z - centre.z), 3.5f) << "inside the room";
     EXPECT_TRUE(hero->enabled());
     EXPECT_FALSE(entry->Inited());
+    auto* cameras = Game::Character::CameraManager::Instance();
+    EXPECT_EQ(cameras->GetCurrentCameraMode(), cameras->ActivateModeOnStart.Get()) << "the camera follows him again";
     Engine::GameObject* leave = PanelsChild("LeaveRoomButton");
     ASSERT_NE(leave, nullptr);
     EXPECT_TRUE(leave->activeInHierarchy());
@@ -157,6 +163,13 @@ TEST_F(StoryScene, TheHeroRidesTheMetroBetweenTwoStations) {
     const auto frame = DrawnFrames::Capture("story_metro_map.png", [this] { Step(); });
     EXPECT_TRUE(frame.has_value());
 
+    // A car parked across the exit is taken away as the hero walks out.
+    const Content::Vehicles::CarRow& row = Content::Vehicles::CarTemplates::Cars().front();
+    Engine::GameObject* blocker = Game::GlobalComponent::PoolManager::Instance().GetFromPool(
+        Engine::Templates::Get(Content::Vehicles::CarTemplates::TemplateName(row)),
+        uptown->transform()->position() + Vector3(0, -2.0f, -6.0f), Engine::Quaternion::Euler(0, 90, 0));
+    ASSERT_NE(blocker, nullptr);
+
     uptown->MetroMark->Icon->GetComponent<Engine::UI::Button>()->onClick().Invoke();
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(manager->CurrentMetro.Get(), uptown);
@@ -168,6 +181,38 @@ TEST_F(StoryScene, TheHeroRidesTheMetroBetweenTwoStations) {
     EXPECT_LT(Vector3::Distance(hero->transform()->position(), out), 1.0f) << "walked out of the station";
     EXPECT_TRUE(hero->enabled());
     EXPECT_TRUE(PanelsChild("Game")->activeSelf());
+    EXPECT_FALSE(blocker->activeInHierarchy()) << "back in its pool";
+}
+
+TEST_F(StoryScene, OnlyAHeroWellBelowTheStationGoesDown) {
+    Load();
+    ASSERT_NE(hero, nullptr);
+    MetroManager* manager = MetroManager::Instance();
+    auto* central = Named("Metro Central")->GetComponent<Metro>();
+    const Vector3 kiosk = central->transform()->position() - Vector3(0, 2.5f, 0);
+    // Exactly 2 m below the station's origin is not below enough.
+    central->transform()->SetPosition(kiosk + Vector3(0, 2.0f, 0));
+    Face(*hero, kiosk + Vector3(0, 0, -0.8f), kiosk);
+    EXPECT_FALSE(manager->InMetro);
+    Face(*hero, kiosk + Vector3(0, 0, -8.0f), kiosk);
+    central->transform()->SetPosition(kiosk + Vector3(0, 2.5f, 0));
+    Face(*hero, kiosk + Vector3(0, 0, -0.8f), kiosk);
+    EXPECT_TRUE(manager->InMetro);
+}
+
+TEST_F(StoryScene, TheHerosDeathStopsTheEntryCutsceneAndNoMapOpens) {
+    Load();
+    ASSERT_NE(hero, nullptr);
+    MetroManager* manager = MetroManager::Instance();
+    auto* central = Named("Metro Central")->GetComponent<Metro>();
+    const Vector3 kiosk = central->transform()->position() - Vector3(0, 2.5f, 0);
+    Face(*hero, kiosk + Vector3(0, 0, -0.8f), kiosk);
+    ASSERT_TRUE(central->MainEnterCutsceneManager->Inited());
+    hero->Die();
+    EXPECT_FALSE(central->MainEnterCutsceneManager->Inited()) << "stopped the forced way";
+    EXPECT_FALSE(manager->InMetro);
+    RunFor(2.0);
+    EXPECT_FALSE(manager->MetroPanel->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace {
 
 Engine::Ref<ClosedRoom> g_current;
 
-void Run(const std::vector<std::function<void()>>& actions) {
+}  // namespace
+
+void InvokeActions(const std::vector<std::function<void()>>& actions) {
     for (const auto& action : std::vector<std::function<void()>>(actions)) {
         if (action) action();
     }
 }
-
-}  // namespace
 
 Engine::Event<ClosedRoom*>& ClosedRoom::OnChangeCurrent() {
     static Engine::Event<ClosedRoom*> event;
@@ -44,13 +44,13 @@ void ClosedRoom::Enter() {
     if (!CanEnter()) return;
     if (ClosedRoom* other = Current(); other && other != this) other->Exit();
     SetCurrent(this);
-    Run(m_OnEnterEvent);
+    InvokeActions(m_OnEnterEvent);
     EnterFunction();
 }
 
 void ClosedRoom::Exit() {
     if (Current() == this) SetCurrent(nullptr);
-    Run(m_OnExitEvent);
+    InvokeActions(m_OnExitEvent);
     ExitFunction();
 }
 

@@ -10,6 +10,9 @@
 
 namespace Game::Doors {
 
+// Runs editor-bound actions, over a copy: an action may change the list.
+void InvokeActions(const std::vector<std::function<void()>>& actions);
+
 class ClosedRoom : public Engine::Behaviour {
     ENGINE_COMPONENT(ClosedRoom)
 public:

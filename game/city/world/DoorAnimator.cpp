@@ -13,16 +13,6 @@
 
 namespace Game::Doors {
 
-namespace {
-
-void Run(const std::vector<std::function<void()>>& actions) {
-    for (const auto& action : std::vector<std::function<void()>>(actions)) {
-        if (action) action();
-    }
-}
-
-}  // namespace
-
 // --- DoorAnimator ----------------------------------------------------------------------------------------------------
 
 void DoorAnimator::DeclareMessages(Engine::MessageTable& table) {
@@ -206,9 +196,9 @@ void DoorOpenerAnimatablePlayer::PlayerExit() {
     cutscene->Init(done, done);
 }
 
-void DoorOpenerAnimatablePlayer::EnterHandler() { Run(OnEnterEvent); }
+void DoorOpenerAnimatablePlayer::EnterHandler() { InvokeActions(OnEnterEvent); }
 
-void DoorOpenerAnimatablePlayer::ExitHandler() { Run(OnExitEvent); }
+void DoorOpenerAnimatablePlayer::ExitHandler() { InvokeActions(OnExitEvent); }
 
 // --- RoomAnimatableDoor ----------------------------------------------------------------------------------------------
 

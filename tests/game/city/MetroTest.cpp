@@ -2,6 +2,7 @@
 // stop, the metro map that pauses the game, the taps that choose and ride, the pulse of the chosen station,
 // the police calmed for one or two stars, the get-in button's distance check and the exit box that leaves
 // bodies without a vehicle alone.
+#include "tests/game/quests/MenuPanels.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/city/npc/FactionsManager.h"
@@ -39,18 +40,17 @@ class MetroTest : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Engine::GameObject* panels = CreateObject("Panels");
-        game = Panel("Game", panels);
-        menu = CreateObject("Menu", panels)->AddComponent<Game::UI::MenuPanelManager>();
-        menu->FirstOpen = game;
-        Engine::Animator* cutscenePanel = Panel("CutscenePanel", panels);
+        const StoryTest::MenuPanels panels = StoryTest::MenuPanels::Build();
+        game = panels.game;
+        menu = panels.menu;
+        Engine::Animator* cutscenePanel = panels.Panel("CutscenePanel");
         auto* host = CreateWith<CutscenePanel>("CutscenePanelHost");
         host->CutsceneAnimator = cutscenePanel;
         host->mainAnimator = game;
         host->MenuManager = menu;
 
         manager = CreateWith<MetroManager>("MetroManager");
-        mapAnimator = Panel("MetroPanel", panels);
+        mapAnimator = panels.Panel("MetroPanel");
         panel = mapAnimator->gameObject()->AddComponent<MetroPanel>();
         panel->MetroPaneleAnimator = mapAnimator;
         panel->MenuManager = menu;
@@ -60,11 +60,6 @@ protected:
         b = Station("B", {100, 0, 0});
         c = Station("C", {0, 0, 100});
         Step();
-    }
-    Engine::Animator* Panel(const char* name, Engine::GameObject* parent) {
-        Engine::GameObject* go = CreateObject(name, parent);
-        go->SetActive(false);
-        return go->AddComponent<Engine::Animator>();
     }
     // A station with an entry and an exit cutscene of one held step each, and its mark.
     Metro* Station(const char* name, const Engine::Vector3& at) {

@@ -1,6 +1,7 @@
 // The cutscene sequencer through the player loop, with steps that end when told: frames in order, a main step
 // that ends its frame, the per-frame time limit that stops the whole cutscene the forced way, the panel, a
 // step that ends during its own start, and the fade step.
+#include "tests/game/quests/MenuPanels.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/interface/MenuPanelManager.h"
@@ -47,23 +48,17 @@ class CutsceneManagerTest : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Engine::GameObject* panels = CreateObject("Panels");
-        game = Panel("Game", panels);
-        shown = Panel("CutscenePanel", panels);
+        const StoryTest::MenuPanels panels = StoryTest::MenuPanels::Build();
+        game = panels.game;
+        menu = panels.menu;
+        shown = panels.Panel("CutscenePanel");
         shown->gameObject()->AddComponent<Engine::UI::Image>();
-        menu = CreateObject("Menu", panels)->AddComponent<Game::UI::MenuPanelManager>();
-        menu->FirstOpen = game;
         panel = CreateWith<CutscenePanel>("CutscenePanelHost");
         panel->CutsceneAnimator = shown;
         panel->mainAnimator = game;
         panel->MenuManager = menu;
         manager = CreateWith<CutsceneManager>("Cutscene");
         Step();
-    }
-    Engine::Animator* Panel(const char* name, Engine::GameObject* parent) {
-        Engine::GameObject* go = CreateObject(name, parent);
-        go->SetActive(false);
-        return go->AddComponent<Engine::Animator>();
     }
     HeldStep* Held(const char* name, bool main = false) {
         auto* step = CreateObject(name, manager->gameObject())->AddComponent<HeldStep>();

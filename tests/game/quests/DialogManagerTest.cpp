@@ -1,6 +1,7 @@
 // Dialogs through the player loop: records read from JSON (and refused with a clear error when malformed),
 // lines typed one character per frame on real time while the game stands still, the 0.7 s stay, taps, the
 // win panel holding a line, the queue and its name rule, and the panels before and after.
+#include "tests/game/quests/MenuPanels.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/foundation/GameplayUtils.h"
@@ -87,22 +88,16 @@ class DialogManagerTest : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Engine::GameObject* panels = CreateObject("Panels");
-        gamePanel = Panel("Game", panels);
-        dialogPanel = Panel("DialogPanel", panels);
-        menu = CreateObject("Menu", panels)->AddComponent<Game::UI::MenuPanelManager>();
-        menu->FirstOpen = gamePanel;
+        const StoryTest::MenuPanels panels = StoryTest::MenuPanels::Build();
+        gamePanel = panels.game;
+        menu = panels.menu;
+        dialogPanel = panels.Panel("DialogPanel");
         manager = CreateWith<DialogManager>("DialogManager");
         manager->DialogPanel = dialogPanel->gameObject();
         manager->MenuManager = menu;
         manager->DialogText = CreateObject("DialogText", dialogPanel->gameObject())->AddComponent<Engine::UI::Text>();
         manager->ActorText = CreateObject("ActorText", dialogPanel->gameObject())->AddComponent<Engine::UI::Text>();
         Step();  // the menu opens its first panel
-    }
-    Engine::Animator* Panel(const char* name, Engine::GameObject* parent) {
-        Engine::GameObject* go = CreateObject(name, parent);
-        go->SetActive(false);
-        return go->AddComponent<Engine::Animator>();
     }
     const std::string& Line() const { return manager->DialogText->text(); }
     const std::string& Actor() const { return manager->ActorText->text(); }
