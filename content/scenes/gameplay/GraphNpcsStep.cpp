@@ -15,7 +15,7 @@
 namespace Content {
 
 std::vector<Engine::Vector3> GraphNpcSpots(const Engine::Vector3& start) {
-    return {start + Engine::Vector3(25.0f, 0.0f, 0.0f), start + Engine::Vector3(29.0f, 0.0f, 2.0f)};
+    return {start + Engine::Vector3(40.0f, 0.0f, 0.0f), start + Engine::Vector3(44.0f, 0.0f, 2.0f)};
 }
 
 bool BuildGraphNpcsStep(GamePlayBuild& build) {

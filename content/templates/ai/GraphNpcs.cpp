@@ -156,7 +156,7 @@ void BuildFighter(GameObject& root, const Figures::FigureLook& look, std::initia
 }  // namespace
 
 void GraphNpcs::Register() {
-    RegisterDecision<Vorbek::AI::NPC::NearPlayerDistanceDecision>(kHeroInSight, 30.0f);
+    RegisterDecision<Vorbek::AI::NPC::NearPlayerDistanceDecision>(kHeroInSight, 15.0f);
     RegisterDecision<Vorbek::AI::NPC::NearPlayerDistanceDecision>(kHeroInReach, 1.6f);
     RegisterDecision<Vorbek::AI::NPC::NearPlayerDistanceDecision>(kHeroInArmsLength, 2.4f);
     RegisterDecision<Vorbek::AI::NPC::NearPlayerRotationDecision>(kHeroAhead, 20.0f);

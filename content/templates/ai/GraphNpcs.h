@@ -8,7 +8,7 @@ class GraphNpcs {
 public:
     // Data assets.
     static constexpr const char* kBrawlerGraph = "NpcGraph_Brawler";
-    static constexpr const char* kHeroInSight = "NpcDecision_HeroInSight";   // within 30 m
+    static constexpr const char* kHeroInSight = "NpcDecision_HeroInSight";   // within 15 m
     static constexpr const char* kHeroInReach = "NpcDecision_HeroInReach";   // within 1.6 m
     static constexpr const char* kHeroInArmsLength = "NpcDecision_HeroInArmsLength";  // within 2.4 m
     static constexpr const char* kHeroAhead = "NpcDecision_HeroAhead";       // within 20° of the heading
