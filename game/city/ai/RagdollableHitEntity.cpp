@@ -129,7 +129,8 @@ void RagdollableHitEntity::OnCollisionEnter(const Engine::Collision& collision) 
     if (other && other->gameObject()->layer() == BigDynamicLayerNumber()) impact *= OnBigDynamicCollisionForceCounter;
     if (Vector3::Dot(transform()->forward(), Vector3::Normalize(v)) > 0.2f) impact *= OnBackCollisionRelativeForceCouter;
     if (std::fabs(impact) < OnCollisionKnockingTreshold) return;
-    OnHit(DamageType::Collision, FindCollisionDriver(collision), impact * OnCollisionDamageCounter, contact.point(),
+    // The impact's size: an approaching contact has a negative impact, and a negative damage would heal.
+    OnHit(DamageType::Collision, FindCollisionDriver(collision), std::fabs(impact) * OnCollisionDamageCounter, contact.point(),
           Vector3::Normalize(contact.normal()), 0.0f);
     OnCollisionSpecific(collision);
 }
