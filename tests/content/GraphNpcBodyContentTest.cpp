@@ -4,10 +4,13 @@
 #include "content/ContentRegistry.h"
 #include "content/ProjectSettings.h"
 #include "content/templates/ai/GraphNpcs.h"
+#include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "tests/support/TestWorld.h"
 
+#include "game/city/ai/EffectDyingHitEntity.h"
 #include "game/city/ai/RagdollableHitEntity.h"
+#include "game/combat/effects/Explosion.h"
 #include "game/city/npc/RagdollMark.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/RagdollWakeUper.h"
@@ -117,4 +120,31 @@ TEST_F(GraphNpcBodyContent, ADeathLeavesAMarkedRagdollAndTheBodyGoesBackToItsPoo
     EXPECT_EQ(again, body);
     EXPECT_FALSE(again->Dead);
     EXPECT_FLOAT_EQ(again->Health.Current, again->Health.Max);
+}
+
+TEST_F(GraphNpcBodyContent, AnEffectDyingBodySetsOffItsBlastForItsKillerAndGoesBackToItsPool) {
+    Engine::Templates::Register("TestBlastDier", [](Engine::GameObject& root) {
+        auto* dier = root.AddComponent<Vorbek::Entity::EffectDyingHitEntity>();
+        dier->m_DeadEffectPrefab =
+            Engine::Templates::Get(Content::Weapons::ProjectileTemplates::kExplosion)->GetComponent<Game::Effects::Explosion>();
+        dier->m_Offset = {0, 1, 0};
+        dier->Health.Setup(40.0f, 40.0f);
+    });
+    Engine::GameObject* go = pools->GetFromPool(Engine::Templates::Get("TestBlastDier"), {4, 0, 4}, Engine::Quaternion::identity);
+    auto* dier = go->GetComponent<Vorbek::Entity::EffectDyingHitEntity>();
+    Engine::GameObject* killer = CreateObject("Killer");
+    auto* owner = killer->AddComponent<HitEntity>();
+    dier->Die(owner);
+    EXPECT_TRUE(dier->Dead);
+    EXPECT_FALSE(go->activeSelf()) << "back in its pool at once";
+    Game::Effects::Explosion* blast = dier->m_DeadEffect.Get();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_FALSE(blast->gameObject()->activeSelf()) << "it went off and went back to its pool";
+    EXPECT_EQ(blast->explosionInitiator.Get(), owner) << "on behalf of the last attacker";
+
+    // Taken again: alive, full health.
+    Engine::GameObject* again = pools->GetFromPool(Engine::Templates::Get("TestBlastDier"));
+    EXPECT_EQ(again, go);
+    EXPECT_FALSE(dier->Dead);
+    EXPECT_FLOAT_EQ(dier->Health.Current, 40.0f);
 }

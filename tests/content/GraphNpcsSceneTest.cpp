@@ -6,6 +6,7 @@
 
 #include "content/templates/ai/GraphNpcs.h"
 
+#include "game/city/ai/InteractionPlayerDecision.h"
 #include "game/city/ai/NPCBehaviour.h"
 #include "game/city/ai/NPCMovable.h"
 #include "game/city/ai/NavigateAgent.h"
@@ -14,6 +15,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/RagdollWakeUper.h"
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -106,8 +108,17 @@ TEST_F(GraphNpcsScene, AChasingBrawlerGoesForTheHerosRagdollAndBackToHimOnceHeIs
     for (NPCBehaviour* npc : {brawler, kicker}) EXPECT_EQ(npc->MoveTarget(), wakeUp->transform()) << "both follow the ragdoll";
     RunFor(0.3);
     EXPECT_EQ(brawler->MoveTarget(), wakeUp->transform()) << "and keep to it while he lies there";
+    // The decisions measure to the ragdoll too.
+    auto* sight = Engine::DataAssets::Get<Vorbek::AI::NPC::NearPlayerDistanceDecision>(Content::AI::GraphNpcs::kHeroInSight);
+    EXPECT_EQ(sight->PlayerOrRagdollTransform(), wakeUp->transform());
+
+    // One leaves its state while he lies there: it is still told when he gets up.
+    auto* graph = Engine::DataAssets::Get<Vorbek::AI::NPC::NPCBehaviourGraph>(Content::AI::GraphNpcs::kBrawlerGraph);
+    kicker->BehaviourController()->SetCurrentState(graph->StartState.Get());
+    EXPECT_EQ(kicker->MoveTarget(), wakeUp->transform()) << "leaving stops the agent, not its target";
 
     wakeUp->DeInitRagdoll(false, false, true, 0);
     ASSERT_TRUE(hero->gameObject()->activeSelf());
     for (NPCBehaviour* npc : {brawler, kicker}) EXPECT_EQ(npc->MoveTarget(), hero->transform()) << "back to the hero";
+    EXPECT_EQ(sight->PlayerOrRagdollTransform(), hero->transform());
 }

@@ -344,16 +344,7 @@ public:
         return out;
     }
     void SetProcessedTransitions(const std::vector<Vorbek::AI::StateSystem::IProcessedTransition*>& transitions) override {
-        std::vector<std::shared_ptr<Transition>> typed;
-        for (auto* t : transitions) {
-            auto found = Find(ProcessedTransitions(), t);
-            if (!found) {
-                if (auto* typed = dynamic_cast<Transition*>(t)) found = std::make_shared<Transition>(*typed);
-            }
-            if (!found) return SetProcessedTransitions(std::vector<std::shared_ptr<Transition>>{});
-            typed.push_back(found);
-        }
-        SetProcessedTransitions(std::move(typed));
+        SetProcessedTransitions(Adopt(ProcessedTransitions(), transitions));
     }
     std::vector<Vorbek::AI::StateSystem::IEventTransition*> GetEventTransitions() override {
         std::vector<Vorbek::AI::StateSystem::IEventTransition*> out;
@@ -361,16 +352,7 @@ public:
         return out;
     }
     void SetEventTransitions(const std::vector<Vorbek::AI::StateSystem::IEventTransition*>& transitions) override {
-        std::vector<std::shared_ptr<::EventTransition<T>>> typed;
-        for (auto* t : transitions) {
-            auto found = Find(EventTransitions(), t);
-            if (!found) {
-                if (auto* typed = dynamic_cast<::EventTransition<T>*>(t)) found = std::make_shared<::EventTransition<T>>(*typed);
-            }
-            if (!found) return SetEventTransitions(std::vector<std::shared_ptr<::EventTransition<T>>>{});
-            typed.push_back(found);
-        }
-        SetEventTransitions(std::move(typed));
+        SetEventTransitions(Adopt(EventTransitions(), transitions));
     }
     bool HasPort(const std::string& portName) const override { return Engine::Node::HasPort(portName); }
     bool RemoveInstancePort(const std::string& portName) override { return Engine::Node::RemoveInstancePort(portName); }
@@ -418,12 +400,24 @@ private:
         if (auto* typed = dynamic_cast<const Transition*>(&t)) return std::make_shared<Transition>(*typed);
         return std::make_shared<StoredTransition>(t);
     }
-    template <typename List, typename Interface>
-    static typename List::value_type Find(const List& list, Interface* wanted) {
-        for (const auto& t : list) {
-            if (static_cast<Interface*>(t.get()) == wanted) return t;
+    // The given transitions as this state's own: those of its list as they are, other typed ones copied;
+    // none at all when one is of another entity type.
+    template <typename Typed, typename Interface>
+    static std::vector<std::shared_ptr<Typed>> Adopt(const std::vector<std::shared_ptr<Typed>>& own,
+                                                     const std::vector<Interface*>& given) {
+        std::vector<std::shared_ptr<Typed>> typed;
+        for (Interface* wanted : given) {
+            std::shared_ptr<Typed> found;
+            for (const auto& t : own) {
+                if (static_cast<Interface*>(t.get()) == wanted) found = t;
+            }
+            if (!found) {
+                if (auto* other = dynamic_cast<Typed*>(wanted)) found = std::make_shared<Typed>(*other);
+            }
+            if (!found) return {};
+            typed.push_back(std::move(found));
         }
-        return nullptr;
+        return typed;
     }
 
     // Only the actions of this entity type, in stored order.

@@ -69,67 +69,44 @@ void NPCInteractionPlayerAction::OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>
     PlayerToRagdollAction(who);
 }
 
-// ---- move ----
+// ---- following and turning ----
 
-void NPCMoveToPlayerAction::OnStateEnter(NPCBehaviour* npc) {
+void NPCTrackPlayerAction::OnStateEnter(NPCBehaviour* npc) {
     NPCInteractionPlayerAction::OnStateEnter(npc);
     if (Engine::Transform* target = PlayerOrRagdollTransform()) {
-        npc->MoveToTarget(target);
+        Aim(*npc, target);
     } else {
-        npc->ToRoam();
+        Lose(*npc);
     }
 }
 
-void NPCMoveToPlayerAction::OnStateExit(NPCBehaviour* npc) {
+void NPCTrackPlayerAction::OnStateExit(NPCBehaviour* npc) {
     NPCInteractionPlayerAction::OnStateExit(npc);
     npc->StopMove();
 }
 
-void NPCMoveToPlayerAction::OnStateUpdate(NPCBehaviour* npc) {
+void NPCTrackPlayerAction::OnStateUpdate(NPCBehaviour* npc) {
     Engine::Transform* target = PlayerOrRagdollTransform();
-    if (target && target != npc->MoveTarget()) npc->MoveToTarget(target);
+    if (target && target != Aimed(*npc)) Aim(*npc, target);
 }
 
-void NPCMoveToPlayerAction::PlayerToRagdollAction(NPCBehaviour* npc) {
+void NPCTrackPlayerAction::PlayerToRagdollAction(NPCBehaviour* npc) {
     if (Engine::Transform* ragdoll = RagdollTransform()) {
-        npc->MoveToTarget(ragdoll);
+        Aim(*npc, ragdoll);
     } else {
-        npc->ToRoam();
+        Lose(*npc);
     }
 }
 
-void NPCMoveToPlayerAction::RagdollToPlayerAction(NPCBehaviour* npc) { npc->MoveToTarget(PlayerTransform()); }
+void NPCTrackPlayerAction::RagdollToPlayerAction(NPCBehaviour* npc) { Aim(*npc, PlayerTransform()); }
 
-// ---- turn ----
+void NPCMoveToPlayerAction::Aim(NPCBehaviour& npc, Engine::Transform* target) { npc.MoveToTarget(target); }
+void NPCMoveToPlayerAction::Lose(NPCBehaviour& npc) { npc.ToRoam(); }
+Engine::Transform* NPCMoveToPlayerAction::Aimed(const NPCBehaviour& npc) const { return npc.MoveTarget(); }
 
-void NPCRotateToPlayerAction::OnStateEnter(NPCBehaviour* npc) {
-    NPCInteractionPlayerAction::OnStateEnter(npc);
-    if (Engine::Transform* target = PlayerOrRagdollTransform()) {
-        npc->RotateTo(target);
-    } else {
-        npc->StopMove();
-    }
-}
-
-void NPCRotateToPlayerAction::OnStateExit(NPCBehaviour* npc) {
-    NPCInteractionPlayerAction::OnStateExit(npc);
-    npc->StopMove();
-}
-
-void NPCRotateToPlayerAction::OnStateUpdate(NPCBehaviour* npc) {
-    Engine::Transform* target = PlayerOrRagdollTransform();
-    if (target && target != npc->RotateTarget()) npc->RotateTo(target);
-}
-
-void NPCRotateToPlayerAction::PlayerToRagdollAction(NPCBehaviour* npc) {
-    if (Engine::Transform* ragdoll = RagdollTransform()) {
-        npc->RotateTo(ragdoll);
-    } else {
-        npc->StopMove();
-    }
-}
-
-void NPCRotateToPlayerAction::RagdollToPlayerAction(NPCBehaviour* npc) { npc->RotateTo(PlayerTransform()); }
+void NPCRotateToPlayerAction::Aim(NPCBehaviour& npc, Engine::Transform* target) { npc.RotateTo(target); }
+void NPCRotateToPlayerAction::Lose(NPCBehaviour& npc) { npc.StopMove(); }
+Engine::Transform* NPCRotateToPlayerAction::Aimed(const NPCBehaviour& npc) const { return npc.RotateTarget(); }
 
 // ---- attack ----
 

@@ -49,22 +49,36 @@ private:
     Engine::Ref<Engine::Transform> m_ragdollTransform;
 };
 
-class NPCMoveToPlayerAction : public NPCInteractionPlayerAction {
+// Keeps one of the NPC's moves aimed at the hero, or at his ragdoll while he lies as one.
+class NPCTrackPlayerAction : public NPCInteractionPlayerAction {
 public:
     void OnStateEnter(NPCBehaviour* npc) override;
     void OnStateExit(NPCBehaviour* npc) override;
     void OnStateUpdate(NPCBehaviour* npc) override;
     void RagdollToPlayerAction(NPCBehaviour* npc) override;
     void PlayerToRagdollAction(NPCBehaviour* npc) override;
+
+protected:
+    virtual void Aim(NPCBehaviour& npc, Engine::Transform* target) = 0;
+    // No target known.
+    virtual void Lose(NPCBehaviour& npc) = 0;
+    virtual Engine::Transform* Aimed(const NPCBehaviour& npc) const = 0;
 };
 
-class NPCRotateToPlayerAction : public NPCInteractionPlayerAction {
-public:
-    void OnStateEnter(NPCBehaviour* npc) override;
-    void OnStateExit(NPCBehaviour* npc) override;
-    void OnStateUpdate(NPCBehaviour* npc) override;
-    void RagdollToPlayerAction(NPCBehaviour* npc) override;
-    void PlayerToRagdollAction(NPCBehaviour* npc) override;
+// Follows the hero; roams while no target is known.
+class NPCMoveToPlayerAction : public NPCTrackPlayerAction {
+protected:
+    void Aim(NPCBehaviour& npc, Engine::Transform* target) override;
+    void Lose(NPCBehaviour& npc) override;
+    Engine::Transform* Aimed(const NPCBehaviour& npc) const override;
+};
+
+// Turns in place toward the hero; stops while no target is known.
+class NPCRotateToPlayerAction : public NPCTrackPlayerAction {
+protected:
+    void Aim(NPCBehaviour& npc, Engine::Transform* target) override;
+    void Lose(NPCBehaviour& npc) override;
+    Engine::Transform* Aimed(const NPCBehaviour& npc) const override;
 };
 
 // Attacks the hero's attack receiver; keeps no ragdoll tracking.
