@@ -37,6 +37,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
     {"story", &BuildStoryStep},
+    {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
 
