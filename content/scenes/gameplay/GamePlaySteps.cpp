@@ -36,7 +36,9 @@ constexpr GamePlayStepRow kSteps[] = {
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
+    {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
+    {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
 

@@ -11,8 +11,10 @@
 #include "content/templates/quests/QuestMarkers.h"
 
 #include "game/interface/UIMarkManager.h"
+#include "game/quests/story/DialogManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
+#include "game/quests/QwestDialogPlayer.h"
 #include "game/quests/QwestMarkers.h"
 #include "game/quests/QwestTasks.h"
 
@@ -98,6 +100,10 @@ bool BuildQuestsStep(GamePlayBuild& build) {
     hub->QwestPointPrefab = Engine::Templates::Get(Quests::QuestMarkers::kQwestPoint)->GetComponent<QwestPoint>();
     hub->QwestVehiclePointPrefab = Engine::Templates::Get(Quests::QuestMarkers::kQwestVehiclePoint)->GetComponent<QwestVehiclePoint>();
     hub->QuestTable = [start] { return GamePlayQuests(start); };
+    // Quest dialogs play on the scene's dialog manager.
+    QwestDialogPlayer::Play = [](const std::string& record) {
+        if (Game::DialogSystem::DialogManager::HasInstance()) Game::DialogSystem::DialogManager::Instance().StartDialog(record);
+    };
 
     if (!Engine::FindObjectOfType<UIMarkManager>(true)) GameObject::Create("UIMarkManager", build.managers->transform())->AddComponent<UIMarkManager>();
     Quests::QuestMarkers::BuildDirectionArrow(quests);
