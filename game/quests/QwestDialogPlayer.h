@@ -1,6 +1,6 @@
 #pragma once
-// How quests and tasks play their dialog records. The dialog manager belongs to the story side, which sets
-// Play when its manager wakes (and clears it when it goes); with none set, a quest's dialogs are skipped.
+// How quests and tasks play their dialog records: the scene sets Play (in "GamePlay", the dialog manager's
+// StartDialog); with none set, a quest's dialogs are skipped.
 #include <functional>
 #include <string>
 
