@@ -4,6 +4,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/city/TrafficTemplates.h"
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
@@ -41,6 +42,7 @@ void RegisterAll() {
     Combat::NpcAttacks::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
+    City::TrafficTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();
