@@ -11,6 +11,7 @@
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficLight.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/foundation/SectorManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/SceneManager.h"
@@ -31,13 +32,23 @@ class TrafficScene : public GamePlayWorld {
 protected:
     // The whole scene, traffic and navigation included.
     static void LoadCity() { Engine::SceneManager::LoadSceneImmediate("GamePlay"); }
-    // Distance on the ground to the nearest point of that graph in the position's sector.
+    // Distance on the ground to the nearest edge of that graph leaving a point of the position's sector.
     static float ToGraph(const TrafficManager::SectorPoints& table, const Vector3& at) {
         const int sector = Game::GlobalComponent::SectorManager::Instance().GetSector(at);
         float best = 1e9f;
         const auto it = table.find(sector);
         if (it == table.end()) return best;
-        for (const auto* point : it->second) best = std::min(best, std::hypot(point->Point.x - at.x, point->Point.z - at.z));
+        const Vector3 p(at.x, 0, at.z);
+        for (const auto* point : it->second) {
+            for (int i = 0; i < point->linkCount(); ++i) {
+                const auto* to = point->LinkTarget(i);
+                if (!to) continue;
+                const Vector3 a(point->Point.x, 0, point->Point.z), b(to->Point.x, 0, to->Point.z);
+                const Vector3 ab = b - a;
+                const float t = std::clamp(Vector3::Dot(p - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
+                best = std::min(best, Vector3::Distance(p, a + ab * t));
+            }
+        }
         return best;
     }
 };
@@ -47,6 +58,7 @@ protected:
 TEST_F(TrafficScene, CarsDriveTheRoadsAndPeopleWalkThePavementsAroundTheViewer) {
     SkipIntro();
     LoadCity();
+    RunFor(0.1);
     TrafficManager& traffic = TrafficManager::Instance();
     const int cars = std::min(traffic.MaxCountVehicles, 5), people = std::min(traffic.MaxCountPedestrians, 5);
     RunFor(static_cast<double>(std::max(cars, people)) + 3.0);
@@ -66,7 +78,7 @@ TEST_F(TrafficScene, CarsDriveTheRoadsAndPeopleWalkThePavementsAroundTheViewer) 
     int walked = 0;
     for (const auto& npc : traffic.spawnedNpcs) {
         const Vector3 at = npc->transform()->position();
-        EXPECT_LT(ToGraph(traffic.sectorToSidewalkPoints, at), 8.0f) << npc->name() << " keeps to the pavement";
+        EXPECT_LT(ToGraph(traffic.sectorToSidewalkPoints, at), 8.0f) << npc->name() << " stays by the pavement lanes";
         const auto it = before.find(npc.Get());
         if (it != before.end() && Vector3::Distance(it->second, at) > 1.5f) ++walked;
     }
@@ -74,7 +86,7 @@ TEST_F(TrafficScene, CarsDriveTheRoadsAndPeopleWalkThePavementsAroundTheViewer) 
     int driving = 0;
     for (const auto& car : traffic.spawnedVehicle) {
         if (!car.Get()) continue;
-        EXPECT_LT(ToGraph(traffic.sectorToRoadPoints, car->transform()->position()), 40.0f);
+        EXPECT_LT(ToGraph(traffic.sectorToRoadPoints, car->transform()->position()), 15.0f);
         auto* driver = car->GetComponentInChildren<Game::Traffic::TrafficDriver>();
         if (driver && car->MainRigidbody()->velocity().magnitude() > 2.0f) ++driving;
     }
@@ -94,7 +106,17 @@ TEST_F(TrafficScene, JunctionLightsRunInOppositePhasesAndAFrameShowsTheStreet) {
     EXPECT_GT(green, 0);
 
     ASSERT_TRUE(DrawnFrames::OpenWindow(640, 360));
-    RunFor(8.0);
+    // Traffic comes from beyond the viewer's surroundings: the hero goes and stands behind a walker.
+    RunFor(10.0);
+    TrafficManager& traffic = TrafficManager::Instance();
+    ASSERT_FALSE(traffic.spawnedNpcs.empty());
+    const Engine::Transform* walker = traffic.spawnedNpcs.front()->transform();
+    Player* hero = PlayerInteractionsManager::Instance()->Player();
+    // Ahead of the walker, looking back past him so that he comes towards the camera beside the hero.
+    const Vector3 feet = walker->position() + walker->forward() * 12.0f;
+    PlaceHero(feet);
+    Face(*hero, feet, walker->position() + walker->right() * 4.0f);
+    RunFor(0.5);
     const auto image = DrawnFrames::Capture("traffic_street.png", [this] { Frame(); });
     EXPECT_TRUE(image.has_value());
     Engine::Window::Close();

@@ -8,6 +8,11 @@
 
 namespace Game::Enemy {
 
+void NPCRootMotion::DeclareMessages(Engine::MessageTable& messages) {
+    messages.Add("LeftFootStepEvent", &NPCRootMotion::LeftFootStepEvent);
+    messages.Add("RightFootStepEvent", &NPCRootMotion::RightFootStepEvent);
+}
+
 void NPCRootMotion::OnAnimatorMove() {
     auto* animator = GetComponent<Engine::Animator>();
     auto* npc = GetComponentInParent<BaseNPC>();

@@ -70,7 +70,11 @@ void TrafficDriver::Init(Engine::RigidBody* rb, Engine::Transform* initialPoint,
     if (rb)
         for (Engine::WheelCollider* wheel : rb->GetComponentsInChildren<Engine::WheelCollider>(true)) wheels.emplace_back(wheel);
     DrivableVehicle* vehicle = drivableVehicle.Get();
-    if (vehicle) vehicle->ConstraintsSetup(true);
+    if (vehicle) {
+        vehicle->ConstraintsSetup(true);
+        // A pooled car comes out standing on its parking box; traffic drives on the wheels.
+        vehicle->ChangeSubstrate(false);
+    }
     Game::Vehicle::VehicleSpecific* specific = vehicle ? vehicle->VehicleSpecificPrefab.Get() : nullptr;
     if (specific) {
         pullForce = specific->PullForce;
