@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,6 +70,10 @@ bool BuildTrafficLightsStep(GamePlayBuild& build) {
         barrier->transform()->SetLocalPosition({0.5f + across * 0.5f, 1.0f, 0.0f});
         auto* box = barrier->AddComponent<Engine::BoxCollider>();
         box->SetSize({across, 2.0f, 1.0f});
+        // On a kinematic body: a barrier switching with the light is no static geometry of the navigation mesh.
+        auto* body = barrier->AddComponent<Engine::RigidBody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
         light->LightAndObjects = {
             {TrafficLight::TrafficLightColor::Red, kRedTime, {red, barrier}},
             {TrafficLight::TrafficLightColor::Yellow, kYellowTime, {yellow}},

@@ -113,3 +113,23 @@ TEST_F(TrafficDriverTest, ACarOutOfTheActiveSectorsGoesBackOnlyOnceOutOfView) {
     RunFor(3.0);
     EXPECT_FALSE(pools->IsInUse(car->gameObject())) << "out of the sectors, and there is no camera to see it";
 }
+
+TEST_F(TrafficDriverTest, ABarrierAheadStopsTheCarAndItDrivesOnOnceItIsGone) {
+    // As a red light's barrier: a kinematic box across the lane 25 m ahead.
+    GameObject* barrier = CreateObject("Barrier");
+    barrier->SetLayer(kBigDynamic);
+    barrier->transform()->SetPosition({1.5f, 1.0f, 25.0f});
+    barrier->AddComponent<Engine::BoxCollider>()->SetSize({3, 2, 1});
+    barrier->AddComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    DrivableCar* car = nullptr;
+    TrafficDriver* driver = Drive(car);
+    for (int i = 0; i < 10; ++i) {
+        RunFor(1.0);
+        EXPECT_LT(car->transform()->position().z, 24.0f) << "stopped before it, second " << i;
+    }
+    EXPECT_LT(car->MainRigidbody()->velocity().magnitude(), 1.0f);
+    barrier->SetActive(false);
+    RunFor(4.0);
+    EXPECT_FALSE(driver->roadBlocked);
+    EXPECT_GT(car->transform()->position().z, 26.0f) << "green again: on it goes";
+}
