@@ -4,6 +4,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/ai/GraphNpcs.h"
 #include "content/templates/city/TrafficTemplates.h"
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     Hero::RegisterDeathRagdolls();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
+    AI::GraphNpcs::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
     City::TrafficTemplates::RegisterTemplates();

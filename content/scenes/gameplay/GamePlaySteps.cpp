@@ -37,6 +37,8 @@ constexpr GamePlayStepRow kSteps[] = {
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
+    {"story", &BuildStoryStep},
+    {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
 
