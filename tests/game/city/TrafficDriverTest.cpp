@@ -1,6 +1,6 @@
 // The traffic driver: its cruise speed, the speed limit ahead, blocking, the trigger growing with speed, the
 // lane it drives, and giving the car back once it is out of the active sectors and out of view.
-#include "tests/game/vehicles/DriverWorld.h"
+#include "tests/game/city/TrafficWorld.h"
 
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/foundation/SectorManager.h"
@@ -19,19 +19,10 @@ using Game::Traffic::TrafficDriver;
 
 namespace {
 
-class TrafficDriverTest : public DriverWorld {
+class TrafficDriverTest : public TrafficWorld {
 protected:
     void SetUp() override {
-        DriverWorld::SetUp();
-        viewer = CreateObject("Viewer");
-        sectors = CreateWith<SectorManager>("SectorManager");
-        sectors->dynamicWorldCenter = viewer->transform();
-        Engine::Templates::Register("TestTrafficDriver", [](GameObject& root) {
-            auto* box = root.AddComponent<Engine::BoxCollider>();
-            box->SetIsTrigger(true);
-            box->SetSize({2, 1, 2});
-            root.AddComponent<TrafficDriver>()->ignore4RoadBlock = ~(1 << kBigDynamic);
-        });
+        TrafficWorld::SetUp();
         for (int i = 0; i < 6; ++i) {
             road.push_back(graph.AddPoint({0.0f, 0.0f, 30.0f * static_cast<float>(i)}, 1));
             if (i > 0) RoadGraph::LinkBothWays(road[static_cast<std::size_t>(i - 1)], road.back());
@@ -52,8 +43,6 @@ protected:
         return driver;
     }
 
-    GameObject* viewer = nullptr;
-    SectorManager* sectors = nullptr;
     RoadGraph graph;
     std::vector<RoadPoint*> road;
 };

@@ -1,7 +1,7 @@
 // The traffic manager's spawn pass: which vehicle kind comes (police by wanted stars, robot cars by level),
 // where it may appear (active sectors, outside the viewer's surroundings, on a free lane), what it gets
 // (driver, seated NPC, faction), how the pools' return callbacks keep the counts, and switching traffic off.
-#include "tests/game/vehicles/DriverWorld.h"
+#include "tests/game/city/TrafficWorld.h"
 
 #include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/traffic/CivilianWeightObject.h"
@@ -23,18 +23,11 @@ using Game::Traffic::TrafficDriver;
 
 namespace {
 
-class TrafficSpawnTest : public DriverWorld {
+class TrafficSpawnTest : public TrafficWorld {
 protected:
     void SetUp() override {
-        DriverWorld::SetUp();
-        viewer = CreateObject("Viewer");
-        sectors = CreateWith<SectorManager>("SectorManager");
-        sectors->dynamicWorldCenter = viewer->transform();
+        TrafficWorld::SetUp();
         Step();
-        Engine::Templates::Register("TestTrafficDriver", [](GameObject& root) {
-            root.AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
-            root.AddComponent<TrafficDriver>();
-        });
         traffic->TrafficDriverPrefab = Engine::Templates::Get("TestTrafficDriver");
         traffic->VehiclesPrefab = {Engine::Templates::Get("DriverCar")};
         traffic->CollisionDetectionLayes = 1 << kBigDynamic;
@@ -61,8 +54,6 @@ protected:
         factions->ChangePlayerRelations(Faction::Police, value - PoliceRelation());
     }
 
-    GameObject* viewer = nullptr;
-    SectorManager* sectors = nullptr;
     RoadGraph graph;
 };
 
