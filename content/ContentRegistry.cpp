@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/ai/GraphNpcs.h"
+#include "content/templates/city/TrafficTemplates.h"
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     AI::GraphNpcs::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
+    City::TrafficTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();

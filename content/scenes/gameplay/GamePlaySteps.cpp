@@ -17,6 +17,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"managers", &BuildManagersStep},
     {"city", &BuildCityStep},
     {"traffic", &BuildTrafficStep},
+    {"traffic lights", &BuildTrafficLightsStep},
     {"hud", &BuildHudStep},
     {"hero", &BuildHeroStep},
     {"camera", &BuildGameCameraStep},

@@ -69,6 +69,7 @@ bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
+bool BuildTrafficLightsStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);

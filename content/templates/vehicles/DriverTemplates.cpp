@@ -6,6 +6,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/npc/DriverStatus.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/npc/SmartHumanoidController.h"
@@ -75,7 +76,7 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     smart->AnimationController = smartObject->AddComponent<Game::Enemy::SmartHumanoidAnimationController>();
     smart->AnimationController->animator = model->GetComponent<Engine::Animator>();
     smart->WeaponController = smartObject->AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
-    auto* walk = GameObject::Create("PedestrianController", root.transform())->AddComponent<Game::Enemy::BaseControllerNPC>();
+    auto* walk = GameObject::Create("PedestrianController", root.transform())->AddComponent<Game::Enemy::PedestrianHumanoidController>();
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Smart, smart});
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Pedestrian, walk});
     npc->QuietControllerType = Game::Enemy::BaseNPC::NPCControllerType::Pedestrian;

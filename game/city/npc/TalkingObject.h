@@ -1,6 +1,7 @@
 #pragma once
-// An NPC's voice. Only the greeting test and a plain phrase play exist so far; the phrase presets, chances and
-// cooldowns come with the city subsystem.
+// An NPC's voice: greetings when the hero comes near (on the simple controller only), alarm and attack shouts
+// for the smart controller. A phrase plays by its chance; played or not, each attempt pauses talking (twice
+// the clip's length after a played one).
 #include "game/city/npc/BaseNPC.h"
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,8 @@
 
 namespace Game::Enemy {
 
+class ZVoicePhrases;
+
 class TalkingObject : public Engine::Behaviour {
     ENGINE_COMPONENT(TalkingObject)
 public:
@@ -22,17 +25,34 @@ public:
     public:
         PhraseType Type = PhraseType::Greeting;
         std::vector<std::shared_ptr<Engine::AudioClip>> Clips;
-        float ChanceToProc = 1.0f;
+        float ChanceToProc = 1.0f;  // in [0, 1]
     };
 
+    static constexpr int SuccessfulPhraseCooldownCounter = 2;
+
+    // A shared preset wins over the NPC's own phrases for the kinds it has.
+    std::shared_ptr<ZVoicePhrases> phrasesPreset;
     std::vector<Phrase> Phrases;
+    float nextAvaibleTalkTime = 0.0f;
     Engine::Ref<Engine::AudioSource> audioSource;
     Engine::Ref<BaseNPC> parentNPC;
 
     // True while the parent NPC runs its simple controller.
     bool IsGreetingAvaible();
-    // Plays the first clip of the first phrase of that kind.
+    // Plays a phrase of that kind unless the NPC is still pausing.
     void TalkPhraseOfType(PhraseType type);
+
+    // The audio source beside it; a "Source" child's sphere becomes the talking trigger the hero's sensor meets.
+    void Awake() override;
+
+private:
+    const Phrase* FindPhrase(PhraseType type) const;
+};
+
+// A data asset of phrases shared by many NPCs.
+class ZVoicePhrases {
+public:
+    std::vector<TalkingObject::Phrase> Phrases;
 };
 
 }  // namespace Game::Enemy

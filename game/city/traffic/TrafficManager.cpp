@@ -1,6 +1,8 @@
 #include "game/city/traffic/TrafficManager.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/traffic/CivilianWeightObject.h"
+#include "game/city/traffic/VehicleDriversWeight.h"
 #include "game/city/traffic/Node.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/RoadMapSerializer.h"
@@ -8,10 +10,14 @@
 #include "game/foundation/SectorManager.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleSpecific.h"
+#include "game/vehicles/VehicleStatus.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 
 #include <algorithm>
@@ -45,7 +51,24 @@ TrafficManager::TrafficManager(const TrafficManager& other)
       SideWalkLineSize(other.SideWalkLineSize),
       SerializedMapForVehicle(other.SerializedMapForVehicle),
       SerializedMapForPedestrian(other.SerializedMapForPedestrian),
-      TrafficDriverPrefab(other.TrafficDriverPrefab) {}  // a copy loads its own graphs
+      CollisionDetectionLayes(other.CollisionDetectionLayes),
+      TrafficDriverPrefab(other.TrafficDriverPrefab),
+      AutopilotPrefab(other.AutopilotPrefab),
+      RacerAutopilotPrefab(other.RacerAutopilotPrefab),
+      TransformerAutopilotPrefab(other.TransformerAutopilotPrefab),
+      VehiclesPrefab(other.VehiclesPrefab),
+      CopVehiclesPrefab(other.CopVehiclesPrefab),
+      TransformerVehiclesPrefab(other.TransformerVehiclesPrefab),
+      OnlyPlayerVehicles(other.OnlyPlayerVehicles),
+      VehicleDriversWeight(other.VehicleDriversWeight),
+      MaxCountVehicles(other.MaxCountVehicles),
+      MaxCountPedestrians(other.MaxCountPedestrians),
+      DebugShowLines(other.DebugShowLines),
+      CiviliansWeightPoints(other.CiviliansWeightPoints),
+      CopsSpawnCooldown(other.CopsSpawnCooldown),
+      CopsPerStar(other.CopsPerStar),
+      TransformerSpawnCooldown(other.TransformerSpawnCooldown),
+      TransformersMaxCountOnHighLevel(other.TransformersMaxCountOnHighLevel) {}  // a copy loads its own graphs
 
 TrafficManager::~TrafficManager() = default;
 
@@ -82,7 +105,142 @@ void TrafficManager::AwakeDeferred() {
         registered_ = true;
     }
     LoadRoadGraphs();
+    slowUpdateProc = GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, 1.0f);
+    civilianWeightObjects.clear();
+    if (Engine::GameObject* markers = CiviliansWeightPoints.Get())
+        for (CivilianWeightObject* marker : markers->GetComponentsInChildren<CivilianWeightObject>(true))
+            civilianWeightObjects.emplace_back(marker);
+    InitDistribution();
+    PreInitPrefabs();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
     awaked = true;
+    TransformersMaxCountOnHighLevel = (TransformersMaxCountOnHighLevel / 3) * 3;
+}
+
+void TrafficManager::InitDistribution() {
+    sectorToPedestrianDestribution.clear();
+    const GlobalComponent::SectorManager& sectors = GlobalComponent::SectorManager::Instance();
+    GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::TryInstance();
+    auto hasSidewalk = [this](int sector) {
+        const auto it = sectorToSidewalkPoints.find(sector);
+        return it != sectorToSidewalkPoints.end() && !it->second.empty();
+    };
+    for (const auto& ref : civilianWeightObjects) {
+        CivilianWeightObject* marker = ref.Get();
+        if (!marker) continue;
+        const int s = sectors.GetSector(marker->transform()->position());
+        sectorToPedestrianDestribution.try_emplace(s, marker->Distribution);
+        for (const PrefabDistribution::Chance& chance : marker->Distribution.Chances) {
+            Engine::GameObject* prefab = chance.Prefab.Get();
+            if (!prefab || !prefab->GetComponent<Game::Enemy::BaseNPC>()) {
+                Engine::Log::Error("Weight object '{}' contains not suitable prefab = {}", marker->name(),
+                                   prefab ? prefab->name() : std::string("None"));
+            } else if (pools) {
+                pools->InitPoolingPrefab(prefab, 2);
+            }
+        }
+        for (int n : sectors.GetAroundSectors(s)) {
+            if (!hasSidewalk(n)) continue;
+            const auto it = sectorToPedestrianDestribution.find(n);
+            if (it != sectorToPedestrianDestribution.end()) {
+                it->second = PrefabDistribution::AverageDistribution({&it->second, &marker->Distribution});
+            } else {
+                sectorToPedestrianDestribution.emplace(n, marker->Distribution);
+            }
+        }
+    }
+    for (const auto& [k, points] : sectorToSidewalkPoints) {
+        if (points.empty() || sectorToPedestrianDestribution.contains(k)) continue;
+        std::vector<float> all;
+        for (const auto& ref : civilianWeightObjects)
+            if (CivilianWeightObject* marker = ref.Get())
+                all.push_back(sectors.DistanceInSectors(k, sectors.GetSector(marker->transform()->position())));
+        float limit = Engine::Mathf::Infinity;
+        if (all.size() > 2) {
+            std::vector<float> sorted = all;
+            std::sort(sorted.begin(), sorted.end());
+            limit = sorted[2];
+        }
+        std::map<const PrefabDistribution*, float> nearest;
+        std::size_t i = 0;
+        for (const auto& ref : civilianWeightObjects) {
+            CivilianWeightObject* marker = ref.Get();
+            if (!marker) continue;
+            if (all[i] <= limit) nearest[&marker->Distribution] = all[i];
+            ++i;
+        }
+        PrefabDistribution mix = PrefabDistribution::AverageDistanceDistribution(nearest);
+        if (DebugShowLines) Engine::Log::Info("Sector #{}\n{}", k, mix.GetStatusForLog());
+        sectorToPedestrianDestribution.emplace(k, std::move(mix));
+    }
+}
+
+void TrafficManager::PreInitPrefabs() { StartRoutine(PreInitPrefabsRoutine()); }
+
+Engine::Routine TrafficManager::PreInitPrefabsRoutine() {
+    using Engine::GameObject;
+    co_await Engine::WaitSeconds(0.5f);
+    const std::vector<Engine::Ref<GameObject>> drivers = {TrafficDriverPrefab, AutopilotPrefab, TransformerAutopilotPrefab};
+    co_await Engine::WaitSeconds(1.0f);
+    std::vector<Engine::Ref<GameObject>> listed;
+    auto list = [&listed](GameObject* prefab) {
+        if (!prefab) return;
+        for (const auto& ref : listed)
+            if (ref.Get() == prefab) return;
+        listed.emplace_back(prefab);
+    };
+    // Copies of the marker lists: the scene may change while the routine waits.
+    std::vector<Engine::Ref<GameObject>> pedestrians;
+    if (GameObject* markers = CiviliansWeightPoints.Get())
+        for (CivilianWeightObject* marker : markers->GetComponentsInChildren<CivilianWeightObject>(true))
+            for (const auto& chance : marker->Distribution.Chances) pedestrians.push_back(chance.Prefab);
+    for (const auto& ref : pedestrians) {
+        GameObject* prefab = ref.Get();
+        if (auto* npc = prefab ? prefab->GetComponent<Game::Enemy::BaseNPC>() : nullptr) {
+            list(prefab);
+            // Controllers built into the template come with its copies; only separate templates get pools.
+            for (const auto& link : npc->Controllers)
+                if (auto* controller = link.Controller.Get(); controller && !controller->transform()->IsChildOf(prefab->transform()))
+                    list(controller->gameObject());
+        }
+        co_await Engine::WaitSeconds(0.3f);
+    }
+    co_await Engine::WaitSeconds(1.0f);
+    std::vector<Engine::Ref<GameObject>> dummies;
+    if (Traffic::VehicleDriversWeight* weights = VehicleDriversWeight.Get()) {
+        for (const auto& entry : weights->VehicleDistributions)
+            for (const auto& chance : entry.Distribution.Chances) dummies.push_back(chance.Prefab);
+    }
+    for (const auto& ref : dummies) {
+        GameObject* prefab = ref.Get();
+        if (auto* dummy = prefab ? prefab->GetComponent<Game::Vehicle::DummyDriver>() : nullptr) {
+            list(prefab);
+            list(dummy->DriverModel.Get());
+            list(dummy->DriverNPC.Get());
+            co_await Engine::WaitSeconds(0.3f);
+        }
+    }
+    co_await Engine::WaitSeconds(1.0f);
+    std::vector<Engine::Ref<GameObject>> vehicles;
+    for (const auto* group : {&VehiclesPrefab, &CopVehiclesPrefab, &TransformerVehiclesPrefab, &OnlyPlayerVehicles})
+        vehicles.insert(vehicles.end(), group->begin(), group->end());
+    for (const auto& ref : vehicles) {
+        if (auto* vehicle = ref.Get() ? ref->GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr) {
+            if (auto* specific = vehicle->VehicleSpecificPrefab.Get()) list(specific->gameObject());
+            list(vehicle->VehicleControllerPrefab.Get());
+            if (auto* status = vehicle->GetComponentInChildren<Game::Vehicle::VehicleStatus>(true)) list(status->DestroyReplace.Get());
+        }
+        co_await Engine::WaitSeconds(0.3f);
+    }
+    co_await Engine::WaitSeconds(1.0f);
+    std::vector<Engine::Ref<GameObject>> pooled = drivers;
+    pooled.insert(pooled.end(), vehicles.begin(), vehicles.end());
+    pooled.insert(pooled.end(), listed.begin(), listed.end());
+    for (const auto& ref : pooled) {
+        GlobalComponent::PoolManager* pools = GlobalComponent::PoolManager::TryInstance();
+        if (GameObject* prefab = ref.Get(); prefab && pools) pools->InitPoolingPrefab(prefab, 5);
+        co_await Engine::WaitSeconds(0.3f);
+    }
 }
 
 void TrafficManager::LoadRoadGraphs() {
@@ -231,14 +389,14 @@ void TrafficManager::ProblemFixer() {
 }
 
 void TrafficManager::TakePedestrianSlot(Game::Enemy::BaseNPC* npc) {
-    ++pedestrianCount_;
+    ++currentPedestrianCount;
     if (!npc) return;
-    spawnedNpcs_.emplace_back(npc);
+    spawnedNpcs.emplace_back(npc);
     if (auto* pools = GlobalComponent::PoolManager::TryInstance()) {
         pools->AddBeforeReturnEvent(npc->gameObject(), [self = Engine::Ref<TrafficManager>(this)](Engine::GameObject* returned) {
             TrafficManager* manager = self.Get();
             if (!manager) return;
-            std::erase_if(manager->spawnedNpcs_, [returned](const Engine::Ref<Game::Enemy::BaseNPC>& npc) {
+            std::erase_if(manager->spawnedNpcs, [returned](const Engine::Ref<Game::Enemy::BaseNPC>& npc) {
                 return !npc.Get() || npc->gameObject() == returned;
             });
         });
@@ -246,15 +404,15 @@ void TrafficManager::TakePedestrianSlot(Game::Enemy::BaseNPC* npc) {
 }
 
 void TrafficManager::FreePedestrianSlot() {
-    if (pedestrianCount_ > 0) --pedestrianCount_;
+    if (currentPedestrianCount > 0) --currentPedestrianCount;
 }
 
 void TrafficManager::FreeCopVehicleSlot() {
-    if (copVehicleCount_ > 0) --copVehicleCount_;
+    if (currentCopsVehicleCount > 0) --currentCopsVehicleCount;
 }
 
 void TrafficManager::FreeTransformerVehicleSlot() {
-    if (transformerVehicleCount_ > 0) --transformerVehicleCount_;
+    if (currentTransformersCount > 0) --currentTransformersCount;
 }
 
 void TrafficManager::OnPoliceAutopilotReturn(Game::Vehicle::Autopilot& autopilot) {
@@ -272,9 +430,22 @@ void TrafficManager::AddTrafficDriverForVehicle(Game::Vehicle::DrivableVehicle* 
     if (!vehicle || !pools || !sectors || !TrafficDriverPrefab.Get()) return;
     const auto it = sectorToRoadPoints.find(sectors->GetSector(vehicle->transform()->position()));
     if (it == sectorToRoadPoints.end() || it->second.empty()) return;
-    Engine::GameObject* driver = pools->GetFromPool(TrafficDriverPrefab.Get(), vehicle->transform()->position(),
-                                                    vehicle->transform()->rotation());
-    if (driver) driver->transform()->SetParent(vehicle->transform(), true);
+    RoadPoint* from = it->second[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(it->second.size())))];
+    Engine::Transform* seat = vehicle->VehiclePoints.TrafficDriverPosition.Get();
+    if (!seat) seat = vehicle->transform();
+    Engine::GameObject* driver =
+        pools->GetFromPool(TrafficDriverPrefab.Get(), seat->position() + Vector3::up * 0.5f, seat->rotation());
+    auto* traffic = driver ? driver->GetComponent<TrafficDriver>() : nullptr;
+    if (!traffic) {
+        if (driver) pools->ReturnToPool(driver);
+        return;
+    }
+    pools->AddBeforeReturnEvent(driver, [](Engine::GameObject* returned) {
+        if (auto* d = returned->GetComponent<TrafficDriver>()) d->DeInit();
+    });
+    AddDriverReturn(vehicle, driver);
+    driver->transform()->SetParent(vehicle->transform(), true);
+    traffic->Init(vehicle->MainRigidbody(), seat, from, BestDestinationPoint(from), 1);
 }
 
 }  // namespace Game::Traffic
