@@ -36,6 +36,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
+    {"world", &BuildWorldStep},
     {"navigation", &BuildNavigationStep},
 };
 
