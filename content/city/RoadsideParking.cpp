@@ -34,18 +34,22 @@ std::vector<RoadsideParking::Spot> RoadsideParking::Spots(const Engine::Vector3&
     };
     for (const Street& street : layout.eastWest) {
         if (std::abs(street.coordinate - start.z) > Reach || street.bridge) continue;
-        const float z = street.coordinate - street.halfWidth() + M::LaneWidth * 0.5f;
+        const float kerb = street.halfWidth() - M::LaneWidth * 0.5f;
         along(start.x, [&](float x) {
-            if (ClearOfJunctions(x, layout.northSouth)) spots.push_back({{x, 0.0f, z}, 270.0f});
+            if (!ClearOfJunctions(x, layout.northSouth)) return;
+            spots.push_back({{x, 0.0f, street.coordinate - kerb}, 270.0f});
+            spots.push_back({{x + Spacing * 0.5f, 0.0f, street.coordinate + kerb}, 90.0f});
         });
     }
     for (const Street& street : layout.northSouth) {
         if (std::abs(street.coordinate - start.x) > Reach || street.bridge) continue;
-        const float x = street.coordinate - street.halfWidth() + M::LaneWidth * 0.5f;
+        const float kerb = street.halfWidth() - M::LaneWidth * 0.5f;
         along(start.z, [&](float z) {
             // Not on the river's bridges either.
             const bool overRiver = std::abs(z - M::RiverCenterZ) < M::RiverHalfWidth + 8.0f;
-            if (!overRiver && ClearOfJunctions(z, layout.eastWest)) spots.push_back({{x, 0.0f, z}, 0.0f});
+            if (overRiver || !ClearOfJunctions(z, layout.eastWest)) return;
+            spots.push_back({{street.coordinate - kerb, 0.0f, z}, 180.0f});
+            spots.push_back({{street.coordinate + kerb, 0.0f, z + Spacing * 0.5f}, 0.0f});
         });
     }
     return spots;

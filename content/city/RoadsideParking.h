@@ -1,6 +1,6 @@
 #pragma once
-// The roadside spawn points of parked cars: one every 20 m along the south kerb of the east-west streets and
-// the west kerb of the north-south streets, clear of the junctions, within a square around the hero's start.
+// The roadside spawn points of parked cars: one every 20 m along both kerbs of every street (the two sides
+// staggered by 10 m), clear of the junctions and the bridges, within a square around the hero's start.
 #include "engine/math/Vector3.h"
 
 #include <vector>

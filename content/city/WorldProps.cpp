@@ -169,14 +169,16 @@ WorldProps::Placed WorldProps::Place(const Vector3& playerStart, GameObject* par
 
     // The hazards, west of the start in the plaza.
     const int simpleStatic = ProjectSettings::Layer("SimpleStaticObject");
-    GameObject* pad = GameObject::Create("ElectricPad", placed.group->transform());
+    // A live fence: whoever presses against it is hurt every physics step of the contact.
+    const Vector3 fenceSize{3.0f, 1.2f, 0.2f};
+    GameObject* pad = GameObject::Create("ElectricFence", placed.group->transform());
     pad->SetLayer(simpleStatic);
-    pad->transform()->SetPosition(playerStart + Vector3(-12.0f, 0.05f, 6.0f));
-    pad->AddComponent<Engine::BoxCollider>()->SetSize({3.0f, 0.1f, 3.0f});
+    pad->transform()->SetPosition(playerStart + Vector3(-12.0f, fenceSize.y * 0.5f, 6.0f));
+    pad->AddComponent<Engine::BoxCollider>()->SetSize(fenceSize);
     auto* damage = pad->AddComponent<DamageCollider>();
     damage->m_PlayerDamage = 2.0f;
     damage->m_OtherDamage = 20.0f;
-    Look(pad, {3.0f, 0.1f, 3.0f}, Engine::PrimitiveType::Cube, Paint({0.95f, 0.80f, 0.10f, 1}));
+    Look(pad, fenceSize, Engine::PrimitiveType::Cube, Paint({0.95f, 0.80f, 0.10f, 1}));
     placed.pad = pad;
 
     GameObject* crusher = GameObject::Create("Crusher", placed.group->transform());

@@ -1,7 +1,7 @@
 #pragma once
 // The world's props around the hero's start: breakable street furniture on the pavement of the street south of
 // the start (bins, hydrants with their water burst, news boxes; layer "BigBreakables"), bollards that stand as
-// plain colliders until struck hard (PseudoDynamicObject), and two hazards in the plaza: a live electric pad
+// plain colliders until struck hard (PseudoDynamicObject), and two hazards in the plaza: a live electric fence
 // (DamageCollider) and a crusher slab that slides out across the path when someone steps on its plate
 // (DeadPlane).
 #include "engine/math/Vector3.h"
@@ -20,7 +20,7 @@ public:
         Engine::GameObject* group = nullptr;  // "WorldProps"
         std::vector<Engine::GameObject*> breakables;
         std::vector<Engine::GameObject*> bollards;
-        Engine::GameObject* pad = nullptr;      // "ElectricPad"
+        Engine::GameObject* pad = nullptr;      // "ElectricFence"
         Engine::GameObject* crusher = nullptr;  // "Crusher"
         Engine::GameObject* plate = nullptr;    // "CrusherPlate"
     };

@@ -2,15 +2,19 @@
 // stands again 20 s later; a bollard struck hard by a car turns into a body and is a plain collider at its
 // place again once its object is switched off; parked cars appear near the hero after he crosses into another
 // sector, and the one he takes keeps its spot occupied; the hazards hurt and the crusher runs when stepped on.
+// A drawn frame of the kerb with a broken hydrant (world_props.png) is kept in the test's working directory.
+#include "content/ProjectSettings.h"
 #include "content/city/WorldProps.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
+#include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/city/world/DeadPlane.h"
 #include "game/city/world/ObjectBreaker.h"
 #include "game/city/world/PseudoDynamicObject.h"
 #include "game/city/world/RoadSideMainManager2.h"
+#include "game/city/world/SectorItemManager.h"
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -153,15 +157,20 @@ TEST_F(WorldPropsScene, ParkedCarsAppearNearTheHeroAfterASectorChangeAndTheOneHe
     EXPECT_EQ(roadside->Find(spot)->car->name(), "mEmpty") << "and not filled again";
 }
 
-TEST_F(WorldPropsScene, ThePadHurtsTheHeroAndTheCrusherRunsWhenHeStepsOnItsPlate) {
+TEST_F(WorldPropsScene, TheFenceHurtsTheHeroPressingAgainstItAndTheCrusherRunsWhenHeStepsOnItsPlate) {
     Load();
-    GameObject* pad = Child("ElectricPad");
-    ASSERT_NE(pad, nullptr);
+    GameObject* fence = Child("ElectricFence");
+    ASSERT_NE(fence, nullptr);
     const float health = hero->Health.Current;
-    PlaceHero(pad->transform()->position() + Vector3(0, 0.2f, 0));
-    RunFor(1.0);
-    EXPECT_LT(hero->Health.Current, health) << "hurt while he stands on it";
+    const Vector3 at = fence->transform()->position();
+    // He walks into it from 3 m.
+    Face(*hero, {at.x, at.y - 0.6f, at.z - 3.0f}, at);
+    Engine::CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    SecondsUntil([&] { return hero->Health.Current < health; }, 4);
+    Engine::CrossPlatformInputManager::SetAxisZero("Vertical");
+    EXPECT_LT(hero->Health.Current, health) << "hurt while he presses against it";
     EXPECT_EQ(hero->LastDamageType, HitEntity::DamageType::Collision);
+    EXPECT_EQ(hero->LastHitOwner.Get(), fence->GetComponent<HitEntity>());
 
     auto* crusher = Child("Crusher")->GetComponent<DeadPlane>();
     GameObject* plate = Child("CrusherPlate");
@@ -170,4 +179,19 @@ TEST_F(WorldPropsScene, ThePadHurtsTheHeroAndTheCrusherRunsWhenHeStepsOnItsPlate
     PlaceHero(plate->transform()->position() + Vector3(0, -0.3f, 0));
     ASSERT_GE(SecondsUntil([&] { return crusher->State != DeadPlane::ActiveState::Deactivate; }, 2), 0.0);
     ASSERT_GE(SecondsUntil([&] { return crusher->State == DeadPlane::ActiveState::Deactivate; }, 8), 0.0) << "out and back";
+}
+
+TEST_F(WorldPropsScene, TheKerbWithABrokenHydrantIsDrawn) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Load();
+    GameObject* hydrant = Child("Hydrant");
+    ASSERT_NE(hydrant, nullptr);
+    const Vector3 at = hydrant->transform()->position();
+    // West of the row on the pavement, looking along it.
+    Face(*hero, Vector3(at.x - 9.0f, at.y - 0.4f, at.z + 1.5f), at + Vector3(6.0f, 0, 0));
+    ObjectBreaker::instance()->breakNow(hydrant);
+    RunFor(0.6);
+    std::string path;
+    const auto image = DrawnFrames::Capture("world_props.png", [&] { Step(); }, &path);
+    ASSERT_TRUE(image.has_value()) << path;
 }

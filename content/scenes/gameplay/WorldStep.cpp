@@ -37,7 +37,9 @@ bool BuildWorldStep(GamePlayBuild& build) {
         if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
             Engine::RectTransform* line =
                 HudCanvas::Place("PropDamage", hud->Anchor(HudAnchor::MiniMap), {1.0f, 0.0f}, {440.0f, 36.0f}, {0.0f, -24.0f});
-            Engine::UI::Text* text = HudCanvas::AddText(line->transform(), "PropDamageText", "", HudCanvas::SmallFontSize);
+            // Sized for the longest line it shows.
+            Engine::UI::Text* text =
+                HudCanvas::AddText(line->transform(), "PropDamageText", "Damage Property Penalty -90", HudCanvas::SmallFontSize);
             text->SetColor({1.0f, 0.35f, 0.25f, 1.0f});
             text->gameObject()->SetActive(false);
             fx->PropDamageText = text;
@@ -56,7 +58,7 @@ bool BuildWorldStep(GamePlayBuild& build) {
     for (const auto& car : Vehicles::CarTemplates::Cars())
         roadside->roadVehicles.emplace_back(Engine::Templates::Get(Vehicles::CarTemplates::TemplateName(car)));
     parking->SetActive(true);
-    if (GameFlowManagerExp* flow = GameFlowManagerExp::instance()) flow->roadSideManager = roadside;
+    if (build.flow) build.flow->roadSideManager = roadside;
     return true;
 }
 
