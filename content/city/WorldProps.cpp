@@ -2,6 +2,7 @@
 
 #include "content/ProjectSettings.h"
 #include "content/city/CityGenerator.h"
+#include "content/city/DraggableProps.h"
 #include "content/city/StepPlate.h"
 
 #include "game/city/world/DamageCollider.h"
@@ -38,17 +39,6 @@ std::shared_ptr<Engine::Material> Paint(const Color& color) {
     auto material = Engine::Material::Create("Standard");
     material->SetColor(color);
     return material;
-}
-
-// The drawn shape as a child, so that the collider keeps its size in metres.
-void Look(GameObject* owner, const Vector3& size, Engine::PrimitiveType mesh, const std::shared_ptr<Engine::Material>& paint) {
-    GameObject* look = GameObject::Create("Look", owner->transform());
-    look->SetLayer(owner->layer());
-    // The unit cylinder is 2 m tall.
-    const float height = mesh == Engine::PrimitiveType::Cylinder ? size.y * 0.5f : size.y;
-    look->transform()->SetLocalScale({size.x, height, size.z});
-    look->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Get(mesh));
-    look->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(paint);
 }
 
 // The street south of the start and the kerb of its north pavement.
@@ -124,7 +114,7 @@ GameObject* Breakable(Kind kind, const Vector3& at, GameObject* parent, GameObje
     if (kind == Kind::Hydrant) prop->AddComponent<GydrantDestroy>()->waterBurst = waterBurst;
     static const std::shared_ptr<Engine::Material> paints[] = {Paint(ShapeOf(Kind::Bin).color), Paint(ShapeOf(Kind::Hydrant).color),
                                                                Paint(ShapeOf(Kind::NewsBox).color)};
-    Look(prop, shape.size, shape.mesh, paints[static_cast<int>(kind)]);
+    DraggableProps::AddLook(prop, shape.size, shape.mesh, paints[static_cast<int>(kind)]);
     return prop;
 }
 
@@ -137,7 +127,7 @@ GameObject* Bollard(const Vector3& at, GameObject* parent) {
     prop->AddComponent<Engine::BoxCollider>()->SetSize(size);
     auto* pdo = prop->AddComponent<PseudoDynamicObject>();
     pdo->BodyMass = 60;
-    Look(prop, size, Engine::PrimitiveType::Cylinder, paint);
+    DraggableProps::AddLook(prop, size, Engine::PrimitiveType::Cylinder, paint);
     return prop;
 }
 
@@ -178,7 +168,7 @@ WorldProps::Placed WorldProps::Place(const Vector3& playerStart, GameObject* par
     auto* damage = pad->AddComponent<DamageCollider>();
     damage->m_PlayerDamage = 2.0f;
     damage->m_OtherDamage = 20.0f;
-    Look(pad, fenceSize, Engine::PrimitiveType::Cube, Paint({0.95f, 0.80f, 0.10f, 1}));
+    DraggableProps::AddLook(pad, fenceSize, Engine::PrimitiveType::Cube, Paint({0.95f, 0.80f, 0.10f, 1}));
     placed.pad = pad;
 
     GameObject* crusher = GameObject::Create("Crusher", placed.group->transform());
@@ -194,7 +184,7 @@ WorldProps::Placed WorldProps::Place(const Vector3& playerStart, GameObject* par
     // Fast out, slowing near the end; slow back.
     plane->ActivateSpeed = Engine::AnimationCurve::Linear(0.0f, 2.0f, 1.0f, 8.0f);
     plane->DeactivateSpeed = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.5f);
-    Look(crusher, {0.6f, 2.0f, 4.0f}, Engine::PrimitiveType::Cube, Paint({0.45f, 0.12f, 0.12f, 1}));
+    DraggableProps::AddLook(crusher, {0.6f, 2.0f, 4.0f}, Engine::PrimitiveType::Cube, Paint({0.45f, 0.12f, 0.12f, 1}));
     crusher->SetActive(true);
     placed.crusher = crusher;
 
