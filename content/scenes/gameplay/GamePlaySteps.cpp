@@ -37,6 +37,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
     {"world", &BuildWorldStep},
+    {"story", &BuildStoryStep},
     {"navigation", &BuildNavigationStep},
 };
 

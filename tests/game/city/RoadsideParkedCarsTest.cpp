@@ -64,6 +64,19 @@ protected:
     void CameraAtPlayer(float yaw = 0.0f) {
         camera->transform()->SetPositionAndRotation(player->position() + Vector3(0, 2, 0), Engine::Quaternion::Euler(0, yaw, 0));
     }
+    // One spot at (20, 0, 20), the player crossing from sector (-1, -1) into (0, 0) with the camera looking
+    // away: the car placed there (null when none came within 3 s of the sector check).
+    GameObject* ParkAfterASectorChange(Engine::Transform*& spot) {
+        player->SetPosition({-10, 0, -10});
+        CameraAtPlayer(180);
+        spot = Point({20, 0, 20});
+        Managers();
+        RunFor(6);
+        player->SetPosition({10, 0, 10});
+        CameraAtPlayer(180);
+        SecondsUntil([&] { return CarAt(spot) != nullptr; }, 3);
+        return CarAt(spot);
+    }
     GameObject* CarAt(const Engine::Transform* point) const {
         const RoadSideMainManager2::Entry* entry = roadside->Find(point);
         return entry ? entry->car.Get() : nullptr;
@@ -156,15 +169,9 @@ TEST_F(RoadsideParkedCarsTest, APointInViewAndNearStaysEmptyUntilARefreshFindsIt
 }
 
 TEST_F(RoadsideParkedCarsTest, ATakenCarLeavesThePlaceholderUntilItsPointLeavesTheSet) {
-    player->SetPosition({-10, 0, -10});
-    CameraAtPlayer(180);
-    Engine::Transform* spot = Point({20, 0, 20});
-    Managers();
-    RunFor(6);
-    player->SetPosition({10, 0, 10});
-    CameraAtPlayer(180);
-    ASSERT_GE(SecondsUntil([&] { return CarAt(spot) != nullptr; }, 3), 0.0);
-    GameObject* car = CarAt(spot);
+    Engine::Transform* spot = nullptr;
+    GameObject* car = ParkAfterASectorChange(spot);
+    ASSERT_NE(car, nullptr);
 
     GameObject* stranger = CreateObject("Stranger");
     roadside->removeThisVehicle(stranger);  // never parked: no entry changes
@@ -193,15 +200,9 @@ TEST_F(RoadsideParkedCarsTest, ATakenCarLeavesThePlaceholderUntilItsPointLeavesT
 }
 
 TEST_F(RoadsideParkedCarsTest, ACarWhosePointLeavesTheSetGoesBackToItsPoolUntagged) {
-    player->SetPosition({-10, 0, -10});
-    CameraAtPlayer(180);
-    Engine::Transform* spot = Point({20, 0, 20});
-    Managers();
-    RunFor(6);
-    player->SetPosition({10, 0, 10});
-    CameraAtPlayer(180);
-    ASSERT_GE(SecondsUntil([&] { return CarAt(spot) != nullptr; }, 3), 0.0);
-    GameObject* car = CarAt(spot);
+    Engine::Transform* spot = nullptr;
+    GameObject* car = ParkAfterASectorChange(spot);
+    ASSERT_NE(car, nullptr);
     player->SetPosition({300, 0, 300});
     ASSERT_GE(SecondsUntil([&] { return roadside->Find(spot) == nullptr; }, 3), 0.0);
     EXPECT_FALSE(pools->IsInUse(car));
@@ -210,15 +211,9 @@ TEST_F(RoadsideParkedCarsTest, ACarWhosePointLeavesTheSetGoesBackToItsPoolUntagg
 }
 
 TEST_F(RoadsideParkedCarsTest, DamageUntagsAParkedCarOnceAndItsEntryStays) {
-    player->SetPosition({-10, 0, -10});
-    CameraAtPlayer(180);
-    Engine::Transform* spot = Point({20, 0, 20});
-    Managers();
-    RunFor(6);
-    player->SetPosition({10, 0, 10});
-    CameraAtPlayer(180);
-    ASSERT_GE(SecondsUntil([&] { return CarAt(spot) != nullptr; }, 3), 0.0);
-    GameObject* car = CarAt(spot);
+    Engine::Transform* spot = nullptr;
+    GameObject* car = ParkAfterASectorChange(spot);
+    ASSERT_NE(car, nullptr);
     auto* marker = car->GetComponent<RoadsideCarZ>();
     auto* health = car->GetComponent<HitEntity>();
     EXPECT_EQ(marker->hitEntity_.Get(), health);
