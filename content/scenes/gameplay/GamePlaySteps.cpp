@@ -38,6 +38,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"vehicle use", &BuildVehicleUseStep},
     {"world", &BuildWorldStep},
     {"story", &BuildStoryStep},
+    {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
 
