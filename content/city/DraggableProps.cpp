@@ -81,18 +81,22 @@ GameObject* Prop(const PropRow& row, const Vector3& centre, GameObject* parent) 
     } else if (row.kind == Kind::Stall) {
         body->SetIsKinematic(true);
     }
-    // The drawn box is a child, so that the collider keeps its size in metres.
-    GameObject* look = GameObject::Create("Look", prop->transform());
-    look->SetLayer(prop->layer());
-    // The unit cylinder is 2 m tall.
-    const float height = shape.mesh == Engine::PrimitiveType::Cylinder ? shape.size.y * 0.5f : shape.size.y;
-    look->transform()->SetLocalScale({shape.size.x, height, shape.size.z});
-    look->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Get(shape.mesh));
-    look->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(MaterialOf(row.kind));
+    DraggableProps::AddLook(prop, shape.size, shape.mesh, MaterialOf(row.kind));
     return prop;
 }
 
 }  // namespace
+
+void DraggableProps::AddLook(GameObject* prop, const Vector3& size, Engine::PrimitiveType mesh,
+                             const std::shared_ptr<Engine::Material>& material) {
+    GameObject* look = GameObject::Create("Look", prop->transform());
+    look->SetLayer(prop->layer());
+    // The unit cylinder is 2 m tall.
+    const float height = mesh == Engine::PrimitiveType::Cylinder ? size.y * 0.5f : size.y;
+    look->transform()->SetLocalScale({size.x, height, size.z});
+    look->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Get(mesh));
+    look->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+}
 
 GameObject* DraggableProps::Place(const Vector3& centre, GameObject* parent) {
     GameObject* group = parent ? GameObject::Create("DraggableProps", parent->transform()) : GameObject::Create("DraggableProps");

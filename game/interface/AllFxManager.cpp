@@ -2,6 +2,12 @@
 
 #include "game/foundation/PoolManager.h"
 
+#include "engine/core/Routine.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
 namespace {
 Engine::Ref<AllFxManager> g_instance;
 
@@ -28,3 +34,18 @@ void AllFxManager::OnDestroy() {
 void AllFxManager::playDNG_CombatHit(const Engine::Vector3& position) { Spawn(CombatHitPrefab.Get(), position); }
 
 void AllFxManager::playP_hitEffect(const Engine::Vector3& position) { Spawn(HitEffectPrefab.Get(), position); }
+
+void AllFxManager::playPropDamage(const Engine::Vector3&) {
+    Engine::UI::Text* text = PropDamageText.Get();
+    if (!text) return;
+    const int amount = 10 * Engine::Random::Range(5, 10);
+    text->SetText("Damage Property Penalty -" + std::to_string(amount));
+    text->gameObject()->SetActive(true);
+    StartRoutine(HidePropDamage(++propDamageShown_));
+}
+
+Engine::Routine AllFxManager::HidePropDamage(int shown) {
+    co_await Engine::WaitSeconds(PropDamageShowTime);
+    if (shown != propDamageShown_) co_return;
+    if (Engine::UI::Text* text = PropDamageText.Get()) text->gameObject()->SetActive(false);
+}

@@ -6,12 +6,20 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace Engine::UI {
+class Text;
+}
+
 class AllFxManager : public Engine::Behaviour {
     ENGINE_COMPONENT(AllFxManager)
 public:
     // Pooled templates of the combat-hit marker and of the hit effect; either may be missing.
     Engine::Ref<Engine::GameObject> CombatHitPrefab;
     Engine::Ref<Engine::GameObject> HitEffectPrefab;
+    // The HUD line of the property-damage penalty (at the HUD's right anchor); may be missing.
+    Engine::Ref<Engine::UI::Text> PropDamageText;
+    // Seconds the penalty line stays up.
+    float PropDamageShowTime = 1.5f;
 
     // The registered manager, else one found in the scene; null when none.
     static AllFxManager* Instance();
@@ -20,7 +28,13 @@ public:
     void playDNG_CombatHit(const Engine::Vector3& position);
     // Plays the pooled hit effect there.
     void playP_hitEffect(const Engine::Vector3& position);
+    // Shows "Damage Property Penalty -" with a random 50 to 90 in steps of 10; the money is not touched.
+    void playPropDamage(const Engine::Vector3& position);
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    Engine::Routine HidePropDamage(int shown);
+    int propDamageShown_ = 0;  // counts the lines shown, so that only the last one's timer hides the text
 };

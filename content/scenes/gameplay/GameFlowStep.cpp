@@ -86,6 +86,7 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
     starter->PM = manager;
     starter->ruvoPowerUpManager = powers;
     auto* flow = flowRoot->AddComponent<GameFlowManagerExp>();
+    build.flow = flow;
     flow->cutscene = Placeholder(build, "IntroCutscene", "The city needs a hero", FlowPlaceholder::Kind::Cutscene);
     flow->tutorial = Placeholder(build, "Tutorial", "Move with the stick, jump, sprint", FlowPlaceholder::Kind::Tutorial);
     GameObject* traffic = build.traffic ? build.traffic : GameObject::Create("Traffic", flowRoot->transform());

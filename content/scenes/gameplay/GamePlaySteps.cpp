@@ -37,6 +37,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
+    {"world", &BuildWorldStep},
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
     {"graph npcs", &BuildGraphNpcsStep},

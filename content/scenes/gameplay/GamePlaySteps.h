@@ -31,6 +31,7 @@ class PointSoundManager;
 namespace Game::GlobalComponent::Qwest {
 class Qwest;
 }
+class GameFlowManagerExp;
 
 namespace Content {
 
@@ -46,6 +47,7 @@ struct GamePlayBuild {
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
     Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
+    GameFlowManagerExp* flow = nullptr;                               // "GameFlow"
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -90,6 +92,7 @@ bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 bool BuildSkillsStep(GamePlayBuild& build);
 bool BuildQuestsStep(GamePlayBuild& build);
+bool BuildWorldStep(GamePlayBuild& build);
 bool BuildStoryStep(GamePlayBuild& build);
 bool BuildGraphNpcsStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.

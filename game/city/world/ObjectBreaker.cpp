@@ -1,5 +1,9 @@
 #include "game/city/world/ObjectBreaker.h"
 
+#include "game/interface/AllFxManager.h"
+#include "game/interface/PointSoundManager.h"
+
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
@@ -11,6 +15,7 @@ ObjectBreaker* ObjectBreaker::instance() { return g_instance.Get(); }
 
 void ObjectBreaker::Awake() {
     if (!g_instance.Get()) g_instance = this;
+    stLayerMask = layerMask;
 }
 
 void ObjectBreaker::OnDestroy() {
@@ -18,30 +23,73 @@ void ObjectBreaker::OnDestroy() {
 }
 
 void ObjectBreaker::populateBreakable(Engine::GameObject* object) {
-    if (!object || registered_.count(object->id())) return;
-    registered_[object->id()] = {object, object->transform()->position(), object->transform()->rotation(), false};
+    if (!object || breakablesList.count(object->id())) return;
+    Engine::Transform* t = object->transform();
+    justPopulateBreakable(object, posKey{t->position(), t->rotation(), 0, false});
+}
+
+void ObjectBreaker::justPopulateBreakable(Engine::GameObject* object, const posKey& key) {
+    breakablesList[object->id()] = Entry{object, key};
+    // Dynamic but asleep: it stays where it stands until something pushes it.
     if (auto* body = object->GetComponent<Engine::RigidBody>()) {
         body->SetIsKinematic(false);
         body->Sleep();
     }
+    updateBLCount();
 }
 
 void ObjectBreaker::breakNow(Engine::GameObject* object) {
     if (!object) return;
-    populateBreakable(object);
-    registered_[object->id()].broken = true;
-    if (auto* body = object->GetComponent<Engine::RigidBody>()) {
-        body->SetIsKinematic(false);
-        body->WakeUp();
+    const Engine::Vector3 at = object->transform()->position();
+    if (auto* sounds = Game::GlobalComponent::PointSoundManager::TryInstance()) sounds->Play3DSoundOnPoint(at, crashSound);
+    auto it = breakablesList.find(object->id());
+    if (it != breakablesList.end()) {
+        tempPK = it->second.key;
+        ++tempPK.waitT;
+        // A prop waiting for its restore only makes the sound; its wait is not prolonged.
+        if (tempPK.alreadyCollided) return;
+        tempPK.alreadyCollided = true;
+        it->second.key = tempPK;
+    } else {
+        Engine::Transform* t = object->transform();
+        tempPK = posKey{t->position(), t->rotation(), 0, true};
+        justPopulateBreakable(object, tempPK);
     }
+    collidedOnce(object, tempPK);
+}
+
+void ObjectBreaker::collidedOnce(Engine::GameObject* object, const posKey& key) {
+    if (AllFxManager* fx = AllFxManager::Instance()) fx->playPropDamage(object->transform()->position());
+    StartRoutine(restoreObject(object, key));
+    object->SendMessage("destructed");
+}
+
+Engine::Routine ObjectBreaker::restoreObject(Engine::Ref<Engine::GameObject> prop, posKey key) {
+    co_await Engine::WaitSeconds(RestorePeriod);
+    while (key.waitT > 0) {
+        co_await Engine::WaitSeconds(RestorePeriod);
+        --key.waitT;
+    }
+    Engine::GameObject* object = prop.Get();
+    if (!object) co_return;
+    tempRB = object->GetComponent<Engine::RigidBody>();
+    if (Engine::RigidBody* body = tempRB.Get()) {
+        body->SetIsKinematic(true);
+        body->SetVelocity(Engine::Vector3::zero);
+        body->SetAngularVelocity(Engine::Vector3::zero);
+    }
+    object->transform()->SetPositionAndRotation(key.pos, key.rot);
+    breakablesList.erase(object->id());
+    updateBLCount();
+    object->SetActive(true);
 }
 
 bool ObjectBreaker::IsRegistered(const Engine::GameObject* object) const {
-    return object && registered_.count(object->id()) > 0;
+    return object && breakablesList.count(object->id()) > 0;
 }
 
 bool ObjectBreaker::IsBroken(const Engine::GameObject* object) const {
     if (!object) return false;
-    auto it = registered_.find(object->id());
-    return it != registered_.end() && it->second.broken;
+    auto it = breakablesList.find(object->id());
+    return it != breakablesList.end() && it->second.key.alreadyCollided;
 }

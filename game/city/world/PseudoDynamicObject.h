@@ -1,13 +1,52 @@
 #pragma once
-// A static city prop that turns dynamic when hit. Only the turn itself exists so far (its body wakes, pushed);
-// the prop's pieces and its return to rest come with the city subsystem.
+// A city prop that is a plain static collider, costing nothing to simulate, until something strikes it hard
+// enough, an explosion or a kick pushes it, or the rope drags it: then it becomes a physics body (its speed
+// capped for the first seconds) and stays one until its object is deactivated, which puts it back at rest
+// where it started.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+
+namespace Engine {
+class Animation;
+class RigidBody;
+}  // namespace Engine
 
 class PseudoDynamicObject : public Engine::Behaviour {
     ENGINE_COMPONENT(PseudoDynamicObject)
 public:
-    // Turns the prop into a physics body at once, pushed by the force and torque (impulses).
+    // Seconds during which the speed cap applies after the prop becomes dynamic.
+    static constexpr float RigidbodyClampSpeedPeriod = 5.0f;
+
+    int BodyMass = 100;
+    // Smallest collision impulse that turns the prop dynamic.
+    float StayImpulse = 1000.0f;
+    float MaxVelocity = 75.0f;
+    // The prop's animation stops while it is dynamic.
+    bool isAnimated = false;
+    Engine::Ref<Engine::Animation> animation;
+    bool IsDebug = false;
+    Engine::Vector3 initialPosition;
+    Engine::Quaternion initialRotation;
+    Engine::Ref<Engine::RigidBody> ownRigidbody;
+    bool alreadyDynamic = false;
+
+    // Makes the prop dynamic when it is not yet, then adds the force as an impulse and the torque as an angular
+    // impulse.
     void ReplaceOnDynamic(const Engine::Vector3& force = Engine::Vector3::zero,
                           const Engine::Vector3& torque = Engine::Vector3::zero);
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+
+private:
+    Engine::Routine ClampRigidbodySpeed(float duration);
+    void SetAnimationEnabled(bool on);
+
+    // A prop authored with a (kinematic) body of its own keeps that body: it is switched, not added and
+    // destroyed. Remembered so the reset gives it back as it was.
+    bool ownBodyAdded_ = false;
+    bool bodyWasKinematic_ = false;
 };

@@ -1,0 +1,5 @@
+#include "game/city/world/ParticleTrail.h"
+
+void ParticleTrail::LateUpdate() {
+    if (Engine::Transform* target = Target.Get()) transform()->SetPosition(target->position());
+}

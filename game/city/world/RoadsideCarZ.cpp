@@ -1,0 +1,24 @@
+#include "game/city/world/RoadsideCarZ.h"
+
+#include "game/hero/HitEntity.h"
+
+#include "engine/core/GameObject.h"
+
+void RoadsideCarZ::OnEnable() {
+    Unsubscribe();
+    hitEntity_ = GetComponentInChildren<HitEntity>();
+    if (HitEntity* entity = hitEntity_.Get()) entity->DamageEvent.Add(HitEntity::ApplyDamage::DelegateType(this, &RoadsideCarZ::onHitF));
+}
+
+void RoadsideCarZ::OnDisable() { Unsubscribe(); }
+void RoadsideCarZ::OnDestroy() { Unsubscribe(); }
+
+void RoadsideCarZ::Unsubscribe() {
+    if (HitEntity* entity = hitEntity_.Get()) entity->DamageEvent.Remove(HitEntity::ApplyDamage::DelegateType(this, &RoadsideCarZ::onHitF));
+}
+
+void RoadsideCarZ::onHitF(float, HitEntity*) {
+    if (tagChanged) return;
+    tagChanged = true;
+    gameObject()->SetTag("Untagged");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// On a placed roadside car (it stays on the pooled object): the first damage makes it an ordinary vehicle.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class HitEntity;
+
+class RoadsideCarZ : public Engine::Behaviour {
+    ENGINE_COMPONENT(RoadsideCarZ)
+public:
+    Engine::Ref<HitEntity> hitEntity_;
+    bool tagChanged = false;
+
+    void onHitF(float damage, HitEntity* attacker);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+};

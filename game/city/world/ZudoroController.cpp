@@ -1,0 +1,14 @@
+#include "game/city/world/ZudoroController.h"
+
+#include "game/ads/Q7AdManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+void ZudoroController::Awake() { manager = this; }
+
+void ZudoroController::Start() {
+    Engine::Log::SetEnabled(false);
+    Engine::Application::SetTargetFrameRate(30);
+    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
+}
