@@ -18,6 +18,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"city", &BuildCityStep},
     {"traffic", &BuildTrafficStep},
     {"hud", &BuildHudStep},
+    {"factions", &BuildFactionsStep},
     {"hero", &BuildHeroStep},
     {"camera", &BuildGameCameraStep},
     {"camera volumes", &BuildCameraVolumesStep},

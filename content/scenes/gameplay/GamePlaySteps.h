@@ -66,6 +66,7 @@ bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
+bool BuildFactionsStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
