@@ -109,9 +109,11 @@ void BM_HundredHumanoidsCulledOffScreen(benchmark::State& state) {
     Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->SetFarClipPlane(200);
     std::vector<Animator*> animators;
+    std::vector<Vector3> starts;
     for (int i = 0; i < 100; ++i) {
         GameObject* go = GameObject::Create("Humanoid" + std::to_string(i));
-        go->transform()->SetPosition(Vector3(static_cast<float>(i % 10 - 5) * 1.5f, 0, 10.0f + static_cast<float>(i / 10) * 1.5f));
+        starts.push_back(Vector3(static_cast<float>(i % 10 - 5) * 1.5f, 0, 10.0f + static_cast<float>(i / 10) * 1.5f));
+        go->transform()->SetPosition(starts.back());
         Transform* hips = HumanoidRig::Build(*go);
         GameObject* body = CreatePrimitive(PrimitiveType::Cube);
         body->transform()->SetParent(hips, false);
@@ -132,10 +134,14 @@ void BM_HundredHumanoidsCulledOffScreen(benchmark::State& state) {
     Clock::duration seen{}, unseen{};
     int culled = 0;
     for (auto _ : state) {
+        // Back to where they started: walking on, they would leave the view and the seen half would not be seen.
+        for (std::size_t i = 0; i < animators.size(); ++i) animators[i]->transform()->SetPosition(starts[i]);
         look(0);
         auto t0 = Clock::now();
         for (int i = 0; i < 20; ++i) system.Step(1.0f / 60.0f, 1.0f / 60.0f);
         seen += Clock::now() - t0;
+        if (std::any_of(animators.begin(), animators.end(), [](Animator* a) { return a->culledLastFrame(); }))
+            state.SkipWithError("a figure in view was culled");
         look(180);
         const float before = animators[0]->transform()->position().z;
         t0 = Clock::now();

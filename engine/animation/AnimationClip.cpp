@@ -215,28 +215,9 @@ void AnimationClip::Locate(const std::vector<float>& times, float time, int& key
     alpha = (time - a) / (b - a);
 }
 
-void AnimationClip::LocateFrom(const std::vector<float>& times, float time, int& key, float& alpha) {
-    const std::size_t k = static_cast<std::size_t>(key);
-    if (key >= 0 && k + 1 < times.size() && times[k] <= time && time < times[k + 1]) {
-        alpha = (time - times[k]) / (times[k + 1] - times[k]);
-        return;
-    }
-    Locate(times, time, key, alpha);
-}
-
 Vector3 AnimationClip::SampleRootPosition(float time) const {
     int key = -1;
     return SampleRootPosition(time, key);
-}
-
-Vector3 AnimationClip::SampleRootPosition(float time, int& key) const {
-    if (rootTimeline_ < 0 || rootPositions_.empty()) return Vector3::zero;
-    int& k = key;
-    float a;
-    LocateFrom(timeline(rootTimeline_), time, k, a);
-    const Vector3& p0 = rootPositions_[static_cast<std::size_t>(k)];
-    if (a <= 0.0f) return p0;
-    return Vector3::LerpUnclamped(p0, rootPositions_[static_cast<std::size_t>(k) + 1], a);
 }
 
 Quaternion AnimationClip::SampleRootRotation(float time) const {

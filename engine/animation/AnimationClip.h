@@ -112,12 +112,26 @@ public:
     Vector3 SampleRootPosition(float time) const;
     // The same, trying first the keys found by the last call (`key` is kept by the caller, -1 at first): a clip
     // sampled frame after frame finds its keys without a search.
-    Vector3 SampleRootPosition(float time, int& key) const;
+    Vector3 SampleRootPosition(float time, int& key) const {
+        if (rootTimeline_ < 0 || rootPositions_.empty()) return Vector3::zero;
+        float a;
+        LocateFrom(timeline(rootTimeline_), time, key, a);
+        const Vector3& p0 = rootPositions_[static_cast<std::size_t>(key)];
+        if (a <= 0.0f) return p0;
+        return Vector3::LerpUnclamped(p0, rootPositions_[static_cast<std::size_t>(key) + 1], a);
+    }
     Quaternion SampleRootRotation(float time) const;
     // Key index and blend factor of a time on one timeline.
     static void Locate(const std::vector<float>& times, float time, int& key, float& alpha);
     // The same, answering at once when `key` already holds the time (any key, -1 included, is a fair guess).
-    static void LocateFrom(const std::vector<float>& times, float time, int& key, float& alpha);
+    static void LocateFrom(const std::vector<float>& times, float time, int& key, float& alpha) {
+        const std::size_t k = static_cast<std::size_t>(key);
+        if (key >= 0 && k + 1 < times.size() && times[k] <= time && time < times[k + 1]) {
+            alpha = (time - times[k]) / (times[k + 1] - times[k]);
+            return;
+        }
+        Locate(times, time, key, alpha);
+    }
 
 private:
     int AddTimeline(std::vector<float> times);

@@ -108,10 +108,18 @@ void AnimatorPlayback::Bind(std::shared_ptr<RuntimeAnimatorController> controlle
     Reset();
 }
 
-void AnimatorPlayback::PlanUnposed() {
+void AnimatorPlayback::Restamp() const {
     const std::uint64_t edits = AnimationClip::editCount();
-    const unsigned revision = runtime_->revision();
-    if (planned_ && edits == plannedEdits_ && revision == plannedRevision_) return;
+    const unsigned revision = runtime_ ? runtime_->revision() : 0u;  // an override swapped clips
+    if (edits == stampEdits_ && revision == stampRevision_) return;
+    stampEdits_ = edits;
+    stampRevision_ = revision;
+    ++clipStamp_;
+    ++stamp_;
+}
+
+void AnimatorPlayback::PlanUnposed() {
+    if (planned_ && plannedStamp_ == clipStamp_) return;
     for (auto& layer : layers_) {
         const AvatarMask* mask = layer.def->avatarMask.get();
         const bool movesRoot = !mask || mask->AllowsRoot();
@@ -122,8 +130,7 @@ void AnimatorPlayback::PlanUnposed() {
         }
     }
     planned_ = true;
-    plannedEdits_ = edits;
-    plannedRevision_ = revision;
+    plannedStamp_ = clipStamp_;
 }
 
 void AnimatorPlayback::Unbind() {
@@ -140,7 +147,7 @@ void AnimatorPlayback::Unbind() {
 
 void AnimatorPlayback::Reset() {
     if (!controller_) return;
-    ++numbers_;
+    ++stamp_;
     values_.clear();
     for (const auto& p : controller_->parameters()) {
         Value v;
@@ -192,11 +199,11 @@ void AnimatorPlayback::SetFloat(int index, float value) {
     if (index < 0 || index >= parameterCount()) return;
     Value& v = values_[static_cast<std::size_t>(index)];
     if (v.type == AnimatorControllerParameterType::Float) {
-        if (v.f != value) ++numbers_;
+        if (v.f != value) ++stamp_;
         v.f = value;
         v.velocity = 0.0f;
     } else if (v.type == AnimatorControllerParameterType::Int) {
-        if (v.i != static_cast<int>(value)) ++numbers_;
+        if (v.i != static_cast<int>(value)) ++stamp_;
         v.i = static_cast<int>(value);
     }
 }
@@ -206,14 +213,14 @@ void AnimatorPlayback::SetFloat(int index, float value, float dampTime, float de
     Value& v = values_[static_cast<std::size_t>(index)];
     if (v.type != AnimatorControllerParameterType::Float) return;
     if (dampTime <= 0.0f) {
-        if (v.f != value) ++numbers_;
+        if (v.f != value) ++stamp_;
         v.f = value;
         v.velocity = 0.0f;
         return;
     }
     if (deltaTime <= 0.0f) return;
     const float damped = Mathf::SmoothDamp(v.f, value, v.velocity, dampTime, Mathf::Infinity, deltaTime);
-    if (v.f != damped) ++numbers_;
+    if (v.f != damped) ++stamp_;
     v.f = damped;
 }
 
@@ -221,10 +228,10 @@ void AnimatorPlayback::SetInteger(int index, int value) {
     if (index < 0 || index >= parameterCount()) return;
     Value& v = values_[static_cast<std::size_t>(index)];
     if (v.type == AnimatorControllerParameterType::Int) {
-        if (v.i != value) ++numbers_;
+        if (v.i != value) ++stamp_;
         v.i = value;
     } else if (v.type == AnimatorControllerParameterType::Float) {
-        if (v.f != static_cast<float>(value)) ++numbers_;
+        if (v.f != static_cast<float>(value)) ++stamp_;
         v.f = static_cast<float>(value);
     }
 }
@@ -302,17 +309,10 @@ float AnimatorPlayback::StateDuration(int layer, int state) const {
     return MotionDuration(*runtime_, StateDef(layer, state).motion.get(), [this](int i) { return GetFloat(i); });
 }
 
-float AnimatorPlayback::SlotDuration(int layer, const Slot& slot) const {
-    const std::uint64_t edits = AnimationClip::editCount();
-    const unsigned revision = runtime_->revision();  // an override swapped clips
-    if (slot.lengthState != slot.state || slot.lengthNumbers != numbers_ || slot.lengthEdits != edits ||
-        slot.lengthRevision != revision) {
-        slot.length = StateDuration(layer, slot.state);
-        slot.lengthState = slot.state;
-        slot.lengthNumbers = numbers_;
-        slot.lengthEdits = edits;
-        slot.lengthRevision = revision;
-    }
+float AnimatorPlayback::MeasureSlot(int layer, const Slot& slot) const {
+    slot.length = StateDuration(layer, slot.state);
+    slot.lengthState = slot.state;
+    slot.lengthStamp = stamp_;
     return slot.length;
 }
 
@@ -323,6 +323,7 @@ bool AnimatorPlayback::StateLoops(int layer, int state) const {
 AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const Slot& slot) const {
     AnimatorStateInfo info;
     if (!controller_ || slot.state < 0) return info;
+    Restamp();  // asked between updates, after clips may have been edited
     const AnimatorState& s = StateDef(layer, slot.state);
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
@@ -520,6 +521,7 @@ void AnimatorPlayback::ForEachBehaviour(int layer, int state, const std::functio
     // Behaviours on the enclosing machines see the states inside them too.
     for (int m = StateDef(layer, state).machine; m >= 0; m = Def(layer).stateMachines[static_cast<std::size_t>(m)].parent)
         for (auto& b : l.machineBehaviours[static_cast<std::size_t>(m)]) fn(*b);
+    Restamp();  // a behaviour may have edited clips or swapped them
 }
 
 namespace {
@@ -553,6 +555,7 @@ void AnimatorPlayback::EnterState(int layer, Slot& slot, int state, float time, 
         if (std::find(from.begin(), from.end(), *it) == from.end())
             for (auto& b : l.machineBehaviours[static_cast<std::size_t>(*it)])
                 b->OnStateMachineEnter(*owner_, def.stateMachines[static_cast<std::size_t>(*it)].fullPathHash);
+    Restamp();
     const AnimatorStateInfo info = MakeInfo(layer, slot);
     ForEachBehaviour(layer, state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*owner_, info, layer); });
 }
@@ -696,67 +699,65 @@ void AnimatorPlayback::ListMotion(const Motion* motion, float weight, std::vecto
     for (std::size_t i = 0; i < tree->children.size(); ++i) ListMotion(tree->children[i].motion.get(), weight * w[i], out);
 }
 
-const std::vector<AnimatorPlayback::Slot::Listed>& AnimatorPlayback::ListedClips(int layer, Slot& slot) {
-    const std::uint64_t edits = AnimationClip::editCount();
-    const unsigned revision = runtime_->revision();
-    if (slot.listedState != slot.state || slot.listedNumbers != numbers_ || slot.listedEdits != edits ||
-        slot.listedRevision != revision) {
-        slot.listed.clear();
-        ListMotion(StateDef(layer, slot.state).motion.get(), 1.0f, slot.listed);
-        // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
-        Slot::Listed* best = nullptr;
-        for (auto& c : slot.listed)
-            if (!best || c.weight > best->weight) best = &c;
-        if (best) best->heaviest = true;
-        slot.listedState = slot.state;
-        slot.listedNumbers = numbers_;
-        slot.listedEdits = edits;
-        slot.listedRevision = revision;
-    }
+const std::vector<AnimatorPlayback::Slot::Listed>& AnimatorPlayback::ListSlot(int layer, Slot& slot) {
+    slot.listed.clear();
+    ListMotion(StateDef(layer, slot.state).motion.get(), 1.0f, slot.listed);
+    // Only the heaviest clip of a blend tree raises events, so a walk/run mix steps once.
+    Slot::Listed* best = nullptr;
+    for (auto& c : slot.listed)
+        if (!best || c.weight > best->weight) best = &c;
+    if (best) best->heaviest = true;
+    slot.listedState = slot.state;
+    slot.listedStamp = stamp_;
     return slot.listed;
+}
+
+void AnimatorPlayback::EmitSlot(int layer, Slot& slot, float weight, bool unposed) {
+    if (slot.state < 0 || weight <= 0.0f) return;
+    if (unposed && !StateIs(layer, slot.state, kSeenUnposed)) {
+        slot.fresh = false;  // as if listed: its start is behind it
+        return;
+    }
+    const bool footIK = !unposed && StateDef(layer, slot.state).iKOnFeet;  // feet are placed on a pose only
+    const bool fresh = slot.fresh;
+    const float prevTime = slot.prevTime, time = slot.time;
+    // Built in place from its values: a copy from the stack stalls on its flags.
+    for (const Slot::Listed& c : ListedClips(layer, slot))
+        clips_.emplace_back(c.clip, layer, weight * c.weight, prevTime * c.length, time * c.length, fresh, c.looping,
+                            c.heaviest, footIK);
+    slot.fresh = false;
 }
 
 void AnimatorPlayback::EmitClips(int layer, bool unposed) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
-    auto emitSlot = [&](Slot& slot, float weight) {
-        if (slot.state < 0 || weight <= 0.0f) return;
-        if (unposed && !StateIs(layer, slot.state, kSeenUnposed)) {
-            slot.fresh = false;  // as if listed: its start is behind it
-            return;
-        }
-        const bool footIK = StateDef(layer, slot.state).iKOnFeet;
-        for (const Slot::Listed& c : ListedClips(layer, slot)) {
-            ClipPlay& play = clips_.emplace_back();  // built in place: a copy from the stack stalls on its flags
-            play.clip = c.clip;
-            play.layer = layer;
-            play.weight = weight * c.weight;
-            play.prevTime = slot.prevTime * c.length;
-            play.time = slot.time * c.length;
-            play.startInclusive = slot.fresh;
-            play.looping = c.looping;
-            play.heaviestOfState = c.heaviest;
-            play.footIK = footIK;
-        }
-        slot.fresh = false;
-    };
-    if (l.inTransition) {
-        const float t = l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
-        emitSlot(l.current, 1.0f - t);
-        emitSlot(l.next, t);
-        if (t >= 1.0f) l.current.fresh = false;
-    } else {
-        emitSlot(l.current, 1.0f);
+    if (!l.inTransition) {
+        EmitSlot(layer, l.current, 1.0f, unposed);
+        return;
     }
+    const float t = l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+    EmitSlot(layer, l.current, 1.0f - t, unposed);
+    EmitSlot(layer, l.next, t, unposed);
+    if (t >= 1.0f) l.current.fresh = false;
 }
 
 void AnimatorPlayback::Update(float deltaTime, bool unposed) {
     clips_.clear();
     if (!controller_) return;
     if (!std::isfinite(deltaTime)) deltaTime = 0.0f;
+    Restamp();
     if (unposed) PlanUnposed();
     for (int layer = 0; layer < layerCount(); ++layer) {
         if (!controller_) return;  // a behaviour unbound us
-        UpdateLayer(layer, deltaTime);
+        Layer& l = layers_[static_cast<std::size_t>(layer)];
+        // Most layers most frames: a state with no way out and no behaviours just plays on.
+        if (l.current.state >= 0 && !l.pending && !l.inTransition &&
+            !(Plan(layer, l.current.state).flags & (kHasWays | kHasBehaviours))) {
+            Advance(layer, l.current, deltaTime);
+            l.current.entered = false;
+            l.next.entered = false;
+        } else {
+            UpdateLayer(layer, deltaTime);
+        }
         EmitClips(layer, unposed);
     }
 }

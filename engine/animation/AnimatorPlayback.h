@@ -135,8 +135,7 @@ private:
         bool fresh = true;      // not yet evaluated once (events at its start fire)
         // The state's length in seconds as last measured, and what it was measured from.
         mutable int lengthState = -1;
-        mutable std::uint64_t lengthNumbers = 0, lengthEdits = 0;
-        mutable unsigned lengthRevision = 0;
+        mutable std::uint64_t lengthStamp = 0;
         mutable float length = 0.0f;
         // The state's clips with their weights inside it as last listed, and what they were listed from.
         struct Listed {
@@ -148,8 +147,7 @@ private:
         };
         std::vector<Listed> listed;
         int listedState = -1;
-        std::uint64_t listedNumbers = 0, listedEdits = 0;
-        unsigned listedRevision = 0;
+        std::uint64_t listedStamp = 0;
     };
     struct Pending {
         enum Kind { PlayState, CrossFadeState } kind = PlayState;
@@ -191,7 +189,11 @@ private:
     const AnimatorState& StateDef(int layer, int state) const { return *Plan(layer, state).def; }
     float StateSpeed(int layer, int state) const;
     float StateDuration(int layer, int state) const;
-    float SlotDuration(int layer, const Slot& slot) const;  // StateDuration of its state, measured again only when needed
+    // StateDuration of the slot's state, measured again only when the state or the stamp changed.
+    float SlotDuration(int layer, const Slot& slot) const {
+        return slot.lengthState == slot.state && slot.lengthStamp == stamp_ ? slot.length : MeasureSlot(layer, slot);
+    }
+    float MeasureSlot(int layer, const Slot& slot) const;
     bool StateLoops(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, const Slot& slot) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
@@ -207,12 +209,16 @@ private:
     void Advance(int layer, Slot& slot, float deltaTime);
     void UpdateLayer(int layer, float deltaTime);
     void EmitClips(int layer, bool unposed);
+    void EmitSlot(int layer, Slot& slot, float weight, bool unposed);
     // Works out kSeenUnposed again when clips were edited or swapped since it last did.
     void PlanUnposed();
     bool StateIs(int layer, int state, StateFlag flag) const { return Plan(layer, state).flags & flag; }
     void ListMotion(const Motion* motion, float weight, std::vector<Slot::Listed>& out) const;
     // The clips of the slot's state, listed again only when parameters, clips or the state changed.
-    const std::vector<Slot::Listed>& ListedClips(int layer, Slot& slot);
+    const std::vector<Slot::Listed>& ListedClips(int layer, Slot& slot) {
+        return slot.listedState == slot.state && slot.listedStamp == stamp_ ? slot.listed : ListSlot(layer, slot);
+    }
+    const std::vector<Slot::Listed>& ListSlot(int layer, Slot& slot);
     bool HasBehaviours(int layer, int state) const;
     void ForEachBehaviour(int layer, int state, const std::function<void(StateMachineBehaviour&)>& fn);
 
@@ -220,14 +226,20 @@ private:
     const AnimatorController* controller_ = nullptr;
     Animator* owner_ = nullptr;
     std::vector<Value> values_;
-    std::uint64_t numbers_ = 0;  // grows when a float or int parameter changes (blend weights, so lengths, follow)
+    // Grows when a float or int parameter changes (blend weights, so lengths, follow) or clips were edited or
+    // swapped; what is measured from the clips is kept while it holds. Clip changes are noticed by Restamp(), at
+    // each update, after state behaviours ran and before state information is handed out.
+    mutable std::uint64_t stamp_ = 1;
+    mutable std::uint64_t clipStamp_ = 0;  // grows with clip edits and swaps alone
+    mutable std::uint64_t stampEdits_ = 0;  // AnimationClip::editCount() and the controller's revision last seen
+    mutable unsigned stampRevision_ = 0;
+    void Restamp() const;
     std::vector<Layer> layers_;
     std::vector<float> weights_;  // per layer, side by side as the pose reads them
     std::vector<StatePlan> states_;
     bool anyBehaviours_ = false;
     bool planned_ = false;
-    std::uint64_t plannedEdits_ = 0;  // AnimationClip::editCount() and the controller's revision at the plan
-    unsigned plannedRevision_ = 0;
+    std::uint64_t plannedStamp_ = 0;  // clipStamp_ at the plan
     std::vector<ClipPlay> clips_;
     std::vector<float> scratch_;
 };

@@ -119,7 +119,7 @@ public:
             layerPosition_ += d.position * weight;
             Accumulate(layerRotation_, d.rotation, weight, Quaternion::identity);
         } else {
-            layerPosition_ += Played<Vector3>(play, binding) * weight;
+            layerPosition_ += Moved(play, binding) * weight;
             layerRotation_.w += weight;  // an unturned move adds the identity
         }
         layerWeight_ += weight;
@@ -148,8 +148,42 @@ private:
     // The root's move over a play's span. Played backwards, the move is the inverse of the forward one over it.
     template <typename D>
     static D Played(const ClipPlay& play, ClipBinding& binding) {
-        return play.time < play.prevTime ? Inverse(Span<D>(*play.clip, binding, play.time, play.prevTime, play.looping))
-                                         : Span<D>(*play.clip, binding, play.prevTime, play.time, play.looping);
+        if (play.time < play.prevTime) {
+            binding.spanEnd = std::numeric_limits<float>::quiet_NaN();  // the last sample is not at its end
+            return Inverse(Span<D>(*play.clip, binding, play.time, play.prevTime, play.looping));
+        }
+        const D d = Span<D>(*play.clip, binding, play.prevTime, play.time, play.looping);
+        NoteSpanEnd(play, binding);
+        return d;
+    }
+    // A root that moves without turning. Most frames play a looping clip forwards inside the cycle where the last
+    // frame ended: its start is the pose sampled last, so only the new end is sampled (the same sums as Played).
+    static Vector3 Moved(const ClipPlay& play, ClipBinding& at) {
+        const AnimationClip& clip = *play.clip;
+        if (play.looping && play.prevTime == at.spanEnd && play.time >= play.prevTime &&
+            at.rootEdits == AnimationClip::editCount()) {
+            const float len = clip.length();
+            const float f1 = play.time - at.spanCycle * len;
+            if (f1 < len) {  // still in that cycle
+                const Vector3 p = clip.SampleRootPosition(f1, at.rootKey);
+                const Vector3 d = p - at.rootPosition;
+                at.rootTime = f1;
+                at.rootPosition = p;
+                at.spanEnd = play.time;
+                return d;
+            }
+        }
+        return Played<Vector3>(play, at);
+    }
+    // After a forward span of a looping clip the last pose sampled is at its end.
+    static void NoteSpanEnd(const ClipPlay& play, ClipBinding& at) {
+        const float len = play.clip->length();
+        if (play.looping && len > 0.0f) {
+            at.spanEnd = play.time;
+            at.spanCycle = FloorOf(play.time / len);
+        } else {
+            at.spanEnd = std::numeric_limits<float>::quiet_NaN();
+        }
     }
     // The root's move from `from` to `to` (not before it).
     template <typename D>
@@ -205,7 +239,7 @@ void PoseEvaluator::Clear() {
     fields_.clear();
     clipKeys_.clear();
     clipBindings_.clear();
-    found_.fill({});
+    found_.clear();
     human_.fill(-1);
     allowed_.clear();
     layerBlend_.clear();
@@ -295,17 +329,15 @@ void PoseEvaluator::BindClip(Transform& root, const Avatar* avatar, const Animat
     }
     clipKeys_.insert(clipKeys_.begin() + slot, &clip);
     clipBindings_.insert(clipBindings_.begin() + slot, std::move(binding));
-    found_.fill({});  // the bindings moved
+    found_.clear();  // the bindings moved
 }
 
-PoseEvaluator::ClipBinding* PoseEvaluator::FindBinding(const AnimationClip* clip) {
-    // The same few clips are asked for every frame: the last answer per clip address is kept.
-    Found& hit = found_[(reinterpret_cast<std::uintptr_t>(clip) >> 4) % found_.size()];
-    if (hit.clip == clip && clip) return hit.binding;
+PoseEvaluator::ClipBinding* PoseEvaluator::SearchBinding(const AnimationClip* clip, std::size_t position) {
     const auto at = std::lower_bound(clipKeys_.begin(), clipKeys_.end(), clip);
     ClipBinding* binding =
         at != clipKeys_.end() && *at == clip ? &clipBindings_[static_cast<std::size_t>(at - clipKeys_.begin())] : nullptr;
-    hit = {clip, binding};
+    if (position >= found_.size()) found_.resize(position + 1);
+    found_[position] = {clip, binding};
     return binding;
 }
 
@@ -511,7 +543,7 @@ void PoseEvaluator::Evaluate(const std::vector<ClipPlay>& plays, std::span<const
         root.BeginLayer();
 
         for (const ClipPlay& play : layerPlays) {
-            ClipBinding* found = FindBinding(play.clip);
+            ClipBinding* found = FindBinding(play.clip, static_cast<std::size_t>(&play - plays.data()));
             if (!found) continue;  // a clip swapped in after binding waits for the rebind
             const AnimationClip& clip = *play.clip;
             ClipBinding& binding = *found;
@@ -610,24 +642,37 @@ void PoseEvaluator::EvaluateUnposed(const std::vector<ClipPlay>& plays, std::spa
     const bool anyFields = !fields_.empty();
     if (anyFields) BeginFields();
     RootMix root;
-    ForEachLayer(plays, layerWeights, [&](int layer, float layerWeight, std::span<const ClipPlay> layerPlays) {
-        const bool movesRoot =
-            static_cast<std::size_t>(layer) >= layerBlend_.size() || layerBlend_[static_cast<std::size_t>(layer)].root;
+    // As ForEachLayer walks them (grouped by layer, in layer order), without the per-layer spans: this runs for
+    // every figure out of sight, every frame.
+    const ClipPlay* play = plays.data();
+    const ClipPlay* const end = play + plays.size();
+    while (play != end) {
+        const int layer = play->layer;
+        const std::size_t l = static_cast<std::size_t>(layer);
+        if (l >= layerWeights.size()) break;
+        const ClipPlay* layerEnd = play + 1;
+        while (layerEnd != end && layerEnd->layer == layer) ++layerEnd;
+        const float layerWeight = layerWeights[l];
+        if (layerWeight <= 0.0f) {
+            play = layerEnd;
+            continue;
+        }
+        const bool movesRoot = l >= layerBlend_.size() || layerBlend_[l].root;
         root.BeginLayer();
-        for (const ClipPlay& play : layerPlays) {
-            ClipBinding* binding = FindBinding(play.clip);
+        for (; play != layerEnd; ++play) {
+            ClipBinding* binding = FindBinding(play->clip, static_cast<std::size_t>(play - plays.data()));
             if (!binding) continue;  // a clip swapped in after binding waits for the rebind
-            const AnimationClip& clip = *play.clip;
+            const AnimationClip& clip = *play->clip;
             if (anyFields && !clip.fieldCurves().empty()) {
-                LocateKeys(play);
-                SampleFields(clip, *binding, play.weight);
+                LocateKeys(*play);
+                SampleFields(clip, *binding, play->weight);
             }
-            if (movesRoot && clip.hasRootMotion()) root.Add(play, *binding, play.weight);
-            if (collectEvents && play.heaviestOfState && play.weight > 0.0f && !clip.events().empty()) CollectEvents(play);
+            if (movesRoot && clip.hasRootMotion()) root.Add(*play, *binding, play->weight);
+            if (collectEvents && play->heaviestOfState && play->weight > 0.0f && !clip.events().empty()) CollectEvents(*play);
         }
         if (anyFields) BlendFields(layerWeight);
         root.EndLayer(layerWeight);
-    });
+    }
     FinishRoot(root);
 }
 

@@ -82,11 +82,20 @@ private:
         int rootKey = -1;  // the root position keys last sampled between
         Vector3 rootPosition;
         Quaternion rootRotation = Quaternion::identity;
+        // Where the last forward span of a looping clip ended (its pose is the one sampled last), and its cycle.
+        float spanEnd = std::numeric_limits<float>::quiet_NaN();
+        float spanCycle = 0.0f;
     };
 
     int BoneFor(Transform& root, const Avatar* avatar, int humanBone, const std::string& path);
     void BindClip(Transform& root, const Avatar* avatar, const AnimationClip& clip);
-    ClipBinding* FindBinding(const AnimationClip* clip);
+    // The binding of the clip at a position of the play list. The list is much the same from one frame to the
+    // next, so the answer is kept per position.
+    ClipBinding* FindBinding(const AnimationClip* clip, std::size_t position) {
+        if (position < found_.size() && found_[position].clip == clip && clip) return found_[position].binding;
+        return SearchBinding(clip, position);
+    }
+    ClipBinding* SearchBinding(const AnimationClip* clip, std::size_t position);
     class RootMix;
     void EvaluateUnposed(const std::vector<ClipPlay>& plays, std::span<const float> layerWeights, bool collectEvents);
     void FinishRoot(const RootMix& root);
@@ -107,7 +116,7 @@ private:
         const AnimationClip* clip = nullptr;
         ClipBinding* binding = nullptr;  // null: the clip is not bound
     };
-    std::array<Found, 8> found_{};
+    std::vector<Found> found_;  // the last binding found per position in the play list
     std::array<int, 55> human_{};
     std::vector<std::vector<std::uint8_t>> allowed_;  // per layer, per bone
     struct LayerBlend {

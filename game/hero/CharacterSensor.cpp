@@ -29,6 +29,6 @@ void CharacterSensor::OnTriggerStay(Engine::Collider& other) {
     auto* metro = other.GetComponentInParent<Metro>();
     if (metro && !(hero && hero->IsFlying())) {
         if (Engine::UI::Button* button = hub->GetInMetroButton.Get()) button->gameObject()->SetActive(true);
-        if (MetroManager* manager = MetroManager::Instance()) manager->CurrentMetro = metro;
+        if (MetroManager::InstanceExists()) MetroManager::Instance()->CurrentMetro = metro;
     }
 }

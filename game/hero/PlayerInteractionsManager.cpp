@@ -81,8 +81,7 @@ Game::Character::CharacterController::AnimationController* PlayerInteractionsMan
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {
-    const MetroManager* metro = MetroManager::Instance();
-    return metro && metro->InMetro;
+    return MetroManager::InstanceExists() && MetroManager::Instance()->InMetro;
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {

@@ -13,6 +13,11 @@ public:
     // What the map follows, and the hero's object.
     Engine::Ref<Engine::GameObject> Target;
     Engine::Ref<Engine::GameObject> firstTarget;
+    // The map fills the screen (the metro map) rather than its corner.
+    bool fullScreen = false;
+
+    // Full map or minimap; the map's look follows with the interface subsystem.
+    void ChangeMapSize(bool isFullScreen) { fullScreen = isFullScreen; }
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game interface root. Only what the foundation calls exists so far; completed with the interface
 // subsystem.
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@ public:
     // The transformation button and the vehicle get-in button, shown by the hero's set-up.
     Engine::Ref<Engine::GameObject> transformation;
     Engine::Ref<Engine::GameObject> getInButton;
+    // The win panel's animator; while it is shown, dialog lines wait for a tap.
+    Engine::Ref<Engine::Animator> WinPanel;
 
     // Raised by Pause before the game is paused.
     Engine::Event<> OnPausePanelOpen;

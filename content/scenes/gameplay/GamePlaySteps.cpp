@@ -37,6 +37,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"robots", &BuildRobotsStep},
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
+    {"story", &BuildStoryStep},
     {"navigation", &BuildNavigationStep},
 };
 

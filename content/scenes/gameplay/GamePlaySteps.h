@@ -85,6 +85,7 @@ bool BuildPackageCarsStep(GamePlayBuild& build);
 bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 bool BuildSkillsStep(GamePlayBuild& build);
+bool BuildStoryStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).

@@ -229,6 +229,54 @@ TEST_F(Poses, RootKeysChangedWhileAClipPlaysMoveByTheNewKeys) {
     EXPECT_NEAR(a->transform()->position().z - walked, 0.8f, 0.01f);
 }
 
+// An uneven stride: most of the way in its first 0.3 s.
+std::shared_ptr<AnimationClip> StrideClip(const std::string& name) {
+    auto clip = World::MarkerClip(name, 0.0f, 1.0f, true);
+    clip->SetRootMotionKeys({{0.0f, {0, 0, 0}}, {0.3f, {0, 0, 1.0f}}, {1.0f, {0, 0, 1.5f}}});
+    return clip;
+}
+
+// How far the stride has carried the root after t seconds of it played from its start.
+float StrideAlong(float t) {
+    const float cycles = std::floor(t), f = t - cycles;
+    return cycles * 1.5f + (f < 0.3f ? f / 0.3f : 1.0f + (f - 0.3f) / 0.7f * 0.5f);
+}
+
+std::shared_ptr<AnimatorController> TwoStrideStates(std::shared_ptr<AnimationClip> a, std::shared_ptr<AnimationClip> b) {
+    auto c = std::make_shared<AnimatorController>("Strider");
+    c->AddParameter("Speed", AnimatorControllerParameterType::Float);
+    auto& layer = c->AddLayer("Base Layer");
+    layer.AddState("A", std::move(a)).speedParameter = "Speed";
+    layer.AddState("B", std::move(b)).speedParameter = "Speed";
+    return c;
+}
+
+// Root motion adds up the same however the frames fall: across loop ends that no frame lands on, played
+// backwards, and with one clip playing in two states at once during a cross-fade (as two copies of it would).
+TEST_F(Poses, RootMotionAddsUpAcrossLoopEndsBackwardsAndOneClipInTwoStates) {
+    auto stride = StrideClip("stride");
+    Animator* shared = MakeAnimated(TwoStrideStates(stride, stride), "Shared");
+    Animator* copies = MakeAnimated(TwoStrideStates(StrideClip("stride"), StrideClip("stride copy")), "Copies");
+    for (Animator* a : {shared, copies}) {
+        a->SetApplyRootMotion(true);
+        a->SetFloat("Speed", 1.0f);
+    }
+    Frames(100, 0.0337);  // three loop ends, none on a frame
+    EXPECT_NEAR(shared->transform()->position().z, StrideAlong(3.37f), 2e-3f);
+    for (Animator* a : {shared, copies}) a->SetFloat("Speed", -1.0f);
+    Frames(50, 0.0337);
+    EXPECT_NEAR(shared->transform()->position().z, StrideAlong(3.37f - 1.685f), 2e-3f) << "walked back";
+    for (Animator* a : {shared, copies}) {
+        a->SetFloat("Speed", 1.0f);
+        a->CrossFade("B", 0.5f, 0, 0.6f);
+    }
+    for (int i = 0; i < 60; ++i) {
+        Frame(0.0337);
+        ASSERT_NEAR(shared->transform()->position().z, copies->transform()->position().z, 1e-4f) << "frame " << i;
+    }
+    EXPECT_GT(shared->transform()->position().z, StrideAlong(1.685f) + 2.0f);
+}
+
 TEST_F(Poses, AHandlerAddedOrRemovedLaterTakesOrGivesBackTheRootMotion) {
     auto c = std::make_shared<AnimatorController>("Walker");
     c->AddLayer("Base Layer").AddState("Walk", WalkClip(2.0f));
