@@ -4,6 +4,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/ai/GraphNpcs.h"
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
 #include "content/templates/combat/NpcAttacks.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     Hero::RegisterDeathRagdolls();
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
+    AI::GraphNpcs::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();

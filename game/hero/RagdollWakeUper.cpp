@@ -5,7 +5,7 @@
 #include "game/city/npc/RagdollDrowning.h"
 #include "game/city/npc/RagdollMark.h"
 #include "game/city/npc/RagdollStatus.h"
-#include "game/city/npc/RagdollableHitEntity.h"
+#include "game/city/ai/RagdollableHitEntity.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Human.h"

@@ -38,6 +38,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"two-wheelers", &BuildTwoWheelersStep},
     {"vehicle use", &BuildVehicleUseStep},
     {"story", &BuildStoryStep},
+    {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
 

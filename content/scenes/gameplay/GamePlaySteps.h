@@ -86,12 +86,15 @@ bool BuildVehicleUseStep(GamePlayBuild& build);
 bool BuildNavigationStep(GamePlayBuild& build);
 bool BuildSkillsStep(GamePlayBuild& build);
 bool BuildStoryStep(GamePlayBuild& build);
+bool BuildGraphNpcsStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).
 std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
 // The spots of the helicopter, the tank and the mech, in that order.
 std::vector<Engine::Vector3> HeavyVehicleSpots(const Engine::Vector3& start);
+// Where the graph NPCs' spawners stand.
+std::vector<Engine::Vector3> GraphNpcSpots(const Engine::Vector3& start);
 // The spots of the spider mech and the parked robot car, in that order.
 std::vector<Engine::Vector3> RobotSpots(const Engine::Vector3& start);
 
