@@ -19,3 +19,8 @@ void GameUtils::Log_VehicleEnterExit(std::string_view kindName, bool getIn) {
     Engine::Analytics::LogEvent("v" + std::string(kindName) + "_" + (getIn ? "getIn" : "getOut"));
     vehicleState = getIn ? std::string(kindName) : std::string("none");
 }
+
+void GameUtils::Log_CrimedAgain(std::string_view crimeName) {
+    if (!FIREBASE_INITIALIZED) return;
+    Engine::Analytics::LogEvent(crimeName);
+}

@@ -23,6 +23,8 @@ public:
     // The vehicle kind the hero sits in ("none" on foot), as the last enter or exit event named it.
     static inline std::string vehicleState = "none";
 
+    // A crime of the player, logged under its own name.
+    static void Log_CrimedAgain(std::string_view crimeName);
     // "v" + kind + "_getIn" or "_getOut".
     static void Log_VehicleEnterExit(std::string_view kindName, bool getIn);
     // "powerUpN_" + name + "_used".

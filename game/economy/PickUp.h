@@ -18,6 +18,14 @@ class MoneyPickup : public PickUp {
     ENGINE_COMPONENT(MoneyPickup)
 };
 
+class EnergyPickup : public PickUp {
+    ENGINE_COMPONENT(EnergyPickup)
+};
+
+class BodyArmorPickup : public PickUp {
+    ENGINE_COMPONENT(BodyArmorPickup)
+};
+
 class BulletsPickup : public PickUp {
     ENGINE_COMPONENT(BulletsPickup)
 public:

@@ -62,6 +62,18 @@ void PickUpManager::GenerateMoneyOnPoint(const Engine::Vector3& position) {
     PlacePickupPrefab(prefab, position);
 }
 
+void PickUpManager::GenerateEnergyOnPoint(const Engine::Vector3& position) {
+    Engine::GameObject* prefab = FirstTemplate<EnergyPickup>(Pickups, [](const EnergyPickup&) { return true; });
+    if (!prefab) throw Engine::Error("Pickup Energy not assigned!");
+    PlacePickupPrefab(prefab, position);
+}
+
+void PickUpManager::GenerateBodyArmorOnPoint(const Engine::Vector3& position) {
+    Engine::GameObject* prefab = FirstTemplate<BodyArmorPickup>(Pickups, [](const BodyArmorPickup&) { return true; });
+    if (!prefab) throw Engine::Error("Pickup BodyArmor not assigned!");
+    PlacePickupPrefab(prefab, position);
+}
+
 void PickUpManager::GenerateBulletsOnPoint(const Engine::Vector3& position, Game::Weapons::AmmoTypes bulletsType) {
     Engine::GameObject* prefab =
         FirstTemplate<BulletsPickup>(Pickups, [&](const BulletsPickup& p) { return p.BulletType == bulletsType; });

@@ -34,6 +34,8 @@ public:
 
     // Drop a pickup there; raise an error naming the kind when no template of it is set.
     void GenerateMoneyOnPoint(const Engine::Vector3& position);
+    void GenerateEnergyOnPoint(const Engine::Vector3& position);
+    void GenerateBodyArmorOnPoint(const Engine::Vector3& position);
     void GenerateBulletsOnPoint(const Engine::Vector3& position, Game::Weapons::AmmoTypes bulletsType);
     // Random picks one of the three sizes.
     void GenerateHealthPackOnPoint(const Engine::Vector3& position, HealthPackType healthPackType);

@@ -25,3 +25,15 @@ void MusicManager::DisableMusic() {
     if (Engine::GameObject* panel = MusicPanel.Get()) panel->SetActive(false);
     if (Engine::AudioSource* source = MusicSource.Get()) source->Stop();
 }
+
+void MusicManager::policeChaseMusic() {
+    policeChase_ = true;
+    if (Engine::AudioSource* source = MusicSource.Get()) source->SetMute(true);
+    if (Engine::AudioSource* chase = PoliceChaseSource.Get(); chase && !chase->isPlaying()) chase->Play();
+}
+
+void MusicManager::backToNormal() {
+    policeChase_ = false;
+    if (Engine::AudioSource* chase = PoliceChaseSource.Get()) chase->Stop();
+    if (Engine::AudioSource* source = MusicSource.Get()) source->SetMute(false);
+}

@@ -11,6 +11,8 @@ class MusicManager : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> MusicPanel;
     Engine::Ref<Engine::AudioSource> MusicSource;
+    // Loops while the police chase the hero.
+    Engine::Ref<Engine::AudioSource> PoliceChaseSource;
     // Music is off for good (the player switched it off).
     bool blocked = false;
 
@@ -22,10 +24,15 @@ public:
     // When playing: hides the panel and stops.
     void DisableMusic();
     bool IsPlaying() const { return playing_; }
+    // Mutes the station music and plays the police-chase clip; backToNormal ends it and resumes the music.
+    void policeChaseMusic();
+    void backToNormal();
+    bool IsPoliceChase() const { return policeChase_; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     bool playing_ = false;
+    bool policeChase_ = false;
 };

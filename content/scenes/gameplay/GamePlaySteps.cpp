@@ -19,6 +19,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"traffic", &BuildTrafficStep},
     {"traffic lights", &BuildTrafficLightsStep},
     {"hud", &BuildHudStep},
+    {"factions", &BuildFactionsStep},
     {"hero", &BuildHeroStep},
     {"camera", &BuildGameCameraStep},
     {"camera volumes", &BuildCameraVolumesStep},

@@ -73,6 +73,7 @@ bool BuildCameraVolumesStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildTrafficLightsStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
+bool BuildFactionsStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);

@@ -5,7 +5,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
-#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidNPC.h"
 #include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/npc/DriverStatus.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
@@ -57,7 +57,7 @@ void Turn(Transform* root, const char* bone, const Quaternion& rotation) {
 
 void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look, Faction faction, float health) {
     root.SetLayer(ProjectSettings::Layer("Character"));
-    auto* npc = root.AddComponent<Game::Enemy::BaseNPC>();
+    auto* npc = root.AddComponent<Game::Enemy::HumanoidNPC>();
     GameObject* model = GameObject::Create("Model", root.transform());
     Figures::HumanoidFigure::Build(*model, look);
     const auto [capsule, body] = Figures::HumanoidFigure::AddUprightBody(root, 75.0f);

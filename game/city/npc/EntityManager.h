@@ -1,7 +1,8 @@
 #pragma once
-// Registry of living, player and killed entities and the alarm that wakes NPCs near an attack; a plain object
-// created on first use. The alarm's NPC search and reactions, the area queries and clean-ups come with the
-// city subsystem.
+// Registry of the living hit entities, the players, the killed entities and the living ragdolls, a plain object
+// created on first use. On top of it: the alarm that wakes the NPCs near an attack, the bookkeeping of a death,
+// nearest-entity and area queries, and the area clean-ups of the hero's death and of a massacre. The sets hold
+// handles: an entry whose object is gone is skipped by every query.
 #include "game/hero/HitEntity.h"
 
 #include "engine/core/Event.h"
@@ -9,10 +10,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+class BaseStatusNPC;
 class RagdollStatus;
 
 namespace Game::Character::Extras {
@@ -21,11 +24,15 @@ class EntityManager {
 public:
     // Minimum seconds between two alarms of the same disturber.
     static constexpr float CallOverallReloadTime = 2.0f;
+    // Delay before a swept ragdoll ends.
+    static constexpr float RagdollSweepDelay = 0.2f;
+
+    using PlayerKill = Engine::Event<HitEntity*>;
 
     static EntityManager& Instance();
 
     // Raised for every entity the hero killed.
-    Engine::Event<HitEntity*> PlayerKillEvent;
+    PlayerKill PlayerKillEvent;
     // Game time of the last alarm of each disturber, until its object goes back to its pool.
     std::unordered_map<Engine::ObjectId, float> overallCallers;
 
@@ -40,21 +47,37 @@ public:
     bool EntityWasKilled(const HitEntity* entity) const;
     bool IsRegistered(const HitEntity* entity) const;
     // Ragdolls between their set-up and their removal.
-    void RegisterLivingRagdoll(const ::RagdollStatus* ragdoll);
+    void RegisterLivingRagdoll(::RagdollStatus* ragdoll);
     void UnregisterRagdoll(const ::RagdollStatus* ragdoll);
     bool IsLivingRagdoll(const ::RagdollStatus* ragdoll) const;
-    // Wakes the NPCs within range of an attack, at most once per 2 s per disturber; nothing without one.
+
+    // Wakes the NPCs within range of an attack that the hero can see, at most once per 2 s per disturber:
+    // cowards and police always, the others when a friend of theirs is the victim. Nothing without a disturber.
     void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range);
+    // The victim, when it is an NPC, is alarmed by the disturber.
+    void SingleAlarm(HitEntity* disturber, HitEntity* victim);
+    // The active, living NPC statuses (not of the player's faction) within radius of the position, in registry
+    // order; with onPlayerSignlineOnly only those the hero can see.
+    std::vector<::BaseStatusNPC*> FindAllClosestNPCs(const Engine::Vector3& position, float radius,
+                                                     bool onPlayerSignlineOnly) const;
+    // The nearest living entity strictly within radius whose object is not tagged ignoreTag; null when none.
+    HitEntity* Find(const Engine::Vector3& position, float radius, std::string_view ignoreTag) const;
     // Gives every active, living, pooled NPC and vehicle within radius of the point back to its pool (the
-    // players and ragdolls stay).
+    // players and the vehicle a player sits in stay), then sweeps the ragdolls farther than the radius.
     void ReturnToPoolAllEnemiesAroundPoint(const Engine::Vector3& position, float radius);
+    // Ends, 0.2 s later, every active living ragdoll farther than radius from the point (those within stay).
+    void ReturnAllLivingRagdollsAroundPoint(const Engine::Vector3& position, float radius);
+    // Moves the registry's player there (deactivated for the move, then active again).
+    void changePlayerPosition(const Engine::Vector3& position);
 
 private:
     void Clear();
 
-    std::unordered_set<Engine::ObjectId> living_;
+    // In registration order.
+    std::vector<Engine::Ref<HitEntity>> enemies_;
+    std::unordered_set<Engine::ObjectId> enemyIds_;
     std::unordered_set<Engine::ObjectId> killed_;
-    std::unordered_set<Engine::ObjectId> livingRagdolls_;
+    std::vector<Engine::Ref<::RagdollStatus>> livingRagdolls_;
     std::vector<Engine::Ref<HitEntity>> players_;
 };
 

@@ -1,12 +1,20 @@
 #include "game/city/npc/FactionsManager.h"
 
+#include "game/ads/GameUtils.h"
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/PoolManager.h"
 #include "game/hero/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
+#include "game/interface/MusicManager.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
 namespace Game::Character::CharacterController {
 
@@ -38,11 +46,27 @@ bool FactionsManager::HasInstance() { return g_instance.Get() != nullptr; }
 
 void FactionsManager::Awake() {
     g_instance = this;
-    playerRelationsList = PlayerDefaultRelations;
+    if (Engine::UI::Slider* sub = CopRelationSubSlider.Get()) {
+        sub->SetMaxValue(PlayerRelations::FriendlyRelationsTreshold);
+        sub->SetValue(0.0f);
+    }
+    if (Engine::UI::Slider* stars = CopRelationSlider.Get()) {
+        stars->SetMaxValue(-PlayerRelations::HostileRelationsTreshold / PlayerRelations::OneStarWeight);
+        stars->SetValue(0.0f);
+    }
+    slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, 1.0f);
+    LoadPlayerRelations();
+    LoadDefaultFactionsValues();
 }
 
 void FactionsManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+}
+
+void FactionsManager::FixedUpdate() { slowUpdateProc.ProceedOnFixedUpdate(); }
+
+void FactionsManager::SlowUpdate() {
+    if (Engine::Time::time() > lastCrimeTime + CopsCalmDownTime && getCopRelationValue() < 0.0f) copChaseFinish();
 }
 
 PlayerRelations& FactionsManager::FindPlayerRelations(Faction faction) {
@@ -65,6 +89,10 @@ Relations FactionsManager::GetPlayerRelations(Faction faction) { return FindPlay
 
 float FactionsManager::GetPlayerRelationsValue(Faction faction) { return FindPlayerRelations(faction).RelationValue; }
 
+int FactionsManager::WantedStars() {
+    return static_cast<int>(std::trunc(std::fabs(getCopRelationValue()) / PlayerRelations::OneStarWeight));
+}
+
 Relations FactionsManager::GetNpcRelations(Faction firstFaction, Faction secondFaction) {
     for (const NpcRelations& record : NpcRelationsList) {
         if ((record.FirstFaction == firstFaction && record.SecondFaction == secondFaction) ||
@@ -78,10 +106,12 @@ Relations FactionsManager::GetNpcRelations(Faction firstFaction, Faction secondF
 
 void FactionsManager::ChangePlayerRelations(Faction faction, float amount) {
     FindPlayerRelations(faction).ChangeRelationValue(amount);
+    if (faction == Faction::Police) UpdateCopRelationSlider();
 }
 
 void FactionsManager::ChangePlayerRelations(Faction faction, Relations relations) {
     FindPlayerRelations(faction).SetCurrentRelations(relations);
+    if (faction == Faction::Police) UpdateCopRelationSlider();
 }
 
 template <typename Change>
@@ -105,7 +135,6 @@ void FactionsManager::ChangeFriendlyFactionsRelation(Faction rootFaction, Relati
 }
 
 void FactionsManager::CommitedACrime(std::string_view crimeType) {
-    (void)crimeType;
     if (ignoreCrime) return;
     copChase = true;
     if (GetPlayerRelations(Faction::Police) != Relations::Hostile) {
@@ -113,18 +142,94 @@ void FactionsManager::CommitedACrime(std::string_view crimeType) {
         ChangeFriendlyFactionsRelation(Faction::Police, -1.0f);
     }
     lastCrimeTime = Engine::Time::time();
+    if (getCopRelationValue() < CopMusicTreshold && !copMusic) {
+        if (MusicManager* music = MusicManager::Instance()) music->policeChaseMusic();
+        copMusic = true;
+    }
+    GameUtils::Log_CrimedAgain(crimeType);
 }
 
 void FactionsManager::PlayerAttackHuman(HitEntity* victim) {
-    if (!victim || !attackedVictims.insert(victim->id()).second) return;
-    if (GetRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
+    if (!victim || victimsList.count(victim->id()) != 0) return;
+    if (GetNpcRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
+    const Engine::ObjectId id = victim->id();
+    victimsList.insert(id);
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     CommitedACrime(hub && hub->inVehicle ? "crime_hitFromVehicle" : "crime_attackHuman");
+    // A pooled victim counts once per life.
+    if (auto* pools = Game::GlobalComponent::PoolManager::TryInstance()) {
+        Engine::Ref<FactionsManager> self(this);
+        pools->AddBeforeReturnEvent(victim->gameObject(), [self, id](Engine::GameObject*) {
+            if (FactionsManager* manager = self.Get()) manager->victimsList.erase(id);
+        });
+    }
+}
+
+void FactionsManager::UpdateCopRelationSlider() {
+    const float magnitude = std::fabs(getCopRelationValue());
+    if (Engine::UI::Slider* sub = CopRelationSubSlider.Get()) sub->SetValue(magnitude);
+    if (Engine::UI::Slider* stars = CopRelationSlider.Get()) stars->SetValue(static_cast<float>(WantedStars()));
+}
+
+void FactionsManager::copChaseFinish() {
+    copChase = false;
+    copMusic = false;
+    if (MusicManager* music = MusicManager::Instance()) music->backToNormal();
+    ChangePlayerRelations(Faction::Police, Relations::Neutral);
+    ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
+    UpdateCopRelationSlider();
+}
+
+void FactionsManager::SavePlayerRelations() {
+    std::vector<int> factions;
+    std::vector<float> values;
+    for (const PlayerRelations& record : playerRelationsList) {
+        if (std::find(ignoredFactionsToSave.begin(), ignoredFactionsToSave.end(), record.NpcFaction) !=
+            ignoredFactionsToSave.end())
+            continue;
+        factions.push_back(static_cast<int>(record.NpcFaction));
+        values.push_back(record.RelationValue);
+    }
+    BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
+    BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
+}
+
+void FactionsManager::LoadPlayerRelations() {
+    std::optional<std::vector<int>> factions;
+    std::optional<std::vector<float>> values;
+    try {
+        factions = BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName);
+        if (!factions || factions->empty()) return;
+        values = BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName);
+    } catch (const std::exception& error) {
+        // A damaged list keeps the defaults rather than half a set of standings.
+        Engine::Log::Error("FactionsManager: stored relations unreadable, defaults kept: {}", error.what());
+        return;
+    }
+    const std::size_t valueCount = values ? values->size() : 0;
+    if (valueCount != factions->size()) {
+        Engine::Log::Error("FactionsManager: {} stored factions but {} values; the factions without a value start at 0",
+                           factions->size(), valueCount);
+    }
+    playerRelationsList.clear();
+    for (std::size_t i = 0; i < factions->size(); ++i) {
+        const auto faction = static_cast<Faction>((*factions)[i]);
+        if (faction == Faction::Police || faction == Faction::Civilian) continue;
+        playerRelationsList.push_back(PlayerRelations{faction, i < valueCount ? (*values)[i] : 0.0f});
+    }
+}
+
+void FactionsManager::LoadDefaultFactionsValues() {
+    for (const PlayerRelations& record : PlayerDefaultRelations) {
+        const bool known = std::any_of(playerRelationsList.begin(), playerRelationsList.end(),
+                                       [&](const PlayerRelations& r) { return r.NpcFaction == record.NpcFaction; });
+        if (!known) playerRelationsList.push_back(record);
+    }
 }
 
 void FactionsManager::ClearPlayerRelations() {
-    BaseProfile::ClearArray("PlayerRelationsFactions");
-    BaseProfile::ClearArray("PlayerRelationsValues");
+    BaseProfile::ClearArray(PlayerRelationsFactionsArrayName);
+    BaseProfile::ClearArray(PlayerRelationsValuesArrayName);
 }
 
 }  // namespace Game::Character::CharacterController

@@ -1,75 +1,182 @@
 #include "game/city/npc/HumanoidStatusNPC.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/RagdollDrowning.h"
-#include "game/city/npc/RagdollStatus.h"
+#include "game/city/npc/RagdollMark.h"
 #include "game/foundation/PoolManager.h"
+#include "game/hero/CharacterWaterSensor.h"
+#include "game/hero/PlayerDieManager.h"
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/RagdollWakeUper.h"
 
-#include "engine/core/Log.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/RigidBody.h"
 
-namespace {
+#include <algorithm>
+#include <string>
 
-// The ragdoll's bones take the pose of the model's bones of the same names.
-void CopyPose(const Engine::Transform* model, Engine::Transform* ragdoll) {
-    ragdoll->SetPositionAndRotation(model->position(), model->rotation());
-    for (Engine::Transform* child : ragdoll->children()) {
-        if (const Engine::Transform* match = model->Find(child->name())) CopyPose(match, child);
-    }
+using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::FactionsManager;
+using Game::GlobalComponent::PoolManager;
+
+void HumanoidStatusNPC::Awake() {
+    BaseStatusNPC::Awake();
+    if (SmallDynamicLayerNumber == -1) SmallDynamicLayerNumber = Engine::LayerMask::TryNameToLayer("SmallDynamic");
 }
 
-}  // namespace
+void HumanoidStatusNPC::Init() {
+    BaseStatusNPC::Init();
+    dying_ = false;
+    // Forgotten here rather than on the return: a body knocked out for good goes back to its pool at once, and
+    // whoever threw it still pushes its ragdoll.
+    currentRagdoll = nullptr;
+    currentWakeUper = nullptr;
+    if (CharacterWaterSensor* water = WaterSensor.Get()) water->Init(this);
+    OnHitEvent -= Engine::Bind(this, &HumanoidStatusNPC::hitFuncQ);
+    OnHitEvent += Engine::Bind(this, &HumanoidStatusNPC::hitFuncQ);
+}
+
+void HumanoidStatusNPC::DeInit() {
+    OnHitEvent -= Engine::Bind(this, &HumanoidStatusNPC::hitFuncQ);
+    IsInWater = false;
+}
+
+void HumanoidStatusNPC::hitFuncQ(HitEntity* disturber) {
+    if (!disturber || disturber->Faction != Faction::Player || !FactionsManager::HasInstance()) return;
+    FactionsManager& factions = FactionsManager::Instance();
+    if (Health.Current > 0.0f) {
+        factions.PlayerAttackHuman(this);
+        return;
+    }
+    const PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    factions.CommitedACrime(hub && hub->inVehicle ? "crime_hitFromVehicle" : "crime_attackHuman");
+}
+
+void HumanoidStatusNPC::OnDie() {
+    if (Dead) return;
+    dying_ = true;
+    PlayDiedSoundWhenTheHeroDidIt(LastHitOwner.Get());
+    if (!currentRagdoll.Get()) {
+        ReplaceOnRagdoll(false);
+    } else if (::RagdollWakeUper* wakeUp = currentWakeUper.Get()) {
+        wakeUp->DeInitRagdoll(true, false, false, 0);
+    }
+    BaseStatusNPC::OnDie();
+    dying_ = false;
+}
+
+void HumanoidStatusNPC::Drowning(float waterHeight, float drowningDamageCounter) {
+    IsInWater = true;
+    // Set first: a drowning that kills makes the ragdoll from this height.
+    LastWaterHeight = waterHeight;
+    OnHit(DamageType::Water, nullptr, drowningDamageCounter * DeductedHpForDrowning, Engine::Vector3(), Engine::Vector3(), 0.0f);
+}
+
+void HumanoidStatusNPC::OnCollisionSpecific(const Engine::Collision* collision) {
+    (void)collision;
+    if (Ragdollable) ReplaceOnRagdoll(!Dead);
+}
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& force) {
-    Engine::GameObject* ragdoll = ReplaceOnRagdoll(canWakeUp, Health.Current);
+    Engine::GameObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(canWakeUp, ragdoll);
     if (!ragdoll || force.sqrMagnitude() == 0.0f) return;
-    Engine::Transform* hips = GetRagdollHips();
+    Engine::Transform* hips = HipsOf(ragdoll);
     if (Engine::RigidBody* body = hips ? hips->GetComponentInParent<Engine::RigidBody>(true) : nullptr)
         body->AddForce(force, Engine::ForceMode::Impulse);
 }
 
-Engine::GameObject* HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, float health) {
-    using Game::GlobalComponent::PoolManager;
-    PoolManager* pools = PoolManager::TryInstance();
-    Game::Enemy::BaseNPC* npc = BaseNPC.Get();
-    if (!pools || !Ragdoll.Get()) {
-        Engine::Log::Error("{}: no ragdoll to replace the NPC with", name());
-        return nullptr;
-    }
-    Engine::Transform* body = npc ? npc->transform() : transform();
-    Engine::GameObject* ragdoll = pools->GetFromPool(Ragdoll.Get(), body->position(), body->rotation());
-    if (!ragdoll) return nullptr;
-    currentRagdoll = ragdoll;
-    const Engine::Transform* model = npc && npc->RootModel.Get() ? npc->RootModel->transform() : body;
-    ragdoll->SetActive(false);
-    CopyPose(model, ragdoll->transform());
-    ragdoll->SetActive(true);
-    ragdoll->transform()->SetParent(body->parent(), true);
-    if (auto* status = ragdoll->GetComponent<RagdollStatus>())
-        status->Init(Health.Max, health, Defence, ragdoll, Faction);
-    // A pooled ragdoll may come back still carrying the sinking of its last use.
-    if (Engine::Transform* hips = GetRagdollHips()) {
-        auto* drowning = hips->GetComponent<RagdollDrowning>();
-        if (IsInWater) {
-            if (!drowning) drowning = hips->gameObject()->AddComponent<RagdollDrowning>();
-            drowning->Init(hips, LastWaterHeight);
-        } else if (drowning) {
-            Engine::Object::DestroyImmediate(drowning);
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& ragdoll) {
+    ragdoll = nullptr;
+    if (!Ragdoll.Get() || currentRagdoll.Get()) return;
+    Engine::GameObject* prefab = Ragdoll.Get();
+    if (!canWakeUp && !IsTransformer) {
+        if (const auto* deaths = Game::Character::CharacterController::PlayerDieManager::Instance()) {
+            if (Engine::GameObject* special = deaths->GetSpecificRagdoll(LastDamageType)) prefab = special;
         }
     }
+    Game::Enemy::BaseNPC* npc = BaseNPC.Get();
+    Engine::Transform* body = npc ? npc->transform() : transform();
+    PoolManager& pools = PoolManager::Instance();
+    Engine::GameObject* copy = pools.GetFromPool(prefab, body->position(), body->rotation());
+    if (!copy) throw Engine::Error("Current ragdoll for object " + gameObject()->name() + " not inited!");
+    currentRagdoll = copy;
+    Engine::Ref<HumanoidStatusNPC> self(this);
+    Engine::Ref<Engine::GameObject> taken(copy);
+    pools.AddBeforeReturnEvent(copy, [self, taken](Engine::GameObject*) {
+        if (HumanoidStatusNPC* status = self.Get(); status && status->currentRagdoll == taken.Get())
+            status->currentRagdoll = nullptr;
+    });
+
+    const float strength = std::min(LastDamage, VelocityTreshold);
+    ragdollStartVelocity = LastHitVector * (strength / VelocityReduction);
+    const Engine::Transform* model = npc && npc->RootModel.Get() ? npc->RootModel->transform() : body;
+    copy->SetActive(false);
+    CopyTransformRecurse(model, copy);
+    copy->SetActive(true);
+    copy->transform()->SetParent(nullptr, true);
+    ragdoll = copy;
+
+    body->gameObject()->SendMessage("justRagdollMsg");
     if (npc && npc->NPCRigidbody.Get()) npc->NPCRigidbody->SetVelocity(Engine::Vector3());
-    // A corpse never gets up: the NPC's body goes back for good. One that can keeps it for the wake-up.
-    if (!canWakeUp && npc && pools->IsInUse(npc->gameObject())) {
-        pools->ReturnToPool(npc->gameObject());
-    } else {
-        body->gameObject()->SetActive(false);
+    body->gameObject()->SetActive(false);
+
+    Engine::Transform* hips = HipsOf(copy);
+    // A pooled ragdoll may come back still carrying the float of its last use.
+    if (auto* old = hips ? hips->GetComponent<RagdollDrowning>() : nullptr) Engine::Object::DestroyImmediate(old);
+    if (IsInWater && hips) {
+        auto* drowning = hips->gameObject()->AddComponent<RagdollDrowning>();
+        drowning->Init(hips, LastWaterHeight);
+        Engine::Ref<RagdollDrowning> added(drowning);
+        pools.AddBeforeReturnEvent(copy, [added](Engine::GameObject*) {
+            if (RagdollDrowning* component = added.Get()) Engine::Destroy(component);
+        });
     }
-    return ragdoll;
+
+    if (!canWakeUp) {
+        Engine::Transform* marked = hips;
+        if (!marked && npc && npc->NPCAnimator.Get()) marked = npc->NPCAnimator->GetBoneTransform(Engine::HumanBodyBones::Hips);
+        cachedGObject = marked;
+        if (marked && !marked->GetComponent<RagdollMark>()) marked->gameObject()->AddComponent<RagdollMark>();
+        if (RagdollDestroyTime > 0.0f) pools.ReturnToPoolWithDelay(copy, RagdollDestroyTime);
+        // A body knocked out for good (not by its death, which returns it itself) goes back to its pool.
+        if (!dying_ && npc && pools.IsInUse(npc->gameObject())) pools.ReturnToPool(npc->gameObject());
+        return;
+    }
+    if (!RagdollWakeUper.Get()) return;
+    ::RagdollWakeUper* wakeUp = copy->GetComponentInChildren<::RagdollWakeUper>(true);
+    if (!wakeUp) {
+        wakeUp = pools.GetFromPool<::RagdollWakeUper>(RagdollWakeUper.Get());
+        if (!wakeUp) return;
+        wakeUp->transform()->SetParent(hips ? hips : copy->transform(), false);
+        wakeUp->transform()->SetLocalPositionAndRotation(Engine::Vector3(), Engine::Quaternion::identity);
+    }
+    currentWakeUper = wakeUp;
+    wakeUp->Init(body->gameObject(), Health.Max, Health.Current, Defence, Faction);
 }
 
-Engine::Transform* HumanoidStatusNPC::GetRagdollHips() const {
-    Engine::GameObject* ragdoll = currentRagdoll.Get();
+void HumanoidStatusNPC::CopyTransformRecurse(const Engine::Transform* source, Engine::GameObject* target) {
+    Engine::Transform* t = target->transform();
+    t->SetPositionAndRotation(source->position(), source->rotation());
+    t->SetLocalScale(source->localScale());
+    if (Engine::RigidBody* body = target->GetComponent<Engine::RigidBody>()) body->SetVelocity(ragdollStartVelocity);
+    for (Engine::Transform* child : t->children()) {
+        if (const Engine::Transform* match = source->Find(child->name())) CopyTransformRecurse(match, child->gameObject());
+    }
+}
+
+Engine::Transform* HumanoidStatusNPC::HipsOf(Engine::GameObject* ragdoll) const {
     if (!ragdoll) return nullptr;
     Engine::Transform* root = ragdoll->transform();
-    return root->name() == kHipsName ? root : root->Find(kHipsName);
+    if (Engine::Transform* hips = root->Find(Hips_Path)) return hips;
+    if (root->name() == kHipsName) return root;
+    if (Engine::Transform* hips = root->Find(kHipsName)) return hips;
+    for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
+        if (t->name() == kHipsName) return t;
+    return nullptr;
 }
+
+Engine::Transform* HumanoidStatusNPC::GetRagdollHips() const { return HipsOf(currentRagdoll.Get()); }

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class HitEntity;
+
 namespace Game::Enemy {
 
 class SmartHumanoidAnimationController : public Engine::Behaviour {
@@ -19,12 +21,16 @@ public:
     static constexpr const char* StartInCarTrigger = "StartInCar";
 
     Engine::Ref<Engine::Animator> animator;
+    // The pooled blast of the smash animation event; none: the smash does nothing.
+    Engine::Ref<Engine::GameObject> SmashExplosion;
     // Game time until which the NPC does not move by itself.
     float movementLockedUntil = 0.0f;
 
     // The get-out clip of that vehicle kind: forced, dead or normal; locks movement for 6.8 s.
     void StartInCar(::VehicleType vehicleType, bool force, bool driverDead);
     bool MovementLocked() const;
+    // Sets off the smash blast at the animator for owner, sparing the ignored object.
+    void SmashExplosionStart(HitEntity* owner, Engine::GameObject* ignored);
 };
 
 }  // namespace Game::Enemy

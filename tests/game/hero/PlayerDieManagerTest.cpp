@@ -4,6 +4,7 @@
 #include "tests/game/hero/PlayerWorld.h"
 
 #include "game/city/npc/EntityManager.h"
+#include "game/city/npc/BaseStatusNPC.h"
 #include "game/city/npc/FactionsManager.h"
 #include "game/foundation/GamePlayManager.h"
 #include "game/foundation/PlayerInfoManager.h"
@@ -312,7 +313,8 @@ TEST_F(PlayerDieManagerTest, TheDeathCalmsThePoliceAndTheirFriendsAndClearsTheEn
     factions->ChangePlayerRelations(Faction::Military, Relations::Hostile);
     factions->ChangePlayerRelations(Faction::Gang, Relations::Hostile);
 
-    Engine::Templates::Register("PooledNpc", [](Engine::GameObject& root) { root.AddComponent<HitEntity>(); });
+    // The clean-up takes NPCs and vehicles back, nothing else.
+    Engine::Templates::Register("PooledNpc", [](Engine::GameObject& root) { root.AddComponent<BaseStatusNPC>(); });
     Engine::GameObject* npc = Engine::Templates::Get("PooledNpc");
     auto spawn = [&](const Vector3& at) {
         Engine::GameObject* taken = pools->GetFromPool(npc, at);

@@ -544,6 +544,7 @@ TEST_F(AutopilotTest, ARobotCarStoppingByTheHeroBecomesItsRobotHoldingTheTransfo
         root.AddComponent<HitEntity>();
         root.AddComponent<::Transformer>();
         auto* npc = root.AddComponent<BaseNPC>();
+        npc->QuietControllerType = BaseNPC::NPCControllerType::None;  // no controller of its own
         GameObject* water = GameObject::Create("Water", root.transform());
         water->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
         npc->WaterSensor = water->AddComponent<WaterSensor>();

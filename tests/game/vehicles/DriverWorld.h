@@ -137,6 +137,7 @@ protected:
         auto* walk = Engine::GameObject::Create("Walk", root.transform())->AddComponent<Game::Enemy::BaseControllerNPC>();
         npc->Controllers.push_back({BaseNPC::NPCControllerType::Smart, smart});
         npc->Controllers.push_back({BaseNPC::NPCControllerType::Pedestrian, walk});
+        npc->QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
         Engine::GameObject* water = Engine::GameObject::Create("Water", root.transform());
         water->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
         npc->WaterSensor = water->AddComponent<WaterSensor>();

@@ -200,7 +200,7 @@ TEST_F(DummyDriverTest, RagdollDropsRecordTheirCrimesAndWaterState) {
         {"knocked out by the hero, able to get up", true, true, false, true, true},
     };
     for (const Case& c : cases) {
-        factions->attackedVictims.clear();
+        factions->victimsList.clear();
         factions->PlayerDefaultRelations.clear();
         factions->playerRelationsList.clear();
         DrivableCar* car = nullptr;
@@ -222,7 +222,11 @@ TEST_F(DummyDriverTest, RagdollDropsRecordTheirCrimesAndWaterState) {
             EXPECT_FLOAT_EQ(drowning->waterHeight, 3.0f - 1.6f) << c.what;
         }
         EXPECT_EQ(PoliceRelation() < 0.0f, c.crime) << c.what;
-        EXPECT_EQ(factions->attackedVictims.contains(status->id()), c.judged) << c.what;
+        // Judged once; the status is back in its pool, so its next life may be a victim again.
+        EXPECT_FALSE(factions->victimsList.contains(status->id())) << c.what;
+        if (c.judged) {
+            EXPECT_LT(PoliceRelation(), 0.0f) << c.what;
+        }
         EXPECT_EQ(TakenWith<BaseNPC>("DriverNpc").size(), c.canWakeUp ? 1u : 0u) << c.what << ": kept for getting up";
         EXPECT_EQ(traffic->PedestrianCount(), pedestrians + (c.canWakeUp ? 1 : 0)) << c.what;
         RunFor(0.1);

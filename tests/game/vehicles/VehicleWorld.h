@@ -115,6 +115,10 @@ protected:
         events = std::make_shared<RecordingEvents>();
         quests->Event = events;
         factions = managers->AddComponent<Game::Character::CharacterController::FactionsManager>();
+        // As the scene's table has it: police officers side with the police.
+        factions->NpcRelationsList.push_back({Game::Character::CharacterController::Faction::Police,
+                                              Game::Character::CharacterController::Faction::Police,
+                                              Game::Character::CharacterController::Relations::Friendly});
         breaker = managers->AddComponent<ObjectBreaker>();
         danger = managers->AddComponent<DangerIndicator>();
         MakeSounds(managers);
