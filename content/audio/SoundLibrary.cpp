@@ -358,6 +358,37 @@ void Fail(Signal& out, unsigned seed) {
     out.Mix(Signal::Sine(R, n * 0.5, 220.0f, 220.0f).Shape({.attack = 0.005f, .decay = 0.15f}), 0.6f, n * 0.5);
 }
 
+// A car horn: two square tones a third apart, held, through a boxy band, with the buzz of its diaphragm.
+void Klaxon(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    for (const float f : {415.0f, 520.0f}) {
+        Signal tone = Signal::Tone(Signal::Wave::Square, R, n, f, f).Filter(Biquad::BandPass(R, 900.0f, 1.2f));
+        out.Mix(tone.Shape({.attack = 0.01f, .decay = 0.05f}), 0.3f);
+    }
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1400.0f, 4.0f)).Shape({.attack = 0.01f, .decay = 0.05f}), 0.04f);
+}
+
+// A door swinging open: a creak of the hinge rising and falling over a soft knock of the latch.
+void DoorOpen(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, 0.06, rng).Filter(Biquad::BandPass(R, 900.0f, 2.0f)).Shape(Envelope::Hit(0.001f, 0.04f)), 0.7f);
+    out.Mix(Signal::Sine(R, n * 0.45, 420.0f, 610.0f).Shape({.attack = 0.04f, .decay = 0.25f}), 0.18f, 0.05);
+    out.Mix(Signal::Sine(R, n * 0.45, 610.0f, 380.0f).Shape({.attack = 0.02f, .decay = 0.35f}), 0.15f, 0.05 + n * 0.45);
+    out.Mix(Signal::Noise(R, n * 0.8, rng).Filter(Biquad::BandPass(R, 2400.0f, 6.0f)).Shape({.attack = 0.05f, .decay = 0.4f}),
+            0.05f, 0.05);
+}
+
+// A man's last breath: a low voiced groan falling away, breathy on top.
+void MaleDied(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Sine(R, n, 170.0f, 85.0f).Shape({.attack = 0.03f, .decay = 0.5f}), 0.45f);
+    out.Mix(Signal::Sine(R, n, 340.0f, 170.0f).Shape({.attack = 0.03f, .decay = 0.4f}), 0.2f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 700.0f, 3.0f)).Shape({.attack = 0.02f, .decay = 0.45f}), 0.12f);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -392,6 +423,9 @@ constexpr SoundRow kSounds[] = {
     {"CarBlast", 2.5, false, 751, &CarBlast},
     {"Transformation", 1.6, false, 761, &Transformation},
     {"Fail", 0.4, false, 762, &Fail},
+    {"Klaxon", 0.6, false, 765, &Klaxon},
+    {"DoorOpen", 0.9, false, 771, &DoorOpen},
+    {"MaleDied", 0.7, false, 781, &MaleDied},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -1,5 +1,5 @@
 // The scene's point sounds: one manager under "Managers" (a root object in a load without them), playing on
-// pooled 3-D sound objects, with the clip table of the sound kinds: crashes and blasts.
+// pooled 3-D sound objects, with the clip table of the sound kinds: crashes, blasts, horns, doors and deaths.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/audio/SoundLibrary.h"
@@ -27,7 +27,8 @@ Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build) {
     const std::pair<TypeOfSound, const char*> table[] = {
         {TypeOfSound::Explosion, "CarBlast"},      {TypeOfSound::Explosion, "Explosion"},   {TypeOfSound::CarHit, "CarHit"},
         {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"},
-        {TypeOfSound::TransformationMain, "Transformation"}, {TypeOfSound::Fail, "Fail"}};
+        {TypeOfSound::TransformationMain, "Transformation"}, {TypeOfSound::Fail, "Fail"},
+        {TypeOfSound::Klaxon, "Klaxon"},           {TypeOfSound::OpenDoorSound, "DoorOpen"}, {TypeOfSound::maleDied, "MaleDied"}};
     for (const auto& [type, name] : table) {
         Game::GlobalComponent::AudioClipConfig config;
         config.name = name;
