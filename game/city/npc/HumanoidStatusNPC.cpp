@@ -1,6 +1,7 @@
 #include "game/city/npc/HumanoidStatusNPC.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/CharRandomizer.h"
 #include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/RagdollDrowning.h"
 #include "game/city/npc/RagdollMark.h"
@@ -119,6 +120,11 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& ra
     copy->SetActive(true);
     copy->transform()->SetParent(nullptr, true);
     ragdoll = copy;
+    // The ragdoll dresses as the living NPC did.
+    if (const auto* looks = body->gameObject()->GetComponentInChildren<Game::Enemy::charRandomizer>(true)) {
+        for (auto* to : copy->GetComponents<Game::Enemy::charRandomizer>()) to->LoadPref(looks->saveOptions);
+        for (auto* to : copy->GetComponents<Game::Enemy::charRandomizerV2>()) to->LoadPref(looks->saveOptions);
+    }
 
     body->gameObject()->SendMessage("justRagdollMsg");
     if (npc && npc->NPCRigidbody.Get()) npc->NPCRigidbody->SetVelocity(Engine::Vector3());

@@ -1,6 +1,7 @@
 // Pooled NPCs: controller switching, alarms, the hero's hits as crimes, death into a ragdoll, and the registry's
 // queries.
 #include "tests/game/city/NpcWorld.h"
+#include "game/city/npc/CharRandomizer.h"
 
 #include "game/city/npc/RagdollMark.h"
 #include "game/foundation/SectorManager.h"
@@ -173,6 +174,33 @@ TEST_F(NpcWorld, DeathReplacesTheNpcByAMarkedRagdollThrownAlongTheHit) {
     EXPECT_FALSE(StatusOf(again)->Dead);
     EXPECT_FALSE(EntityManager::Instance().EntityWasKilled(StatusOf(again)));
     EXPECT_EQ(StatusOf(again)->currentRagdoll.Get(), nullptr);
+}
+
+// The ragdoll that stands in for a dead NPC wears what the NPC wore.
+TEST_F(NpcWorld, TheRagdollWearsTheDeadNpcsVariants) {
+    const auto dress = [](GameObject& root) {
+        auto* looks = root.AddComponent<Game::Enemy::charRandomizer>();
+        Game::Enemy::charRandomizer::itemType hats;
+        for (int k = 0; k < 2; ++k) hats.itemArray.emplace_back(GameObject::Create("Hat" + std::to_string(k), root.transform()));
+        looks->allItems = {hats};
+        return looks;
+    };
+    Engine::Templates::Register("DressedRagdoll", [dress](GameObject& root) {
+        GameObject* hips = GameObject::Create("mixamorig:Hips", root.transform());
+        hips->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
+        hips->AddComponent<Engine::RigidBody>()->SetUseGravity(false);
+        dress(root);
+    });
+    auto* npc = Spawn({3, 0, 0}, Faction::Gang);
+    auto* looks = dress(*npc->RootModel.Get());
+    looks->LoadPref({75});  // the second hat
+    StatusOf(npc)->Ragdoll = Engine::Templates::Get("DressedRagdoll");
+    StatusOf(npc)->OnHit(DamageType::Bullet, hero, 100, {3, 1, 0}, {0, 0, 1}, 0);
+    auto* worn = StatusOf(npc)->currentRagdoll.Get() ? StatusOf(npc)->currentRagdoll->GetComponent<Game::Enemy::charRandomizer>() : nullptr;
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->saveOptions, std::vector<int>{75});
+    EXPECT_FALSE(worn->allItems[0].itemArray[0]->activeSelf());
+    EXPECT_TRUE(worn->allItems[0].itemArray[1]->activeSelf());
 }
 
 TEST_F(NpcWorld, AKnockDownWhileARagdollStandsInDoesNothing) {
