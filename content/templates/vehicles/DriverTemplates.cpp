@@ -77,6 +77,7 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     smart->AnimationController->animator = model->GetComponent<Engine::Animator>();
     smart->WeaponController = smartObject->AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
     auto* walk = GameObject::Create("PedestrianController", root.transform())->AddComponent<Game::Enemy::PedestrianHumanoidController>();
+    walk->ObstacleSensor = walk->gameObject()->AddComponent<Game::Enemy::DummyNPCSensor>();
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Smart, smart});
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Pedestrian, walk});
     npc->QuietControllerType = Game::Enemy::BaseNPC::NPCControllerType::Pedestrian;

@@ -68,7 +68,8 @@ void SimpleHumanoidController::Update() {
     if (!npc) return;
     Engine::Transform* body = npc->transform();
     const Vector3 position = body->position();
-    isMoving = Vector3::Distance(position, MovePoint) > StoppingDistance;
+    const DummyNPCSensor* sensor = ObstacleSensor.Get();
+    isMoving = Vector3::Distance(position, MovePoint) > StoppingDistance && (!sensor || sensor->CanMove());
 
     Vector3 flat = MovePoint - position;
     flat.y = 0.0f;

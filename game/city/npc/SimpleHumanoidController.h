@@ -3,8 +3,10 @@
 // until it is there (the walk clip's root motion moves it, not this controller). A hit hands the NPC to its
 // smart controller.
 #include "game/city/npc/BaseControllerNPC.h"
+#include "game/city/npc/DummyNPCSensor.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 class HitEntity;
@@ -23,6 +25,7 @@ public:
     bool DebugLog_SimpleHumanoidController = false;
     float StoppingDistance = 1.0f;
     float RotateSpeed = 1.0f;
+    Engine::Ref<DummyNPCSensor> ObstacleSensor;  // holds walking while its counter runs (none: never held)
     Engine::Vector3 MovePoint;
 
     bool IsMoving() const { return isMoving; }

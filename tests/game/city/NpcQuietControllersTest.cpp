@@ -105,6 +105,22 @@ TEST_F(NpcQuietControllersTest, ItTurnsTowardsItsPointAtTheRotateSpeedAndWalks) 
     EXPECT_FALSE(animator->GetBool("Walk"));
 }
 
+// Its obstacle sensor holds it while the counter runs down, then lets it walk on.
+TEST_F(NpcQuietControllersTest, ItsObstacleSensorHoldsItWhileTheCounterRuns) {
+    auto* sensor = walker->gameObject()->AddComponent<Game::Enemy::DummyNPCSensor>();
+    walker->ObstacleSensor = sensor;
+    npc->ChangeController(BaseNPC::NPCControllerType::Pedestrian);
+    sensor->counter = 0.5f;
+    walker->SetMovePoint({0, 0, -20});
+    Frame(0.1);
+    EXPECT_FALSE(walker->IsMoving()) << "held";
+    EXPECT_FALSE(animator->GetBool("Walk"));
+    RunFor(0.5);
+    EXPECT_LE(sensor->counter, 0.0f);
+    EXPECT_TRUE(walker->IsMoving()) << "the counter ran out";
+    EXPECT_TRUE(animator->GetBool("Walk"));
+}
+
 TEST_F(NpcQuietControllersTest, APedestrianTakesTheNearestLaneAndMovesOnAtItsEnd) {
     auto side = Sidewalk(4);
     npc->transform()->SetPosition({11, 0, 1});
