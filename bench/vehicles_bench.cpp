@@ -11,7 +11,7 @@
 
 #include "game/city/npc/EntityManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/PointSoundManager.h"

@@ -15,7 +15,7 @@
 #include "game/combat/samples/EnemyManager.h"
 #include "game/combat/samples/EnemyScript2.h"
 #include "game/combat/samples/ParticleSystemScript.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanBodyBones.h"

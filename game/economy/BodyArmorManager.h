@@ -2,7 +2,7 @@
 // The hero's armour bar, refilled from the owned body-armour items. Only the armour stat, its change and the
 // refill from the stock exist so far; the stored value, the HUD slider and the health-kit use come with the
 // items subsystem.
-#include "game/hero/CharacterStat.h"
+#include "game/hero/damage/CharacterStat.h"
 
 #include "engine/core/Behaviour.h"
 

@@ -5,7 +5,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/SurvivalRouletteController.h"
 #include "game/economy/WaveRouletteController.h"
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/WeaponNameList.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/SystemSettingsList.h"
 #include "game/hero/StatsList.h"

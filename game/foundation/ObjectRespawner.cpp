@@ -8,7 +8,7 @@
 #include "game/economy/PickUp.h"
 #include "game/economy/PickUpManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 #include "game/foundation/SyncStoredData.h"
 
 #include "game/economy/PlayerStoreProfile.h"
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/WeaponNameList.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PlayerInfoManager.h"

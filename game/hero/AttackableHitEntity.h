@@ -1,7 +1,7 @@
 #pragma once
 // Makes a hit entity a receiver of the timed attack system: an attack lands on it as a melee hit.
 #include "game/combat/attacks/Attack.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

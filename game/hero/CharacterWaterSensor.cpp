@@ -1,6 +1,6 @@
 #include "game/hero/CharacterWaterSensor.h"
 
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"

@@ -6,7 +6,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 // bill, resurrection at the hospital, the police station or the nearest port, the typed death message, the
 // fade back and, 2 s later, the cause of death for the quest hub). Game modes may install their own
 // sequence. It also picks the special ragdoll of a final death by a given damage type.
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 #include "game/interface/MenuPanelManager.h"
 
 #include "engine/animation/Animator.h"

@@ -4,8 +4,8 @@
 // rest it plays a get-up clip on the ragdoll's own animator, blending from the exact ragdoll pose (a short
 // alignment of the root under the hips, then a pose blend), and after the clip hands everything back to the
 // living body. It also frees a hero stuck as a ragdoll and lets an NPC's ragdoll drown.
-#include "game/city/npc/Faction.h"
-#include "game/combat/Defence.h"
+#include "game/hero/damage/Faction.h"
+#include "game/hero/damage/Defence.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanBodyBones.h"

@@ -2,7 +2,7 @@
 // A stat shown as a slider, with a blink overlay that flashes on every change. A blink asked for while the bar
 // is hidden plays once when it is shown again, at the end of that frame: the bar is enabled before its children,
 // and the overlay's animator only listens once it is live again.
-#include "game/hero/CharacterStatDisplay.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A stat shown as a whole number.
-#include "game/hero/CharacterStatDisplay.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"

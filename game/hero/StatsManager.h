@@ -1,7 +1,7 @@
 #pragma once
 // The hero's upgradable stats: one row of six values per stat (the value after 0 … 5 bought steps), the steps
 // bought (stored in the profile under the stat's name) and his stamina.
-#include "game/hero/CharacterStat.h"
+#include "game/hero/damage/CharacterStat.h"
 #include "game/hero/StatsList.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // achievement), records completed quests in the profile and offers their follow-ups. It also keeps the marked
 // quest that the arrows point at, and the timed-quest rule: while a timed quest runs, no other quest starts,
 // receives events or is resolved.
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

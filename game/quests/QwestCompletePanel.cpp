@@ -1,6 +1,6 @@
 #include "game/quests/QwestCompletePanel.h"
 
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/PoolManager.h"

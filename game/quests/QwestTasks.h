@@ -4,8 +4,8 @@
 // somewhere take a pooled marker and make it their target; kinds that ask him to find things mark the nearest
 // matching objects on screen.
 #include "game/combat/combos/ComboManager.h"
-#include "game/city/npc/Faction.h"
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/Faction.h"
+#include "game/hero/damage/WeaponNameList.h"
 #include "game/missions/ArenaTutorial.h"
 #include "game/quests/BaseTask.h"
 #include "game/vehicles/VehicleList.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The reward of quests, races and achievements: money or gems with the VIP bonus, experience, one item of the
 // item table, and changes of the player's standing with factions.
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "game/combat/powers/Transformer.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"

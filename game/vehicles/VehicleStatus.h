@@ -6,7 +6,7 @@
 // vehicle's colliders for the camera to ignore while the hero drives.
 //
 // VehicleStatusRcc is its twin for the cars of the car-physics package.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"

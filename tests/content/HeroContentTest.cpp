@@ -5,8 +5,8 @@
 #include "content/templates/interface/HudCanvas.h"
 
 #include "game/combat/effects/BaseHitEffect.h"
-#include "game/hero/CharacterStat.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/CharacterStat.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/StatBar.h"
 #include "game/hero/StatIconList.h"
 

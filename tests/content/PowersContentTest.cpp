@@ -11,7 +11,7 @@
 #include "game/combat/powers/SuperPowersCountManager.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"

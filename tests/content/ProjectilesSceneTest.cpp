@@ -25,7 +25,7 @@
 #include "game/combat/weapons/LaserTracer.h"
 #include "game/combat/weapons/RangeWeaponProjectile.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/vehicles/DrivableCar.h"

@@ -6,7 +6,7 @@
 #include "game/city/ai/NPCBehaviour.h"
 #include "game/city/ai/NPCSpawner.h"
 #include "game/hero/AttackableHitEntity.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

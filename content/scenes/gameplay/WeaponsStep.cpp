@@ -18,7 +18,7 @@
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/economy/GameItemAmmo.h"
 #include "game/economy/GameItemWeapon.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/UIGameController.h"
 
 #include "engine/core/GameObject.h"

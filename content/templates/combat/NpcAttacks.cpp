@@ -8,7 +8,7 @@
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
 #include "game/combat/attacks/AttackData.h"
 #include "game/combat/attacks/AttackModifier.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -6,7 +6,7 @@
 // car's data sheet carries.
 #include "content/figures/FigureLook.h"
 
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 
 namespace Engine {
 class GameObject;

@@ -12,7 +12,7 @@
 //           or head.
 // The fists are no template: they are a character's own hands and feet (AddFists).
 #include "game/combat/weapons/WeaponEnums.h"
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/WeaponNameList.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A hit entity that leaves a pooled explosion where it dies, and goes back to its pool at once.
 #include "game/foundation/IInitable.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

@@ -2,7 +2,7 @@
 
 #include "game/city/ai/NPCMovable.h"
 #include "game/combat/attacks/AnimatedAttackBehaviour.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Time.h"
 

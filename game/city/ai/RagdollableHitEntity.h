@@ -4,7 +4,7 @@
 // brings the body back when it gets up; a dead one's ragdoll is marked for explosions and goes back to its pool
 // after a while.
 #include "game/foundation/IInitable.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"

@@ -4,7 +4,7 @@
 // its pickups and goes back to its pool.
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

@@ -2,7 +2,7 @@
 // The hit entity of one body part of an NPC: every hit is handed on to the entity that really owns the body
 // (as a rule the NPC's status), melee hits as they are and other hits times DamageCounter. Only the hand-on
 // exists so far; completed with the city subsystem.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Ref.h"
 

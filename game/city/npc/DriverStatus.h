@@ -2,7 +2,7 @@
 // The hit entity placed in a vehicle for its driver, the hero's or an NPC's. For an NPC driver it takes its
 // health, defence and faction from the status on the driver's NPC template; when it dies the NPC driver dies in
 // his seat and the hit target goes back to its pool.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 

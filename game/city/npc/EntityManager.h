@@ -3,7 +3,7 @@
 // created on first use. On top of it: the alarm that wakes the NPCs near an attack, the bookkeeping of a death,
 // nearest-entity and area queries, and the area clean-ups of the hero's death and of a massacre. The sets hold
 // handles: an entry whose object is gone is skipped by every query.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

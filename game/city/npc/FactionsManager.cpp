@@ -3,7 +3,7 @@
 #include "game/ads/GameUtils.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/MusicManager.h"
 

@@ -3,7 +3,7 @@
 // the police standing (and that of the police's friends) by one; the two sliders show the standing and the
 // stars; the chase music starts below -2 and the police calm down 45 s after the last crime. Only quest rewards
 // store the standings, and never those of the police and the civilians.
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 #include "game/foundation/SlowUpdateProc.h"
 
 #include "engine/core/Behaviour.h"

@@ -3,7 +3,7 @@
 // times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest. The
 // knock damage of contacts comes with the city subsystem.
 #include "game/city/npc/RagdollStatus.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -4,9 +4,9 @@
 // head shots five times), passes it on to the living body, and watches the bones: once none of them moves
 // faster than 0.3 at a look (the first a second after the set-up, then every second) it lets the wake-up
 // component stand the body up.
-#include "game/city/npc/Faction.h"
-#include "game/combat/Defence.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/Faction.h"
+#include "game/hero/damage/Defence.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

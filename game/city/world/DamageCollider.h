@@ -1,7 +1,7 @@
 #pragma once
 // A solid volume that hurts whatever body keeps touching it: one amount per contact step for the hero,
 // another for everyone else. It is a hit entity itself, so its hits name it as the attacker.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 class DamageCollider : public HitEntity {
     ENGINE_COMPONENT(DamageCollider)

@@ -1,6 +1,6 @@
 #include "game/city/world/RoadsideCarZ.h"
 
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 

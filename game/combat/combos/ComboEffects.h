@@ -2,7 +2,7 @@
 // The combo effects a SpecialWeaponComboController starts: buffs that raise weapon damage, defence or speed or
 // grant ragdoll immunity while they run (each stack adds to the values remembered when it started, a stop puts
 // them back), a buff with only a duration and a visual, and two instant rewards.
-#include "game/combat/Defence.h"
+#include "game/hero/damage/Defence.h"
 #include "game/combat/combos/ComboManager.h"
 
 #include "engine/core/Ref.h"

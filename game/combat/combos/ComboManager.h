@@ -3,8 +3,8 @@
 // combo (consecutive kills with one weapon or ability), published on every kill through two callbacks. The
 // combo controllers and the combo quest task listen and drive the meter; the manager itself only hides it.
 #include "game/combat/combos/BaseBuff.h"
-#include "game/economy/WeaponNameList.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/WeaponNameList.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

@@ -4,7 +4,7 @@
 // sphere between two bounds; DamageOverTimeArea hurts the hit entities inside once per TicPeriod. An area
 // with an EffectDuration below 0.001 is active exactly while its object is enabled.
 #include "game/combat/effects/BaseFX.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"

@@ -3,7 +3,7 @@
 #include "game/combat/effects/EffectArea.h"
 #include "game/combat/effects/Explosion.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"

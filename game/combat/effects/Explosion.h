@@ -6,7 +6,7 @@
 //
 // SP_VomExplosion is a blast that stays where it is: no sound, no visual, no pool return.
 #include "game/combat/effects/Effect.h"
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 #include "game/hero/ForceMultipliers.h"
 
 #include "engine/core/GameObject.h"

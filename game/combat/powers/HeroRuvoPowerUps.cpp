@@ -5,7 +5,7 @@
 #include "game/combat/powers/RuvoPowerUpPar.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,7 @@
 
 #include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 // never the hero himself; with nothing in its way it points 100 m along the camera. While it runs explosions
 // do not knock him down.
 #include "game/combat/powers/RuvoPowerUpPar.h"
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

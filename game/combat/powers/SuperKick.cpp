@@ -10,7 +10,7 @@
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/ThrowController.h"
 #include "game/combat/weapons/WeaponController.h"
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/WeaponNameList.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"

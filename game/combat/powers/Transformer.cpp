@@ -10,7 +10,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/DontGoThroughThings.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"

@@ -5,7 +5,7 @@
 #include "game/combat/samples/EnemyManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Whether weapons spare a side: the faction table decides; a scene without one spares nobody.
-#include "game/city/npc/Faction.h"
+#include "game/hero/damage/Faction.h"
 
 namespace Game::Weapons {
 

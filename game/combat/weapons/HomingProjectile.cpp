@@ -2,7 +2,7 @@
 
 #include "game/city/npc/BodyPartDamageReciever.h"
 #include "game/combat/effects/Explosion.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 #include "game/combat/weapons/CombatRelations.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/foundation/GamePlayManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Log.h"
 

@@ -3,7 +3,7 @@
 // waypoint and then to a target or a point. On their first contact they hit the entity they touched, set off
 // a pooled explosion where they are and go back to their pool. The pool's take and return do not start or
 // stop them: the shooter's Init starts a flight and the projectile's own DeInit ends it.
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

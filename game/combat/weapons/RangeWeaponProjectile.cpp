@@ -5,7 +5,7 @@
 #include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -7,7 +7,7 @@
 #include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"

@@ -7,7 +7,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/KessaErrors.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/vehicles/VehicleStatus.h"

@@ -4,7 +4,7 @@
 // through the crosshair to find the aim point, then from the muzzle to that point. A hit on a vehicle goes on
 // a short way behind it, so shots reach the people inside. Every cast overwrites the one shared CastResult;
 // callers read it before the next cast.
-#include "game/economy/WeaponNameList.h"
+#include "game/hero/damage/WeaponNameList.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

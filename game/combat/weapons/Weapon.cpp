@@ -2,7 +2,7 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/city/npc/BodyPartDamageReciever.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/PointSoundManager.h"
 
 #include "engine/core/Time.h"

@@ -4,9 +4,9 @@
 // ahead, in a direction, or at a victim. Whoever makes a weapon current connects its two events (one
 // receiver each) and clears them when it puts the weapon away.
 #include "game/combat/weapons/WeaponEnums.h"
-#include "game/economy/WeaponNameList.h"
-#include "game/hero/DamageType.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/WeaponNameList.h"
+#include "game/hero/damage/DamageType.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -12,7 +12,7 @@
 #include "game/economy/PlayerStoreProfile.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/hero/StatsManager.h"

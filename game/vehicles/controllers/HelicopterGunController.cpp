@@ -2,7 +2,7 @@
 
 #include "game/camera/Controls.h"
 #include "game/combat/weapons/RangedWeapon.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/vehicles/DrivableHelicopter.h"
 #include "game/vehicles/HelicopterControlPanel.h"
 #include "game/vehicles/VehicleStatus.h"

@@ -4,7 +4,7 @@
 #include "game/camera/MechControlPanel.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/vehicles/DrivableMech.h"
 #include "game/vehicles/VehicleStatus.h"

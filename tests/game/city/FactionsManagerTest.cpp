@@ -3,7 +3,7 @@
 #include "game/city/npc/FactionsManager.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/MusicManager.h"
 
 #include "engine/core/Error.h"

@@ -7,7 +7,7 @@
 #include "game/city/npc/SmartHumanoidController.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/SectorManager.h"
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 
 #include "tests/support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "game/city/world/RoadsideCarZ.h"
 #include "game/city/world/SectorItemManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 // Defence: the multiplier of a damage type, read from the last entry of that type and written to the first,
 // always within the limits.
-#include "game/combat/Defence.h"
+#include "game/hero/damage/Defence.h"
 
 #include <gtest/gtest.h>
 

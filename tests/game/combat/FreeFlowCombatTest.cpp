@@ -7,7 +7,7 @@
 #include "game/combat/samples/EnemyDetection.h"
 #include "game/combat/samples/EnemyManager.h"
 #include "game/combat/samples/EnemyScript2.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "tests/game/hero/PlayerWorld.h"
 #include "tests/support/TestWorld.h"

@@ -3,7 +3,7 @@
 #include "game/combat/effects/BaseHitEffect.h"
 #include "game/combat/effects/BloodSFX.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/QualityManager.h"
 #include "tests/support/TestWorld.h"
 

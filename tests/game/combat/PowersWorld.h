@@ -4,7 +4,7 @@
 // hero's layer and the dummies', and dummies that log every hit.
 #include "game/combat/effects/Explosion.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"

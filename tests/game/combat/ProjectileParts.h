@@ -5,7 +5,7 @@
 #include "game/combat/effects/Explosion.h"
 #include "game/combat/weapons/BallisticProjectile.h"
 #include "game/combat/weapons/HomingProjectile.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

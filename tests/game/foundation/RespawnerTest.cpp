@@ -10,7 +10,7 @@
 #include "game/economy/CollectionPickUpsManager.h"
 #include "game/economy/CollectionPickup.h"
 #include "game/economy/PickUpManager.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

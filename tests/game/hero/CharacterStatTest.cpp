@@ -1,6 +1,6 @@
 // CharacterStat: the clamped changes and what the display hears of them, the unclamped set-up, and the
 // regeneration step with its cached amount and display refresh countdown.
-#include "game/hero/CharacterStat.h"
+#include "game/hero/damage/CharacterStat.h"
 
 #include "tests/game/hero/StatTestDisplay.h"
 #include "tests/support/TestWorld.h"

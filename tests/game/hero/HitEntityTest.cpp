@@ -1,6 +1,6 @@
 // HitEntity: the damage road in its order (defence cut, record, twice the damage off health, the hero's armour
 // and health kits, the events, death), the death road, revival, and hits that carry broken numbers.
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "game/city/npc/EntityManager.h"
 #include "game/economy/PlayerEquipmentItemDisplay.h"

@@ -1,6 +1,6 @@
 // The stat displays: the bar's slider, fill colour and blink (held back while hidden), the number label, their
 // failures when a widget is missing, the timed redraw, and the icon list the shop reads.
-#include "game/hero/CharacterStat.h"
+#include "game/hero/damage/CharacterStat.h"
 #include "game/hero/StatBar.h"
 #include "game/hero/StatIconList.h"
 #include "game/hero/StatText.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A display that records what its stat tells it.
-#include "game/hero/CharacterStatDisplay.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/missions/ArenaTutorial.h"
 #include "game/hero/CharacterSource.h"
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/quests/QwestTasks.h"

@@ -1,4 +1,4 @@
-#include "game/hero/CharacterStatDisplay.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 
 #include "engine/core/Messages.h"
 

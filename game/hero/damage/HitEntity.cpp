@@ -1,4 +1,4 @@
-#include "game/hero/HitEntity.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "game/city/npc/EntityManager.h"
 #include "game/combat/effects/BaseHitEffect.h"

@@ -1,6 +1,6 @@
-#include "game/hero/CharacterStat.h"
+#include "game/hero/damage/CharacterStat.h"
 
-#include "game/hero/CharacterStatDisplay.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 // Per-damage-type defence multipliers of a hit entity, kept within [MinLimit, MaxLimit]. Reads take the last
 // entry of a type and writes change the first, so a type listed twice in the editor keeps both rules. Buffs
 // build stronger defences with the sum and product; the operators never change their operands.
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/DamageType.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/combat/Defence.h"
+#include "game/hero/damage/Defence.h"
 
 namespace Game::Character::CharacterController {
 

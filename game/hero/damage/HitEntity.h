@@ -1,11 +1,11 @@
 #pragma once
 // Base of everything in the city that has health and can be hit: the hero, humans, NPCs, ragdolls and their
 // body parts, drivers, vehicles, hazards and props. Every kind of damage ends in the one virtual OnHit.
-#include "game/city/npc/Faction.h"
-#include "game/combat/Defence.h"
-#include "game/economy/WeaponNameList.h"
-#include "game/hero/CharacterStat.h"
-#include "game/hero/DamageType.h"
+#include "game/hero/damage/Faction.h"
+#include "game/hero/damage/Defence.h"
+#include "game/hero/damage/WeaponNameList.h"
+#include "game/hero/damage/CharacterStat.h"
+#include "game/hero/damage/DamageType.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
