@@ -239,7 +239,14 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
+protected:
+    // His body armour takes the whole hit while it has any left; an owned health kit saves him from a melee or
+    // bullet death (both only while he is the hub's hero).
+    bool HitTakenElsewhere(DamageType damageType, float damage) override;
+    bool SavedFromDeath(DamageType damageType) override;
+
 private:
+    bool IsTheHero() const;
     void OnDieAction();
     // The door walk, or the camera-relative move.
     void MoveToCarFunction(const Engine::Vector2& moveInput);

@@ -3,6 +3,8 @@
 // enough, an explosion or a kick pushes it, or the rope drags it: then it becomes a physics body (its speed
 // capped for the first seconds) and stays one until its object is deactivated, which puts it back at rest
 // where it started.
+#include "game/foundation/IStashable.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -13,9 +15,12 @@ class Animation;
 class RigidBody;
 }  // namespace Engine
 
-class PseudoDynamicObject : public Engine::Behaviour {
+class PseudoDynamicObject : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(PseudoDynamicObject)
 public:
+    // The stash hides the props under the city root with their sector.
+    bool UnderTheCityRoot() const override { return true; }
+
     // Seconds during which the speed cap applies after the prop becomes dynamic.
     static constexpr float RigidbodyClampSpeedPeriod = 5.0f;
 

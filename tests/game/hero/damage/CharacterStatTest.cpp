@@ -2,7 +2,7 @@
 // regeneration step with its cached amount and display refresh countdown.
 #include "game/hero/damage/CharacterStat.h"
 
-#include "tests/game/hero/StatTestDisplay.h"
+#include "tests/game/hero/damage/StatTestDisplay.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Orders components by their squared distance from playerPosition, nearest first. Completed with the missions
-// subsystem.
+// Orders components by their squared distance from playerPosition, nearest first (the searches that mark the
+// nearest pooled objects, and the missions' nearest points).
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
