@@ -3,7 +3,6 @@
 #include "game/camera/CameraManager.h"
 #include "game/city/npc/BaseNPC.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
-#include "game/city/world/ObjectBreaker.h"
 #include "game/city/world/PseudoDynamicObject.h"
 #include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/weapons/TargetManager.h"
@@ -54,8 +53,6 @@ namespace {
 using Engine::Vector3;
 using Enums::AnimState;
 using Enums::RopeShootState;
-
-constexpr int kBreakableLayer = 31;
 
 struct RopeHashes {
     int shootRopeFly = Engine::Animator::StringToHash("ShootRopeFly");
@@ -200,9 +197,7 @@ void AnimationController::ShootRope() {
             return;
         }
         if (LayerInLayerMask(layer, dragLayerMask) && animState != AnimState::WallClimb && !gliding) {
-            if (layer == kBreakableLayer) {
-                if (ObjectBreaker* breaker = ObjectBreaker::instance()) breaker->breakNow(collider->gameObject());
-            }
+            ::Player::BreakIfBreakable(collider->gameObject());
             PlayRopeShot(transform()->position());
             movingTargetOffset = hit.point() - collider->transform()->position();
             if (visual) visual->ShootMovingTarget(collider->transform(), movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);

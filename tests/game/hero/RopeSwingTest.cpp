@@ -1,10 +1,11 @@
 // The rope through the player loop: the shot's reach, what a shot hits and passes over, the flight to a
-// climbable anchor and the arrival on the wall with its one cheer, a drag's pull, the strict cool-down,
-// stamina paid once and the rope buttons.
+// climbable anchor and the arrival on the wall with its one cheer, a drag's pull, breakable props found by
+// their layer's name, the strict cool-down, stamina paid once and the rope buttons.
 #include "tests/game/hero/PlayerWorld.h"
 #include "tests/game/hero/StaticBox.h"
 
 #include "engine/core/LayerMask.h"
+#include "game/city/world/ObjectBreaker.h"
 #include "game/combat/weapons/RangedWeapon.h"
 
 #include "engine/animation/Animator.h"
@@ -64,6 +65,14 @@ protected:
         Step(2);
         CPIM::SetButtonUp("ShootRope");
         Step();
+    }
+    // A weightless 2 m cube 25 m along the centre of the view, with a body.
+    Engine::RigidBody* BodyAhead(const char* name, int layer) {
+        Engine::GameObject* box = Box(name, AimedAt(25.0f), {2, 2, 2}, layer);
+        auto* body = box->AddComponent<Engine::RigidBody>();
+        body->SetMass(50.0f);
+        body->SetUseGravity(false);
+        return body;
     }
 };
 
@@ -291,4 +300,31 @@ TEST_F(RopeSwingTest, ADragPullsAPropTowardsHimAndUp) {
     const Vector3 v = body->velocity();
     EXPECT_LT(v.z, -10.0f) << "towards the hero";
     EXPECT_GT(v.y, 2.0f) << "and up";
+}
+
+TEST_F(RopeSwingTest, AShotBreaksLooseAPropOnTheLayerTheProjectNamesForBreakables) {
+    constexpr int kNamed = 30;
+    constexpr int kUnnamed = 31;
+    Engine::LayerMask::SetLayerName(kNamed, "BigBreakables");
+    auto* breaker = CreateObject("Breaker")->AddComponent<ObjectBreaker>();
+    AnimationController* c = Controller();
+    c->dragLayerMask = (1 << kNamed) | (1 << kUnnamed);
+    struct Case {
+        const char* what;
+        int layer;
+        bool breaks;
+    } cases[] = {{"the named layer", kNamed, true}, {"layer 31, named nothing", kUnnamed, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::RigidBody* body = BodyAhead("Stall", k.layer);
+        body->SetIsKinematic(true);
+        Shoot();
+        EXPECT_EQ(c->ropeState, RopeShootState::DragStarting) << "a drag either way";
+        EXPECT_EQ(breaker->IsBroken(body->gameObject()), k.breaks);
+        RunFor(1.0);
+        Engine::DestroyImmediate(body->gameObject());
+        c->cooldownStartTime = -1000.0f;
+        Step(5);
+    }
+    Engine::LayerMask::SetLayerName(kNamed, "");
 }
