@@ -75,8 +75,10 @@ public:
     static constexpr float DistanceForDoor = 0.5f;
     // The layer "SmallDynamic"; looked up by the first hero that runs.
     static inline int smallDynamicLayerNumber = -1;
-    // Breakable props.
-    static constexpr int BreakableLayer = 31;
+    // The layer of breakable props.
+    static constexpr const char* BreakableLayerName = "BigBreakables";
+    // A prop on that layer that he runs or ropes into breaks loose.
+    static void BreakIfBreakable(Engine::GameObject* object);
 
     bool DebugLog = false;
     // His upgradable stats and his stamina.
