@@ -386,7 +386,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> in, int size) {
     std::size_t n = size < 0 ? in.size() : std::min(in.size(), static_cast<std::size_t>(size));
     n = std::min(n, static_cast<std::size_t>(std::max(main_.maxParticles, 0)));
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
-    // Particles with no life left are gone at once, as Unity drops them.
+    // Particles with no life left are dropped at once: a set list never brings back a dead particle.
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.remainingLifetime <= 0; }),
                      particles_.end());
     SetCount(particles_.size());
@@ -447,7 +447,7 @@ void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const Rend
         right = Vector3::Cross(Vector3::up, view.forward).normalized();
         if (right.sqrMagnitude() < 1e-6f) right = Vector3::right;
     }
-    // The system's own scale scales its particles (Unity's local scaling mode); effects grow areas this way.
+    // The system's own scale (its mean over the axes) scales its particles; effects grow areas this way.
     const Vector3 s = transform()->lossyScale();
     const float scale = (std::abs(s.x) + std::abs(s.y) + std::abs(s.z)) / 3.0f;
     const std::uint32_t firstVertex = out.BeginDynamic();

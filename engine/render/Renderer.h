@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything drawn in the world. A renderer has shared materials (assets, shared with every renderer
 // that names them) and hands out per-renderer instances through material(), which copies the shared material
-// the first time, as Unity does. bounds() is the world-space box that cameras cull with.
+// the first time and hands out that copy after. bounds() is the world-space box that cameras cull with.
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"

@@ -47,7 +47,7 @@ void SpriteRenderer::CollectDraws(RenderInternal::DrawCollector& out, const Rend
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
     RenderInternal::AppendQuad(quad, out.vertices(), out.indices());
-    // The sprite's texture replaces the material's main texture, as Unity's sprite renderer does.
+    // The sprite's texture replaces the material's main texture, so one material serves every sprite.
     if (auto* item = out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0),
                                     Vector3::Distance(view.position, bounds().center()), sortingOrder()))
         item->mainTexture = sprite_->texture().get();

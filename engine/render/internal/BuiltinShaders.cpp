@@ -56,8 +56,8 @@ vec3 ShadeVertex(vec3 worldPos, vec3 n) {
     return c;
 }
 
-// 1 = no fog, 0 = all fog; distance is the view depth, as Unity's forward path. The scene's fog mode is
-// compiled in (FOG_MODE, with FOG defined only while the scene has fog).
+// 1 = no fog, 0 = all fog; distance is the view depth, so fog is even across planes facing the camera. The
+// scene's fog mode is compiled in (FOG_MODE, with FOG defined only while the scene has fog).
 float FogFactor(vec3 worldPos) {
 #ifndef FOG
     return 1.0;

@@ -61,7 +61,7 @@ GlBackend::GlBackend() {
         Log::Error("Sky pass failed to compile: {}", error);
         skyProgram_.reset();
     }
-    // Unity's front faces wind clockwise on screen.
+    // Front faces wind clockwise on screen, as every mesh is built.
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
