@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/input/InputSimulation.h"
 
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include <string>
 

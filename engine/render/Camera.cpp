@@ -7,7 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>

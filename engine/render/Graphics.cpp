@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/RenderTexture.h"
-#include "engine/render/internal/GlBackend.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/GlBackend.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 

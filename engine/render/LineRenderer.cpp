@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/StripMaterials.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/HashMix.h"
+#include "engine/render/detail/HashMix.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/MeshDraws.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/MeshDraws.h"
 
 namespace Engine {
 namespace RenderInternal {

@@ -8,9 +8,9 @@
 #include "engine/render/GeneratedTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>

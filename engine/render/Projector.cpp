@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <array>
 #include <cmath>

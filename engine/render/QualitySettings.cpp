@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <algorithm>
 

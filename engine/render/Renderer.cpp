@@ -5,7 +5,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <cmath>
 

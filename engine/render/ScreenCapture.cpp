@@ -1,6 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 

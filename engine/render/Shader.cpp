@@ -1,8 +1,8 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/BuiltinShaders.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/BuiltinShaders.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <map>
 #include <mutex>

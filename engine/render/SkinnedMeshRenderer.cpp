@@ -1,8 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/MeshDraws.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/MeshDraws.h"
 
 namespace Engine {
 

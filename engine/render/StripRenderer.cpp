@@ -1,6 +1,6 @@
 #include "engine/render/StripRenderer.h"
 
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/StripMaterials.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/RenderSystem.h"
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/RenderSystem.h"
+#include "engine/render/detail/StripMaterials.h"
 
 #include <algorithm>
 

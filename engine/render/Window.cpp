@@ -2,9 +2,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/internal/Gl.h"
-#include "engine/render/internal/GlDevice.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/GlDevice.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
-#include "engine/input/internal/InputSystem.h"
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/input/detail/InputSystem.h"
+#include "engine/render/detail/RenderHooks.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>

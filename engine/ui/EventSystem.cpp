@@ -7,7 +7,7 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 

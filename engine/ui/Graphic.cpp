@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 namespace Engine::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/FontSizes.h"
+#include "engine/ui/detail/FontSizes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,9 +13,9 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/GlBackend.h"
-#include "engine/render/internal/RenderHooks.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/GlBackend.h"
+#include "engine/render/detail/RenderHooks.h"
+#include "engine/render/detail/RenderSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <SDL.h>

@@ -12,7 +12,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

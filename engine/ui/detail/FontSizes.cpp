@@ -1,4 +1,4 @@
-#include "engine/ui/internal/FontSizes.h"
+#include "engine/ui/detail/FontSizes.h"
 
 #include "engine/render/Font.h"
 

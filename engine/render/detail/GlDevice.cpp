@@ -1,7 +1,7 @@
-#include "engine/render/internal/GlDevice.h"
+#include "engine/render/detail/GlDevice.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/Gl.h"
+#include "engine/render/detail/Gl.h"
 
 #include <SDL.h>
 

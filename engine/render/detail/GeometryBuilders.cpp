@@ -1,4 +1,4 @@
-#include "engine/render/internal/GeometryBuilders.h"
+#include "engine/render/detail/GeometryBuilders.h"
 
 #include "engine/render/Font.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/internal/GlBackend.h"
+#include "engine/render/detail/GlBackend.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"

@@ -1,4 +1,4 @@
-#include "engine/render/internal/ScreenBatchImpl.h"
+#include "engine/render/detail/ScreenBatchImpl.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"

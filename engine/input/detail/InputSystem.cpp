@@ -1,4 +1,4 @@
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/DesktopKeyMap.h"
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/render/detail/RenderHooks.h"
 
 #include <SDL.h>
 

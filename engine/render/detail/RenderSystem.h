@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/internal/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/render/internal/BuiltinShaders.h"
+#include "engine/render/detail/BuiltinShaders.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "engine/services/internal/RemoteConfigFile.h"
+#include "engine/services/detail/RemoteConfigFile.h"
 
-#include "engine/services/internal/SettingsJson.h"
+#include "engine/services/detail/SettingsJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "engine/render/internal/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace Engine::RenderInternal {
 namespace {

@@ -3,7 +3,7 @@
 // same texture, material, clip rectangle and masks are gathered and drawn as one call at the next change (or
 // Flush), in the order they came.
 #include "engine/render/ScreenBatch.h"
-#include "engine/render/internal/GlBackend.h"
+#include "engine/render/detail/GlBackend.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/internal/GlBackend.h"
+#include "engine/render/detail/GlBackend.h"
 
 #include <array>
 #include <cstdint>

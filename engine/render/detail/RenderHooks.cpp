@@ -1,8 +1,8 @@
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/render/detail/RenderHooks.h"
 
-#include "engine/render/internal/GlBackend.h"
-#include "engine/render/internal/GlDevice.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/GlBackend.h"
+#include "engine/render/detail/GlDevice.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine::RenderHooks {
 

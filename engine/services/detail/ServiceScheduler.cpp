@@ -1,4 +1,4 @@
-#include "engine/services/internal/ServiceScheduler.h"
+#include "engine/services/detail/ServiceScheduler.h"
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Runtime.h"

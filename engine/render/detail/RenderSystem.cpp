@@ -1,4 +1,4 @@
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -21,11 +21,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/render/internal/DeviceAccess.h"
-#include "engine/render/internal/GlBackend.h"
-#include "engine/render/internal/GlDevice.h"
-#include "engine/render/internal/HashMix.h"
-#include "engine/render/internal/ScreenBatchImpl.h"
+#include "engine/render/detail/DeviceAccess.h"
+#include "engine/render/detail/GlBackend.h"
+#include "engine/render/detail/GlDevice.h"
+#include "engine/render/detail/HashMix.h"
+#include "engine/render/detail/ScreenBatchImpl.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once.
-#include "engine/render/internal/Gl.h"
+#include "engine/render/detail/Gl.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 #include "engine/ui/ComponentCast.h"
 
 #include "engine/core/GameObject.h"
@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/render/detail/RenderHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

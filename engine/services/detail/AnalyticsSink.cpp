@@ -1,8 +1,8 @@
-#include "engine/services/internal/AnalyticsSink.h"
+#include "engine/services/detail/AnalyticsSink.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <cerrno>
 #include <chrono>

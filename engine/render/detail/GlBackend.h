@@ -5,9 +5,9 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/internal/BuiltinShaders.h"
-#include "engine/render/internal/Gl.h"
-#include "engine/render/internal/GlProgram.h"
+#include "engine/render/detail/BuiltinShaders.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/GlProgram.h"
 
 #include <cstdint>
 #include <memory>

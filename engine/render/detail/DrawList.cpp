@@ -1,4 +1,4 @@
-#include "engine/render/internal/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 
 #include "engine/render/Material.h"
 

@@ -1,4 +1,4 @@
-#include "engine/services/internal/SettingsJson.h"
+#include "engine/services/detail/SettingsJson.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the mesh renderers: their draws and the stamp that tells when their box must be recomputed.
-#include "engine/render/internal/DrawList.h"
+#include "engine/render/detail/DrawList.h"
 
 #include <cstdint>
 #include <memory>
