@@ -119,7 +119,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
         PlayerLoop::Frame(1.0 / 60.0);
     }
     state.counters["graphics"] = static_cast<double>(hud.elements);
-    if (auto* ui = UIInternal::UISystem::Find()) {
+    if (auto* ui = Detail::UISystem::Find()) {
         state.counters["drawn"] = ui->drawnGraphicCount();
         state.counters["batches"] = static_cast<double>(ui->drawList().batches.size());
     }

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-using InputInternal::InputSystem;
+using Detail::InputSystem;
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-using InputInternal::DeviceEvent;
-using InputInternal::InputSystem;
+using Detail::DeviceEvent;
+using Detail::InputSystem;
 
 namespace {
 

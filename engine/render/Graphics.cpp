@@ -7,10 +7,10 @@
 namespace Engine {
 
 void Graphics::Blit(const Texture& source, RenderTexture& destination, const Material* material) {
-    auto* system = RenderInternal::RenderSystem::Find();
+    auto* system = Detail::RenderSystem::Find();
     if (!system || !system->backend()) return;
     auto* backend = system->backend();
-    const RenderInternal::Target target = backend->TextureTarget(destination);
+    const Detail::Target target = backend->TextureTarget(destination);
     backend->Blit(source, target, material);
 }
 

@@ -4,10 +4,10 @@
 
 namespace Engine {
 
-void Light::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddLight(this); }
+void Light::OnEngineEnable() { Detail::RenderSystem::Get().AddLight(this); }
 
 void Light::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveLight(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveLight(this);
 }
 
 }  // namespace Engine

@@ -62,7 +62,7 @@ std::shared_ptr<Material> Material::Default() {
 
 namespace {
 
-using RenderInternal::HashMix;
+using Detail::HashMix;
 
 std::uint64_t Bits(const Vector4& v) {
     std::uint32_t b[4];

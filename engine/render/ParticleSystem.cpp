@@ -97,7 +97,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 void ParticleSystem::SetCount(std::size_t count) {
     const int now = static_cast<int>(count);
     if (now == counted_) return;
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->CountParticles(now - counted_);
+    if (auto* system = Detail::RenderSystem::Find()) system->CountParticles(now - counted_);
     counted_ = now;
     ++stamp_;
 }
@@ -187,8 +187,8 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 
 void ParticleSystem::EmitOne(const EmitParams* params) {
     if (static_cast<int>(particles_.size()) >= std::max(main_.maxParticles, 0)) return;
-    if (auto* system = RenderInternal::RenderSystem::Find(); system && system->particleBudgetLeft() <= 0) return;
-    if (auto* system = RenderInternal::RenderSystem::Find()) {
+    if (auto* system = Detail::RenderSystem::Find(); system && system->particleBudgetLeft() <= 0) return;
+    if (auto* system = Detail::RenderSystem::Find()) {
         // Budget is counted per particle as it is made, so one big burst cannot overshoot it.
         system->CountParticles(1);
         ++counted_;
@@ -424,7 +424,7 @@ Bounds ParticleSystem::localBounds() const {
     return b;
 }
 
-void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void ParticleSystem::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (particles_.empty()) return;
     const bool local = main_.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4& m = localToWorld();
@@ -454,7 +454,7 @@ void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const Rend
     const std::uint32_t firstIndex = out.indexMark();
     for (std::size_t i : order) {
         const Particle& p = particles_[i];
-        RenderInternal::AppendBillboard(world[i], CurrentSize(p) * scale, p.rotation, right, up, Color32(CurrentColor(p)),
+        Detail::AppendBillboard(world[i], CurrentSize(p) * scale, p.rotation, right, up, Color32(CurrentColor(p)),
                                         out.vertices(), out.indices());
     }
     out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0), Vector3::Distance(view.position, bounds().center()),
@@ -463,21 +463,21 @@ void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const Rend
 
 void ParticleSystem::OnEngineEnable() {
     Renderer::OnEngineEnable();
-    RenderInternal::RenderSystem::Get().AddParticleSystem(this);
+    Detail::RenderSystem::Get().AddParticleSystem(this);
     if (main_.playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnEngineDisable() {
     Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
     pendingStopAction_ = false;
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveParticleSystem(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveParticleSystem(this);
     Renderer::OnEngineDisable();
 }
 
 void ParticleSystem::OnEngineDestroy() {
     particles_.clear();
     SetCount(0);
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveParticleSystem(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveParticleSystem(this);
     Renderer::OnEngineDestroy();
 }
 

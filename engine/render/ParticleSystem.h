@@ -207,7 +207,7 @@ public:
     Bounds localBounds() const override;
     bool boundsInWorldSpace() const override { return true; }
     std::uint64_t geometryStamp() const override { return stamp_; }
-    void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) override;
+    void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) override;
 
 protected:
     void OnEngineEnable() override;

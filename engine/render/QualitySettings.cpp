@@ -8,7 +8,7 @@
 
 namespace Engine {
 namespace {
-RenderInternal::RenderSystem& S() { return RenderInternal::RenderSystem::Get(); }
+Detail::RenderSystem& S() { return Detail::RenderSystem::Get(); }
 
 QualityLevel Sanitised(QualityLevel level) {
     level.renderScale = Mathf::Clamp(level.renderScale, 0.25f, 2.0f);

@@ -6,7 +6,7 @@
 
 namespace Engine {
 namespace {
-RenderSettingsState& S() { return RenderInternal::RenderSystem::Get().settings; }
+RenderSettingsState& S() { return Detail::RenderSystem::Get().settings; }
 }  // namespace
 
 bool RenderSettings::fog() { return S().fog; }

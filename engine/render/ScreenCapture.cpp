@@ -6,7 +6,7 @@ namespace Engine {
 
 void ScreenCapture::CaptureScreenshot(const std::string& path, int superSize,
                                       std::function<void(bool ok, const std::string& path)> done) {
-    RenderInternal::RenderSystem::Get().RequestScreenshot(path, superSize, std::move(done));
+    Detail::RenderSystem::Get().RequestScreenshot(path, superSize, std::move(done));
 }
 
 }  // namespace Engine

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-using RenderInternal::RenderSystem;
+using Detail::RenderSystem;
 
 bool Window::Open(const WindowSettings& settings) { return RenderSystem::Get().OpenWindow(settings); }
 

@@ -11,9 +11,9 @@
 namespace Engine::UI {
 
 void AspectRatioFitter::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void AspectRatioFitter::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void AspectRatioFitter::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void AspectRatioFitter::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 void AspectRatioFitter::SetAspectRatio(float r) {

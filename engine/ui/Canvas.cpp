@@ -16,7 +16,7 @@
 
 namespace Engine {
 
-using UIInternal::UISystem;
+using Detail::UISystem;
 
 void Canvas::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
 

@@ -11,9 +11,9 @@
 namespace Engine::UI {
 
 void ContentSizeFitter::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void ContentSizeFitter::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void ContentSizeFitter::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void ContentSizeFitter::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 void ContentSizeFitter::Fit(int axis) {

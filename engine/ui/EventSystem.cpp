@@ -13,7 +13,7 @@
 
 namespace Engine::EventSystems {
 
-using UIInternal::UISystem;
+using Detail::UISystem;
 
 // Event data ------------------------------------------------------------------------------------------------
 

@@ -149,7 +149,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
         return;
     }
     fade_.active = true;
-    UIInternal::UISystem::Get().AddFade(this);
+    Detail::UISystem::Get().AddFade(this);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

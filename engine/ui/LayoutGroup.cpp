@@ -13,9 +13,9 @@
 namespace Engine::UI {
 
 void LayoutGroup::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void LayoutGroup::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void LayoutGroup::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void LayoutGroup::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 RectTransform* LayoutGroup::rectTransform() const {

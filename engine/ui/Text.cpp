@@ -110,7 +110,7 @@ const Font* Text::drawFont() const {
     const Canvas* root = c ? c->rootCanvas() : nullptr;
     const float scale = root ? root->scaleFactor() : 1.0f;
     const int size = bestFit_ ? std::max(fontSize_, bestFitMax_) : fontSize_;
-    return &UIInternal::FontForPixels(*base, static_cast<float>(size) * scale);
+    return &Detail::FontForPixels(*base, static_cast<float>(size) * scale);
 }
 
 bool Text::GeometryOutdated() const { return generatorValid_ && drawFont() != generatorFont_; }

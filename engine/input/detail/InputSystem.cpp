@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::InputInternal {
+namespace Engine::Detail {
 namespace {
 
 // Physical keys (scan codes), so WASD stays under the left hand whatever the keyboard layout.
@@ -436,4 +436,4 @@ void InputSystem::ApplyCursor() {
         SDL_SetWindowGrab(window, lockState == CursorLockMode::None ? SDL_FALSE : SDL_TRUE);
 }
 
-}  // namespace Engine::InputInternal
+}  // namespace Engine::Detail

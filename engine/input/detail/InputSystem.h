@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine::InputInternal {
+namespace Engine::Detail {
 
 struct DeviceEvent {
     enum class Kind {
@@ -124,4 +124,4 @@ private:
 // The desktop key map's frame step (DesktopKeyMap.cpp).
 void RunDesktopKeyMap(InputSystem& system);
 
-}  // namespace Engine::InputInternal
+}  // namespace Engine::Detail

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 // Valid GLSL 3.30 core and, with the first line swapped for "#version 300 es", GLSL ES 3.00.
@@ -456,4 +456,4 @@ void main() {
 }
 )";
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

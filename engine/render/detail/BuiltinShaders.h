@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 // Mesh: the object's geometry; Blit: a full-screen copy; Sky: a full-screen triangle at the far plane whose
 // fragment stage reads the world view ray `v_Ray` (turned by the material's "_Rotation").
@@ -32,4 +32,4 @@ std::string BuildFragmentSource(const ShaderDesc& desc, const std::vector<std::s
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -10,7 +10,7 @@ class RenderTexture;
 class Shader;
 }
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 // Reads a render texture's pixels, bottom row first. False without a device or when the texture was never drawn.
 bool ReadRenderTexture(const RenderTexture& texture, std::vector<Color32>& pixels);
@@ -20,4 +20,4 @@ void GiveBackTemporary(const std::shared_ptr<RenderTexture>& texture);
 // Compiles the shader's plain variant now when a device exists (a failure marks it unsupported).
 void CompileNow(const Shader& shader);
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 void DrawCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Matrix4x4& model,
                             float depth, int sortingOrder, const Renderer* renderer) {
@@ -51,4 +51,4 @@ DrawItem* DrawCollector::EndDynamic(std::uint32_t firstVertex, std::uint32_t fir
     return &items_.back();
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -19,7 +19,7 @@ class Renderer;
 class Texture;
 }  // namespace Engine
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 struct CameraView {
     const Camera* camera = nullptr;
@@ -88,4 +88,4 @@ private:
     std::vector<std::uint32_t> indices_;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 Vertex MakeVertex(const Vector3& p, const Vector3& n, float u, float v, const Color32& c) {
@@ -141,4 +141,4 @@ void BuildText(const Font& font, std::string_view utf8, float unitsPerPixel, flo
     }
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

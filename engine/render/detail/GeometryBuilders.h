@@ -18,7 +18,7 @@ namespace Engine {
 class Font;
 }
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 enum class StripTextureMode { Stretch = 0, Tile = 1, DistributePerSegment = 2, RepeatPerSegment = 3 };
 
@@ -55,4 +55,4 @@ void BuildText(const Font& font, std::string_view utf8, float unitsPerPixel, flo
                TextAlign align, const Matrix4x4& localToWorld, const Color32& color, std::vector<Vertex>& vertices,
                std::vector<std::uint32_t>& indices);
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 void SetVec4(GLint location, const Vector4& v) {
@@ -704,4 +704,4 @@ void GlBackend::CollectGarbage() {
     }
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -23,7 +23,7 @@ class Texture;
 class RenderTexture;
 }  // namespace Engine
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 struct Vertex {
     float position[3];
@@ -202,4 +202,4 @@ private:
     std::uint64_t statsFrame_ = 0;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

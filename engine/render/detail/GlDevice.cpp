@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 std::unique_ptr<GlDevice> GlDevice::Create(const DeviceConfig& config, std::string& error) {
     std::unique_ptr<GlDevice> device(new GlDevice());
@@ -81,4 +81,4 @@ void GlDevice::Swap() { SDL_GL_SwapWindow(window_); }
 
 void GlDevice::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -6,7 +6,7 @@
 
 struct SDL_Window;
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 struct DeviceConfig {
     std::string title;
@@ -47,4 +47,4 @@ private:
     std::string driver_;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -1,6 +1,6 @@
 #include "engine/render/detail/GlProgram.h"
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 GLuint Compile(GLenum stage, std::string_view source, std::string& error) {
@@ -86,4 +86,4 @@ GLint GlProgram::Location(const char* name) const {
     return it == locations_.end() ? -1 : it->second;
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 // Vertex attribute slots shared by every program (the mesh and instance buffers bind to these).
 enum AttributeSlot : GLuint {
@@ -44,4 +44,4 @@ private:
     std::unordered_map<std::string, GLint> locations_;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

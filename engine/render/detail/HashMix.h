@@ -2,7 +2,7 @@
 // Folds a value into a running 64-bit hash (keys for batching and cached GL objects).
 #include <cstdint>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 inline std::uint64_t HashMix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -11,4 +11,4 @@ inline std::uint64_t HashMix(std::uint64_t h, std::uint64_t v) {
     return h ^ (h >> 29);
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -12,11 +12,11 @@ class Mesh;
 class Renderer;
 }  // namespace Engine
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 std::uint64_t MeshStamp(const Mesh* mesh);
 // One draw per sub-mesh that has a material (sub-meshes past the last material are not drawn).
 void CollectMeshDraws(DrawCollector& out, const CameraView& view, Renderer& renderer, const Mesh& mesh,
                       const std::vector<std::shared_ptr<Material>>& materials, const std::shared_ptr<Material>& fallback);
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

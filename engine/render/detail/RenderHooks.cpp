@@ -6,7 +6,7 @@
 
 namespace Engine::RenderHooks {
 
-using RenderInternal::RenderSystem;
+using Detail::RenderSystem;
 
 int AddEventListener(std::function<void(const void* sdlEvent)> listener, int order) {
     return RenderSystem::Get().AddEventListener(std::move(listener), order);

@@ -33,7 +33,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 template <typename T>
@@ -768,9 +768,9 @@ void RenderSystem::DrawCollected(const CameraView* skyView) {
         DrawSky(*skyView);
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 std::shared_ptr<RenderTexture> TakeTemporary(int width, int height, int depthBits) {
     return RenderSystem::Get().TakeTemporary(width, height, depthBits);
@@ -793,4 +793,4 @@ bool ReadRenderTexture(const RenderTexture& texture, std::vector<Color32>& pixel
     return system->backend()->ReadPixels(target, pixels);
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -29,7 +29,7 @@ class ScreenBatch;
 struct WindowSettings;
 }  // namespace Engine
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 class GlDevice;
 class GlBackend;
@@ -199,4 +199,4 @@ private:
     int visibleLastFrame_ = 0;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 namespace {
 
 const Material& InterfaceMaterial() {
@@ -135,4 +135,4 @@ ScreenBatchImpl::~ScreenBatchImpl() {
     while (!masks_.empty()) PopMask();
 }
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 class ScreenBatchImpl final : public ScreenBatch {
 public:
@@ -61,4 +61,4 @@ private:
     } pending_;
 };
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

@@ -10,7 +10,7 @@ namespace Engine {
 class Material;
 }
 
-namespace Engine::RenderInternal {
+namespace Engine::Detail {
 
 // Unlit, alpha-blended white: what lines and trails draw with when no material is set.
 const std::shared_ptr<Material>& DefaultLineMaterial();
@@ -18,4 +18,4 @@ const std::shared_ptr<Material>& DefaultLineMaterial();
 void SetLinearWidth(AnimationCurve& curve, float& multiplier, float start, float end);
 void SetTwoColors(Gradient& gradient, const Color& start, const Color& end);
 
-}  // namespace Engine::RenderInternal
+}  // namespace Engine::Detail

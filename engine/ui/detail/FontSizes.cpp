@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace Engine::UIInternal {
+namespace Engine::Detail {
 namespace {
 
 // Baked glyph heights (ascender to descender): a few steps so that a handful of atlases serve every text.
@@ -35,4 +35,4 @@ const Font& FontForPixels(const Font& font, float emPixels) {
     return it->second ? *it->second : font;
 }
 
-}  // namespace Engine::UIInternal
+}  // namespace Engine::Detail

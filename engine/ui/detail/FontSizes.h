@@ -5,11 +5,11 @@ namespace Engine {
 class Font;
 }
 
-namespace Engine::UIInternal {
+namespace Engine::Detail {
 
 // `font` baked so that one em covers at least `emPixels` screen pixels, rounded up to one of a few sizes (at
 // most the largest whose glyphs all fit one atlas, which larger text scales up). `font` itself when it already
 // has that size or cannot be baked again (not loaded from a file). Main thread; the fonts live for the process.
 const Font& FontForPixels(const Font& font, float emPixels);
 
-}  // namespace Engine::UIInternal
+}  // namespace Engine::Detail

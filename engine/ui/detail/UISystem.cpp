@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::UIInternal {
+namespace Engine::Detail {
 namespace {
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -415,4 +415,4 @@ void UISystem::Draw(ScreenBatch& batch) const {
     batch.SetClipRect(std::nullopt);
 }
 
-}  // namespace Engine::UIInternal
+}  // namespace Engine::Detail

@@ -29,7 +29,7 @@ class EventSystem;
 }  // namespace EventSystems
 }  // namespace Engine
 
-namespace Engine::UIInternal {
+namespace Engine::Detail {
 
 // One graphic as it was drawn last frame (what raycasts test).
 struct DrawnGraphic {
@@ -139,4 +139,4 @@ private:
     int overlay_ = 0;
 };
 
-}  // namespace Engine::UIInternal
+}  // namespace Engine::Detail

@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-using namespace RenderInternal;
+using namespace Detail;
 
 std::string AsEs(std::string source) {
     const std::string desktop = "#version 330 core\n";
