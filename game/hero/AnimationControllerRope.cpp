@@ -176,7 +176,7 @@ void AnimationController::ShootRope() {
     cooldownStartTime = Engine::Time::time();
 
     auto* cameras = Game::Character::CameraManager::Instance();
-    Engine::Camera* view = cameras ? cameras->UnityCamera() : nullptr;
+    Engine::Camera* view = cameras ? cameras->GetViewCamera() : nullptr;
     const auto* targeting = Game::Weapons::TargetManager::Instance();
     Engine::Ray ray(transform()->position() + Vector3::up, transform()->forward());
     if (view) {

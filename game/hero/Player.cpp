@@ -77,7 +77,7 @@ void Player::OnDisable() {
 
 void Player::Initialization(bool setUpHealth) {
     if (Game::Character::CameraManager* cameras = Cameras()) {
-        if (Engine::Camera* view = cameras->UnityCamera()) cam = view->transform();
+        if (Engine::Camera* view = cameras->GetViewCamera()) cam = view->transform();
     }
     inputManager = Game::Character::Input::InputManager::Instance();
     Human::Initialization(setUpHealth);

@@ -66,7 +66,7 @@ protected:
 
     // A point `distance` along the centre of the view, where the rope crosshair sits without a targeting manager.
     Vector3 AimedAt(float distance) const {
-        const Engine::Camera* view = cameras->UnityCamera();
+        const Engine::Camera* view = cameras->GetViewCamera();
         const Engine::Ray ray = view->ScreenPointToRay(
             Vector3(static_cast<float>(view->pixelWidth()) * 0.5f, static_cast<float>(view->pixelHeight()) * 0.5f, 0.0f));
         return ray.origin() + ray.direction() * distance;
