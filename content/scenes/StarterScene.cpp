@@ -12,6 +12,10 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::GameStart;
+using Game::GlobalComponent::LoadSceneController;
+
 namespace Content {
 
 void BuildStarterScene() {

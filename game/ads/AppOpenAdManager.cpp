@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+using Game::GlobalComponent::StartupAds;
+
 namespace {
 AppOpenAdManager* g_manager = nullptr;
 }

@@ -3,6 +3,8 @@
 #include "game/foundation/Hook.h"
 #include "game/foundation/StartupAds.h"
 
+using Game::GlobalComponent::StartupAds;
+
 namespace {
 // The start-up starts the progression analytics.
 const Game::GlobalComponent::HookInstaller startAnalytics(StartupAds::StartAnalytics, [] { GA_Events::Initialize(); });

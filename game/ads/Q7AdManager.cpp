@@ -11,6 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+using Game::GlobalComponent::StartupAds;
+
 namespace {
 Engine::Ref<Q7AdManager> g_instance;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 using Engine::Vector3;
+using Game::GlobalComponent::GamePlayManager;
 
 void Joystick::Awake() {
     if (Engine::GameObject* t = Thumb.Get()) {

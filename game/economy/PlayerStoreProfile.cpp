@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
+using Game::GlobalComponent::BaseProfile;
+using Game::GlobalComponent::SyncStoredData;
+
 namespace Game::Shop {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "game/foundation/Hook.h"
 #include "game/foundation/gpStarter.h"
 
+using Game::GlobalComponent::gpStarter;
+
 namespace {
 using Game::GlobalComponent::HookInstaller;
 // The gameplay bootstrap activates the hero the store has chosen (and stores its own choice in debug starts).

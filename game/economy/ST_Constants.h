@@ -6,7 +6,7 @@ class ST_Constants {
 public:
     static constexpr const char* BirdSelectKey = "BirdSelect_User";
 
-    static int getBirdSelect() { return AppPreferences::GetInt(BirdSelectKey); }
+    static int getBirdSelect() { return Game::GlobalComponent::AppPreferences::GetInt(BirdSelectKey); }
     // Not saved.
-    static void setBirdSelect(int index) { AppPreferences::SetInt(BirdSelectKey, index); }
+    static void setBirdSelect(int index) { Game::GlobalComponent::AppPreferences::SetInt(BirdSelectKey, index); }
 };

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+using Game::GlobalComponent::BaseProfile;
+
 namespace {
 Engine::Ref<ShopManager> g_instance;
 

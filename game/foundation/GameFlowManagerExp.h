@@ -14,6 +14,8 @@ class HeroRuvoPowerUps;
 class MissionDependencyManager;
 class RoadSideMainManager2;
 
+namespace Game::GlobalComponent {
+
 class GameFlowManagerExp : public Engine::Behaviour {
     ENGINE_COMPONENT(GameFlowManagerExp)
 public:
@@ -58,3 +60,5 @@ public:
     void Start() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::GlobalComponent

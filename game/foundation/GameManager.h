@@ -7,6 +7,8 @@
 // The control panels' kinds, the camera's; only carried here.
 enum class ControlsType;
 
+namespace Game::GlobalComponent {
+
 class GameManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
 public:
@@ -19,3 +21,5 @@ public:
     static GameManager* Instance();
     void Awake() override;
 };
+
+}  // namespace Game::GlobalComponent

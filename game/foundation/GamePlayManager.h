@@ -7,6 +7,8 @@
 // The control panels' kinds, the camera's; only carried here.
 enum class ControlsType;
 
+namespace Game::GlobalComponent {
+
 class GamePlayManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GamePlayManager)
 public:
@@ -20,3 +22,5 @@ public:
     static GamePlayManager* Instance();
     void Awake() override;
 };
+
+}  // namespace Game::GlobalComponent

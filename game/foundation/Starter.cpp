@@ -3,6 +3,8 @@
 #include "game/foundation/SceneLoader.h"
 #include "game/foundation/StartupAds.h"
 
+namespace Game::GlobalComponent {
+
 void Starter::DeclareMessages(Engine::MessageTable& table) {
     table.Add("LoadScene", &Starter::LoadScene);
     table.Add("ShowSmallBanner", &Starter::ShowSmallBanner);
@@ -19,3 +21,4 @@ void Starter::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneN
 
 void Starter::ShowSmallBanner() { StartupAds::ShowSmallBanner(); }
 
+}  // namespace Game::GlobalComponent

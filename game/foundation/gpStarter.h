@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::GlobalComponent {
 class EnvManager;
+}
 class HeroRuvoPowerUps;
 class ZoneMissionManager;
 namespace Game::Character {
@@ -21,6 +23,8 @@ namespace CharacterController {
 class PlayerManager;
 }
 }  // namespace Game::Character
+
+namespace Game::GlobalComponent {
 
 class gpStarter : public Engine::Behaviour {
     ENGINE_COMPONENT(gpStarter)
@@ -65,3 +69,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::GlobalComponent

@@ -13,6 +13,7 @@
 
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
+using Game::GlobalComponent::GameManager;
 
 namespace {
 Engine::Ref<LevelManager> g_instance;

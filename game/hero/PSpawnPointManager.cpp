@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+using Game::GlobalComponent::GameFlowManagerExp;
+
 namespace {
 Engine::Ref<PSpawnPointManager> g_instance;
 

@@ -40,6 +40,7 @@
 
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::GlobalComponent::GamePlayManager;
 
 namespace {
 

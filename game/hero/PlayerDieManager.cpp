@@ -29,6 +29,9 @@
 #include <exception>
 #include <limits>
 
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::gpStarter;
+
 namespace Game::Character::CharacterController {
 
 namespace {

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <exception>
 
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GamePlayManager;
 using Game::Vehicle::DrivableVehicle;
 
 namespace {

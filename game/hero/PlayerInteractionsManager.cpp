@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::SearchMarks;
 using Game::Vehicle::DrivableVehicle;
 
 namespace {

@@ -26,6 +26,9 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::gpStarter;
+
 namespace Game::Character::CharacterController {
 
 namespace {

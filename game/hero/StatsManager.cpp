@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::BaseProfile;
+
 float StatsMas::ActualValue() const {
     const int step = std::clamp(SpentPoints, 0, static_cast<int>(values.size()) - 1);
     return values[static_cast<std::size_t>(step)];

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Character::Stats {
 
 namespace {

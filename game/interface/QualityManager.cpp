@@ -5,6 +5,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/services/SystemInfo.h"
 
+using Game::GlobalComponent::AppPreferences;
+
 int QualityManager::QualityLvl() {
     const int level = Engine::QualitySettings::GetQualityLevel();
     return level >= 7 && level <= 9 ? level - 6 : 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::SearchMarks;
+
 namespace {
 Engine::Ref<UIMarkManager> g_instance;
 }

@@ -3,6 +3,8 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 
+using Game::GlobalComponent::BaseProfile;
+
 void TrainingManager::ClearCompletedTrainingsInfo() { BaseProfile::ClearArray(CompletedTrainingsKey); }
 
 namespace {

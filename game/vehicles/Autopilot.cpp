@@ -80,7 +80,7 @@ const void* Autopilot::CopSlotKey() {
 void Autopilot::Awake() {
     const int water = Engine::NavMesh::GetAreaFromName(WaterAreaName);
     waterMask = water >= 0 ? 1 << water : 0;
-    if (!navigator.Get() && ::GamePlayManager::ShowDebugs)
+    if (!navigator.Get() && ::Game::GlobalComponent::GamePlayManager::ShowDebugs)
         Engine::Log::Error("{}: navigation agent not found", name());
     engineAudioSource = GetComponent<Engine::AudioSource>();
     slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, SensorUpdatePeriod);

@@ -34,6 +34,9 @@
 
 #include <array>
 
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;

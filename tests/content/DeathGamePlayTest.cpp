@@ -37,6 +37,7 @@ using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::GlobalComponent::GameFlowSt;
 using Game::GlobalComponent::Qwest::DethType;
 
 namespace {

@@ -47,8 +47,8 @@ protected:
     // The cutscene and tutorial already seen: the flow places the hero at his spawn point as the scene starts,
     // not seconds into a test (where it would pull him off the vehicle he rides).
     static void SkipIntro() {
-        GameFlowSt::setICutscene(1);
-        GameFlowSt::setTutorial(1);
+        Game::GlobalComponent::GameFlowSt::setICutscene(1);
+        Game::GlobalComponent::GameFlowSt::setTutorial(1);
     }
     // The city with the intro and the tutorial behind the player, a second into play; the hero.
     Player* LoadCityInPlay() {

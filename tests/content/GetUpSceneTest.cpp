@@ -26,6 +26,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowSt;
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include <string>
 
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowSt;
 using Vorbek::AI::NPC::NPCBehaviour;
 
 namespace {

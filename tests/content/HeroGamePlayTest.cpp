@@ -32,6 +32,9 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::gpStarter;
 using CPIM = Engine::CrossPlatformInputManager;
 using Game::Character::CharacterController::AnimationController;
 

@@ -49,6 +49,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowSt;
 using CPIM = Engine::CrossPlatformInputManager;
 using Game::Character::CharacterController::AnimationController;
 using AnimState = Game::Character::CharacterController::Enums::AnimState;

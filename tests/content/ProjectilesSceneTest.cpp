@@ -49,6 +49,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowSt;
 using Game::Vehicle::DrivableCar;
 using Game::Weapons::RangeWeaponProjectile;
 

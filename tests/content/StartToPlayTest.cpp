@@ -21,6 +21,9 @@
 #include <chrono>
 #include <thread>
 
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+
 namespace {
 
 class StartToPlay : public Engine::Testing::TestWorld {

@@ -29,6 +29,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::GameFlowManagerExp;
 
 namespace {
 

@@ -27,6 +27,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::gpStarter;
+
 namespace Content {
 
 namespace {

@@ -21,6 +21,7 @@
 #include <exception>
 
 using Game::Character::CharacterController::Faction;
+using Game::GlobalComponent::GamePlayManager;
 
 void BaseStatusNPC::Awake() {
     HitEntity::Awake();

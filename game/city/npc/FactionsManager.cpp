@@ -17,6 +17,8 @@
 #include <cmath>
 #include <exception>
 
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::Character::CharacterController {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+using Game::GlobalComponent::GamePlayManager;
+
 void AreaVFX::Start() {
     float radius = StartFromMin ? MinRadius : MaxRadius;
     if (Engine::SphereCollider* sample = SampleCollider.Get()) radius = sample->radius();

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
+using Game::GlobalComponent::GameFlowManagerExp;
+
 namespace {
 Engine::Ref<HeroRuvoPowerUps> g_instance;
 }

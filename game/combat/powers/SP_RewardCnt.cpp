@@ -10,6 +10,9 @@
 
 #include <string>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::STATICS;
+
 namespace {
 Engine::Ref<SP_RewardCnt> g_instance;
 

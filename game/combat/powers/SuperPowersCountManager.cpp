@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+using Game::GlobalComponent::AppPreferences;
+
 namespace {
 std::string Key(int index) { return fmt::format("{}{}", SuperPowersCountManager::KeyPrefix, index); }
 }  // namespace

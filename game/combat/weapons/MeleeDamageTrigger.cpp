@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Weapons {
 
 void MeleeDamageTrigger::Init(MeleeWeapon* weapon) {

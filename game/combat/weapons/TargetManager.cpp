@@ -20,6 +20,8 @@
 
 #include <array>
 
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::Weapons {
 
 namespace {

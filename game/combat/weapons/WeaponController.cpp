@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::AppPreferences;
+
 namespace Game::Weapons {
 
 using Game::Shop::Loadout;

@@ -21,6 +21,7 @@ using Game::Character::CharacterController::FactionsManager;
 using Game::Character::CharacterController::NpcRelations;
 using Game::Character::CharacterController::PlayerRelations;
 using Game::Character::CharacterController::Relations;
+using Game::GlobalComponent::BaseProfile;
 
 namespace {
 

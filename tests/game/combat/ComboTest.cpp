@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+using Game::GlobalComponent::AppPreferences;
+
 namespace WeaponTest {
 
 using Game::Character::CharacterController::AnimationController;

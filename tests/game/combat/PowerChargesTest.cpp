@@ -29,6 +29,7 @@ using Engine::GameObject;
 using Engine::Vector3;
 using Engine::Testing::LogCapture;
 using Game::Character::Modes::ThirdPersonCameraMode;
+using Game::GlobalComponent::AppPreferences;
 using Game::Weapons::ThrowController;
 
 namespace {

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace WeaponTest;
 using Game::Weapons::CastResult;
 using Game::Weapons::RayHitComparer;

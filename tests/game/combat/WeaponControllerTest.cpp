@@ -20,6 +20,9 @@
 
 #include <memory>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace WeaponTest;
 using Engine::Testing::LogCapture;
 using Game::Shop::Loadout;

@@ -16,8 +16,12 @@
 
 #include <vector>
 
+using Game::GlobalComponent::genericAction;
 using Game::GlobalComponent::MainThreadExecuter;
+using Game::GlobalComponent::OneFrameFixedUpdate;
 using Game::GlobalComponent::PoolManager;
+using Game::GlobalComponent::SearchProcess;
+using Game::GlobalComponent::SearchProcessing;
 using Game::GlobalComponent::SlowUpdateProc;
 
 namespace {

@@ -18,6 +18,10 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::gpStarter;
 
 namespace {
 

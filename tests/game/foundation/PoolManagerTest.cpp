@@ -16,6 +16,7 @@
 using Engine::GameObject;
 using Engine::Templates;
 using Engine::Testing::LogCapture;
+using Game::GlobalComponent::GameManager;
 using Game::GlobalComponent::IInitable;
 using Game::GlobalComponent::PoolEventProcessor;
 using Game::GlobalComponent::PoolManager;

@@ -23,7 +23,17 @@
 #include <gtest/gtest.h>
 
 using Engine::Prefs;
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::FileDataLoad;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::GameStart;
+using Game::GlobalComponent::MApplication;
+using Game::GlobalComponent::PerformanceSettings;
 using Game::GlobalComponent::SceneLoader;
+using Game::GlobalComponent::Starter;
+using Game::GlobalComponent::UIManager;
+using Game::GlobalComponent::Util_SkipFirstTime;
+using Game::GlobalComponent::UtilEnableLogs;
 
 class StartupTest : public Engine::Testing::TestWorld {
 protected:

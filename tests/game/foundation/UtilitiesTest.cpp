@@ -21,6 +21,10 @@
 #include <set>
 
 using Engine::Vector3;
+using Game::GlobalComponent::ColorDebug;
+using Game::GlobalComponent::DebugController;
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::GetRandomPoints;
 using Game::Tools::FastMath;
 
 using UtilitiesTest = Engine::Testing::TestWorld;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace HeroTest;
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;

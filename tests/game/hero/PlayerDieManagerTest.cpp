@@ -29,6 +29,9 @@
 #include <utility>
 #include <vector>
 
+using Game::GlobalComponent::GamePlayManager;
+using Game::GlobalComponent::gpStarter;
+
 using namespace HeroTest;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace QuestTesting;
 
 namespace {
