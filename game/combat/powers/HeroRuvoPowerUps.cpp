@@ -108,9 +108,7 @@ Engine::Routine HeroRuvoPowerUps::EndRoutine() {
 
 namespace {
 // The power-ups offer no refill videos before regular play.
-const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds,
-                                                           [](GameFlowManagerExp& flow, bool allowed) {
-                                                               if (HeroRuvoPowerUps* powers = flow.heroPowersManager.Get())
-                                                                   powers->canPlayAds = allowed;
-                                                           });
+const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds, [](GameFlowManagerExp& flow, bool allowed) {
+    if (HeroRuvoPowerUps* powers = flow.heroPowersManager.Get()) powers->canPlayAds = allowed;
+});
 }  // namespace
