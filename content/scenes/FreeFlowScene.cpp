@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content {
 
 namespace {

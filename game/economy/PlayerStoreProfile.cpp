@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
+using Game::Character::CharacterController::WeaponNameList;
 using Game::GlobalComponent::BaseProfile;
 using Game::GlobalComponent::SyncStoredData;
 

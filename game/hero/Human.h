@@ -24,11 +24,13 @@
 #include <vector>
 
 class RagdollDrowning;
+namespace Game::Character::CharacterController {
 class RagdollWakeUper;
 class WaterSensor;
-namespace Game::Character::CharacterController {
 class AnimationController;
-}
+}  // namespace Game::Character::CharacterController
+
+namespace Game::Character::CharacterController {
 
 class Human : public HitEntity, public Game::GlobalComponent::IInitable, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(Human)
@@ -103,7 +105,7 @@ public:
     bool rdExpInvul = false;
     int rdExpInvulCount = 0;
     // Raised after every replacement by a ragdoll, with its wake-up component or null.
-    Engine::Event<::RagdollWakeUper*> OnRagdoll;
+    Engine::Event<Game::Character::CharacterController::RagdollWakeUper*> OnRagdoll;
     bool debugFootsteps = false;
     Engine::Vector3 swimV3;
     // Explosions never ragdoll this human.
@@ -194,3 +196,5 @@ private:
     Engine::Ref<Engine::GameObject> specificRagdoll_;
     bool remote_ = false;
 };
+
+}  // namespace Game::Character::CharacterController

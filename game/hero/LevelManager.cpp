@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
 using Game::GlobalComponent::GameManager;
@@ -82,3 +84,5 @@ void LevelManager::LevelUp() {
     OnLevelUpAction.Invoke();
     if (GameManager::ShowDebugs) Engine::Log::Info("new lvl: {}", level);
 }
+
+}  // namespace Game::Character::CharacterController

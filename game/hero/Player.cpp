@@ -38,6 +38,10 @@
 
 #include <cmath>
 
+using Game::Character::Stats::StatsList;
+
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerDieManager;
 using Game::GlobalComponent::GamePlayManager;
@@ -87,10 +91,11 @@ void Player::Initialization(bool setUpHealth) {
     Game::Character::Extras::EntityManager::Instance().RegisterPlayer(this);
     velocityFilter = Game::Character::Input::InputFilter(10, 1.0f);
     playerProfile = GetComponent<Game::Shop::PlayerStoreProfile>();
-    dontGoThroughThings = GetComponent<::DontGoThroughThings>();
+    dontGoThroughThings = GetComponent<Game::Character::CharacterController::DontGoThroughThings>();
     if (!rigidbody.Get()) rigidbody = GetComponent<Engine::RigidBody>();
     if (!collider.Get()) collider = GetComponent<Engine::Collider>();
-    if (!CharacterSensor.Get()) CharacterSensor = GetComponentInChildren<::CharacterSensor>(true);
+    if (!CharacterSensor.Get())
+        CharacterSensor = GetComponentInChildren<Game::Character::CharacterController::CharacterSensor>(true);
     if (!agent.Get()) agent = GetComponent<Engine::NavMeshAgent>();
     if (Engine::NavMeshAgent* walker = agent.Get()) {
         walker->SetEnabled(false);
@@ -196,7 +201,8 @@ void Player::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, 
 void Player::ResetRagdoll() {
     Engine::GameObject* ragdoll = GetCurrentRagdoll();
     if (!ragdoll) return;
-    if (auto* wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true)) wakeUp->DeInitRagdoll(Dead, false, true, false);
+    if (auto* wakeUp = ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true))
+        wakeUp->DeInitRagdoll(Dead, false, true, false);
 }
 
 void Player::OnCollisionEnter(const Engine::Collision& collision) {
@@ -255,7 +261,8 @@ void Player::OnDieSpecific() {
     Engine::GameObject* ragdoll = GetCurrentRagdoll();
     if (!ragdoll) {
         ReplaceOnRagdoll(false, IsSwiming);
-    } else if (auto* wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true)) {
+    } else if (auto* wakeUp =
+                   ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true)) {
         wakeUp->DeInitRagdoll(true, false, false, false);
     }
 }
@@ -274,7 +281,8 @@ void Player::Resurrect() {
         body->SetIsKinematic(false);
         body->SetVelocity(Engine::Vector3::zero);
     }
-    if (::CharacterSensor* sensor = CharacterSensor.Get()) sensor->gameObject()->SetActive(true);
+    if (Game::Character::CharacterController::CharacterSensor* sensor = CharacterSensor.Get())
+        sensor->gameObject()->SetActive(true);
     SetEnabled(true);
 
     Dead = false;
@@ -405,3 +413,5 @@ void Player::SprintShakeEffect(bool play) {
 }
 
 void Player::ResetRotation() { transform()->SetRotation(Engine::Quaternion::Euler(0.0f, transform()->eulerAngles().y, 0.0f)); }
+
+}  // namespace Game::Character::CharacterController

@@ -33,17 +33,25 @@ namespace Input {
 class InputManager;
 }
 }  // namespace Game::Character
+namespace Game::Character::CharacterController {
 class CharacterSensor;
+}
 class HelpfullAdsManager;
+namespace Game::Character::CharacterController {
 class DontGoThroughThings;
+}
 class DriverStatus;
+namespace Game::Character::CharacterController {
 class PlayerInteractionsManager;
+}
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
 namespace Game::Shop {
 class PlayerStoreProfile;
 }
+
+namespace Game::Character::CharacterController {
 
 class Player : public Human {
     ENGINE_COMPONENT(Player)
@@ -94,7 +102,7 @@ public:
     Engine::Ref<Engine::NavMeshAgent> agent;
     Engine::Ref<Engine::Collider> collider;
     Engine::Ref<Engine::RigidBody> rigidbody;
-    Engine::Ref<::CharacterSensor> CharacterSensor;
+    Engine::Ref<Game::Character::CharacterController::CharacterSensor> CharacterSensor;
     // Layers that can block a vehicle door.
     Engine::LayerMask BlockedLayerMask = 0;
     // Stamina per second of sprinting, of fast flying (from the stats), of swimming; per jump.
@@ -134,7 +142,7 @@ public:
     Inputs inputsXV;
     Engine::Ref<Game::Character::Modes::CameraMode> mode;
     Engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
-    Engine::Ref<::DontGoThroughThings> dontGoThroughThings;
+    Engine::Ref<Game::Character::CharacterController::DontGoThroughThings> dontGoThroughThings;
     float prevSwitchWeapon = 0.0f;
     Engine::Ref<Game::Shop::PlayerStoreProfile> playerProfile;
     // Raised after every get-in (true) and get-out (false).
@@ -279,3 +287,5 @@ private:
     std::vector<Engine::Ref<Engine::Component>> rccHidden_;
     bool rccBodyWasKinematic_ = false;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -7,6 +7,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 
 bool Player::IsTheHero() const {
@@ -39,3 +41,5 @@ bool Player::SavedFromDeath(DamageType damageType) {
     AddHealth(Health.Max);
     return true;
 }
+
+}  // namespace Game::Character::CharacterController

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace Game::Character::CharacterController {
+
 using Game::GlobalComponent::GameFlowManagerExp;
 using Game::GlobalComponent::GamePlayManager;
 using Game::Vehicle::DrivableVehicle;
@@ -80,7 +82,7 @@ static Engine::Transform* HeroSkeletonRoot(Player& hero) {
 void PlayerInteractionsManager::GetIntoVehicle() {
     bikerChaipi = false;
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     const auto* controller = animationController();
     if (!vehicle || !hero || !controller || controller->tweakStart || inVehicle || MovePlayerToVehicle) return;
     if (!vehicle->IsAbleToEnter() || Game::Character::SuperKick::isInKickState || !controller->animOnGround) return;
@@ -104,7 +106,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
             EnterTank(vehicle);
             break;
         case VehicleType::Copter: {
-            const ::WaterSensor* water = vehicle->WaterSensor.Get();
+            const Game::Character::CharacterController::WaterSensor* water = vehicle->WaterSensor.Get();
             if (water && water->InWater()) return;
             EnterHelicopter(vehicle);
             AddObstacle(vehicle);
@@ -116,7 +118,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
 }
 
 void PlayerInteractionsManager::WalkToDoor(DrivableVehicle* vehicle, std::size_t door) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     const auto& points = vehicle->VehiclePoints.EnterFromPositions;
     Engine::Transform* point = door < points.size() ? points[door].Get() : nullptr;
     if (!point) {
@@ -133,7 +135,7 @@ void PlayerInteractionsManager::WalkToDoor(DrivableVehicle* vehicle, std::size_t
 
 void PlayerInteractionsManager::EnterCar(DrivableVehicle* vehicle) {
     Engine::Log::Info("GET IN CAR or OUT  True");
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     Engine::Vector3 offset;
     if (vehicle->IsDoorBlockedOffset(hero->BlockedLayerMask, hero->transform(), offset, true)) {
         InteractionWithVehicle();
@@ -230,7 +232,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
         }
         return;
     }
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     skeletonOfCharacter = HeroSkeletonRoot(*hero);
     characterHipsX23X = HeroHips(*hero);
     driverHips = GetDriverHips(vehicle);
@@ -245,7 +247,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
 void PlayerInteractionsManager::InteractionWithVehicle_motorBike(DrivableVehicle* vehicle) {
     TakeOverStart(vehicle);
     MovePlayerToVehicle = true;
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     vehicle->Drive(hero);
     skeletonOfCharacter = HeroSkeletonRoot(*hero);
     characterHipsX23X = HeroHips(*hero);
@@ -264,7 +266,7 @@ void PlayerInteractionsManager::TakeOverStart(DrivableVehicle* vehicle) {
 }
 
 void PlayerInteractionsManager::TakeOverFinish(DrivableVehicle* vehicle) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     hero->transform()->SetParent(vehicle->transform(), true);
     hero->GetInOutVehicle(true, forceEnter, vehicle, false);
     if (Game::Vehicle::VehicleController* controller = vehicle->Controller()) controller->Animate(vehicle);
@@ -311,7 +313,7 @@ Engine::Transform* PlayerInteractionsManager::DoorPoint(DrivableVehicle* vehicle
 
 void PlayerInteractionsManager::MovePlayerToDoorPoint() {
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!vehicle || !hero) {
         MovePlayerToVehicle = false;
         doorTarget_ = nullptr;
@@ -439,7 +441,7 @@ void PlayerInteractionsManager::precautionaryMeasure() {
 }
 
 void PlayerInteractionsManager::SetHeroRootModelActive(bool active) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (Engine::GameObject* model = hero ? hero->rootModel.Get() : nullptr) model->SetActive(active);
 }
 
@@ -449,3 +451,5 @@ void PlayerInteractionsManager::RadioOnMusicOff(DrivableVehicle* vehicle) {
     if (RadioManager* radio = RadioManager::Instance()) radio->EnableRadio();
     if (MusicManager* music = MusicManager::Instance()) music->DisableMusic();
 }
+
+}  // namespace Game::Character::CharacterController

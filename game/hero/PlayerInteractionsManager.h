@@ -22,13 +22,15 @@
 #include <vector>
 
 class InterstialAdZ;
-class Player;
 namespace Game::Character::CharacterController {
+class Player;
 class AnimationController;
 }
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
+
+namespace Game::Character::CharacterController {
 
 class PlayerInteractionsManager : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerInteractionsManager)
@@ -92,7 +94,7 @@ public:
     static bool HasInstance();
 
     // The current hero (the player manager's).
-    ::Player* Player() const;
+    Game::Character::CharacterController::Player* Player() const;
     Game::Character::CharacterController::AnimationController* animationController() const;
     Engine::Transform* SkeletonOfCharacter() const { return skeletonOfCharacter.Get(); }
     Engine::Transform* CharacterHips() const { return characterHipsX23X.Get(); }
@@ -207,3 +209,5 @@ private:
     // What every way out leaves behind: flags, the axe, the quest arrow.
     void LeftVehicle();
 };
+
+}  // namespace Game::Character::CharacterController

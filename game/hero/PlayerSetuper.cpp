@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace Game::Character::CharacterController {
+
 namespace {
 
 Game::UI::UIGameController* Root(Game::UI::UIGameController* given) {
@@ -87,3 +89,5 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper* playerSetupHelperInstance, Play
         Show(root->getInButton.Get(), !transforms);
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/UnderwaterEffect.h"
 
+namespace Game::Character::CharacterController {
+
 void PlayerSurfaceSensor::Awake() {
     SurfaceSensor::Awake();
     underwaterEffect = UnderwaterEffect::Instance();
@@ -19,3 +21,5 @@ void PlayerSurfaceSensor::FixedUpdate() {
     UnderwaterEffect* effect = underwaterEffect.Get();
     if (effect && (AboveWater() || InWater())) effect->depth = waterHeight;
 }
+
+}  // namespace Game::Character::CharacterController

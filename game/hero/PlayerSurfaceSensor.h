@@ -4,8 +4,12 @@
 
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 class UnderwaterEffect;
+
+namespace Game::Character::CharacterController {
 
 class PlayerSurfaceSensor : public SurfaceSensor {
     ENGINE_COMPONENT(PlayerSurfaceSensor)
@@ -16,3 +20,5 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <array>
 
+namespace Game::Character::CharacterController {
+
 using Engine::HumanBodyBones;
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -360,3 +362,5 @@ void RagdollWakeUper::SetupRagdollMark(Engine::GameObject* objectForAttaching) {
     if (objectForAttaching && !objectForAttaching->GetComponent<RagdollMark>())
         objectForAttaching->AddComponent<RagdollMark>();
 }
+
+}  // namespace Game::Character::CharacterController

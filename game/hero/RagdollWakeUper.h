@@ -22,13 +22,17 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Human;
+}  // namespace Game::Character::CharacterController
 class HumanoidStatusNPC;
 class RagdollStatus;
 namespace Vorbek::Entity {
 class RagdollableHitEntity;
 }
+
+namespace Game::Character::CharacterController {
 
 enum class RagdollState { Animated = 0, Ragdolled = 1, BlendToAnim = 2 };
 
@@ -128,3 +132,5 @@ private:
 
     std::vector<Engine::Ref<Engine::RigidBody>> animatedBodies_;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using Game::Character::Stats::StatsList;
+
+namespace Game::Character::CharacterController {
+
 using Game::GlobalComponent::BaseProfile;
 
 float StatsMas::ActualValue() const {
@@ -78,3 +82,5 @@ namespace {
 const Game::GlobalComponent::HookInstaller resetStats(BaseProfile::ProgressResetNames,
                                                  [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<StatsList>(names); });
 }  // namespace
+
+}  // namespace Game::Character::CharacterController

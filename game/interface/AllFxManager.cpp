@@ -9,6 +9,8 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 Engine::Ref<AllFxManager> g_instance;
 

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {

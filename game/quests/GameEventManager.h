@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
@@ -71,7 +73,9 @@ public:
     using Faction = Character::CharacterController::Faction;
     virtual ~IEvent() = default;
     virtual void PlayerDeadEvent(DethType dethType) { (void)dethType; }
-    virtual void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) {
+    virtual void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                                Game::Character::CharacterController::HitEntity* victim,
+                                Game::Character::CharacterController::HitEntity* killer) {
         (void)position;
         (void)npcFaction;
         (void)victim;
@@ -109,7 +113,9 @@ public:
     public:
         explicit GameEvent(GameEventManager* hub) : hub_(hub) {}
         void PlayerDeadEvent(DethType dethType) override;
-        void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) override;
+        void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                            Game::Character::CharacterController::HitEntity* victim,
+                            Game::Character::CharacterController::HitEntity* killer) override;
         void PickedQwestItemEvent(const Engine::Vector3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
         void PointReachedEvent(const Engine::Vector3& position, BaseTask* task) override;
         void PointReachedByVehicleEvent(const Engine::Vector3& position, BaseTask* task,

@@ -28,6 +28,10 @@
 #include <numbers>
 #include <random>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
@@ -92,14 +96,14 @@ void DestroySearch(Engine::Ref<Engine::GameObject>& search) {
 Engine::Routine TakeAwayWhenOut(Engine::Ref<Vehicle::DrivableVehicle> vehicle) {
     for (;;) {
         PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-        ::Player* hero = players ? players->Player() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
         Vehicle::DrivableVehicle* car = vehicle.Get();
         if (!car) co_return;
         if (!hero || !hero->transform()->IsChildOf(car->transform())) break;
         co_await Engine::NextFrame();
     }
     PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-    ::Player* hero = players ? players->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
     Vehicle::DrivableVehicle* car = vehicle.Get();
     if (car && !(hero && hero->IsTransformer)) {
         PoolManager* pools = PoolManager::TryInstance();

@@ -125,7 +125,7 @@ public:
     void TaskStart() override;
     void Finished() override;
     std::string TaskStatus() const override;
-    void CheckForComplite(HitEntity* victim);
+    void CheckForComplite(Game::Character::CharacterController::HitEntity* victim);
 
 private:
     bool counting_ = false;
@@ -136,7 +136,8 @@ private:
 class ComboTask : public BaseTask {
 public:
     bool WeaponDependent = true;
-    WeaponNameList RequiredWeapon = WeaponNameList::Any;
+    Game::Character::CharacterController::WeaponNameList RequiredWeapon =
+        Game::Character::CharacterController::WeaponNameList::Any;
     int RequiredComboCount = 10;
     // Kept across attempts.
     int maxComboAchieved = 0;
@@ -169,7 +170,9 @@ public:
     void TaskStart() override;
     void Finished() override;
     void PlayerDeadEvent(DethType dethType) override;
-    void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) override;
+    void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                        Game::Character::CharacterController::HitEntity* victim,
+                        Game::Character::CharacterController::HitEntity* killer) override;
     void PickedQwestItemEvent(const Engine::Vector3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
     std::string TaskStatus() const override;
 };

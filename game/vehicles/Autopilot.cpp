@@ -25,6 +25,9 @@
 #include <cmath>
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Engine::Vector3;
@@ -329,7 +332,7 @@ void Autopilot::ChaseStep() {
     if (!body) return;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     Engine::RigidBody* chased = nullptr;
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     if (hub && hub->IsDrivingAVehicle() && hub->LastDrivableVehicle.Get()) {
         chased = hub->LastDrivableVehicle->MainRigidbody();
     } else if (hero) {

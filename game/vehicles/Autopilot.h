@@ -33,7 +33,9 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 class Racer;
 
 namespace Game::Vehicle {
@@ -103,7 +105,7 @@ public:
     Engine::Ref<SteeringWheels> steeringWheels;
     Engine::Ref<Engine::RigidBody> rootBody;
     Engine::Ref<Engine::AudioSource> engineAudioSource;
-    Engine::Ref<HitEntity> instanceDriver;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> instanceDriver;
     float speed = 0.0f;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     float cruiseVel = 20.0f;

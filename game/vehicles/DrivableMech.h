@@ -29,7 +29,7 @@ public:
     void Init() override;
     void DeInit() override;
     // Logs why and stays undriven when the mech has no animation controller.
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
 
 private:

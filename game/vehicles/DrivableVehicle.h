@@ -26,8 +26,10 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
 class WaterSensor;
+}  // namespace Game::Character::CharacterController
 namespace Engine {
 class NavMeshObstacle;
 }
@@ -93,7 +95,7 @@ public:
     float SpeedForImpact = 7.0f;
     bool DamagingFromCollision = true;
     VehiclePointsContainer VehiclePoints;
-    Engine::Ref<::WaterSensor> WaterSensor;
+    Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;
     float MaxAcceptableWaterHigh = 0.8f;
     float ToSitPositionLerpTic = 0.15f;
     Engine::Ref<::DriverStatus> CurrentDriver;
@@ -158,7 +160,7 @@ public:
     virtual bool HasEnterAnimation() { return true; }
     virtual bool IsControlsPlayerAnimations() { return false; }
     virtual void ApplyStabilization(float force) { (void)force; }
-    virtual void OnDriverStatusDamageEvent(float damage, HitEntity* owner) {
+    virtual void OnDriverStatusDamageEvent(float damage, Game::Character::CharacterController::HitEntity* owner) {
         (void)damage;
         (void)owner;
     }
@@ -167,7 +169,7 @@ public:
     virtual bool IsAbleToEnter();
     virtual bool PointOnTheLeft(const Engine::Vector3& point);
     virtual void ConstraintsSetup(bool isin) { (void)isin; }
-    virtual void Drive(::Player* driver);
+    virtual void Drive(Game::Character::CharacterController::Player* driver);
     virtual void SteerStabilization(float steer) { (void)steer; }
     virtual void GetOut();
     virtual bool AddObstacle();

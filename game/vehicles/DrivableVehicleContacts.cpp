@@ -88,7 +88,7 @@ void DrivableVehicle::CollisionSound(const Engine::Collision& collision, float& 
     const int layer = other->layer();
     if (m > relativeSpeedForHitSmallDynamic && layer == chatacterLayerNumber_) {
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-        ::Player* hero = players ? players->Player.Get() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
         const bool robotCar = other->CompareTag("Player") && hero && hero->IsTransformer;
         sounds->PlaySoundAtPoint(point, robotCar ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
         return;
@@ -184,7 +184,7 @@ bool DrivableVehicle::IsDoorBlockedOffset(int blockedLayerMask, Engine::Transfor
     bool bodyFree = true;
     if (!horizontalCheckOnly) {
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-        ::Player* hero = players ? players->Player.Get() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
         if (auto* capsule = hero ? hero->GetComponent<Engine::CapsuleCollider>() : nullptr) {
             const Engine::Transform* c = capsule->transform();
             const Engine::Vector3 top = c->position() + c->rotation() * capsule->center() + c->up() * (capsule->height() * 0.5f);

@@ -10,6 +10,9 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;

@@ -13,6 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/DOTween.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void rccExF::Awake() {

@@ -32,6 +32,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Vehicle::DrivableCar;
 using Game::Vehicle::SmokeState;
 using CPIM = Engine::CrossPlatformInputManager;

@@ -22,6 +22,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 
 namespace {
 

@@ -28,6 +28,8 @@
 using Engine::GameObject;
 using Engine::HumanBodyBones;
 using Engine::Vector3;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include <cmath>
 
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 using Vorbek::Entity::RagdollableHitEntity;
 
 namespace {

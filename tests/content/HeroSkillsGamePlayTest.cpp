@@ -49,6 +49,10 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::DontGoThroughThings;
+using Game::Character::CharacterController::DontGoTrowBuilding;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
 using Game::GlobalComponent::GameFlowSt;
 using CPIM = Engine::CrossPlatformInputManager;
 using Game::Character::CharacterController::AnimationController;

@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::AttackableHitEntity;
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Content::Combat::NpcAttacks;

@@ -32,6 +32,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
 
 namespace {
 

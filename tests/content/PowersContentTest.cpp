@@ -35,6 +35,7 @@ using Engine::GameObject;
 using Engine::InputSimulation;
 using Engine::Vector2;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::AppPreferences;
 
 namespace {

@@ -33,8 +33,10 @@
 #include <string>
 
 using Engine::GameObject;
-using Engine::Testing::LogCapture;
 using Engine::Vector3;
+using Engine::Testing::LogCapture;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
 using Game::Weapons::ThrowController;
 
 namespace {

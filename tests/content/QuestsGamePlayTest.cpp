@@ -28,6 +28,7 @@
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;
+using Game::Character::CharacterController::Player;
 using namespace Game::GlobalComponent::Qwest;
 
 namespace {

@@ -43,6 +43,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
@@ -102,7 +104,7 @@ protected:
 
     PlayerInteractionsManager* hub = nullptr;
     Content::Vehicles::ParkedCars* parked = nullptr;
-    ::Player* robot = nullptr;
+    Game::Character::CharacterController::Player* robot = nullptr;
     ::Transformer* transformer = nullptr;
     Vector3 lane;
 };
@@ -253,7 +255,7 @@ TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARob
     Step(2);
     auto* hub = PlayerInteractionsManager::Instance();
     ASSERT_NE(hub, nullptr);
-    ::Player* hero = hub->Player();
+    Game::Character::CharacterController::Player* hero = hub->Player();
     ASSERT_NE(hero, nullptr);
     Content::Vehicles::ParkedCars* parked = nullptr;
     for (auto* row : Engine::Object::FindObjectsOfType<Content::Vehicles::ParkedCars>())

@@ -21,6 +21,8 @@
 #include <chrono>
 #include <thread>
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PSpawnPointManager;
 using Game::GlobalComponent::GameFlowManagerExp;
 using Game::GlobalComponent::GameFlowSt;
 

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
 using Game::DialogSystem::DialogManager;
 using Game::Doors::ClosedRoom;
 using Game::Doors::RoomAnimatableDoor;

@@ -24,6 +24,8 @@
 #include <map>
 
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Traffic::TrafficManager;
 
 namespace {

@@ -54,6 +54,10 @@
 using Content::Weapons::WeaponKit;
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::StatsMas;
+using Game::Character::Stats::StatsList;
 using Game::Weapons::MeleeWeapon;
 using Game::Weapons::RangedWeapon;
 using Game::Weapons::WeaponController;

@@ -29,6 +29,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
 using Game::GlobalComponent::GameFlowManagerExp;
 
 namespace {

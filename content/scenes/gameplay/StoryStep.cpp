@@ -37,6 +37,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Content {
 
 namespace {

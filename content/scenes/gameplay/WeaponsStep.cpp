@@ -40,6 +40,8 @@
 #include <memory>
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content {
 
 namespace {

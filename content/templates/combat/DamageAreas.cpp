@@ -14,6 +14,8 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content::Combat {
 
 namespace {

@@ -28,6 +28,8 @@
 
 #include <string>
 
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {

@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {

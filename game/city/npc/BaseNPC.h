@@ -18,8 +18,10 @@
 #include <vector>
 
 class BaseStatusNPC;
+namespace Game::Character::CharacterController {
 class HitEntity;
 class WaterSensor;
+}  // namespace Game::Character::CharacterController
 
 namespace Game::Enemy {
 
@@ -49,7 +51,7 @@ public:
     Engine::Ref<::BaseStatusNPC> StatusNpc;
     Engine::Ref<TalkingObject> NPCPhrases;
     // The first water sensor among the children when not set.
-    Engine::Ref<::WaterSensor> WaterSensor;
+    Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     float toCheckSectorTimer = 0.0f;
 
@@ -71,7 +73,7 @@ public:
 
     // Alarmed by a disturber it is not friendly with: the smart controller (when linked) takes over and
     // targets him.
-    virtual void OnAlarm(HitEntity* disturber);
+    virtual void OnAlarm(Game::Character::CharacterController::HitEntity* disturber);
     // The voice says a phrase of that kind (a TalkingObject::PhraseType; the caller includes TalkingObject.h).
     template <typename PhraseType, typename Voice = TalkingObject>
     void TryTalk(PhraseType phraseType) {

@@ -21,6 +21,9 @@
 #include <exception>
 
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::GamePlayManager;
 
 void BaseStatusNPC::Awake() {

@@ -4,6 +4,8 @@
 #include "game/foundation/PoolManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 void DriverStatus::Init(Engine::GameObject* driverObject, bool isVulnerable) {
     driver = driverObject;
     vulnerable = isVulnerable;

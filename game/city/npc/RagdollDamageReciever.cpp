@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+
 void RagdollDamageReciever::Awake() {
     HitEntity::Awake();
     rigidBody = GetComponent<Engine::RigidBody>();

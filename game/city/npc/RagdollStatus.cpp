@@ -12,6 +12,11 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::CharacterWaterSensor;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::WaterSensor;
 using Game::Character::Extras::EntityManager;
 
 const std::vector<std::string>& RagdollStatus::SourcedBonesNamesOld() {

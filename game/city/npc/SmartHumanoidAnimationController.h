@@ -6,7 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Enemy {
 
@@ -29,7 +31,7 @@ public:
     void StartInCar(::VehicleType vehicleType, bool force, bool driverDead);
     bool MovementLocked() const;
     // Sets off the smash blast at the animator for owner, sparing the ignored object.
-    void SmashExplosionStart(HitEntity* owner, Engine::GameObject* ignored);
+    void SmashExplosionStart(Game::Character::CharacterController::HitEntity* owner, Engine::GameObject* ignored);
 };
 
 }  // namespace Game::Enemy

@@ -3,6 +3,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 void DamageCollider::OnCollisionStay(const Engine::Collision& collision) {
     Engine::RigidBody* body = collision.rigidbody();
     if (!body) return;

@@ -3,7 +3,7 @@
 // another for everyone else. It is a hit entity itself, so its hits name it as the attacker.
 #include "game/hero/damage/HitEntity.h"
 
-class DamageCollider : public HitEntity {
+class DamageCollider : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(DamageCollider)
 public:
     // Damage per physics step of contact.

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace {
 Engine::Ref<MetroManager> g_instance;
 
@@ -49,7 +51,8 @@ void MetroManager::OnDestroy() {
 
 void MetroManager::Start() {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-    if (::Player* hero = players ? players->Player.Get() : nullptr) player = hero->transform();
+    if (Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr)
+        player = hero->transform();
     if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) {
         if (Engine::UI::Button* button = hub->GetInMetroButton.Get()) getInButton = button->gameObject();
     }
@@ -122,7 +125,8 @@ void Metro::Start() {
 }
 
 void Metro::OnTriggerEnter(Engine::Collider& other) {
-    const ::Player* hero = other.GetComponentInParent<::Player>();
+    const Game::Character::CharacterController::Player* hero =
+        other.GetComponentInParent<Game::Character::CharacterController::Player>();
     if (!hero || hero->IsFlying()) return;
     const PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     if (hub && (hub->inVehicle || hub->sitInVehicle)) return;

@@ -31,7 +31,7 @@ MetroManager* MetroPanel::Manager() {
 
 void MetroPanel::Open() {
     FetchPlayer();
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     if (hero && hero->Dead) return;
     if (Game::UI::MenuPanelManager* menu = MenuManager.Get()) menu->OpenPanel(MetroPaneleAnimator.Get());
 }

@@ -11,7 +11,9 @@
 
 class Metro;
 class MetroManager;
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Engine {
 class Sprite;
 }
@@ -44,7 +46,7 @@ public:
     Engine::Ref<MetroManager> manager;
     Engine::Ref<Metro> animatedMetro;
     float timer = 0.0f;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     // Opens the panel through the panel switcher, unless the hero is dead.
     void Open();

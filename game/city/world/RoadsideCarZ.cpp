@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 void RoadsideCarZ::OnEnable() {
     Unsubscribe();
     hitEntity_ = GetComponentInChildren<HitEntity>();

@@ -3,15 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 class RoadsideCarZ : public Engine::Behaviour {
     ENGINE_COMPONENT(RoadsideCarZ)
 public:
-    Engine::Ref<HitEntity> hitEntity_;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> hitEntity_;
     bool tagChanged = false;
 
-    void onHitF(float damage, HitEntity* attacker);
+    void onHitF(float damage, Game::Character::CharacterController::HitEntity* attacker);
 
     void OnEnable() override;
     void OnDisable() override;

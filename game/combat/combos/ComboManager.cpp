@@ -17,7 +17,10 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WeaponNameList;
 using Game::Character::Extras::EntityManager;
 
 namespace {

@@ -10,6 +10,9 @@
 
 #include <exception>
 
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Character::Extras {
 
 namespace {

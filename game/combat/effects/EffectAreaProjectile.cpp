@@ -9,6 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collision.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 using Game::GlobalComponent::PoolManager;

@@ -19,6 +19,10 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::ForceMultipliers;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+
 namespace Game::Effects {
 
 namespace {

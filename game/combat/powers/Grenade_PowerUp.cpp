@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 
+using Game::Character::CharacterController::Player;
+
 namespace {
 
 Engine::Camera* SceneCamera() {

@@ -11,9 +11,11 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 void HeroPowers::Explode(Game::Effects::Explosion& blast) {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     Engine::GameObject* spared[] = {hero ? hero->gameObject() : nullptr};
     blast.Init(hero, hero ? Game::Effects::Explosion::IgnoredObjects(spared) : Game::Effects::Explosion::IgnoredObjects());
 }

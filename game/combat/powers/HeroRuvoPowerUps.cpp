@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::GameFlowManagerExp;
 
 namespace {

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 class RuvoBodyRefs;
 class RuvoPowerUpPar;
 class SuperPowersCountManager;
@@ -34,7 +36,7 @@ public:
     Engine::Ref<Engine::Transform> player;
     Engine::Ref<Game::Character::CharacterController::AnimationController> playerAnimCont;
     Engine::Ref<RuvoBodyRefs> bodyRefs;
-    Engine::Ref<HitEntity> HEOwner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> HEOwner;
     // The scene's main camera when not set.
     Engine::Ref<Engine::Camera> mainCamera;
     // A release of key i starts power-up i.

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+
 void Lazer_PowerUp::Init() {
     if (!initBool) {
         if (Engine::Transform* hero = Player()) {
@@ -43,7 +46,7 @@ void Lazer_PowerUp::SetHeroFlags(bool on) {
     const HeroRuvoPowerUps* manager = HeroRuvoPowerUps::instance();
     if (!manager) return;
     if (Engine::Transform* hero = manager->player.Get()) {
-        if (auto* player = hero->GetComponent<::Player>()) {
+        if (auto* player = hero->GetComponent<Game::Character::CharacterController::Player>()) {
             player->invincibleToExplosion = on;
             player->SetComboAiming(on);
         }

@@ -24,7 +24,7 @@ void SP_AllEffects::DeclareMessages(Engine::MessageTable& m) {
 }
 
 void SP_AllEffects::Start() {
-    playerControls = GetComponent<::Player>();
+    playerControls = GetComponent<Game::Character::CharacterController::Player>();
     animator = GetComponent<Engine::Animator>();
     mainCamera = Engine::Camera::main();
     if (Engine::LineRenderer* line = lineRenderer.Get()) {
@@ -145,7 +145,7 @@ void SP_AllEffects::PlaySprint(bool play) {
 }
 
 void SP_AllEffects::Sprint() {
-    const ::Player* hero = playerControls.Get();
+    const Game::Character::CharacterController::Player* hero = playerControls.Get();
     const bool sprinting = hero && hero->IsSprinting();
     switch (sprintEffectState) {
     case 0:

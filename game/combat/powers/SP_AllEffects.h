@@ -15,7 +15,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Engine {
 class Animator;
 class Camera;
@@ -30,7 +32,7 @@ public:
     static constexpr float DamageTime = 2.0f;
     static constexpr int WindUpSteps = 4;
 
-    Engine::Ref<::Player> playerControls;
+    Engine::Ref<Game::Character::CharacterController::Player> playerControls;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Camera> mainCamera;
 

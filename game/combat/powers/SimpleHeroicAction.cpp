@@ -26,7 +26,8 @@ void SimpleHeroicAction::OnDestroy() {
 Engine::Transform* SimpleHeroicAction::Hero() {
     if (!player) {
         auto* manager = Game::Character::CharacterController::PlayerManager::Instance();
-        if (::Player* hero = manager ? manager->Player.Get() : nullptr) player = hero->transform();
+        if (Game::Character::CharacterController::Player* hero = manager ? manager->Player.Get() : nullptr)
+            player = hero->transform();
     }
     return player.Get();
 }

@@ -10,14 +10,16 @@ namespace Engine {
 class AudioSource;
 class ParticleSystem;
 }  // namespace Engine
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 class SuperSprintEffects : public Engine::Behaviour {
     ENGINE_COMPONENT(SuperSprintEffects)
 public:
     enum State { Idle = 0, Sprinting = 1, Fading = 2 };
 
-    Engine::Ref<::Player> playerScript;
+    Engine::Ref<Game::Character::CharacterController::Player> playerScript;
     bool useParticles = true;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particlesArray;
     int particleTotalLength = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 
 using Game::Character::CharacterController::AnimationController;
+using Game::Character::CharacterController::Player;
 
 void Wave_PowerUp::Init() {
     if (Engine::Transform* hero = Player()) {

@@ -15,6 +15,8 @@
 #include "engine/render/CameraShake.h"
 #include "engine/tween/TransformTweens.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 void CombatScript::Awake() {
     if (!animator) animator = GetComponent<Engine::Animator>();
     if (!impulseSource) impulseSource = GetComponentInChildren<Engine::CameraShakeImpulseSource>(true);

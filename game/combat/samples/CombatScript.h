@@ -21,7 +21,9 @@ class Animator;
 class CameraShakeImpulseSource;
 class Transform;
 }  // namespace Engine
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 class EnemyManager;
 
 class CombatScript : public Engine::Behaviour {
@@ -48,7 +50,7 @@ public:
     float precTime = 3.0f;
     float pTime = 0.0f;
     bool attackBtnBoolState = false;
-    Engine::Ref<HitEntity> hitObj;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> hitObj;
     std::vector<Engine::Ref<Engine::Transform>> allEnemies;
 
     void attackButtonPressed();
@@ -73,7 +75,7 @@ public:
     // The fighter is struck.
     void DamageEvent();
     void PlayParticleAtPosition2(const Engine::Vector3& pos);
-    HitEntity* HE_Owner() const;
+    Game::Character::CharacterController::HitEntity* HE_Owner() const;
     void LerpCharacterAcceleration() {}
 
     static void DeclareMessages(Engine::MessageTable& m) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::GamePlayManager;
 
 namespace Game::Weapons {

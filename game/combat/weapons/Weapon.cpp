@@ -7,6 +7,8 @@
 
 #include "engine/core/Time.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 bool Weapon::IsOnCooldown() const { return Engine::Time::time() - lastAttackTime < AttackDelay; }

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;

@@ -71,7 +71,8 @@ void HelicopterController::CapBlades() {
 
 void HelicopterController::FixedUpdate() {
     DrivableHelicopter* helicopter = currentHelicopter.Get();
-    const ::WaterSensor* sensor = helicopter ? helicopter->WaterSensor.Get() : nullptr;
+    const Game::Character::CharacterController::WaterSensor* sensor = helicopter ? helicopter->WaterSensor.Get()
+                                                                                 : nullptr;
     if (sensor && sensor->InWater()) Drowning();
     if (!IsInitialized) return;
     VehicleController::FixedUpdate();

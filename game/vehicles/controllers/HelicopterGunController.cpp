@@ -9,6 +9,8 @@
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/controllers/VehicleGuns.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle {
 
 using Game::Weapons::RangedWeapon;

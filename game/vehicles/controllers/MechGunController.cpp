@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Mech {
 
 using Game::Weapons::RangedWeapon;

@@ -20,7 +20,9 @@
 #include <functional>
 #include <string>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Vehicle {
 
@@ -39,7 +41,7 @@ public:
     ::VehicleType VehicleType = ::VehicleType::Car;
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
     Engine::Ref<Engine::AudioSource> BrakeAudioSource;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     bool IsInitialized = false;
     Engine::Ref<Engine::RigidBody> MainRigidbody;
     Engine::Ref<Game::Vehicle::DrivableVehicle> DrivableVehicle;

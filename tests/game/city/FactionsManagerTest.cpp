@@ -18,6 +18,7 @@
 using Engine::GameObject;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::NpcRelations;
 using Game::Character::CharacterController::PlayerRelations;
 using Game::Character::CharacterController::Relations;

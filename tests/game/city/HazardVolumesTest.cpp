@@ -19,6 +19,7 @@ using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEntity;
 
 namespace {
 

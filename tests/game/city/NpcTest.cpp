@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace NpcTest;
 using Game::Character::Extras::EntityManager;
 using DamageType = HitEntity::DamageType;

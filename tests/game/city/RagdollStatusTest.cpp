@@ -12,6 +12,10 @@
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
 using Game::Character::Extras::EntityManager;
 
 namespace {

@@ -24,6 +24,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::PoolManager;
 
 namespace {

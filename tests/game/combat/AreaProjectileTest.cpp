@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace ProjectileParts;
 using Game::Weapons::EffectAreaProjectile;
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::WeaponNameList;
 using Game::GlobalComponent::AppPreferences;
 
 namespace WeaponTest {

@@ -27,7 +27,7 @@ protected:
         overallSeen.clear();
         weaponSeen.clear();
         dieManager = managers->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
-        managers->AddComponent<LevelManager>();
+        managers->AddComponent<Game::Character::CharacterController::LevelManager>();
         counters = managers->AddComponent<Game::Character::PlayerInfoManager>();
 
         Engine::GameObject* comboObject = CreateObject("ComboManager");
@@ -53,17 +53,20 @@ protected:
     }
 
     // A victim of a faction the hero is not friendly with.
-    HitEntity* Victim(const std::string& name = "Thug") {
-        auto* victim = CreateWith<HitEntity>(name);
+    Game::Character::CharacterController::HitEntity* Victim(const std::string& name = "Thug") {
+        auto* victim = CreateWith<Game::Character::CharacterController::HitEntity>(name);
         victim->Faction = Faction::Gang;
         victim->Initialization(true);
         return victim;
     }
     // The hero kills a fresh victim with the weapon in his hand (or by the ability given).
-    HitEntity* Kill(WeaponNameList ability = WeaponNameList::None) {
-        HitEntity* victim = Victim();
+    Game::Character::CharacterController::HitEntity* Kill(
+        Game::Character::CharacterController::WeaponNameList ability =
+            Game::Character::CharacterController::WeaponNameList::None) {
+        Game::Character::CharacterController::HitEntity* victim = Victim();
         victim->KilledByAbillity = ability;
-        victim->OnHit(HitEntity::DamageType::Instant, hero, 1.0e6f, Vector3::zero, Vector3::zero, 0.0f);
+        victim->OnHit(Game::Character::CharacterController::HitEntity::DamageType::Instant, hero, 1.0e6f, Vector3::zero,
+                      Vector3::zero, 0.0f);
         return victim;
     }
     // The pistol in the hero's hand.
@@ -71,7 +74,7 @@ protected:
         weapons->EquipWeapon(WeaponItem("Pistol", kPistolItem), 2, false);
         weapons->ChooseSlot(2);
         auto* pistol = dynamic_cast<RangedWeapon*>(weapons->CurrentWeapon());
-        pistol->WeaponNameInList = WeaponNameList::Pistol;
+        pistol->WeaponNameInList = Game::Character::CharacterController::WeaponNameList::Pistol;
         return pistol;
     }
     void TakeFists() { weapons->ChooseSlot(0); }

@@ -20,6 +20,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 
 class DamageAreaTest : public Engine::Testing::TestWorld {
 protected:

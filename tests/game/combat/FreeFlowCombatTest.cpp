@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Engine::GameObject;

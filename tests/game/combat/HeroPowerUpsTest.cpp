@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Engine::GameObject;

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
+
 using namespace WeaponTest;
 
 class MeleeWeaponTest : public WeaponWorld {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace WeaponTest;
 using Engine::Testing::LogCapture;
 using Game::Weapons::EnergyAmmoRangedWeapon;

@@ -20,6 +20,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace {
 
 using Engine::GameObject;

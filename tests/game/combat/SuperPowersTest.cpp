@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::Player;
+
 using namespace PowersTest;
 using Engine::Testing::LogCapture;
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::AppPreferences;
 using Game::GlobalComponent::BaseProfile;
 

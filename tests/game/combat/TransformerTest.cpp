@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::AppPreferences;
 using Game::GlobalComponent::BaseProfile;
 

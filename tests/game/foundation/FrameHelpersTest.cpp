@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::GlobalComponent::genericAction;
 using Game::GlobalComponent::MainThreadExecuter;
 using Game::GlobalComponent::OneFrameFixedUpdate;

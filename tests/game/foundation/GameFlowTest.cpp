@@ -18,6 +18,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PSpawnPointManager;
 using Game::GlobalComponent::AppPreferences;
 using Game::GlobalComponent::GameFlowManagerExp;
 using Game::GlobalComponent::GameFlowSt;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::BaseProfile;
 using Game::GlobalComponent::GameFlowManagerExp;
 using Game::GlobalComponent::gpStarter;

@@ -60,8 +60,8 @@ protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         // Class-wide state of an earlier test's entry.
-        PlayerInteractionsManager::bikerChaipi = false;
-        PlayerInteractionsManager::customVehicleControlOverride = false;
+        Game::Character::CharacterController::PlayerInteractionsManager::bikerChaipi = false;
+        Game::Character::CharacterController::PlayerInteractionsManager::customVehicleControlOverride = false;
         // His bones under a model, as the hero template has them.
         Engine::GameObject* model = Engine::GameObject::Create("Model", hero->transform());
         hips = hero->transform()->Find("mixamorig:Hips");
@@ -145,7 +145,7 @@ protected:
     }
 
     // One choice of the vehicle to offer (the countdown's period and a step more).
-    void Choose() { RunFor(PlayerInteractionsManager::SlowUpdatePeriod + 0.02); }
+    void Choose() { RunFor(Game::Character::CharacterController::PlayerInteractionsManager::SlowUpdatePeriod + 0.02); }
     bool GetInShown() const { return getIn->gameObject()->activeSelf(); }
     bool GetOutShown() const { return getOut->gameObject()->activeSelf(); }
 

@@ -18,6 +18,8 @@
 
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::Extras::EntityManager;
 
 namespace {

@@ -13,6 +13,8 @@
 using Engine::Quaternion;
 using Engine::Transform;
 using Engine::Vector3;
+using Game::Character::CharacterController::MotorcicleHandsPositionController;
+using Game::Character::CharacterController::MyCustomIK;
 
 namespace {
 

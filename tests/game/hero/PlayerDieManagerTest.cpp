@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::GamePlayManager;
 using Game::GlobalComponent::gpStarter;
 

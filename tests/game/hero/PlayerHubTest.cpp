@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Player;
 using Game::Weapons::WeaponController;
 
 namespace {

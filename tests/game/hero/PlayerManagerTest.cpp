@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+
 using namespace HeroTest;
 using Engine::Vector3;
 

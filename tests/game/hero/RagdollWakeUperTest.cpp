@@ -13,7 +13,12 @@
 using Engine::GameObject;
 using Engine::Quaternion;
 using Engine::Vector3;
+using Game::Character::CharacterController::BodyPart;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace {
 

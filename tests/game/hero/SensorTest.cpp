@@ -23,7 +23,14 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::CharacterSensor;
+using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerSurfaceSensor;
+using Game::Character::CharacterController::SurfaceSensor;
+using Game::Character::CharacterController::WaterSensor;
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
-using HeroTest::KindVehicle;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using HeroTest::KindVehicle;
 
 namespace {
 

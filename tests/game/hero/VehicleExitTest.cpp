@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+using Engine::Vector3;
+using Game::Character::CharacterController::HideMe;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using HeroTest::KindVehicle;
 using HeroTest::RecordingController;
-using Engine::Vector3;
 
 namespace {
 

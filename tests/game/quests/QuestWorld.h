@@ -99,7 +99,7 @@ protected:
         log->MaxMessageCount = 20;
         log->MessageLifeTime = 1000.0f;
         sensor = CreateObject("HeroSensor");
-        sensor->AddComponent<CharacterSensor>();
+        sensor->AddComponent<Game::Character::CharacterController::CharacterSensor>();
         sensorCollider = sensor->AddComponent<Engine::SphereCollider>();
         sensorCollider->SetIsTrigger(true);
         stranger = CreateWith<Engine::SphereCollider>("Stranger");

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::WaterSensor;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Quaternion;

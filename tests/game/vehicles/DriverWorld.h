@@ -140,7 +140,7 @@ protected:
         npc->QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
         Engine::GameObject* water = Engine::GameObject::Create("Water", root.transform());
         water->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
-        npc->WaterSensor = water->AddComponent<WaterSensor>();
+        npc->WaterSensor = water->AddComponent<Game::Character::CharacterController::WaterSensor>();
     }
 
     // A car from the pool with a seated driver, as the traffic manager seats one.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Quaternion;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

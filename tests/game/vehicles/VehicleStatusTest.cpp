@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

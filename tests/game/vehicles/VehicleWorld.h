@@ -104,13 +104,13 @@ protected:
             {kSmallDynamic, "SmallDynamic"}, {kTire, "Tire"},        {kBigBreakables, "BigBreakables"}};
         for (const auto& [number, name] : layers) Engine::LayerMask::SetLayerName(number, name);
         DrivableVehicle::ResetLayerNumbers();
-        Human::chatacterLayerNumber = -1;
-        Human::bigDynamicLayerNumber = -1;
+        Game::Character::CharacterController::Human::chatacterLayerNumber = -1;
+        Game::Character::CharacterController::Human::bigDynamicLayerNumber = -1;
 
         Engine::GameObject* managers = CreateObject("Managers");
         pools = Engine::GameObject::Create("Pools", managers->transform())->AddComponent<Game::GlobalComponent::PoolManager>();
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
-        hub = managers->AddComponent<PlayerInteractionsManager>();
+        hub = managers->AddComponent<Game::Character::CharacterController::PlayerInteractionsManager>();
         quests = managers->AddComponent<Game::GlobalComponent::Qwest::GameEventManager>();
         events = std::make_shared<RecordingEvents>();
         quests->Event = events;
@@ -129,7 +129,7 @@ protected:
         ground->transform()->SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({600, 1, 600});
 
-        hero = CreateObject("Hero")->AddComponent<Player>();
+        hero = CreateObject("Hero")->AddComponent<Game::Character::CharacterController::Player>();
         hero->gameObject()->SetLayer(kCharacter);
         hero->gameObject()->SetTag("Player");
         hero->transform()->SetPosition({-30, 0, 0});
@@ -231,7 +231,7 @@ protected:
         auto* probe = water->AddComponent<Engine::SphereCollider>();
         probe->SetRadius(0.3f);
         probe->SetIsTrigger(true);
-        water->AddComponent<WaterSensor>();
+        water->AddComponent<Game::Character::CharacterController::WaterSensor>();
 
         GameObject* points = GameObject::Create("Points", root.transform());
         points->transform()->SetLocalPosition({0, -0.3f, 0});
@@ -312,7 +312,7 @@ protected:
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
-    PlayerInteractionsManager* hub = nullptr;
+    Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
     Game::GlobalComponent::Qwest::GameEventManager* quests = nullptr;
     std::shared_ptr<RecordingEvents> events;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
@@ -321,7 +321,7 @@ protected:
     Game::GlobalComponent::PointSoundManager* sounds = nullptr;
     ControlsPanelManager* controlPanels = nullptr;
     Engine::GameObject* ground = nullptr;
-    Player* hero = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
     DriverStatus* heroSeat = nullptr;
     std::map<std::string, std::shared_ptr<Engine::CrossPlatformInputManager::VirtualAxis>> axes;
 };
