@@ -18,4 +18,3 @@ void Starter::Start() {
 void Starter::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneName); }
 
 void Starter::ShowSmallBanner() { StartupAds::ShowSmallBanner(); }
-

@@ -74,5 +74,7 @@ int StatsManager::GetStat(StatsList name) {
 namespace {
 // A progress reset forgets the upgraded stats (one profile name per stat).
 const Game::GlobalComponent::HookInstaller resetStats(BaseProfile::ProgressResetNames,
-                                                 [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<StatsList>(names); });
+                                                      [](std::vector<std::string>& names) {
+                                                          BaseProfile::AppendMemberNames<StatsList>(names);
+                                                      });
 }  // namespace
