@@ -1,6 +1,6 @@
 // The vehicle's life cycle: creation, pool take and return, enabling, the physics step, the removal check,
-// driving and getting out, the NPC driver's seat, obstacles, centre of mass and inertia. Contacts, paint and
-// the exit check are in DrivableVehicleContacts.cpp.
+// driving and getting out, the drive law's step, the NPC driver's seat, obstacles, centre of mass and
+// inertia. Contacts, paint and the exit check are in DrivableVehicleContacts.cpp.
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "game/city/world/ObjectBreaker.h"
@@ -17,8 +17,10 @@
 #include "game/hero/WaterSensor.h"
 #include "game/quests/GameEventManager.h"
 #include "game/vehicles/FCarManager.h"
+#include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSource.h"
 #include "game/vehicles/VehicleStatus.h"
+#include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
@@ -312,6 +314,26 @@ void DrivableVehicle::SetDummyDriver(Game::Vehicle::DummyDriver* driver) {
         PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
         if (!hub || hub->LastDrivableVehicle.Get() != vehicle) vehicle->ResetDriver();
     });
+}
+
+void DrivableVehicle::ApplyDrive(const CarDrive::Input& input, float step) {
+    Engine::RigidBody* body = MainRigidbody();
+    if (!body) return;
+    if (drive_.body() != body) {
+        const auto* steering = body->GetComponentInChildren<SteeringWheels>(true);
+        drive_.Attach(body, steering ? steering->Wheels : std::vector<Engine::Ref<Engine::WheelCollider>>{});
+    }
+    // Every car drives with the car controller's numbers; a full brake locks the wheels with the pull's.
+    drive_.Apply(input,
+                 {.MaxSpeed = MaxSpeed,
+                  .Acceleration = Acceleration,
+                  .PullForce = CarController::PullForce,
+                  .EngineTorque = CarController::EngineTorque,
+                  .BrakeTorque = CarController::PullForce,
+                  .RotateForce = CarController::RotateForce},
+                 step);
+    ApplyStabilization(CarController::StabilizationForce * step);
+    if (drive_.steers()) SteerStabilization(input.steerAngle);
 }
 
 void DrivableVehicle::ResetDriver() {
