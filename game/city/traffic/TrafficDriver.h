@@ -1,8 +1,9 @@
 #pragma once
-// The invisible driver of a civilian traffic car: a pooled object riding as a child of the vehicle that pushes
-// the vehicle's body along the car lanes of the road graph. It keeps a cruise speed drawn at the start, slows
-// near speed limits, stops behind whatever enters its box trigger (cars, red-light barriers), honks when
-// blocked, and gives the vehicle back when the car has left the active sectors and the camera's view.
+// The invisible driver of a civilian traffic car: a pooled object riding as a child of the vehicle that drives
+// it along the car lanes of the road graph through the car's drive law (DrivableVehicle::ApplyDrive). It keeps
+// a cruise speed drawn at the start, slows near speed limits, stops behind whatever enters its box trigger
+// (cars, red-light barriers), honks when blocked, and gives the vehicle back when the car has left the active
+// sectors and the camera's view.
 #include "game/foundation/SlowUpdateProc.h"
 
 #include "engine/core/Behaviour.h"
@@ -32,7 +33,6 @@ class RoadPoint;
 class TrafficDriver : public Engine::Behaviour {
     ENGINE_COMPONENT(TrafficDriver)
 public:
-    static constexpr float StabilizationForce = 1000000.0f;
     static constexpr float ReturnToLineSpeed = 3.0f;
     static constexpr float LineFollowAccuracy = 0.1f;
     static constexpr float SpeedAccuracy = 0.1f;
@@ -59,9 +59,6 @@ public:
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
     bool IsControlled = true;
-    int pullForce = 300000;
-    int engineTorque = 10000;
-    int rotateForce = 10000;
     float brakeTorque = 50.0f;
     int steerMaxAngle = 60;
     RoadPoint* fromPoint = nullptr;  // points of the manager's road graph, which lives as long as the scene
