@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,7 +119,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
         PlayerLoop::Frame(1.0 / 60.0);
     }
     state.counters["graphics"] = static_cast<double>(hud.elements);
-    if (auto* ui = UIInternal::UISystem::Find()) {
+    if (auto* ui = Detail::UISystem::Find()) {
         state.counters["drawn"] = ui->drawnGraphicCount();
         state.counters["batches"] = static_cast<double>(ui->drawList().batches.size());
     }

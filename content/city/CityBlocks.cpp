@@ -13,18 +13,6 @@ namespace {
 
 using M = CityMetrics;
 
-CityBox Span(float x0, float y0, float z0, float x1, float y1, float z1, Surface surface, bool solid = true,
-             bool visible = true, std::uint8_t tint = 0) {
-    CityBox box;
-    box.center = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f};
-    box.size = {std::fabs(x1 - x0), std::fabs(y1 - y0), std::fabs(z1 - z0)};
-    box.surface = surface;
-    box.solid = solid;
-    box.visible = visible;
-    box.tint = tint;
-    return box;
-}
-
 // Splits [lo, hi] into n lots with an alley (or none) between neighbours.
 std::vector<std::pair<float, float>> SplitLots(Engine::Rng& rng, float lo, float hi, int n) {
     const float step = (hi - lo) / static_cast<float>(n);

@@ -16,19 +16,6 @@ using Engine::Vector3;
 
 constexpr int N = M::StreetsPerAxis;
 
-// A box from its extents.
-CityBox Span(float x0, float y0, float z0, float x1, float y1, float z1, Surface surface, bool solid, bool visible,
-             std::uint8_t tint = 0) {
-    CityBox box;
-    box.center = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f};
-    box.size = {std::fabs(x1 - x0), std::fabs(y1 - y0), std::fabs(z1 - z0)};
-    box.surface = surface;
-    box.solid = solid;
-    box.visible = visible;
-    box.tint = tint;
-    return box;
-}
-
 // Two distinct avenue indices in 1..8, at least three streets apart.
 void PickAvenues(Engine::Rng& rng, int& a, int& b) {
     do {

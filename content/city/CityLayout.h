@@ -139,6 +139,10 @@ struct CityBox {
     bool visible = true;  // has a renderer
 };
 
+// The upright box between two corners, given in either order.
+CityBox Span(float x0, float y0, float z0, float x1, float y1, float z1, Surface surface, bool solid = true,
+             bool visible = true, std::uint8_t tint = 0);
+
 enum class PropKind : std::uint8_t { Lamp, Bench, Hydrant, Bin, Tree, Fountain };
 
 struct Prop {

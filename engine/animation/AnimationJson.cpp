@@ -167,7 +167,7 @@ struct ControllerReader {
         r.asset += ": controller '" + controller->name() + "'";
         const Json& clips = r.Array(j, "clips", "clips");
         for (std::size_t i = 0; i < clips.size(); ++i) {
-            auto clip = AnimationJsonDetail::ReadClip(clips[i], {r.asset, text, JsonPath().Key("clips").Index(i)});
+            auto clip = Detail::ReadClip(clips[i], {r.asset, text, JsonPath().Key("clips").Index(i)});
             local[clip->name()] = clip;
         }
         static const std::map<std::string, AnimatorControllerParameterType> kTypes = {
@@ -330,7 +330,7 @@ auto Guarded(const std::string& asset, F&& f) {
 std::shared_ptr<AnimationClip> AnimationJson::ParseClip(std::string_view text, std::string_view asset) {
     const std::string name(asset);
     return Guarded(name, [&] {
-        return AnimationJsonDetail::ReadClip(AnimationJsonDetail::ParseText(text, name, "clip"), {name, text, {}});
+        return Detail::ReadClip(Detail::ParseText(text, name, "clip"), {name, text, {}});
     });
 }
 
@@ -339,7 +339,7 @@ std::shared_ptr<AnimatorController> AnimationJson::ParseController(std::string_v
     const std::string name(asset);
     const std::string label = name.empty() ? std::string("controller") : name;
     ControllerReader reader{Reader{label}, text, {}, clips};
-    return Guarded(label, [&] { return reader.Read(AnimationJsonDetail::ParseText(text, name, "controller")); });
+    return Guarded(label, [&] { return reader.Read(Detail::ParseText(text, name, "controller")); });
 }
 
 std::shared_ptr<AnimationClip> AnimationJson::LoadClipFile(const std::string& path) {

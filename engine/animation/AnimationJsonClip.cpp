@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <map>
 
-namespace Engine::AnimationJsonDetail {
+namespace Engine::Detail {
 
 namespace {
 
@@ -370,4 +370,4 @@ Json ParseText(std::string_view text, const std::string& asset, const char* kind
     }
 }
 
-}  // namespace Engine::AnimationJsonDetail
+}  // namespace Engine::Detail

@@ -12,7 +12,7 @@ namespace Engine {
 
 class AnimationClip;
 
-namespace AnimationJsonDetail {
+namespace Detail {
 
 // Where a clip's JSON came from, so that errors can name the asset and the line.
 struct ClipSource {
@@ -31,6 +31,6 @@ nlohmann::json ParseText(std::string_view text, const std::string& asset, const 
 // "asset: kind 'name'" (parts left out when empty).
 std::string Label(const std::string& asset, const char* kind, const std::string& name);
 
-}  // namespace AnimationJsonDetail
+}  // namespace Detail
 
 }  // namespace Engine

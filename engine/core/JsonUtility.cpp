@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Engine::JsonDetail {
+namespace Engine::Detail {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string Member(const std::string& path, const char* name) { return path.empt
 
 std::string Element(const std::string& path, std::size_t index) { return fmt::format("{}[{}]", path, index); }
 
-}  // namespace Engine::JsonDetail
+}  // namespace Engine::Detail

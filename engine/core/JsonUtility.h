@@ -35,7 +35,7 @@ public:
     using Error::Error;
 };
 
-namespace JsonDetail {
+namespace Detail {
 
 using Json = nlohmann::ordered_json;
 
@@ -178,13 +178,13 @@ void Read(const Json& json, T& value, const std::string& path) {
     }
 }
 
-}  // namespace JsonDetail
+}  // namespace Detail
 
 class JsonUtility {
 public:
     template <typename T>
     static std::string ToJson(const T& value, bool prettyPrint = false) {
-        return JsonDetail::Dump(JsonDetail::Write(value), prettyPrint);
+        return Detail::Dump(Detail::Write(value), prettyPrint);
     }
     template <typename T>
     static T FromJson(std::string_view text) {
@@ -196,7 +196,7 @@ public:
     template <typename T>
     static void FromJsonOverwrite(std::string_view text, T& value) {
         T read = value;
-        JsonDetail::Read(JsonDetail::Parse(text), read, std::string());
+        Detail::Read(Detail::Parse(text), read, std::string());
         value = std::move(read);
     }
 };

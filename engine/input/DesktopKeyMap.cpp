@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/CrossPlatformInputManager.h"
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ void DesktopKeyMap::SetSettings(DesktopKeyMapSettings settings) { M().settings =
 bool DesktopKeyMap::enabled() { return M().enabled; }
 void DesktopKeyMap::SetEnabled(bool enabled) { M().enabled = enabled; }
 
-namespace InputInternal {
+namespace Detail {
 
 void RunDesktopKeyMap(InputSystem& system) {
     const MapState& map = M();
@@ -113,5 +113,5 @@ void RunDesktopKeyMap(InputSystem& system) {
     }
 }
 
-}  // namespace InputInternal
+}  // namespace Detail
 }  // namespace Engine

@@ -3,13 +3,13 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include <fmt/format.h>
 
 namespace Engine {
 
-using InputInternal::InputSystem;
+using Detail::InputSystem;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "engine/input/InputSimulation.h"
 
-#include "engine/input/internal/InputSystem.h"
+#include "engine/input/detail/InputSystem.h"
 
 #include <string>
 
 namespace Engine {
 
-using InputInternal::DeviceEvent;
-using InputInternal::InputSystem;
+using Detail::DeviceEvent;
+using Detail::InputSystem;
 
 namespace {
 

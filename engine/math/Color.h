@@ -27,11 +27,11 @@ struct Color {
     // Index 0..3 (r, g, b, a); anything else throws std::out_of_range.
     float& operator[](int index) {
         switch (index) { case 0: return r; case 1: return g; case 2: return b; case 3: return a; }
-        detail::ThrowIndexOutOfRange("Color");
+        Detail::ThrowIndexOutOfRange("Color");
     }
     float operator[](int index) const {
         switch (index) { case 0: return r; case 1: return g; case 2: return b; case 3: return a; }
-        detail::ThrowIndexOutOfRange("Color");
+        Detail::ThrowIndexOutOfRange("Color");
     }
 
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-void detail::ThrowIndexOutOfRange(const char* what) { throw std::out_of_range(std::string("Invalid ") + what + " index!"); }
+void Detail::ThrowIndexOutOfRange(const char* what) { throw std::out_of_range(std::string("Invalid ") + what + " index!"); }
 
 float Mathf::Min(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;

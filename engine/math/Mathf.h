@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-namespace detail {
+namespace Detail {
 // Cold path for bad component indices (throws std::out_of_range).
 [[noreturn]] void ThrowIndexOutOfRange(const char* what);
-} // namespace detail
+} // namespace Detail
 
 // Scalar helpers with the exact behaviour game code was tuned against (clamping order, Sign(0) = 1,
 // half-to-even rounding, the smooth-damp law).

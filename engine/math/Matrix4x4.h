@@ -26,20 +26,20 @@ struct Matrix4x4 {
 
     // Element at (row, col), 0..3 each; out of range throws std::out_of_range.
     float& operator()(int row, int col) {
-        if (static_cast<unsigned>(row) > 3u || static_cast<unsigned>(col) > 3u) detail::ThrowIndexOutOfRange("matrix");
+        if (static_cast<unsigned>(row) > 3u || static_cast<unsigned>(col) > 3u) Detail::ThrowIndexOutOfRange("matrix");
         return data()[col * 4 + row];
     }
     float operator()(int row, int col) const {
-        if (static_cast<unsigned>(row) > 3u || static_cast<unsigned>(col) > 3u) detail::ThrowIndexOutOfRange("matrix");
+        if (static_cast<unsigned>(row) > 3u || static_cast<unsigned>(col) > 3u) Detail::ThrowIndexOutOfRange("matrix");
         return data()[col * 4 + row];
     }
     // Element at column-major index 0..15.
     float& operator[](int index) {
-        if (static_cast<unsigned>(index) > 15u) detail::ThrowIndexOutOfRange("matrix");
+        if (static_cast<unsigned>(index) > 15u) Detail::ThrowIndexOutOfRange("matrix");
         return data()[index];
     }
     float operator[](int index) const {
-        if (static_cast<unsigned>(index) > 15u) detail::ThrowIndexOutOfRange("matrix");
+        if (static_cast<unsigned>(index) > 15u) Detail::ThrowIndexOutOfRange("matrix");
         return data()[index];
     }
     // The 16 elements in column-major order (the fields are laid out contiguously).

@@ -25,11 +25,11 @@ struct Quaternion {
     // Index 0..3 (x, y, z, w); anything else throws std::out_of_range.
     float& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; case 3: return w; }
-        detail::ThrowIndexOutOfRange("Quaternion");
+        Detail::ThrowIndexOutOfRange("Quaternion");
     }
     float operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; case 3: return w; }
-        detail::ThrowIndexOutOfRange("Quaternion");
+        Detail::ThrowIndexOutOfRange("Quaternion");
     }
 
     void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }

@@ -21,11 +21,11 @@ struct Vector2 {
     // Index 0..1; anything else throws std::out_of_range.
     float& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; }
-        detail::ThrowIndexOutOfRange("Vector2");
+        Detail::ThrowIndexOutOfRange("Vector2");
     }
     float operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; }
-        detail::ThrowIndexOutOfRange("Vector2");
+        Detail::ThrowIndexOutOfRange("Vector2");
     }
 
     void Set(float newX, float newY) { x = newX; y = newY; }

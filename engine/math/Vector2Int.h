@@ -21,11 +21,11 @@ struct Vector2Int {
 
     int& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; }
-        detail::ThrowIndexOutOfRange("Vector2Int");
+        Detail::ThrowIndexOutOfRange("Vector2Int");
     }
     int operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; }
-        detail::ThrowIndexOutOfRange("Vector2Int");
+        Detail::ThrowIndexOutOfRange("Vector2Int");
     }
     void Set(int newX, int newY) { x = newX; y = newY; }
 

@@ -28,11 +28,11 @@ struct Vector3 {
     // Index 0..2; anything else throws std::out_of_range.
     float& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; }
-        detail::ThrowIndexOutOfRange("Vector3");
+        Detail::ThrowIndexOutOfRange("Vector3");
     }
     float operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; }
-        detail::ThrowIndexOutOfRange("Vector3");
+        Detail::ThrowIndexOutOfRange("Vector3");
     }
 
     void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }

@@ -24,11 +24,11 @@ struct Vector3Int {
 
     int& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; }
-        detail::ThrowIndexOutOfRange("Vector3Int");
+        Detail::ThrowIndexOutOfRange("Vector3Int");
     }
     int operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; }
-        detail::ThrowIndexOutOfRange("Vector3Int");
+        Detail::ThrowIndexOutOfRange("Vector3Int");
     }
     void Set(int newX, int newY, int newZ) { x = newX; y = newY; z = newZ; }
 

@@ -31,11 +31,11 @@ struct Vector4 {
     // Index 0..3; anything else throws std::out_of_range.
     float& operator[](int index) {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; case 3: return w; }
-        detail::ThrowIndexOutOfRange("Vector4");
+        Detail::ThrowIndexOutOfRange("Vector4");
     }
     float operator[](int index) const {
         switch (index) { case 0: return x; case 1: return y; case 2: return z; case 3: return w; }
-        detail::ThrowIndexOutOfRange("Vector4");
+        Detail::ThrowIndexOutOfRange("Vector4");
     }
 
     void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }

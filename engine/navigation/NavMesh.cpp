@@ -42,7 +42,7 @@ NavMeshQueryFilter MaskFilter(int areaMask) {
 
 }  // namespace
 
-namespace NavDetail {
+namespace Detail {
 void ApplyRegistrations(NavMeshWorld& world) {
     for (const auto& [index, entry] : Registered().areas) ApplyArea(world, index, entry.first, entry.second);
     for (const auto& [settings, name] : Registered().agentTypes) {
@@ -54,13 +54,13 @@ void ApplyRegistrations(NavMeshWorld& world) {
         }
     }
 }
-}  // namespace NavDetail
+}  // namespace Detail
 
 void NavMesh::RegisterArea(int index, std::string name, float defaultCost) {
     {
         // Refused the same way the running world would refuse it, before anything is kept.
         NavMeshWorld probe;
-        NavDetail::ApplyRegistrations(probe);
+        Detail::ApplyRegistrations(probe);
         ApplyArea(probe, index, name, defaultCost);
     }
     Registered().areas[index] = {name, defaultCost};

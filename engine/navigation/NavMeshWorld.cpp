@@ -14,7 +14,7 @@
 
 namespace Engine {
 
-using namespace NavDetail;
+using namespace Detail;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-using namespace NavDetail;
+using namespace Detail;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-using namespace NavDetail;
+using namespace Detail;
 
 namespace {
 

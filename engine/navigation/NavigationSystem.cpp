@@ -51,7 +51,7 @@ bool MovesByItself(const Component& c) {
 }  // namespace
 
 NavigationSystem::NavigationSystem() {
-    NavDetail::ApplyRegistrations(world_);
+    Detail::ApplyRegistrations(world_);
     loadedSub_ = SceneManager::sceneLoaded += [this](Scene scene, LoadSceneMode) {
         sourcesDirty_ = true;
         if (scene == loadingScene_) loadingScene_ = Scene();

@@ -1,6 +1,6 @@
 #pragma once
 // The navigation module's engine system. It owns the navigation world of the running scenes and, once per
-// frame right after Update (where Unity moves its agents, before animation and LateUpdate):
+// frame right after Update (so agents stand at their new places before animation and LateUpdate read them):
 //   1. keeps the build sources in step with the static colliders (a collider without a rigid body, not a
 //      trigger, on a layer of sourceLayerMask; kinematic bodies are left out: they move, and carve with a
 //      NavMeshObstacle when they must) and rebuilds the tiles that changed;

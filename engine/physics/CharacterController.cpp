@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-using detail::PhysicsWorld;
+using Detail::PhysicsWorld;
 
 namespace {
 bool Positive(const CharacterController& c, const char* what, float v, bool allowZero) {
@@ -22,7 +22,7 @@ bool Positive(const CharacterController& c, const char* what, float v, bool allo
 }  // namespace
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
-    if (!detail::IsFinite(motion)) {
+    if (!Detail::IsFinite(motion)) {
         Log::Error("CharacterController on \"{}\": motion {} is not finite; refused", name(), motion.ToString());
         return CollisionFlags::None;
     }
@@ -30,7 +30,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 }
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
-    if (!detail::IsFinite(speed)) {
+    if (!Detail::IsFinite(speed)) {
         Log::Error("CharacterController on \"{}\": speed {} is not finite; refused", name(), speed.ToString());
         return grounded_;
     }
@@ -51,7 +51,7 @@ void CharacterController::SetSkinWidth(float width) {
     if (Positive(*this, "skinWidth", width, false)) skinWidth_ = width;
 }
 
-namespace detail {
+namespace Detail {
 
 namespace {
 
@@ -241,5 +241,5 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector
     return cc.flags_;
 }
 
-}  // namespace detail
+}  // namespace Detail
 }  // namespace Engine

@@ -43,7 +43,7 @@ private:
     Vector3 velocity_;
     float fallSpeed_ = 0.0f;
 
-    friend class detail::PhysicsWorld;
+    friend class Detail::PhysicsWorld;
 };
 
 }  // namespace Engine

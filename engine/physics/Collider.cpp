@@ -20,11 +20,11 @@
 
 namespace Engine {
 
-using detail::PhysicsWorld;
+using Detail::PhysicsWorld;
 
 namespace {
 
-bool Finite(const Vector3& v) { return detail::IsFinite(v); }
+bool Finite(const Vector3& v) { return Detail::IsFinite(v); }
 
 void RefuseValue(const Collider& c, const char* what) {
     Log::Error("{} on \"{}\": {} must be finite; the change is refused", c.typeName(), c.name(), what);
@@ -122,13 +122,13 @@ RigidBody* Collider::attachedRigidbody() const {
     PhysicsWorld* w = PhysicsWorld::Find();
     if (!w) return nullptr;
     w->Flush();
-    detail::ColliderRecord* r = w->Record(*this);
+    Detail::ColliderRecord* r = w->Record(*this);
     return r && r->body ? r->body->rb : nullptr;
 }
 
 Bounds Collider::bounds() const {
     PhysicsWorld* w = PhysicsWorld::Find();
-    detail::ColliderRecord* r = nullptr;
+    Detail::ColliderRecord* r = nullptr;
     if (w) {
         w->Flush();
         r = w->Record(*this);
@@ -148,7 +148,7 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
         return position;
     }
     PhysicsWorld* w = PhysicsWorld::Find();
-    detail::ColliderRecord* r = nullptr;
+    Detail::ColliderRecord* r = nullptr;
     if (w) {
         w->Flush();
         r = w->Record(*this);
@@ -156,9 +156,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
     if (!r || !r->shape || r->degenerate) return transform()->position();
     if (!r->shape->isConvex()) return ClosestPointOnBounds(position);
     const btTransform pose = w->ColliderWorld(*r);
-    const btVector3 local = pose.inverse() * detail::ToBt(position);
+    const btVector3 local = pose.inverse() * Detail::ToBt(position);
     const btVector3 nearest = ClosestOnConvex(static_cast<const btConvexShape&>(*r->shape), local);
-    return detail::FromBt(pose * nearest);
+    return Detail::FromBt(pose * nearest);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
@@ -170,12 +170,12 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
     PhysicsWorld* w = PhysicsWorld::Find();
     if (!w) return false;
     w->Flush();
-    detail::ColliderRecord* r = w->Record(*this);
+    Detail::ColliderRecord* r = w->Record(*this);
     if (!r) return false;
     const float length = std::min(maxDistance, 1e4f);
-    const btVector3 from = detail::ToBt(ray.origin());
-    const btVector3 to = detail::ToBt(ray.origin() + ray.direction() * length);
-    detail::RawHit raw;
+    const btVector3 from = Detail::ToBt(ray.origin());
+    const btVector3 to = Detail::ToBt(ray.origin() + ray.direction() * length);
+    Detail::RawHit raw;
     if (!w->RayOne(*r, from, to, raw)) return false;
     w->FillHit(raw, hitInfo);
     return true;

@@ -19,7 +19,7 @@ namespace Engine {
 
 class RigidBody;
 
-namespace detail {
+namespace Detail {
 class PhysicsWorld;
 }
 
@@ -73,9 +73,9 @@ private:
     bool isTrigger_ = false;
     bool ownMaterial_ = false;
     std::shared_ptr<PhysicMaterial> material_;
-    detail::PhysicsLink link_;
+    Detail::PhysicsLink link_;
 
-    friend class detail::PhysicsWorld;
+    friend class Detail::PhysicsWorld;
 };
 
 }  // namespace Engine

@@ -62,7 +62,7 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::Create(std::vector<Vector3> 
     return mesh;
 }
 
-namespace detail {
+namespace Detail {
 
 btBvhTriangleMeshShape& MeshTree(const CollisionMesh& mesh) {
     auto& cache = mesh.cache();
@@ -105,5 +105,5 @@ const MeshRayGrid& MeshRays(const CollisionMesh& mesh) {
     return *cache.rays;
 }
 
-}  // namespace detail
+}  // namespace Detail
 }  // namespace Engine

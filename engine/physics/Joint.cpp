@@ -9,12 +9,12 @@
 
 namespace Engine {
 
-using detail::PhysicsWorld;
+using Detail::PhysicsWorld;
 
 namespace {
 
 bool Finite(const Joint& j, const char* what, const Vector3& v) {
-    if (detail::IsFinite(v)) return true;
+    if (Detail::IsFinite(v)) return true;
     Log::Error("{} on \"{}\": {} is not finite; refused", j.typeName(), j.name(), what);
     return false;
 }
@@ -157,7 +157,7 @@ float HingeJoint::velocity() const {
 // --- character ------------------------------------------------------------------------------------------------
 
 void CharacterJoint::SetSwingAxis(const Vector3& axis) {
-    if (!detail::IsFinite(axis) || axis.sqrMagnitude() == 0.0f) {
+    if (!Detail::IsFinite(axis) || axis.sqrMagnitude() == 0.0f) {
         Log::Error("CharacterJoint on \"{}\": swingAxis must be finite and not zero; refused", name());
         return;
     }

@@ -18,7 +18,7 @@ namespace Engine {
 
 class RigidBody;
 
-namespace detail {
+namespace Detail {
 class PhysicsWorld;
 }
 
@@ -77,9 +77,9 @@ private:
     bool enablePreprocessing_ = true;
     Vector3 currentForce_;
     Vector3 currentTorque_;
-    detail::PhysicsLink link_;
+    Detail::PhysicsLink link_;
 
-    friend class detail::PhysicsWorld;
+    friend class Detail::PhysicsWorld;
 };
 
 // Holds the two bodies in their relative pose.

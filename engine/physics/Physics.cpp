@@ -11,10 +11,10 @@
 
 namespace Engine {
 
-using detail::PhysicsWorld;
-using detail::QueryFilter;
-using detail::RawHit;
-using detail::ToBt;
+using Detail::PhysicsWorld;
+using Detail::QueryFilter;
+using Detail::RawHit;
+using Detail::ToBt;
 
 namespace {
 
@@ -32,7 +32,7 @@ QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction q) {
 }
 
 bool Valid(const char* query, const Vector3& a) {
-    if (detail::IsFinite(a)) return true;
+    if (Detail::IsFinite(a)) return true;
     Log::Error("Physics.{}: input {} is not finite; nothing is tested", query, a.ToString());
     return false;
 }
@@ -44,7 +44,7 @@ bool Valid(const char* query, float v) {
 }
 
 bool ValidQ(const char* query, const Quaternion& q) {
-    if (detail::IsFinite(q)) return true;
+    if (Detail::IsFinite(q)) return true;
     Log::Error("Physics.{}: orientation is not finite; nothing is tested", query);
     return false;
 }
@@ -113,7 +113,7 @@ bool SweepImpl(const char* name, const btConvexShape& shape, const btTransform& 
                float maxDistance, int layerMask, QueryTriggerInteraction q, RaycastHit* hitInfo) {
     Vector3 dir;
     float length;
-    if (!CastSpan(name, detail::FromBt(pose.getOrigin()), direction, maxDistance, dir, length)) return false;
+    if (!CastSpan(name, Detail::FromBt(pose.getOrigin()), direction, maxDistance, dir, length)) return false;
     SyncIfAsked();
     RawHit raw;
     if (!World().SweepFirst(shape, pose, pose.getOrigin() + ToBt(dir * length), MakeFilter(layerMask, q), raw))
@@ -126,7 +126,7 @@ void SweepAllImpl(const char* name, const btConvexShape& shape, const btTransfor
                   float maxDistance, int layerMask, QueryTriggerInteraction q, std::vector<RawHit>& out) {
     Vector3 dir;
     float length;
-    if (!CastSpan(name, detail::FromBt(pose.getOrigin()), direction, maxDistance, dir, length)) return;
+    if (!CastSpan(name, Detail::FromBt(pose.getOrigin()), direction, maxDistance, dir, length)) return;
     SyncIfAsked();
     World().SweepAll(shape, pose, pose.getOrigin() + ToBt(dir * length), MakeFilter(layerMask, q), out);
 }
@@ -143,19 +143,19 @@ bool CapsuleBetween(const char* name, const Vector3& p0, const Vector3& p1, floa
     return true;
 }
 
-std::vector<detail::ColliderRecord*>& OverlapScratch() {
-    static thread_local std::vector<detail::ColliderRecord*> found;
+std::vector<Detail::ColliderRecord*>& OverlapScratch() {
+    static thread_local std::vector<Detail::ColliderRecord*> found;
     found.clear();
     return found;
 }
 
 void OverlapImpl(const btCollisionShape& shape, const btTransform& pose, int layerMask, QueryTriggerInteraction q,
-                 std::vector<detail::ColliderRecord*>& out, std::size_t limit) {
+                 std::vector<Detail::ColliderRecord*>& out, std::size_t limit) {
     SyncIfAsked();
     World().Overlap(shape, pose, MakeFilter(layerMask, q), out, limit);
 }
 
-std::vector<Collider*> ToColliders(const std::vector<detail::ColliderRecord*>& found) {
+std::vector<Collider*> ToColliders(const std::vector<Detail::ColliderRecord*>& found) {
     std::vector<Collider*> out;
     out.reserve(found.size());
     for (auto* r : found) out.push_back(r->collider);
@@ -163,7 +163,7 @@ std::vector<Collider*> ToColliders(const std::vector<detail::ColliderRecord*>& f
 }
 
 template <typename Slot>
-int CopyColliders(const std::vector<detail::ColliderRecord*>& found, std::span<Slot> out) {
+int CopyColliders(const std::vector<Detail::ColliderRecord*>& found, std::span<Slot> out) {
     const std::size_t n = std::min(found.size(), out.size());
     for (std::size_t i = 0; i < n; ++i) out[i] = found[i]->collider;
     return static_cast<int>(n);

@@ -16,7 +16,7 @@
 namespace Engine {
 
 float WheelFrictionCurve::Evaluate(float slip) const {
-    return detail::EvaluateSlipCurve({extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness},
+    return Detail::EvaluateSlipCurve({extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness},
                                      std::abs(slip));
 }
 

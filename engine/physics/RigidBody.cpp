@@ -11,13 +11,13 @@
 
 namespace Engine {
 
-using detail::BodyRecord;
-using detail::PhysicsWorld;
+using Detail::BodyRecord;
+using Detail::PhysicsWorld;
 
 namespace {
 
 bool CheckFinite(const RigidBody& rb, const char* what, const Vector3& v) {
-    if (detail::IsFinite(v)) return true;
+    if (Detail::IsFinite(v)) return true;
     Log::Error("RigidBody on \"{}\": {} {} is not finite; refused", rb.name(), what, v.ToString());
     return false;
 }
@@ -190,7 +190,7 @@ void RigidBody::ResetCenterOfMass() {
 }
 
 Vector3 RigidBody::worldCenterOfMass() const {
-    if (BodyRecord* b = Live(*this)) return detail::FromBt(b->body->getCenterOfMassPosition());
+    if (BodyRecord* b = Live(*this)) return Detail::FromBt(b->body->getCenterOfMassPosition());
     return transform()->TransformPoint(centerOfMass());
 }
 
@@ -220,7 +220,7 @@ Quaternion RigidBody::inertiaTensorRotation() const {
 }
 
 void RigidBody::SetInertiaTensorRotation(const Quaternion& rotation) {
-    if (!detail::IsFinite(rotation)) {
+    if (!Detail::IsFinite(rotation)) {
         Log::Error("RigidBody on \"{}\": inertiaTensorRotation is not finite; refused", name());
         return;
     }
@@ -240,8 +240,8 @@ void RigidBody::ResetInertiaTensor() {
 
 Vector3 RigidBody::velocity() const {
     if (BodyRecord* b = Live(*this)) {
-        if (isKinematic_) return detail::FromBt(b->body->getInterpolationLinearVelocity());
-        return detail::FromBt(b->body->getLinearVelocity());
+        if (isKinematic_) return Detail::FromBt(b->body->getInterpolationLinearVelocity());
+        return Detail::FromBt(b->body->getLinearVelocity());
     }
     return pendingVelocity_;
 }
@@ -250,7 +250,7 @@ void RigidBody::SetVelocity(const Vector3& v) {
     if (!CheckFinite(*this, "velocity", v)) return;
     if (BodyRecord* b = Live(*this)) {
         if (isKinematic_) return;
-        b->body->setLinearVelocity(detail::ToBt(v) * b->body->getLinearFactor());
+        b->body->setLinearVelocity(Detail::ToBt(v) * b->body->getLinearFactor());
         if (v.sqrMagnitude() > 0.0f) b->body->activate(true);
         return;
     }
@@ -259,8 +259,8 @@ void RigidBody::SetVelocity(const Vector3& v) {
 
 Vector3 RigidBody::angularVelocity() const {
     if (BodyRecord* b = Live(*this)) {
-        if (isKinematic_) return detail::FromBt(b->body->getInterpolationAngularVelocity());
-        return detail::FromBt(b->body->getAngularVelocity());
+        if (isKinematic_) return Detail::FromBt(b->body->getInterpolationAngularVelocity());
+        return Detail::FromBt(b->body->getAngularVelocity());
     }
     return pendingAngularVelocity_;
 }
@@ -271,7 +271,7 @@ void RigidBody::SetAngularVelocity(const Vector3& w) {
     if (capped.magnitude() > maxAngularVelocity_) capped = capped.normalized() * maxAngularVelocity_;
     if (BodyRecord* b = Live(*this)) {
         if (isKinematic_) return;
-        b->body->setAngularVelocity(detail::ToBt(capped) * b->body->getAngularFactor());
+        b->body->setAngularVelocity(Detail::ToBt(capped) * b->body->getAngularFactor());
         if (capped.sqrMagnitude() > 0.0f) b->body->activate(true);
         return;
     }
@@ -327,7 +327,7 @@ void RigidBody::SetPosition(const Vector3& p) {
 }
 
 void RigidBody::SetRotation(const Quaternion& q) {
-    if (!detail::IsFinite(q)) {
+    if (!Detail::IsFinite(q)) {
         Log::Error("RigidBody on \"{}\": rotation is not finite; refused", name());
         return;
     }
@@ -350,7 +350,7 @@ void RigidBody::MovePosition(const Vector3& p) {
 }
 
 void RigidBody::MoveRotation(const Quaternion& q) {
-    if (!detail::IsFinite(q)) {
+    if (!Detail::IsFinite(q)) {
         Log::Error("RigidBody on \"{}\": MoveRotation target is not finite; refused", name());
         return;
     }
@@ -369,7 +369,7 @@ void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_ || force.sqrMagnitude() == 0.0f) return;
     BodyRecord* b = Live(*this);
     if (!b) return;
-    const btVector3 f = detail::ToBt(force);
+    const btVector3 f = Detail::ToBt(force);
     switch (mode) {
         case ForceMode::Force: b->force += f; break;
         case ForceMode::Acceleration: b->force += f * mass_; break;
@@ -388,7 +388,7 @@ void RigidBody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic_ || torque.sqrMagnitude() == 0.0f) return;
     BodyRecord* b = Live(*this);
     if (!b) return;
-    const btVector3 t = detail::ToBt(torque);
+    const btVector3 t = Detail::ToBt(torque);
     switch (mode) {
         case ForceMode::Force: b->torque += t; break;
         case ForceMode::Acceleration: b->torque += WorldInertia(*b->body) * t; break;
@@ -417,8 +417,8 @@ void RigidBody::AddForceAtPosition(const Vector3& force, const Vector3& position
         f = force * mass_;
         m = ForceMode::Impulse;
     }
-    const btVector3 r = detail::ToBt(position) - b->body->getCenterOfMassPosition();
-    const btVector3 fb = detail::ToBt(f);
+    const btVector3 r = Detail::ToBt(position) - b->body->getCenterOfMassPosition();
+    const btVector3 fb = Detail::ToBt(f);
     if (m == ForceMode::Force) {
         b->force += fb;
         b->torque += r.cross(fb);
@@ -452,12 +452,12 @@ void RigidBody::AddExplosionForce(float explosionForce, const Vector3& explosion
 
 Vector3 RigidBody::GetPointVelocity(const Vector3& worldPoint) const {
     if (BodyRecord* b = Live(*this)) {
-        const btVector3 r = detail::ToBt(worldPoint) - b->body->getCenterOfMassPosition();
+        const btVector3 r = Detail::ToBt(worldPoint) - b->body->getCenterOfMassPosition();
         if (isKinematic_) {
-            return detail::FromBt(b->body->getInterpolationLinearVelocity() +
+            return Detail::FromBt(b->body->getInterpolationLinearVelocity() +
                                   b->body->getInterpolationAngularVelocity().cross(r));
         }
-        return detail::FromBt(b->body->getVelocityInLocalPoint(r));
+        return Detail::FromBt(b->body->getVelocityInLocalPoint(r));
     }
     return pendingVelocity_;
 }
@@ -493,24 +493,24 @@ bool RigidBody::SweepTest(const Vector3& direction, RaycastHit& hitInfo, float m
     BodyRecord* b = Live(*this);
     if (!b || direction.sqrMagnitude() == 0.0f || maxDistance <= 0.0f) return false;
     PhysicsWorld& w = *PhysicsWorld::Find();
-    detail::QueryFilter filter;
+    Detail::QueryFilter filter;
     filter.ignoreBody = b;
     filter.hitTriggers = queryTriggers == QueryTriggerInteraction::Collide ||
                          (queryTriggers == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
     const Vector3 dir = direction.normalized();
     const float length = std::min(maxDistance, 1e4f);
     bool found = false;
-    detail::RawHit best;
-    for (detail::ColliderRecord* c : b->children) {
+    Detail::RawHit best;
+    for (Detail::ColliderRecord* c : b->children) {
         if (!c->shape || !c->shape->isConvex()) continue;
         int mask = 0;
         for (int layer = 0; layer < 32; ++layer)
             if (w.LayersCollide(c->layer, layer)) mask |= 1 << layer;
         filter.layerMask = mask;
         const btTransform from = w.ColliderWorld(*c);
-        detail::RawHit hit;
+        Detail::RawHit hit;
         if (w.SweepFirst(static_cast<const btConvexShape&>(*c->shape), from,
-                         from.getOrigin() + detail::ToBt(dir * length), filter, hit) &&
+                         from.getOrigin() + Detail::ToBt(dir * length), filter, hit) &&
             (!found || hit.distance < best.distance)) {
             best = hit;
             found = true;

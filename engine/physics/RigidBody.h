@@ -15,7 +15,7 @@
 
 namespace Engine {
 
-namespace detail {
+namespace Detail {
 class PhysicsWorld;
 }
 
@@ -166,9 +166,9 @@ private:
     // Velocity set before the body entered the world.
     Vector3 pendingVelocity_;
     Vector3 pendingAngularVelocity_;
-    detail::PhysicsLink link_;
+    Detail::PhysicsLink link_;
 
-    friend class detail::PhysicsWorld;
+    friend class Detail::PhysicsWorld;
 };
 
 // The spelling the game's code uses.

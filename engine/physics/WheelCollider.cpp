@@ -29,13 +29,13 @@ bool CheckCurve(const WheelCollider& w, const WheelFrictionCurve& c) {
 }
 
 void Wake(const WheelCollider& w) {
-    if (auto* world = detail::PhysicsWorld::Find()) world->WakeWheelBody(w);
+    if (auto* world = Detail::PhysicsWorld::Find()) world->WakeWheelBody(w);
 }
 
 }  // namespace
 
 void WheelCollider::SetCenter(const Vector3& center) {
-    if (!detail::IsFinite(center)) {
+    if (!Detail::IsFinite(center)) {
         Log::Error("WheelCollider on \"{}\": center is not finite; refused", name());
         return;
     }

@@ -106,7 +106,7 @@ private:
     float sprungMass_ = 0.0f;
     WheelHit hit_;
 
-    friend class detail::PhysicsWorld;
+    friend class Detail::PhysicsWorld;
 };
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,10 +138,10 @@ Ray Camera::ViewportPointToRay(const Vector3& p) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
 
-void Camera::Render() { RenderInternal::RenderSystem::Get().RenderCamera(*this); }
+void Camera::Render() { Detail::RenderSystem::Get().RenderCamera(*this); }
 
 Camera* Camera::main() {
-    auto* system = RenderInternal::RenderSystem::Find();
+    auto* system = Detail::RenderSystem::Find();
     if (!system) return nullptr;
     for (Camera* c : system->cameras())
         if (c->gameObject() && c->gameObject()->CompareTag("MainCamera")) return c;
@@ -149,21 +149,21 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::current() {
-    auto* system = RenderInternal::RenderSystem::Find();
+    auto* system = Detail::RenderSystem::Find();
     return system ? system->currentCamera() : nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    auto* system = RenderInternal::RenderSystem::Find();
+    auto* system = Detail::RenderSystem::Find();
     return system ? system->cameras() : std::vector<Camera*>{};
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
-void Camera::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddCamera(this); }
+void Camera::OnEngineEnable() { Detail::RenderSystem::Get().AddCamera(this); }
 
 void Camera::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveCamera(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveCamera(this);
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 // Cameras. World space is left-handed with Y up; the view space of worldToCameraMatrix is right-handed
-// (Z flipped) and projectionMatrix follows OpenGL, as in Unity. Screen points are pixels from the bottom-left
+// (Z flipped) and projectionMatrix follows OpenGL's clip space. Screen points are pixels from the bottom-left
 // corner of the camera's target (the screen, or its target texture) with z = distance in front of the camera;
 // viewport points are the same in 0..1.
 //

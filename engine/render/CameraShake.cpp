@@ -7,7 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <cmath>
 
@@ -74,10 +74,10 @@ void CameraShake::OnDisable() {
     Apply();
 }
 
-void CameraShake::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddShake(this); }
+void CameraShake::OnEngineEnable() { Detail::RenderSystem::Get().AddShake(this); }
 
 void CameraShake::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveShake(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveShake(this);
 }
 
 float CameraShakeImpulseSource::TraumaAt(const Vector3& source, const Vector3& camera) const {
@@ -91,7 +91,7 @@ float CameraShakeImpulseSource::TraumaAt(const Vector3& source, const Vector3& c
 void CameraShakeImpulseSource::GenerateImpulse() { GenerateImpulseAt(transform()->position()); }
 
 void CameraShakeImpulseSource::GenerateImpulseAt(const Vector3& position) {
-    auto* system = RenderInternal::RenderSystem::Find();
+    auto* system = Detail::RenderSystem::Find();
     if (!system) return;
     const auto shakes = system->shakes();  // a trauma call may not change the list, but stay safe
     for (CameraShake* shake : shakes) {

@@ -1,5 +1,5 @@
 #pragma once
-// Frustum planes and box tests (Unity's GeometryUtility).
+// Frustum planes of a camera's matrix and box-against-frustum tests, for culling and on-screen checks.
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"

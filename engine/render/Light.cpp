@@ -1,13 +1,13 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 
-void Light::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddLight(this); }
+void Light::OnEngineEnable() { Detail::RenderSystem::Get().AddLight(this); }
 
 void Light::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveLight(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveLight(this);
 }
 
 }  // namespace Engine

@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/StripMaterials.h"
 
 #include <algorithm>
 
 namespace Engine {
-namespace RenderInternal {
+namespace Detail {
 
 const std::shared_ptr<Material>& DefaultLineMaterial() {
     static const std::shared_ptr<Material> material = [] {
@@ -31,13 +31,13 @@ void SetTwoColors(Gradient& gradient, const Color& start, const Color& end) {
                      {GradientAlphaKey(start.a, 0.0f), GradientAlphaKey(end.a, 1.0f)});
 }
 
-}  // namespace RenderInternal
+}  // namespace Detail
 
 LineRenderer::LineRenderer() {
     positions_ = {Vector3::zero, Vector3(0, 0, 1)};
 }
 
-std::shared_ptr<Material> LineRenderer::DefaultMaterial() const { return RenderInternal::DefaultLineMaterial(); }
+std::shared_ptr<Material> LineRenderer::DefaultMaterial() const { return Detail::DefaultLineMaterial(); }
 
 void LineRenderer::SetPositionCount(int count) {
     count = std::max(count, 0);
@@ -79,24 +79,24 @@ Bounds LineRenderer::localBounds() const {
     return b;
 }
 
-void LineRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void LineRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (positions_.size() < 2) return;
     std::vector<Vector3> world(positions_);
     if (!useWorldSpace_) {
         const Matrix4x4& m = localToWorld();
         for (auto& p : world) p = m.MultiplyPoint3x4(p);
     }
-    RenderInternal::StripStyle style;
+    Detail::StripStyle style;
     style.width = [this](float t) { return widthCurve_.Evaluate(t) * widthMultiplier_; };
     style.color = [this](float t) { return colorGradient_.Evaluate(t); };
-    style.textureMode = static_cast<RenderInternal::StripTextureMode>(textureMode_);
+    style.textureMode = static_cast<Detail::StripTextureMode>(textureMode_);
     style.faceCamera = alignment_ == LineAlignment::View;
     style.cameraPosition = view.position;
     style.faceNormal = transform()->forward();
     style.loop = loop_;
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
-    RenderInternal::BuildStrip(world, {}, style, out.vertices(), out.indices());
+    Detail::BuildStrip(world, {}, style, out.vertices(), out.indices());
     const float depth = Vector3::Distance(view.position, bounds().center());
     out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0), depth, sortingOrder());
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/HashMix.h"
+#include "engine/render/detail/HashMix.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +62,7 @@ std::shared_ptr<Material> Material::Default() {
 
 namespace {
 
-using RenderInternal::HashMix;
+using Detail::HashMix;
 
 std::uint64_t Bits(const Vector4& v) {
     std::uint32_t b[4];

@@ -1,6 +1,6 @@
 #pragma once
 // Meshes: vertices with normals, uvs and colours, and one index list per sub-mesh (triangles, or lines).
-// Unity's rules: front faces wind clockwise seen from the front; a list that names a vertex that does not exist
+// Rules: front faces wind clockwise seen from the front; a list that names a vertex that does not exist
 // is refused with an error and the mesh keeps its old indices.
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"

@@ -4,11 +4,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/MeshDraws.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/MeshDraws.h"
 
 namespace Engine {
-namespace RenderInternal {
+namespace Detail {
 
 std::uint64_t MeshStamp(const Mesh* mesh) {
     if (!mesh) return 0;
@@ -32,7 +32,7 @@ void CollectMeshDraws(DrawCollector& out, const CameraView& view, Renderer& rend
     }
 }
 
-}  // namespace RenderInternal
+}  // namespace Detail
 
 const Mesh* MeshRenderer::CurrentMesh() const {
     MeshFilter* filter = filter_.Get();
@@ -48,12 +48,12 @@ Bounds MeshRenderer::localBounds() const {
     return mesh ? mesh->bounds() : Bounds(Vector3::zero, Vector3::zero);
 }
 
-std::uint64_t MeshRenderer::geometryStamp() const { return RenderInternal::MeshStamp(CurrentMesh()); }
+std::uint64_t MeshRenderer::geometryStamp() const { return Detail::MeshStamp(CurrentMesh()); }
 
-void MeshRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void MeshRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     const Mesh* mesh = CurrentMesh();
     if (!mesh) return;
-    RenderInternal::CollectMeshDraws(out, view, *this, *mesh, sharedMaterials(), DefaultMaterial());
+    Detail::CollectMeshDraws(out, view, *this, *mesh, sharedMaterials(), DefaultMaterial());
 }
 
 }  // namespace Engine

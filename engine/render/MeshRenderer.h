@@ -15,7 +15,7 @@ public:
     MeshRenderer() = default;
 
     Bounds localBounds() const override;
-    void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) override;
+    void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) override;
     std::uint64_t geometryStamp() const override;
 
 private:

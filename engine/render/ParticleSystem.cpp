@@ -8,9 +8,9 @@
 #include "engine/render/GeneratedTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +97,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 void ParticleSystem::SetCount(std::size_t count) {
     const int now = static_cast<int>(count);
     if (now == counted_) return;
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->CountParticles(now - counted_);
+    if (auto* system = Detail::RenderSystem::Find()) system->CountParticles(now - counted_);
     counted_ = now;
     ++stamp_;
 }
@@ -187,8 +187,8 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 
 void ParticleSystem::EmitOne(const EmitParams* params) {
     if (static_cast<int>(particles_.size()) >= std::max(main_.maxParticles, 0)) return;
-    if (auto* system = RenderInternal::RenderSystem::Find(); system && system->particleBudgetLeft() <= 0) return;
-    if (auto* system = RenderInternal::RenderSystem::Find()) {
+    if (auto* system = Detail::RenderSystem::Find(); system && system->particleBudgetLeft() <= 0) return;
+    if (auto* system = Detail::RenderSystem::Find()) {
         // Budget is counted per particle as it is made, so one big burst cannot overshoot it.
         system->CountParticles(1);
         ++counted_;
@@ -386,7 +386,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> in, int size) {
     std::size_t n = size < 0 ? in.size() : std::min(in.size(), static_cast<std::size_t>(size));
     n = std::min(n, static_cast<std::size_t>(std::max(main_.maxParticles, 0)));
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
-    // Particles with no life left are gone at once, as Unity drops them.
+    // Particles with no life left are dropped at once: a set list never brings back a dead particle.
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.remainingLifetime <= 0; }),
                      particles_.end());
     SetCount(particles_.size());
@@ -424,7 +424,7 @@ Bounds ParticleSystem::localBounds() const {
     return b;
 }
 
-void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void ParticleSystem::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (particles_.empty()) return;
     const bool local = main_.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4& m = localToWorld();
@@ -447,14 +447,14 @@ void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const Rend
         right = Vector3::Cross(Vector3::up, view.forward).normalized();
         if (right.sqrMagnitude() < 1e-6f) right = Vector3::right;
     }
-    // The system's own scale scales its particles (Unity's local scaling mode); effects grow areas this way.
+    // The system's own scale (its mean over the axes) scales its particles; effects grow areas this way.
     const Vector3 s = transform()->lossyScale();
     const float scale = (std::abs(s.x) + std::abs(s.y) + std::abs(s.z)) / 3.0f;
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
     for (std::size_t i : order) {
         const Particle& p = particles_[i];
-        RenderInternal::AppendBillboard(world[i], CurrentSize(p) * scale, p.rotation, right, up, Color32(CurrentColor(p)),
+        Detail::AppendBillboard(world[i], CurrentSize(p) * scale, p.rotation, right, up, Color32(CurrentColor(p)),
                                         out.vertices(), out.indices());
     }
     out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0), Vector3::Distance(view.position, bounds().center()),
@@ -463,21 +463,21 @@ void ParticleSystem::CollectDraws(RenderInternal::DrawCollector& out, const Rend
 
 void ParticleSystem::OnEngineEnable() {
     Renderer::OnEngineEnable();
-    RenderInternal::RenderSystem::Get().AddParticleSystem(this);
+    Detail::RenderSystem::Get().AddParticleSystem(this);
     if (main_.playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnEngineDisable() {
     Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
     pendingStopAction_ = false;
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveParticleSystem(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveParticleSystem(this);
     Renderer::OnEngineDisable();
 }
 
 void ParticleSystem::OnEngineDestroy() {
     particles_.clear();
     SetCount(0);
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveParticleSystem(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveParticleSystem(this);
     Renderer::OnEngineDestroy();
 }
 

@@ -30,7 +30,7 @@ enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 2, Cone = 4, Box =
 enum class ParticleSystemRenderMode { Billboard = 0, HorizontalBillboard = 2, VerticalBillboard = 3 };
 
 // A value that is a constant, a random pick between two constants, or a curve over the particle's life
-// (times multiplier), as Unity's MinMaxCurve.
+// (times multiplier).
 struct MinMaxCurve {
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
     float constantMin = 0.0f;
@@ -207,7 +207,7 @@ public:
     Bounds localBounds() const override;
     bool boundsInWorldSpace() const override { return true; }
     std::uint64_t geometryStamp() const override { return stamp_; }
-    void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) override;
+    void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) override;
 
 protected:
     void OnEngineEnable() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The built-in primitive meshes, sized as Unity's: cube 1 x 1 x 1, sphere diameter 1, capsule and cylinder
+// The built-in primitive meshes, in unit sizes: cube 1 x 1 x 1, sphere diameter 1, capsule and cylinder
 // 2 high with radius 0.5 along Y, plane 10 x 10 facing +Y, quad 1 x 1 facing -Z. One shared mesh per kind.
 #include <memory>
 
@@ -22,7 +22,7 @@ namespace Engine {
 class GameObject;
 
 // A new scene object with a MeshFilter holding the shared primitive mesh and a MeshRenderer with the default
-// material, named after the kind ("Cube", "Sphere"...). Unlike Unity it has no collider: physics is a separate
+// material, named after the kind ("Cube", "Sphere"...). It has no collider: physics is a separate
 // module, so add one where the game needs it.
 GameObject* CreatePrimitive(PrimitiveType type);
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <array>
 #include <cmath>
@@ -20,10 +20,10 @@ Projector::Projector(const Projector& other)
       orthographicSize_(other.orthographicSize_),
       ignoreLayers_(other.ignoreLayers_) {}
 
-void Projector::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddProjector(this); }
+void Projector::OnEngineEnable() { Detail::RenderSystem::Get().AddProjector(this); }
 
 void Projector::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveProjector(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveProjector(this);
 }
 
 bool Projector::HasVolume() const {

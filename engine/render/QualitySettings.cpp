@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
-RenderInternal::RenderSystem& S() { return RenderInternal::RenderSystem::Get(); }
+Detail::RenderSystem& S() { return Detail::RenderSystem::Get(); }
 
 QualityLevel Sanitised(QualityLevel level) {
     level.renderScale = Mathf::Clamp(level.renderScale, 0.25f, 2.0f);

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 namespace {
-RenderSettingsState& S() { return RenderInternal::RenderSystem::Get().settings; }
+RenderSettingsState& S() { return Detail::RenderSystem::Get().settings; }
 }  // namespace
 
 bool RenderSettings::fog() { return S().fog; }

@@ -1,6 +1,6 @@
 #pragma once
 // Scene-wide look: fog, ambient light and the sky that cameras clearing to the skybox show. The values live in
-// the render system, so a runtime reset restores Unity's defaults (fog off, ambient (0.212, 0.227, 0.259)).
+// the render system, so a runtime reset restores the defaults (fog off, ambient (0.212, 0.227, 0.259)).
 #include "engine/math/Color.h"
 
 #include <memory>

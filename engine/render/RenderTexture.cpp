@@ -1,7 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <algorithm>
 
@@ -24,11 +24,11 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits) {
-    return RenderInternal::TakeTemporary(width, height, depthBits);
+    return Detail::TakeTemporary(width, height, depthBits);
 }
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
-    RenderInternal::GiveBackTemporary(texture);
+    Detail::GiveBackTemporary(texture);
 }
 
 void RenderTexture::SetSize(int width, int height) {
@@ -55,7 +55,7 @@ void RenderTexture::Release() {
 
 std::vector<Color32> RenderTexture::ReadPixels() const {
     std::vector<Color32> pixels;
-    if (!RenderInternal::ReadRenderTexture(*this, pixels)) return {};
+    if (!Detail::ReadRenderTexture(*this, pixels)) return {};
     // Bottom row first from GL; image order is top row first.
     std::vector<Color32> flipped(pixels.size());
     const auto w = static_cast<std::size_t>(width_);

@@ -5,7 +5,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ Renderer::Renderer(const Renderer& other)
 
 Renderer::~Renderer() {
     if (systemIndex >= 0)
-        if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveRenderer(this);
+        if (auto* system = Detail::RenderSystem::Find()) system->RemoveRenderer(this);
 }
 
 std::shared_ptr<Material> Renderer::DefaultMaterial() const { return Material::Default(); }
@@ -143,15 +143,15 @@ void Renderer::SetVisible(bool visible) {
     }
 }
 
-void Renderer::OnEngineEnable() { RenderInternal::RenderSystem::Get().AddRenderer(this); }
+void Renderer::OnEngineEnable() { Detail::RenderSystem::Get().AddRenderer(this); }
 
 void Renderer::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveRenderer(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveRenderer(this);
     visible_ = false;
 }
 
 void Renderer::OnEngineDestroy() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveRenderer(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveRenderer(this);
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything drawn in the world. A renderer has shared materials (assets, shared with every renderer
 // that names them) and hands out per-renderer instances through material(), which copies the shared material
-// the first time, as Unity does. bounds() is the world-space box that cameras cull with.
+// the first time and hands out that copy after. bounds() is the world-space box that cameras cull with.
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
@@ -15,11 +15,11 @@ namespace Engine {
 class Material;
 class Camera;
 
-namespace RenderInternal {
+namespace Detail {
 class RenderSystem;
 class DrawCollector;
 struct CameraView;
-}  // namespace RenderInternal
+}  // namespace Detail
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
@@ -61,7 +61,7 @@ public:
     // World-space renderers (lines in world space, particles in world space, trails) give their box directly.
     virtual bool boundsInWorldSpace() const { return false; }
     // Adds this renderer's draws for one camera.
-    virtual void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) = 0;
+    virtual void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) = 0;
     // Changes whenever localBounds() may have changed.
     virtual std::uint64_t geometryStamp() const { return 0; }
     const Matrix4x4& localToWorld() const;

@@ -1,5 +1,5 @@
 #pragma once
-// Screen-space drawing for the interface: inside an overlay callback (see internal/RenderHooks.h) the
+// Screen-space drawing for the interface: inside an overlay callback (see detail/RenderHooks.h) the
 // interface draws textured, coloured triangles in screen pixels (origin bottom-left, like Screen and input)
 // over everything the cameras drew.
 #include "engine/math/Color.h"

@@ -1,8 +1,8 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/BuiltinShaders.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/BuiltinShaders.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <map>
 #include <mutex>
@@ -25,7 +25,7 @@ PropertyNames& Names() {
 struct ShaderRegistry {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> byName;
     ShaderRegistry() {
-        for (auto& desc : RenderInternal::BuiltinShaderDescs()) {
+        for (auto& desc : Detail::BuiltinShaderDescs()) {
             auto name = desc.name;
             byName[name] = std::make_shared<Shader>(std::move(desc));
         }
@@ -84,7 +84,7 @@ const std::string& Shader::IDToName(int id) {
 }
 
 bool Shader::isSupported() const {
-    if (supported_) RenderInternal::CompileNow(*this);
+    if (supported_) Detail::CompileNow(*this);
     return supported_;
 }
 

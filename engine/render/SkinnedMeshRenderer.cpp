@@ -1,8 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/MeshDraws.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/MeshDraws.h"
 
 namespace Engine {
 
@@ -12,12 +12,12 @@ Bounds SkinnedMeshRenderer::localBounds() const {
 }
 
 std::uint64_t SkinnedMeshRenderer::geometryStamp() const {
-    return RenderInternal::MeshStamp(mesh_.get()) ^ (boundsVersion_ * 0x9E3779B97F4A7C15ull);
+    return Detail::MeshStamp(mesh_.get()) ^ (boundsVersion_ * 0x9E3779B97F4A7C15ull);
 }
 
-void SkinnedMeshRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void SkinnedMeshRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (!mesh_) return;
-    RenderInternal::CollectMeshDraws(out, view, *this, *mesh_, sharedMaterials(), DefaultMaterial());
+    Detail::CollectMeshDraws(out, view, *this, *mesh_, sharedMaterials(), DefaultMaterial());
 }
 
 }  // namespace Engine

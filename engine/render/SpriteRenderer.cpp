@@ -3,8 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ Bounds SpriteRenderer::localBounds() const {
     return sprite_ ? sprite_->bounds() : Bounds(Vector3::zero, Vector3::zero);
 }
 
-void SpriteRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void SpriteRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (!sprite_) return;
     const Bounds b = sprite_->bounds();
     const Vector3 lo = b.min(), hi = b.max();
@@ -41,13 +41,13 @@ void SpriteRenderer::CollectDraws(RenderInternal::DrawCollector& out, const Rend
     if (flipX_) std::swap(uv.x, uv.z);
     if (flipY_) std::swap(uv.y, uv.w);
     const Matrix4x4& m = localToWorld();
-    RenderInternal::QuadCorners quad{{m.MultiplyPoint3x4(Vector3(lo.x, lo.y, 0)), m.MultiplyPoint3x4(Vector3(hi.x, lo.y, 0)),
+    Detail::QuadCorners quad{{m.MultiplyPoint3x4(Vector3(lo.x, lo.y, 0)), m.MultiplyPoint3x4(Vector3(hi.x, lo.y, 0)),
                                       m.MultiplyPoint3x4(Vector3(hi.x, hi.y, 0)), m.MultiplyPoint3x4(Vector3(lo.x, hi.y, 0))},
                                      uv, Color32(color_)};
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
-    RenderInternal::AppendQuad(quad, out.vertices(), out.indices());
-    // The sprite's texture replaces the material's main texture, as Unity's sprite renderer does.
+    Detail::AppendQuad(quad, out.vertices(), out.indices());
+    // The sprite's texture replaces the material's main texture, so one material serves every sprite.
     if (auto* item = out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0),
                                     Vector3::Distance(view.position, bounds().center()), sortingOrder()))
         item->mainTexture = sprite_->texture().get();

@@ -1,6 +1,6 @@
 #include "engine/render/StripRenderer.h"
 
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/StripMaterials.h"
 
 namespace Engine {
 
@@ -10,17 +10,17 @@ float StripRenderer::startWidth() const { return widthCurve_.Evaluate(0.0f) * wi
 float StripRenderer::endWidth() const { return widthCurve_.Evaluate(1.0f) * widthMultiplier_; }
 void StripRenderer::SetStartWidth(float width) {
     const float end = endWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, width, end);
+    Detail::SetLinearWidth(widthCurve_, widthMultiplier_, width, end);
     OnWidthChanged();
 }
 void StripRenderer::SetEndWidth(float width) {
     const float start = startWidth();
-    RenderInternal::SetLinearWidth(widthCurve_, widthMultiplier_, start, width);
+    Detail::SetLinearWidth(widthCurve_, widthMultiplier_, start, width);
     OnWidthChanged();
 }
 Color StripRenderer::startColor() const { return colorGradient_.Evaluate(0.0f); }
 Color StripRenderer::endColor() const { return colorGradient_.Evaluate(1.0f); }
-void StripRenderer::SetStartColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, color, endColor()); }
-void StripRenderer::SetEndColor(const Color& color) { RenderInternal::SetTwoColors(colorGradient_, startColor(), color); }
+void StripRenderer::SetStartColor(const Color& color) { Detail::SetTwoColors(colorGradient_, color, endColor()); }
+void StripRenderer::SetEndColor(const Color& color) { Detail::SetTwoColors(colorGradient_, startColor(), color); }
 
 }  // namespace Engine

@@ -3,8 +3,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
 
 #include <algorithm>
 
@@ -73,13 +73,13 @@ Bounds TextMesh::localBounds() const {
     return Bounds(Vector3(x0 + w * 0.5f, yTop - h * 0.5f, 0), Vector3(w, h, 0));
 }
 
-void TextMesh::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void TextMesh::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (text_.empty()) return;
     const Font& f = *font();
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
-    RenderInternal::BuildText(f, text_, UnitsPerPixel(), lineSpacing_, static_cast<RenderInternal::TextAnchorPoint>(anchor_),
-                              static_cast<RenderInternal::TextAlign>(alignment_), localToWorld(), Color32(color_),
+    Detail::BuildText(f, text_, UnitsPerPixel(), lineSpacing_, static_cast<Detail::TextAnchorPoint>(anchor_),
+                              static_cast<Detail::TextAlign>(alignment_), localToWorld(), Color32(color_),
                               out.vertices(), out.indices());
     if (auto* item = out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0),
                                     Vector3::Distance(view.position, bounds().center()), sortingOrder()))

@@ -39,7 +39,7 @@ public:
 
     Bounds localBounds() const override;
     std::uint64_t geometryStamp() const override { return geometry_; }
-    void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) override;
+    void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) override;
 
 protected:
     std::shared_ptr<Material> DefaultMaterial() const override;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/internal/DeviceAccess.h"
+#include "engine/render/detail/DeviceAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +112,7 @@ bool Texture2D::Reinitialize(int width, int height) {
 
 bool Texture2D::ReadPixels(const RenderTexture& source) {
     std::vector<Color32> pixels;
-    if (!RenderInternal::ReadRenderTexture(source, pixels)) return false;
+    if (!Detail::ReadRenderTexture(source, pixels)) return false;
     width_ = source.width();
     height_ = source.height();
     pixels_ = std::move(pixels);

@@ -41,7 +41,7 @@ public:
     // A size below 1 logs an error and makes a 1 x 1 texture. New textures are opaque white.
     Texture2D(int width, int height, bool mipChain = true);
 
-    void SetPixel(int x, int y, const Color& color);  // (0, 0) is the bottom-left texel, as Unity's
+    void SetPixel(int x, int y, const Color& color);  // (0, 0) is the bottom-left texel, where uv (0, 0) samples
     Color GetPixel(int x, int y) const;
     Color GetPixelBilinear(float u, float v) const;
     void SetPixels(std::span<const Color> colors);
@@ -49,7 +49,7 @@ public:
     void SetPixels32(std::span<const Color32> colors);
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
     void Fill(const Color32& color);
-    // Pixel changes reach the GPU only after Apply, as in Unity.
+    // Pixel changes reach the GPU only after Apply: one upload for any number of changes.
     void Apply(bool updateMipmaps = true);
     bool Reinitialize(int width, int height);
     bool mipmaps() const { return mipmaps_; }

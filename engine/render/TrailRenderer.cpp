@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GeometryBuilders.h"
-#include "engine/render/internal/RenderSystem.h"
-#include "engine/render/internal/StripMaterials.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/GeometryBuilders.h"
+#include "engine/render/detail/RenderSystem.h"
+#include "engine/render/detail/StripMaterials.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
       emitting_(other.emitting_),
       autodestruct_(other.autodestruct_) {}
 
-std::shared_ptr<Material> TrailRenderer::DefaultMaterial() const { return RenderInternal::DefaultLineMaterial(); }
+std::shared_ptr<Material> TrailRenderer::DefaultMaterial() const { return Detail::DefaultLineMaterial(); }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return Vector3::zero;
@@ -63,7 +63,7 @@ Bounds TrailRenderer::localBounds() const {
     return b;
 }
 
-void TrailRenderer::CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) {
+void TrailRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (points_.empty() || time_ <= 0) return;
     // From the head (t = 0) back to the oldest point (t by age).
     std::vector<Vector3> strip;
@@ -78,28 +78,28 @@ void TrailRenderer::CollectDraws(RenderInternal::DrawCollector& out, const Rende
         t.push_back(std::clamp((now_ - it->time) / time_, 0.0f, 1.0f));
     }
     if (strip.size() < 2) return;
-    RenderInternal::StripStyle style;
+    Detail::StripStyle style;
     style.width = [this](float x) { return widthCurve_.Evaluate(x) * widthMultiplier_; };
     style.color = [this](float x) { return colorGradient_.Evaluate(x); };
-    style.textureMode = static_cast<RenderInternal::StripTextureMode>(textureMode_);
+    style.textureMode = static_cast<Detail::StripTextureMode>(textureMode_);
     style.faceCamera = alignment_ == LineAlignment::View;
     style.cameraPosition = view.position;
     style.faceNormal = transform()->forward();
     const std::uint32_t firstVertex = out.BeginDynamic();
     const std::uint32_t firstIndex = out.indexMark();
-    RenderInternal::BuildStrip(strip, t, style, out.vertices(), out.indices());
+    Detail::BuildStrip(strip, t, style, out.vertices(), out.indices());
     out.EndDynamic(firstVertex, firstIndex, *MaterialAt(0), Vector3::Distance(view.position, bounds().center()),
                    sortingOrder());
 }
 
 void TrailRenderer::OnEngineEnable() {
     Renderer::OnEngineEnable();
-    RenderInternal::RenderSystem::Get().AddTrail(this);
+    Detail::RenderSystem::Get().AddTrail(this);
     head_ = transform()->position();
 }
 
 void TrailRenderer::OnEngineDisable() {
-    if (auto* system = RenderInternal::RenderSystem::Find()) system->RemoveTrail(this);
+    if (auto* system = Detail::RenderSystem::Find()) system->RemoveTrail(this);
     Renderer::OnEngineDisable();
 }
 

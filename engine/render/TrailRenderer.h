@@ -33,7 +33,7 @@ public:
     Bounds localBounds() const override;
     bool boundsInWorldSpace() const override { return true; }
     std::uint64_t geometryStamp() const override { return geometry_; }
-    void CollectDraws(RenderInternal::DrawCollector& out, const RenderInternal::CameraView& view) override;
+    void CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) override;
     // Once per frame by the render system.
     void EngineRecord(float now);
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/internal/Gl.h"
-#include "engine/render/internal/GlDevice.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/GlDevice.h"
+#include "engine/render/detail/RenderSystem.h"
 
 namespace Engine {
 
-using RenderInternal::RenderSystem;
+using Detail::RenderSystem;
 
 bool Window::Open(const WindowSettings& settings) { return RenderSystem::Get().OpenWindow(settings); }
 

@@ -5,9 +5,9 @@
 #include "engine/services/FullScreenAd.h"
 #include "engine/services/ServicePanel.h"
 #include "engine/services/SystemInfo.h"
-#include "engine/services/internal/AdNetworkState.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/AdNetworkState.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <algorithm>
 #include <cmath>

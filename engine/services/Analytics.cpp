@@ -1,9 +1,9 @@
 #include "engine/services/Analytics.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/internal/AnalyticsSink.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/AnalyticsSink.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <atomic>
 

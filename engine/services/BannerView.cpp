@@ -2,8 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/jobs/MainThreadQueue.h"
-#include "engine/services/internal/AdNetworkState.h"
-#include "engine/services/internal/ServiceScheduler.h"
+#include "engine/services/detail/AdNetworkState.h"
+#include "engine/services/detail/ServiceScheduler.h"
 
 #include <algorithm>
 

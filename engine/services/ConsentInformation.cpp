@@ -5,8 +5,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/ServicePanel.h"
 #include "engine/services/SystemInfo.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/jobs/MainThreadQueue.h"
 #include "engine/services/ServicePanel.h"
-#include "engine/services/internal/AdNetworkState.h"
-#include "engine/services/internal/ServiceScheduler.h"
+#include "engine/services/detail/AdNetworkState.h"
+#include "engine/services/detail/ServiceScheduler.h"
 
 #include <fmt/format.h>
 

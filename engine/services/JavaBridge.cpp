@@ -1,7 +1,7 @@
 #include "engine/services/JavaBridge.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/internal/ServiceScheduler.h"
+#include "engine/services/detail/ServiceScheduler.h"
 
 #include <atomic>
 

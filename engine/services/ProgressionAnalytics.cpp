@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/internal/AnalyticsSink.h"
-#include "engine/services/internal/ServiceScheduler.h"
+#include "engine/services/detail/AnalyticsSink.h"
+#include "engine/services/detail/ServiceScheduler.h"
 
 #include <atomic>
 #include <string>

@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/jobs/BackgroundTask.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
-#include "engine/services/internal/RemoteConfigFile.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
+#include "engine/services/detail/RemoteConfigFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/internal/SettingsJson.h"
+#include "engine/services/detail/SettingsJson.h"
 
 #include <nlohmann/json.hpp>
 

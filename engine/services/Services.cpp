@@ -7,8 +7,8 @@
 #include "engine/services/ServicePanel.h"
 #include "engine/services/ServicePanelCanvas.h"
 #include "engine/services/UrlOpener.h"
-#include "engine/services/internal/ServiceScheduler.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceScheduler.h"
+#include "engine/services/detail/ServiceState.h"
 
 namespace Engine {
 namespace Detail {

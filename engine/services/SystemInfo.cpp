@@ -1,7 +1,7 @@
 #include "engine/services/SystemInfo.h"
 
 #include "engine/render/Window.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/jobs/BackgroundTask.h"
-#include "engine/services/internal/ServiceState.h"
+#include "engine/services/detail/ServiceState.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

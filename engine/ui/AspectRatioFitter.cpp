@@ -4,16 +4,16 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <cmath>
 
 namespace Engine::UI {
 
 void AspectRatioFitter::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void AspectRatioFitter::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void AspectRatioFitter::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void AspectRatioFitter::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 void AspectRatioFitter::SetAspectRatio(float r) {

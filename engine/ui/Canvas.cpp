@@ -9,14 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
 
-using UIInternal::UISystem;
+using Detail::UISystem;
 
 void Canvas::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
 

@@ -13,9 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
-namespace Engine::UI {
+namespace Engine::Detail {
 
-namespace Detail {
 inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
 
 // Open addressing on the type_info address (unique per type in one statically linked program).
@@ -68,7 +67,9 @@ std::ptrdiff_t CastOffset(const Component* c) {
     table.Insert(type, offset);
     return offset;
 }
-}  // namespace Detail
+}  // namespace Engine::Detail
+
+namespace Engine::UI {
 
 template <typename T>
 T* ComponentCast(Component* c) {

@@ -4,16 +4,16 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <cmath>
 
 namespace Engine::UI {
 
 void ContentSizeFitter::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void ContentSizeFitter::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void ContentSizeFitter::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void ContentSizeFitter::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 void ContentSizeFitter::Fit(int axis) {

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
-#include "engine/input/internal/InputSystem.h"
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/input/detail/InputSystem.h"
+#include "engine/render/detail/RenderHooks.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -107,7 +107,7 @@ public:
         frameCursor_ = (frameCursor_ + 1) % frameTimes_.size();
         framesTimed_ = std::min(framesTimed_ + 1, frameTimes_.size());
         // Without the input system nothing was pressed (and asking would make one).
-        auto* input = InputInternal::InputSystem::Find();
+        auto* input = Detail::InputSystem::Find();
         if (!input) return;
         if (Engine::Input::GetKeyDown(Config().toggleKey)) visible = !visible;
         const bool shown = visible && context_;
@@ -163,7 +163,7 @@ private:
 
     void FeedPointer() {
         ImGuiIO& io = ImGui::GetIO();
-        auto* input = InputInternal::InputSystem::Find();
+        auto* input = Detail::InputSystem::Find();
         if (!input || Cursor::lockState() == CursorLockMode::Locked) return;
         int w = 0, h = 0;
         SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);

@@ -7,13 +7,13 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 
 namespace Engine::EventSystems {
 
-using UIInternal::UISystem;
+using Detail::UISystem;
 
 // Event data ------------------------------------------------------------------------------------------------
 

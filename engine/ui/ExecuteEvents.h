@@ -68,18 +68,13 @@ inline constexpr EventFunction<IMoveHandler> moveHandler{
 inline constexpr EventFunction<ISubmitHandler> submitHandler{[](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); }};
 inline constexpr EventFunction<ICancelHandler> cancelHandler{[](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); }};
 
-namespace Detail {
-// Live components: behaviours must be active and enabled; other components always count.
-inline bool ShouldSendTo(const Component* c) { return UI::IsLive(c); }
-}  // namespace Detail
-
 // Every live component of go that implements H.
 template <typename H>
 void GetEventList(const GameObject* go, std::vector<H*>& out) {
     out.clear();
     if (!go || !go->activeInHierarchy()) return;
     for (Component* c : go->components()) {
-        if (H* h = UI::ComponentCast<H>(c); h && Detail::ShouldSendTo(c)) out.push_back(h);
+        if (H* h = UI::ComponentCast<H>(c); h && UI::IsLive(c)) out.push_back(h);
     }
 }
 
@@ -87,7 +82,7 @@ template <typename H>
 bool CanHandleEvent(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (Component* c : go->components()) {
-        if (UI::ComponentCast<H>(c) && Detail::ShouldSendTo(c)) return true;
+        if (UI::ComponentCast<H>(c) && UI::IsLive(c)) return true;
     }
     return false;
 }
@@ -98,11 +93,11 @@ bool Execute(GameObject* target, BaseEventData& data, const EventFunction<H>& fu
     // Ids, not pointers: a handler may destroy a component that comes after it.
     std::vector<ObjectId> ids;
     for (Component* c : target->components()) {
-        if (UI::ComponentCast<H>(c) && Detail::ShouldSendTo(c)) ids.push_back(c->id());
+        if (UI::ComponentCast<H>(c) && UI::IsLive(c)) ids.push_back(c->id());
     }
     for (const ObjectId id : ids) {
         auto* c = dynamic_cast<Component*>(Object::Resolve(id));
-        if (!c || !Detail::ShouldSendTo(c)) continue;
+        if (!c || !UI::IsLive(c)) continue;
         H* h = UI::ComponentCast<H>(c);
         GuardedCall(c, "interface event", [&] { function.call(*h, data); });
     }

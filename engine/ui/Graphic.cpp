@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 namespace Engine::UI {
 
@@ -149,7 +149,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
         return;
     }
     fade_.active = true;
-    UIInternal::UISystem::Get().AddFade(this);
+    Detail::UISystem::Get().AddFade(this);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

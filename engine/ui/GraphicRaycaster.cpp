@@ -7,16 +7,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 
 namespace Engine::EventSystems {
 
-void BaseRaycaster::OnEngineEnable() { UIInternal::UISystem::Get().AddRaycaster(this); }
+void BaseRaycaster::OnEngineEnable() { Detail::UISystem::Get().AddRaycaster(this); }
 
 void BaseRaycaster::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveRaycaster(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveRaycaster(this);
 }
 
 }  // namespace Engine::EventSystems
@@ -40,11 +40,11 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
 void GraphicRaycaster::Raycast(const Vector2& point, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();
     if (!own || !own->isActiveAndEnabled()) return;
-    auto* system = UIInternal::UISystem::Find();
+    auto* system = Detail::UISystem::Find();
     if (!system) return;
     // The draw group this canvas belongs to: its own (root, or sorting on its own) or its root's.
     const Canvas* group = own;
-    const std::vector<UIInternal::DrawnGraphic>* drawn = system->drawnGraphics(own);
+    const std::vector<Detail::DrawnGraphic>* drawn = system->drawnGraphics(own);
     const bool nested = drawn == nullptr;
     if (nested) {
         group = own->rootCanvas();
@@ -61,7 +61,7 @@ void GraphicRaycaster::Raycast(const Vector2& point, std::vector<RaycastResult>&
         int drawOrder;
     };
     std::vector<Hit> hits;
-    for (const UIInternal::DrawnGraphic& d : *drawn) {
+    for (const Detail::DrawnGraphic& d : *drawn) {
         Graphic* g = d.graphic.Get();
         if (!g || !g->raycastTarget() || !g->isActiveAndEnabled() || g->canvasRenderer().cull() || g->depth() < 0)
             continue;

@@ -6,16 +6,16 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
 
 namespace Engine::UI {
 
 void LayoutGroup::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
-void LayoutGroup::OnEngineEnable() { UIInternal::UISystem::Get().AddLayoutController(this); }
+void LayoutGroup::OnEngineEnable() { Detail::UISystem::Get().AddLayoutController(this); }
 void LayoutGroup::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveLayoutController(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveLayoutController(this);
 }
 
 RectTransform* LayoutGroup::rectTransform() const {

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 #include <cmath>
 
@@ -36,13 +36,13 @@ ScrollRect::ScrollRect(const ScrollRect& o)
 void ScrollRect::OnEngineAttached() { RectTransform::Ensure(gameObject()); }
 
 void ScrollRect::OnEngineEnable() {
-    UIInternal::UISystem::Get().AddScrollRect(this);
+    Detail::UISystem::Get().AddScrollRect(this);
     Listen(horizontalScrollbar_.Get(), horizontalSub_, 0);
     Listen(verticalScrollbar_.Get(), verticalSub_, 1);
 }
 
 void ScrollRect::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveScrollRect(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveScrollRect(this);
     if (Scrollbar* h = horizontalScrollbar_.Get(); h && horizontalSub_) h->onValueChanged().RemoveListener(horizontalSub_);
     if (Scrollbar* v = verticalScrollbar_.Get(); v && verticalSub_) v->onValueChanged().RemoveListener(verticalSub_);
     horizontalSub_ = verticalSub_ = Subscription{};

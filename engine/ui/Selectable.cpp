@@ -5,7 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/internal/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 namespace Engine::UI {
 
@@ -23,7 +23,7 @@ Selectable::Selectable(const Selectable& other)
       targetGraphic_(other.targetGraphic_) {}
 
 std::vector<Selectable*> Selectable::allSelectablesArray() {
-    auto* s = UIInternal::UISystem::Find();
+    auto* s = Detail::UISystem::Find();
     return s ? s->selectables() : std::vector<Selectable*>{};
 }
 
@@ -172,14 +172,14 @@ void Selectable::OnDeselect(BaseEventData&) {
 }
 
 void Selectable::OnEngineEnable() {
-    UIInternal::UISystem::Get().AddSelectable(this);
+    Detail::UISystem::Get().AddSelectable(this);
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject()) hasSelection_ = true;
     shownValid_ = false;
     Evaluate(true);
 }
 
 void Selectable::OnEngineDisable() {
-    if (auto* s = UIInternal::UISystem::Find()) s->RemoveSelectable(this);
+    if (auto* s = Detail::UISystem::Find()) s->RemoveSelectable(this);
     isPointerDown_ = false;
     isPointerInside_ = false;
     hasSelection_ = false;

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/internal/FontSizes.h"
+#include "engine/ui/detail/FontSizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +110,7 @@ const Font* Text::drawFont() const {
     const Canvas* root = c ? c->rootCanvas() : nullptr;
     const float scale = root ? root->scaleFactor() : 1.0f;
     const int size = bestFit_ ? std::max(fontSize_, bestFitMax_) : fontSize_;
-    return &UIInternal::FontForPixels(*base, static_cast<float>(size) * scale);
+    return &Detail::FontForPixels(*base, static_cast<float>(size) * scale);
 }
 
 bool Text::GeometryOutdated() const { return generatorValid_ && drawFont() != generatorFont_; }

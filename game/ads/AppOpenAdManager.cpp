@@ -1,6 +1,8 @@
 #include "game/ads/AppOpenAdManager.h"
 
 #include "game/ads/GameUtils.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/StartupAds.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -36,3 +38,16 @@ void AppOpenAdManager::ShowAppOpenAd() {
     ready = false;
     ++shown;
 }
+
+namespace {
+using Game::GlobalComponent::HookInstaller;
+// The start scene waits for the app-open manager, then shows its ad once one is ready.
+const HookInstaller appOpenManagerExists(StartupAds::AppOpenManagerExists, [] {
+    AppOpenAdManager::Instance();  // created on first use
+    return AppOpenAdManager::Exists();
+});
+const HookInstaller appOpenReady(StartupAds::AppOpenReady, [] { return AppOpenAdManager::Instance().ready; });
+const HookInstaller showAppOpen(StartupAds::ShowAppOpen, [] {
+    if (!GameUtils::isFirstTimeNoAd()) AppOpenAdManager::Instance().ShowAppOpenAd();
+});
+}  // namespace

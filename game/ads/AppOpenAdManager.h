@@ -1,6 +1,6 @@
 #pragma once
 // The app-open ad, a plain object created on first access. No ad network exists here: nothing ever becomes
-// ready unless something sets `ready`. Completed with the advertising and analytics subsystem.
+// ready unless something sets `ready`.
 class AppOpenAdManager {
 public:
     static AppOpenAdManager& Instance();

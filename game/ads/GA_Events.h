@@ -1,6 +1,5 @@
 #pragma once
 // The second analytics service (progression events): nothing is sent until it is initialised at start-up.
-// Completed with the advertising and analytics subsystem.
 class GA_Events {
 public:
     static void Initialize() { initialized_ = true; }

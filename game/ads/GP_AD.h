@@ -1,6 +1,5 @@
 #pragma once
-// The in-play ad timer. Only its countdown start exists so far; the interstitial it leads to comes with the
-// advertising and analytics subsystem.
+// The in-play ad timer: starts its countdown; nothing more happens when it runs out.
 #include "engine/core/Behaviour.h"
 
 class GP_AD : public Engine::Behaviour {

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics facade with the remote switches. Only what the foundation and the super-power charges call
-// exists so far; completed with the advertising and analytics subsystem.
+// The analytics facade with the remote switches: the crime, vehicle, power-up and rewarded-video events, and the
+// switches the ads read.
 #include "game/ads/RewardTypeE.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The scene's offers of help for a rewarded video (a heal, stamina, ammunition). Only the offer's entry exists
-// so far; the yes/no panel and the ad come with the advertising subsystem.
+// The scene's offers of help for a rewarded video (a heal, stamina, ammunition): an offer is recorded; no panel
+// shows it and no video plays.
 #include "engine/core/Behaviour.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // An interstitial trigger placed in a scene (the hero's vehicle entry uses one): with its loading panel it shows
 // the panel, asks for the interstitial after 1 s of real time and hides the panel 1 s later; without a panel it
-// asks at once. Completed with the advertising and analytics subsystem.
+// asks at once.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

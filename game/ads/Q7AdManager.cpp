@@ -2,7 +2,10 @@
 
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/GameUtils.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/StartupAds.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -55,3 +58,16 @@ bool Q7AdManager::ShowAdmobRewardedAd_result() {
     Engine::Log::Info("Q7AdManager: rewarded video requested");
     return false;
 }
+
+namespace {
+using Game::GlobalComponent::HookInstaller;
+// The start-up scenes' banners and app-open ad.
+const HookInstaller smallBanner(StartupAds::ShowSmallBanner, [] {
+    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
+});
+const HookInstaller bigBanner(StartupAds::ShowBigBanner, [] {
+    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowBigBanner();
+});
+const HookInstaller loadAppOpen(StartupAds::LoadAppOpen,
+                                [] { Engine::NotNull(Q7AdManager::Instance(), "Q7AdManager.Instance")->LoadApOpen(); });
+}  // namespace

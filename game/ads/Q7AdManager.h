@@ -1,6 +1,5 @@
 #pragma once
-// The ad manager. No ad network exists here: the calls are counted and logged. Completed with the advertising
-// and analytics subsystem.
+// The ad manager. No ad network exists here: the calls are counted and logged.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 

@@ -40,7 +40,7 @@ public:
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
     // The engine camera the manager drives.
-    Engine::Camera* UnityCamera() const { return ViewCamera.Get(); }
+    Engine::Camera* GetViewCamera() const { return ViewCamera.Get(); }
 
     void Awake() override;
     void OnDestroy() override;

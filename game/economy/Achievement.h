@@ -1,7 +1,6 @@
 #pragma once
-// An achievement: a scene component under the quest hub that hears the hub's game events. Only what the hub
-// calls exists so far (set-up, storing and the done flag); the kinds of achievement, their rewards and their
-// picture come with the items subsystem.
+// An achievement: a scene component under the quest hub that hears the hub's game events. It is set up, stores
+// its state and carries its done flag; it has no kinds, reward or picture.
 #include "game/quests/GameEventManager.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The hero's armour bar, refilled from the owned body-armour items. Only the armour stat, its change and the
-// refill from the stock exist so far; the stored value, the HUD slider and the health-kit use come with the
-// items subsystem.
+// Face of the items and shop for the floors below: the hero's body armour.
+// The hero's armour bar: the armour stat and its change, refilled from the owned body-armour items.
 #include "game/hero/damage/CharacterStat.h"
 
 #include "engine/core/Behaviour.h"

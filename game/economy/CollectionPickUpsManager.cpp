@@ -1,5 +1,7 @@
 #include "game/economy/CollectionPickUpsManager.h"
 
+#include "game/economy/CollectionPickup.h"
+#include "game/foundation/Hook.h"
 #include "game/foundation/ObjectRespawner.h"
 
 namespace Game::GlobalComponent {
@@ -35,3 +37,18 @@ Engine::GameObject* CollectionPickUpsManager::PickupOf(const ObjectRespawner* re
 }
 
 }  // namespace Game::GlobalComponent
+
+namespace {
+using Game::GlobalComponent::CollectionPickUpsManager;
+using Game::GlobalComponent::HookInstaller;
+using Game::GlobalComponent::ObjectRespawner;
+// A respawner of a collection pickup is a collection respawner, and reports each spawn to the collections.
+const HookInstaller isCollectionTemplate(ObjectRespawner::IsCollectionTemplate, [](const Engine::GameObject& prefab) {
+    return prefab.GetComponent<Game::PickUps::CollectionPickup>() != nullptr;
+});
+const HookInstaller collectionItemSpawned(ObjectRespawner::CollectionItemSpawned,
+                                          [](ObjectRespawner& respawner, Engine::GameObject* spawned) {
+                                              if (auto* collections = CollectionPickUpsManager::Instance())
+                                                  collections->OnPickupCreate(&respawner, spawned);
+                                          });
+}  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The collectibles manager. Only what the respawners report to exists so far; completed with the items
-// subsystem.
+// The collectibles manager: it records which respawner holds which collection pickup.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A collectible pickup. Only its type is used by the foundation so far; completed with the items subsystem.
+// A collectible pickup: its type makes a respawner a collection respawner.
 #include "game/economy/PickUp.h"
 
 namespace Game::PickUps {

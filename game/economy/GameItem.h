@@ -1,6 +1,6 @@
 #pragma once
-// Base of every item. Only the identity, kind and the shop record's price flag exist so far; completed with
-// the items subsystem.
+// Face of the items and shop for the floors below: the item model: an item's identifier and shop values.
+// Base of every item: its identity, its kind and the shop record's values.
 #include "engine/core/Behaviour.h"
 
 #include <string>

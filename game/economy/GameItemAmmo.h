@@ -1,6 +1,6 @@
 #pragma once
-// An ammunition item: which ammunition it is; one stack is ShopVariables.PerStackAmount rounds. Only what the
-// ammunition keeper needs exists so far; completed with the items subsystem.
+// Face of the items and shop for the floors below: the ammunition item the ammunition keeper holds.
+// An ammunition item: which ammunition it is; one stack is ShopVariables.PerStackAmount rounds.
 #include "game/combat/weapons/WeaponEnums.h"
 #include "game/economy/GameItem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// A weapon item: the weapon template the loadout places in a slot. Only the template link exists so far;
-// completed with the items subsystem.
+// Face of the items and shop for the floors below: the weapon item the weapon holder equips.
+// A weapon item: the weapon template the loadout places in a slot.
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/GameItem.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The saved equipment. Only the weapon slots exist so far; completed with the items subsystem.
+// Face of the items and shop for the floors below: the saved loadout's weapon slots.
+// The saved equipment: the weapon slots.
 #include <boost/describe/class.hpp>
 
 #include <map>

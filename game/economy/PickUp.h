@@ -1,6 +1,6 @@
 #pragma once
-// The pickups: base and the kinds dropped where someone dies. Only what the drops and the foundation use
-// exists so far; the take effects come with the items subsystem.
+// Face of the items and shop for the floors below: the pickup component (a respawner keeps the one on its object).
+// The pickups: base and the kinds dropped where someone dies.
 #include "game/combat/weapons/Weapon.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,5 +1,7 @@
 #include "game/economy/PickUpManager.h"
 
+#include "game/foundation/Hook.h"
+#include "game/foundation/ObjectRespawner.h"
 #include "game/foundation/PoolManager.h"
 
 #include "engine/core/Error.h"
@@ -123,3 +125,16 @@ bool PickUpManager::PickupWasTaked(const PickUp* pickup) const {
 }
 
 }  // namespace Game::PickUps
+
+namespace {
+using Game::GlobalComponent::HookInstaller;
+using Game::GlobalComponent::ObjectRespawner;
+using Game::PickUps::PickUp;
+// A respawner's pickup; it waits its respawn time after the pickup was taken.
+const HookInstaller pickupSpawned(ObjectRespawner::PickupSpawned,
+                                  [](Engine::GameObject& spawned) -> Engine::Component* { return spawned.GetComponent<PickUp>(); });
+const HookInstaller pickupLost(ObjectRespawner::PickupLost, [](Engine::Component* pickup) {
+    auto* pickups = Game::PickUps::PickUpManager::Instance();
+    return pickups && pickups->PickupWasTaked(dynamic_cast<PickUp*>(pickup));
+});
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
+// Face of the items and shop for the floors below: the pickups NPCs drop and the health-kit item.
 // The pickup manager: drops pooled pickups at a point, at most 20 at once, and remembers which pickups were
-// taken. The pickup sounds and floating numbers come with the items subsystem.
+// taken.
 #include "game/combat/weapons/Weapon.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/PickUp.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The HUD button with the owned count of a consumable (health kit, body armour). Only the shared count-changed
-// callback exists so far; completed with the items subsystem.
+// Face of the items and shop for the floors below: the equipment display's amount-changed event.
+// The HUD button with the owned count of a consumable (health kit, body armour): the shared count-changed
+// callback.
 #include "game/economy/GameItem.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,9 @@
 #include "game/economy/PlayerStoreProfile.h"
 
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/SyncStoredData.h"
+#include "game/hero/damage/WeaponNameList.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -60,3 +63,19 @@ bool PlayerStoreProfile::GetOldWeapon(std::string_view weaponName) const {
 }
 
 }  // namespace Game::Shop
+
+namespace {
+using Game::GlobalComponent::HookInstaller;
+using Game::Shop::PlayerStoreProfile;
+// A progress reset forgets the loadout and the old profile's weapon flags (one profile name per weapon).
+const HookInstaller resetLoadout(BaseProfile::ProgressResetClears, [] { PlayerStoreProfile::ClearLoadout(); });
+const HookInstaller resetOldWeapons(BaseProfile::ProgressResetNames, [](std::vector<std::string>& names) {
+    BaseProfile::AppendMemberNames<WeaponNameList>(names);
+});
+// The stored-data migration pays for each weapon the old profile owned.
+const HookInstaller oldWeaponNames(SyncStoredData::OldWeaponNames, [](std::vector<std::string>& names) {
+    BaseProfile::AppendMemberNames<WeaponNameList>(names);
+});
+const HookInstaller ownedOldWeapon(SyncStoredData::OwnedOldWeapon,
+                                   [](const std::string& name) { return PlayerStoreProfile::Instance().GetOldWeapon(name); });
+}  // namespace

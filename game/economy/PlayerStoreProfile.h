@@ -1,6 +1,6 @@
 #pragma once
-// The hero's store profile (bought looks, loadout). Only what the profile reset and the stored-data migration
-// call exists so far; completed with the items subsystem.
+// Face of the items and shop for the floors below: the hero's saved loadout.
+// The hero's store profile: the loadout, the temporary weapons and the old profile's weapon flags.
 #include "game/economy/Loadout.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A quest pickup: the pooled item a collect task drops where one of its targets died. The hero's sensor takes
-// it: the log names its kind, the quest hub hears which task dropped it, and it goes back to its pool. Only
-// this much exists so far; the take effects shared by every pickup come with the items subsystem.
+// it: the log names its kind, the quest hub hears which task dropped it, and it goes back to its pool.
 #include "game/economy/PickUp.h"
 #include "game/foundation/IInitable.h"
 #include "game/quests/GameEventManager.h"

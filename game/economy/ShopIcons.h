@@ -1,4 +1,5 @@
 #pragma once
+// Face of the items and shop for the floors below: the shop's icons (the locked weapon slot's).
 // The shop's sprites and price colours, set in the editor on the shop manager.
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"

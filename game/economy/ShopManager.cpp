@@ -2,6 +2,7 @@
 
 #include "game/economy/GameItem.h"
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -82,3 +83,8 @@ void ShopManager::ClearBI(bool coinsOnly) {
     BaseProfile::ClearArray("BoughtItemsKeys");
     if (!coinsOnly) BaseProfile::ClearArray("GemsBoughtItemsKeys");
 }
+
+namespace {
+// A progress reset forgets what was bought, with coins and with gems.
+const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears, [] { ShopManager::ClearBI(false); });
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The shop. Only the owned-item tables and the profile reset's entry exist so far; completed with the items
-// subsystem.
+// Face of the items and shop for the floors below: the owned items and their counts.
+// The shop: the owned-item tables (coins and gems) and their stored lists.
 #include "game/economy/ShopIcons.h"
 
 #include "engine/core/Behaviour.h"

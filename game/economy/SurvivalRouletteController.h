@@ -1,5 +1,5 @@
 #pragma once
-// The survival roulette. Only the profile reset's entry exists so far; completed with the items subsystem.
+// The survival roulette: its chips, which a progress reset takes back.
 namespace Roulette {
 
 class SurvivalRouletteController {

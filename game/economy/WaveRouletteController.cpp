@@ -1,6 +1,8 @@
 #include "game/economy/WaveRouletteController.h"
 
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 
 namespace Roulette {
 
@@ -10,3 +12,8 @@ void WaveRouletteController::Clear() {
 }
 
 }  // namespace Roulette
+
+namespace {
+// A progress reset takes back the roulette chips.
+const Game::GlobalComponent::HookInstaller resetChips(BaseProfile::ProgressResetClears, [] { Roulette::WaveRouletteController::Clear(); });
+}  // namespace

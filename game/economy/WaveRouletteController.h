@@ -1,5 +1,5 @@
 #pragma once
-// The wave roulette. Only the profile reset's entry exists so far; completed with the items subsystem.
+// The wave roulette: its chips, which a progress reset takes back.
 namespace Roulette {
 
 class WaveRouletteController {

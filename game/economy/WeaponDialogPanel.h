@@ -1,6 +1,6 @@
 #pragma once
-// The weapon dialogs of the shop. Only the offer to buy a weapon slot exists so far (kept until it is
-// answered); the yes/no panel and the purchase come with the items subsystem.
+// Face of the items and shop for the floors below: the offer to buy a locked weapon slot.
+// The weapon dialogs of the shop: the offer to buy a weapon slot, kept until it is answered.
 #include "game/economy/GameItem.h"
 
 #include "engine/core/Ref.h"

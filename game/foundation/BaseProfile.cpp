@@ -1,32 +1,10 @@
 #include "game/foundation/BaseProfile.h"
 
-#include "game/city/npc/FactionsManager.h"
-#include "game/economy/PlayerStoreProfile.h"
-#include "game/economy/ShopManager.h"
-#include "game/economy/SurvivalRouletteController.h"
-#include "game/economy/WaveRouletteController.h"
-#include "game/hero/damage/WeaponNameList.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/SystemSettingsList.h"
-#include "game/hero/StatsList.h"
-#include "game/missions/ArenaTutorial.h"
-#include "game/missions/TrainingManager.h"
-#include "game/quests/QwestProfileList.h"
-
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #include <charconv>
-
-namespace {
-
-template <typename E>
-void AppendMemberNames(std::vector<std::string>& names) {
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto D) { names.emplace_back(D.name); });
-}
-
-}  // namespace
 
 int BaseProfile::StoredLength(std::string_view key) {
     int count = ResolveValue<int>(LengthName(key), 0);
@@ -87,23 +65,15 @@ void BaseProfile::ClearProfile() { AppPreferences::DeleteAll(); }
 
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     std::vector<std::string> names;
-    AppendMemberNames<StatsList>(names);
-    AppendMemberNames<WeaponNameList>(names);
-    AppendMemberNames<QwestProfileList>(names);
+    ProgressResetNames(names);
     names.emplace_back("SkipTraining");
     std::vector<std::string> kept;
     AppendMemberNames<SystemSettingsList>(kept);
     std::erase_if(names, [&](const std::string& name) { return std::find(kept.begin(), kept.end(), name) != kept.end(); });
     for (const auto& name : names) ClearValue(name);
 
-    TrainingManager::ClearCompletedTrainingsInfo();
-    ShopManager::ClearBI(false);
-    Game::Shop::PlayerStoreProfile::ClearLoadout();
-    Game::Character::CharacterController::FactionsManager::ClearPlayerRelations();
     Game::Character::PlayerInfoManager::ClearPlayerInfo();
-    Roulette::SurvivalRouletteController::Clear();
-    Roulette::WaveRouletteController::Clear();
-    ArenaTutorial::ClearAll();
+    ProgressResetClears();
 }
 
 namespace {

@@ -7,10 +7,14 @@
 // reference kind is one that can be empty: std::optional<T>, std::shared_ptr<T>, KessaObject, and text, lists
 // and dictionaries (whose empty value reads as empty text / an empty container).
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/Hook.h"
 #include "game/foundation/KessaSerializier.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -170,8 +174,18 @@ public:
     static bool HasKey(std::string_view key);
     // Deletes every key of the preference store, plain keys included.
     static void ClearProfile();
-    // Resets the game progress; the system settings and every plain key it does not name stay.
+    // Resets the game progress: the profile names the subsystems gave (the system settings excepted), the
+    // player counters, then each subsystem's own clear; every plain key none of them names stays.
     static void ClearBaseProfileWithoutSystemSettings();
+    // What the subsystems above forget in a progress reset, installed by each when the program starts: the
+    // profile names it stores progress under, and its own clear of lists and plain keys.
+    static inline Game::GlobalComponent::HookList<void(std::vector<std::string>&)> ProgressResetNames;
+    static inline Game::GlobalComponent::HookList<void()> ProgressResetClears;
+    // Appends the member names of a described enumeration (a list of profile names such as the stats).
+    template <typename E>
+    static void AppendMemberNames(std::vector<std::string>& names) {
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto D) { names.emplace_back(D.name); });
+    }
 
     // The conversion of a stored scalar to T (numbers, flags, text, enumerations; std::optional for nullable).
     // Raises ConversionError or InvalidCastError when the conversion is not possible.

@@ -1,9 +1,7 @@
 #include "game/foundation/GameFlowManagerExp.h"
 
-#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/gpStarter.h"
-#include "game/hero/PSpawnPointManager.h"
 
 #include "engine/core/Log.h"
 
@@ -36,7 +34,7 @@ bool GameFlowManagerExp::playICutscene() const { return GameFlowSt::getICutscene
 bool GameFlowManagerExp::playTutorial() const { return GameFlowSt::getTutorial() < 1; }
 
 void GameFlowManagerExp::Start() {
-    if (HeroRuvoPowerUps* powers = heroPowersManager.Get()) powers->canPlayAds = false;
+    AllowPowerUpAds(*this, false);
     currentCameraObject = defaultPlayCam;
     if (gpStarter* starter = gpStarter::instance()) playerObj = starter->GetCurrentCharacter();
     if (playICutscene()) {
@@ -64,12 +62,8 @@ void GameFlowManagerExp::regularGP() {
     if (!GP_AD_CONT.Get()) Engine::Log::Error("GameFlowManagerExp: no in-play ad timer to switch on");
     Activate(GP_AD_CONT.Get());
     Activate(cheatsButton.Get());
-    if (PSpawnPointManager* spawns = PSpawnPointManager::Instance()) {
-        spawns->spawnHere();
-    } else {
-        Engine::Log::Error("GameFlowManagerExp: no spawn point manager to place the hero");
-    }
-    if (HeroRuvoPowerUps* powers = heroPowersManager.Get()) powers->canPlayAds = true;
+    if (!SpawnHero.Or(false)) Engine::Log::Error("GameFlowManagerExp: no spawn point manager to place the hero");
+    AllowPowerUpAds(*this, true);
 }
 
 void GameFlowManagerExp::enableDisableCurrentCam(bool val) {

@@ -2,6 +2,8 @@
 // The gameplay scene's flow: from the two first-run counters it plays the intro cutscene, the tutorial, or
 // regular play, and switches on what regular play needs (traffic, the in-play ad timer, the cheats button, the
 // hero's spawn).
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
@@ -36,6 +38,11 @@ public:
 
     // Set when the flow manager is created.
     static GameFlowManagerExp* instance();
+
+    // Lent by the hero's power-ups: whether they may offer refill videos (off until regular play).
+    static inline Game::GlobalComponent::Hook<void(GameFlowManagerExp&, bool)> AllowPowerUpAds;
+    // Lent by the hero's spawn points: places him at his spawn point; false when the scene has none.
+    static inline Game::GlobalComponent::Hook<bool()> SpawnHero;
 
     bool playICutscene() const;
     bool playTutorial() const;

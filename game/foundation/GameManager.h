@@ -1,10 +1,11 @@
 #pragma once
 // A second holder of the game's debug switch and game kind; nothing reads its instance.
-#include "game/camera/ControlsType.h"
-
 #include "engine/core/Behaviour.h"
 
 #include <vector>
+
+// The control panels' kinds, the camera's; only carried here.
+enum class ControlsType;
 
 class GameManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GameManager)

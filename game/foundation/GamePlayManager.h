@@ -1,10 +1,11 @@
 #pragma once
 // The gameplay scene's debug and game-kind switches.
-#include "game/camera/ControlsType.h"
-
 #include "engine/core/Behaviour.h"
 
 #include <vector>
+
+// The control panels' kinds, the camera's; only carried here.
+enum class ControlsType;
 
 class GamePlayManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GamePlayManager)

@@ -1,11 +1,8 @@
 #include "game/foundation/GameStart.h"
 
-#include "game/ads/AppOpenAdManager.h"
-#include "game/ads/GA_Events.h"
-#include "game/ads/GameUtils.h"
-#include "game/ads/Q7AdManager.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/SceneLoader.h"
+#include "game/foundation/StartupAds.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -49,13 +46,10 @@ Engine::Routine GameStart::AppOpenRoutine() {
     co_await Engine::WaitSeconds(1.0);
     LoadAppOpenAd();
     co_await Engine::WaitSeconds(0.5);
-    co_await Engine::WaitUntil([] {
-        AppOpenAdManager::Instance();  // created on first use
-        return AppOpenAdManager::Exists();
-    });
+    co_await Engine::WaitUntil([] { return StartupAds::AppOpenManagerExists.Or(false); });
     for (;;) {
         co_await Engine::WaitSeconds(0.5);
-        if (AppOpenAdManager::Instance().ready) {
+        if (StartupAds::AppOpenReady.Or(false)) {
             Engine::Log::Error("found");
             ShowAppOpenAdd();
             co_return;
@@ -65,24 +59,18 @@ Engine::Routine GameStart::AppOpenRoutine() {
 
 void GameStart::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneName); }
 
-void GameStart::ShowSmallBanner() {
-    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
-}
+void GameStart::ShowSmallBanner() { StartupAds::ShowSmallBanner(); }
 
 void GameStart::ShowMainMenuBanner() { ShowSmallBanner(); }
 
-void GameStart::ShowBigBanner() {
-    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowBigBanner();
-}
+void GameStart::ShowBigBanner() { StartupAds::ShowBigBanner(); }
 
 void GameStart::LoadAppOpenAd() {
     Engine::Log::Info("LoadAppOpenAd func");
     // The ad manager exists before the start scene; without it the app-open routine ends here.
-    Engine::NotNull(Q7AdManager::Instance(), "Q7AdManager.Instance")->LoadApOpen();
+    StartupAds::LoadAppOpen();
 }
 
-void GameStart::ShowAppOpenAdd() {
-    if (!GameUtils::isFirstTimeNoAd()) AppOpenAdManager::Instance().ShowAppOpenAd();
-}
+void GameStart::ShowAppOpenAdd() { StartupAds::ShowAppOpen(); }
 
-void GameStart::GA_INIT() { GA_Events::Initialize(); }
+void GameStart::GA_INIT() { StartupAds::StartAnalytics(); }

@@ -1,6 +1,5 @@
 #include "game/foundation/GameplayUtils.h"
 
-#include "game/interface/SoundManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -34,12 +33,12 @@ void GameplayUtils::PauseGame() {
     float scale = Engine::Time::timeScale();
     if (scale > 0.0f) _currentTimeScale = scale;
     Engine::Time::SetTimeScale(0.0f);
-    Game::Managers::SoundManager::instance().SetGameSoundMuted(true);
+    MuteGameSound(true);
     // The collection of unreachable memory that followed here has nothing to do in this build.
 }
 
 void GameplayUtils::ResumeGame() {
-    Game::Managers::SoundManager::instance().SetGameSoundMuted(false);
+    MuteGameSound(false);
     Engine::Time::SetTimeScale(_currentTimeScale);
     unpausedState = true;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // Pause and resume over the engine's time scale, and screenshots. Pausing is the time scale 0: OnPause is
 // true whenever the scale is exactly 0, whoever set it.
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Calendar.h"
 
 #include <string>
 
 class GameplayUtils {
 public:
+    // Lent by the sound manager: pausing mutes the game's sound, resuming lets it play again.
+    static inline Game::GlobalComponent::Hook<void(bool muted)> MuteGameSound;
     static inline bool unpausedState = true;
     static inline float _currentTimeScale = 1.0f;
 

@@ -1,14 +1,6 @@
 #include "game/foundation/ObjectRespawner.h"
 
-#include "game/city/npc/BaseNPC.h"
-#include "game/city/npc/EntityManager.h"
-#include "game/city/npc/SmartHumanoidController.h"
-#include "game/economy/CollectionPickUpsManager.h"
-#include "game/economy/CollectionPickup.h"
-#include "game/economy/PickUp.h"
-#include "game/economy/PickUpManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,7 +17,7 @@ void ObjectRespawner::Creation() {
     if (transform()->childCount() > 0) Engine::DestroyImmediate(transform()->GetChild(0)->gameObject());
     lostControllTime = Engine::Time::time() - RespawnTime;
     Engine::GameObject* prefab = ObjectPrefab.Get();
-    if (prefab && prefab->GetComponent<Game::PickUps::CollectionPickup>()) {
+    if (prefab && IsCollectionTemplate.Or(false, *prefab)) {
         ObjectType = RespawnedObjectType::CollectionItem;
         if (DebugVal) Engine::Log::Info("isTaken = {}", isTaken ? "True" : "False");
     }
@@ -42,21 +34,8 @@ void ObjectRespawner::EnableSteps() {
                                                                           transform()->rotation());
         controlledObject = spawned;
         if (spawned) {
-            if (ObjectType == RespawnedObjectType::Entity) {
-                controlledEntity_ = spawned->GetComponentInChildren<HitEntity>();
-                if (auto* npc = spawned->GetComponent<Game::Enemy::BaseNPC>()) {
-                    using Kind = Game::Enemy::BaseNPC::NPCControllerType;
-                    npc->QuietControllerType = Kind::Simple;
-                    Game::Enemy::BaseControllerNPC* controller =
-                        npc->ChangeController(SpawnGuardNpc ? Kind::Smart : Kind::Simple);
-                    if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(controller)) {
-                        if (!SpawnGuardNpc) smart->InitBackToDummyLogic();
-                        smart->IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc;
-                    }
-                }
-            } else {
-                controlledPickup_ = spawned->GetComponent<Game::PickUps::PickUp>();
-            }
+            controlledPart_ = ObjectType == RespawnedObjectType::Entity ? EntitySpawned.Or(nullptr, *this, *spawned)
+                                                                         : PickupSpawned.Or(nullptr, *spawned);
             PoolManager::Instance().AddBeforeReturnEvent(
                 spawned, PoolEventProcessor::PoolEvent(this, &ObjectRespawner::OnControlledReturned));
         }
@@ -65,10 +44,7 @@ void ObjectRespawner::EnableSteps() {
         controlled->transform()->SetParent(transform()->parent(), true);
         controlled->SetActive(true);
     }
-    if (ObjectType == RespawnedObjectType::CollectionItem) {
-        if (auto* collections = CollectionPickUpsManager::Instance())
-            collections->OnPickupCreate(this, controlledObject.Get());
-    }
+    if (ObjectType == RespawnedObjectType::CollectionItem) CollectionItemSpawned(*this, controlledObject.Get());
     if (DebugVal) {
         Engine::GameObject* controlled = controlledObject.Get();
         Engine::Log::Info("controlledObject = {}", controlled ? controlled->ToString() : "null");
@@ -77,12 +53,8 @@ void ObjectRespawner::EnableSteps() {
 }
 
 void ObjectRespawner::OnControlledReturned(Engine::GameObject*) {
-    bool lost = false;
-    if (ObjectType == RespawnedObjectType::Entity) {
-        lost = Game::Character::Extras::EntityManager::Instance().EntityWasKilled(controlledEntity_.Get());
-    } else if (auto* pickups = Game::PickUps::PickUpManager::Instance()) {
-        lost = pickups->PickupWasTaked(controlledPickup_.Get());
-    }
+    Engine::Component* part = controlledPart_.Get();
+    const bool lost = ObjectType == RespawnedObjectType::Entity ? EntityLost.Or(false, part) : PickupLost.Or(false, part);
     if (lost) lostControllTime = Engine::Time::time();
     controlledObject = nullptr;
 }

@@ -2,16 +2,13 @@
 // Fixed spawn places of the city (guards, pickups, collectibles, the garage vehicle): each takes its object
 // from the pools at its own pose when enabled, and a new one at a later enable once the previous one was lost
 // and the respawn time has passed. The stash switches respawners with their sectors.
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <boost/describe/enum.hpp>
-
-class HitEntity;
-namespace Game::PickUps {
-class PickUp;
-}
 
 namespace Game::GlobalComponent {
 
@@ -44,13 +41,25 @@ public:
     void Awake() override;
     void OnEnable() override;
 
+    // What the owners of the spawned kinds lend the respawners when the program starts. The city: an entity's
+    // set-up for its post (an NPC's controller), answering the part that tells later whether it was killed, and
+    // that answer. The items: a pickup's part and whether it was taken; which templates are collection pickups;
+    // each spawn of a collection respawner, with its object or none.
+    static inline Hook<Engine::Component*(ObjectRespawner&, Engine::GameObject& spawned)> EntitySpawned;
+    static inline Hook<bool(Engine::Component* entity)> EntityLost;
+    static inline Hook<Engine::Component*(Engine::GameObject& spawned)> PickupSpawned;
+    static inline Hook<bool(Engine::Component* pickup)> PickupLost;
+    static inline Hook<bool(const Engine::GameObject& prefab)> IsCollectionTemplate;
+    static inline Hook<void(ObjectRespawner&, Engine::GameObject* spawned)> CollectionItemSpawned;
+
 protected:
     void Creation();
     void EnableSteps();
     void OnControlledReturned(Engine::GameObject* returned);
 
-    Engine::Ref<HitEntity> controlledEntity_;
-    Engine::Ref<Game::PickUps::PickUp> controlledPickup_;
+    // The spawned object's part that says, when it goes back to its pool, whether it was lost: its hit entity
+    // or its pickup.
+    Engine::Ref<Engine::Component> controlledPart_;
 };
 
 // A respawner whose template game code swaps at run time (the garage).

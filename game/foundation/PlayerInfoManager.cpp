@@ -1,9 +1,6 @@
 #include "game/foundation/PlayerInfoManager.h"
 
-#include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/BaseProfile.h"
-#include "game/hero/PlayerManager.h"
-#include "game/interface/UIGameController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -257,10 +254,10 @@ void PlayerInfoManager::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode
         AddOnValueChangedEvent(PlayerInfoType::Money, OnInfoValueChanged(this, &PlayerInfoManager::OnMoneyChanged));
     }
     if (name == "GamePlay") {
-        if (auto* ui = Game::UI::UIGameController::Instance()) {
+        if (Engine::Event<>* pausePanelOpened = PausePanelOpened.Or(nullptr)) {
             Engine::Delegate<> save(this, &PlayerInfoManager::OnPausePanelOpen);
-            ui->OnPausePanelOpen.Remove(save);
-            ui->OnPausePanelOpen += save;
+            pausePanelOpened->Remove(save);
+            *pausePanelOpened += save;
         } else {
             Engine::Log::Warning("PlayerInfoManager: no UIGameController in GamePlay; the pause panel saves nothing");
         }
@@ -298,10 +295,7 @@ void PlayerInfoManager::OnApplicationPause(bool paused) {
 
 void PlayerInfoManager::OnApplicationQuit() {
     if (Instance() != this) return;
-    using Game::Character::CharacterController::PlayerManager;
-    if (auto* playerManager = Engine::FindObjectOfType<PlayerManager>()) {
-        if (auto* weapons = playerManager->DefaultWeaponController()) weapons->Deinitialization();
-    }
+    BeforeQuitSave();
     SaveAllInfoValues();
 }
 

@@ -2,6 +2,8 @@
 // The player's ten counters (money, gems, experience, level, VIP level, upgrade points, four lifetime totals),
 // each with bounds, a VIP bonus rate and a save step, kept in the profile store under "<Counter>PlayerInfo".
 // One manager lives across scenes; the static properties reach it.
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -74,6 +76,11 @@ public:
 
     // The registered manager, or null.
     static PlayerInfoManager* Instance();
+
+    // Lent by the in-game interface: the event its pause panel raises when it opens (null without one).
+    static inline GlobalComponent::Hook<Engine::Event<>*()> PausePanelOpened;
+    // Lent by the hero: what he gives up before the counters are saved at quit (the default weapons' hold).
+    static inline GlobalComponent::Hook<void()> BeforeQuitSave;
 
     // The counters of Instance (an error when there is none); writing goes through SetInfoValue.
     static int Money();

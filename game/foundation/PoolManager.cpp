@@ -1,8 +1,7 @@
 #include "game/foundation/PoolManager.h"
 
 #include "game/foundation/GameManager.h"
-#include "game/missions/EnemyRampage.h"
-#include "game/missions/SpawnEnemyLevelDeath.h"
+#include "game/foundation/IPoolReturnGuard.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -230,13 +229,8 @@ bool PoolManager::IsInUse(const Engine::GameObject* go) const { return FindInUse
 
 bool PoolManager::ReturnToPool(Engine::GameObject* pooled, bool forceDieBool) {
     if (!pooled) return false;
-    if (missionInProgress && !forceDieBool) {
-        if (auto* enemy = pooled->GetComponent<SpawnEnemyLevelDeath>()) {
-            enemy->CheckDistance();
-            return false;
-        }
-    }
-    if (pooled->GetComponent<EnemyRampage>()) return false;
+    for (IPoolReturnGuard* guard : pooled->GetComponents<IPoolReturnGuard>())
+        if (guard->StaysOutOfPool(missionInProgress, forceDieBool)) return false;
 
     InUse* found = FindInUse(pooled);
     if (!found) return pooled->transform()->IsChildOf(transform());

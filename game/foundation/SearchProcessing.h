@@ -1,11 +1,10 @@
 #pragma once
 // Every 0.3 s of physics steps, points up to ten screen marks at the nearest pooled objects of one kind (the
 // quest tasks' "kill these" and "pick these up" marks).
+#include "game/foundation/DistanceComparer.h"
+#include "game/foundation/Hook.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SlowUpdateProc.h"
-#include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/UIMarkManager.h"
-#include "game/missions/DistanceComparer.h"
 
 #include "engine/core/Behaviour.h"
 
@@ -14,6 +13,23 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Game::GlobalComponent {
+class MarkContainer;
+}  // namespace Game::GlobalComponent
+
+// What a search asks of the screen marks and of the hero, lent by them when the program starts. Without a mark
+// manager a search has no marks; without the hero it sorts from where it last saw him.
+struct SearchMarks {
+    using Mark = std::shared_ptr<Game::GlobalComponent::MarkContainer>;
+    // Appends `count` new dynamic marks of a kind, with no target, when the scene has a mark manager.
+    static inline Game::GlobalComponent::Hook<void(std::vector<Mark>&, int count, const std::string& markType)> Add;
+    static inline Game::GlobalComponent::Hook<void(const Mark&, Engine::Transform* target)> Aim;
+    // Takes the marks off the scene's mark manager, when it still exists.
+    static inline Game::GlobalComponent::Hook<void(const std::vector<Mark>&)> Remove;
+    // Where the hero is, when the scene has him.
+    static inline Game::GlobalComponent::Hook<bool(Engine::Vector3&)> HeroPosition;
+};
 
 class ISeachProcess {
 public:
@@ -40,31 +56,27 @@ public:
         comparer_ = DistanceComparer<T>();
         m_Founded.assign(C_ARRAY_SIZE, nullptr);
         containersMarks.clear();
-        if (UIMarkManager* marks = UIMarkManager::Instance()) {
-            for (int i = 0; i < countMarks; ++i) containersMarks.push_back(marks->AddDinamicMark(nullptr, markType));
-        }
+        SearchMarks::Add(containersMarks, countMarks, markType);
     }
 
     void Processing() override {
         auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
         int found = pools ? pools->GetItemInUse(std::span<T*>(m_Founded.data(), m_Founded.size())) : 0;
         if (found > 0) {
-            if (auto* hub = PlayerInteractionsManager::Instance()) comparer_.playerPosition = hub->GetPlayerPosition();
+            SearchMarks::HeroPosition.Or(false, comparer_.playerPosition);
             std::stable_sort(m_Founded.begin(), m_Founded.begin() + found, comparer_);
         }
         std::size_t next = 0;
         for (int i = 0; i < found && next < containersMarks.size(); ++i) {
             T* candidate = m_Founded[static_cast<std::size_t>(i)];
             if (Condition && !Condition(candidate)) continue;
-            containersMarks[next++]->target = candidate->transform();
+            SearchMarks::Aim(containersMarks[next++], candidate->transform());
         }
-        for (; next < containersMarks.size(); ++next) containersMarks[next]->target = nullptr;
+        for (; next < containersMarks.size(); ++next) SearchMarks::Aim(containersMarks[next], nullptr);
     }
 
     void Release() override {
-        if (UIMarkManager* marks = UIMarkManager::Instance()) {
-            for (const auto& mark : containersMarks) marks->RemoveDinamicMarks(mark);
-        }
+        SearchMarks::Remove(containersMarks);
         containersMarks.clear();
     }
 

@@ -1,7 +1,7 @@
 #include "game/foundation/Starter.h"
 
-#include "game/ads/Q7AdManager.h"
 #include "game/foundation/SceneLoader.h"
+#include "game/foundation/StartupAds.h"
 
 void Starter::DeclareMessages(Engine::MessageTable& table) {
     table.Add("LoadScene", &Starter::LoadScene);
@@ -17,7 +17,5 @@ void Starter::Start() {
 
 void Starter::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneName); }
 
-void Starter::ShowSmallBanner() {
-    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
-}
+void Starter::ShowSmallBanner() { StartupAds::ShowSmallBanner(); }
 

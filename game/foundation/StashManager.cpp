@@ -1,8 +1,6 @@
 #include "game/foundation/StashManager.h"
 
-#include "game/city/world/PseudoDynamicObject.h"
-#include "game/city/traffic/TrafficLight.h"
-#include "game/combat/effects/EffectArea.h"
+#include "game/foundation/IStashable.h"
 #include "game/foundation/ObjectRespawner.h"
 #include "game/foundation/SectorManager.h"
 
@@ -16,7 +14,9 @@ namespace Game::GlobalComponent {
 
 namespace {
 Engine::Ref<StashManager> g_instance;
-}
+
+Engine::GameObject* ObjectOf(IStashable* stashable) { return dynamic_cast<Engine::Component*>(stashable)->gameObject(); }
+}  // namespace
 
 StashManager* StashManager::Instance() {
     if (!g_instance.Get()) g_instance = Engine::FindObjectOfType<StashManager>(true);
@@ -66,14 +66,15 @@ void StashManager::UpdateObjects() {
     std::vector<Engine::GameObject*> collected;
     int pseudoDynamicCount = 0;
     if (Engine::GameObject* root = RootCity.Get()) {
-        for (auto* prop : root->GetComponentsInChildren<PseudoDynamicObject>(true)) {
-            collected.push_back(prop->gameObject());
+        for (auto* prop : root->GetComponentsInChildren<IStashable>(true)) {
+            if (!prop->UnderTheCityRoot()) continue;
+            collected.push_back(ObjectOf(prop));
             ++pseudoDynamicCount;
         }
     }
     for (auto* respawner : Engine::FindObjectsOfType<ObjectRespawner>(true)) collected.push_back(respawner->gameObject());
-    for (auto* light : Engine::FindObjectsOfType<TrafficLight>(true)) collected.push_back(light->gameObject());
-    for (auto* area : Engine::FindObjectsOfType<EffectArea>(true)) collected.push_back(area->gameObject());
+    for (auto* stashable : Engine::FindObjectsOfType<IStashable>(true))
+        if (!stashable->UnderTheCityRoot()) collected.push_back(ObjectOf(stashable));
 
     std::vector<Engine::Ref<Engine::GameObject>> managed;
     for (const auto& ref : ObjectsToManage) {

@@ -1,13 +1,9 @@
 #include "game/foundation/SyncStoredData.h"
 
-#include "game/economy/PlayerStoreProfile.h"
-#include "game/hero/damage/WeaponNameList.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PlayerInfoManager.h"
 
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -30,8 +26,7 @@ void SyncStoredData::DeclareMessages(Engine::MessageTable& table) {
 
 void SyncStoredData::Awake() {
     WeaponsNames.clear();
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<WeaponNameList>>(
-        [&](auto D) { WeaponsNames.emplace_back(D.name); });
+    OldWeaponNames(WeaponsNames);
 }
 
 bool SyncStoredData::UserHaventActualVersionKey() const {
@@ -44,7 +39,7 @@ void SyncStoredData::UpdateData() {
     currentExp = PlayerInfoManager::Experience();
     currentSP = PlayerInfoManager::UpgradePoints();
     for (const auto& weapon : WeaponsNames) {
-        if (Game::Shop::PlayerStoreProfile::Instance().GetOldWeapon(weapon)) currentMoney += 3000;
+        if (OwnedOldWeapon.Or(false, weapon)) currentMoney += 3000;
     }
 }
 

@@ -2,6 +2,8 @@
 // Converts an old save into the current profile once, when a new version of the game meets a profile without
 // the current version key: old money (plus 3000 per old weapon) and experience are carried over at the
 // exchange rates after a progress reset.
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,6 +32,10 @@ public:
     int newMoney = 0;
     int newExp = 0;
     std::vector<std::string> WeaponsNames;
+
+    // The old profile's weapons, lent by the shop: their names, and whether the old profile owned one.
+    static inline Game::GlobalComponent::Hook<void(std::vector<std::string>&)> OldWeaponNames;
+    static inline Game::GlobalComponent::Hook<bool(const std::string&)> OwnedOldWeapon;
 
     bool UserHaventActualVersionKey() const;
     bool HaveDataForSave() const { return currentMoney != 0 || currentExp != 0; }

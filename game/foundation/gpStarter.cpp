@@ -1,15 +1,5 @@
 #include "game/foundation/gpStarter.h"
 
-#include "game/camera/CameraManager.h"
-#include "game/combat/powers/HeroRuvoPowerUps.h"
-#include "game/combat/weapons/WeaponController.h"
-#include "game/economy/ST_Constants.h"
-#include "game/foundation/AppPreferences.h"
-#include "game/hero/AnimationController.h"
-#include "game/hero/Player.h"
-#include "game/hero/PlayerManager.h"
-#include "game/hero/StuffHelper.h"
-
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -28,7 +18,7 @@ void gpStarter::Awake() {
     g_instance = this;
     if (Engine::GameObject* splash = splashScreen.Get()) splash->SetActive(true);
     onAwakeEvent.Invoke();
-    if (isDebug) ST_Constants::setBirdSelect(CharacterIndex);
+    if (isDebug) StoreChosenHero(CharacterIndex);
     if (Engine::Transform* environment = Enviornment.Get()) environment->gameObject()->SetActive(true);
     InitGame();
 }
@@ -51,7 +41,7 @@ Engine::Transform* gpStarter::GetCurrentCharacter() const {
 }
 
 void gpStarter::InitGame() {
-    CharacterIndex = ST_Constants::getBirdSelect();
+    CharacterIndex = ChosenHero.Or(0);
     if (!GetCurrentCharacter()) {
         Engine::Log::Error("gpStarter: the chosen hero {} is not in the scene ({} heroes); hero 0 plays", CharacterIndex,
                            Characters.size());
@@ -63,15 +53,7 @@ void gpStarter::InitGame() {
         return;
     }
     hero->gameObject()->SetActive(true);
-    if (Game::Character::CameraManager* cameras = CM.Get()) cameras->SetCameraTarget(hero);
-    Player* player = hero->GetComponent<Player>();
-    if (auto* players = PM.Get()) {
-        players->Player = player;
-        players->WeaponController = hero->GetComponent<Game::Weapons::WeaponController>();
-        players->AnimationController = hero->GetComponent<Game::Character::CharacterController::AnimationController>();
-        players->CurrentStuffHelper = hero->GetComponentInChildren<StuffHelper>(true);
-    }
+    PointAtHero(*this, *hero);
     if (Engine::Transform* tutorial = Tutorial.Get()) tutorial->gameObject()->SetActive(true);
-    if (player) player->Health.Max = static_cast<float>(PlayerHealthFrom(AppPreferences::GetString(RemoteConfigPlayerHealthKey)));
-    if (HeroRuvoPowerUps* powers = ruvoPowerUpManager.Get()) powers->Init(hero->gameObject());
+    SetUpHero(*this, *hero);
 }

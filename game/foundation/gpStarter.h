@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay scene's bootstrap: activates the hero chosen in the hero store, points the camera and the
 // player manager at him, sets his maximum health and binds his power-ups.
+#include "game/foundation/Hook.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +46,15 @@ public:
 
     // Set when the bootstrap is created.
     static gpStarter* instance();
+
+    // The hero store's stored choice, lent by the store: read (0 when none is installed) and written.
+    static inline Game::GlobalComponent::Hook<int()> ChosenHero;
+    static inline Game::GlobalComponent::Hook<void(int)> StoreChosenHero;
+    // The hero subsystem's part of the start, lent by it: the camera and the player manager take the activated
+    // hero; then, after the tutorial root is on, his maximum health (PlayerHealthFrom the remote setting) and his
+    // power-ups.
+    static inline Game::GlobalComponent::Hook<void(gpStarter&, Engine::Transform&)> PointAtHero;
+    static inline Game::GlobalComponent::Hook<void(gpStarter&, Engine::Transform&)> SetUpHero;
 
     void InitGame();
     // The active hero; null when the scene holds no hero of that number.

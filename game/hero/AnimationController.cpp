@@ -88,7 +88,7 @@ void AnimationController::Initialization() {
     ComponentInitialize();
     SetUpAnimator();
     if (auto* cameras = Game::Character::CameraManager::Instance()) {
-        if (Engine::Camera* view = cameras->UnityCamera()) cameraTransform = view->transform();
+        if (Engine::Camera* view = cameras->GetViewCamera()) cameraTransform = view->transform();
     }
     simpleObjectsLh = Engine::LayerMask::TryNameToLayer("SimpleStaticObject");
     complexObjectsLh = Engine::LayerMask::TryNameToLayer("ComplexStaticObject");

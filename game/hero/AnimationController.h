@@ -44,6 +44,7 @@ class VehicleIkPoints;
 }
 namespace RopeNamespace {
 class Rope;
+class RopePull;
 }
 
 namespace Game::Character::CharacterController {
@@ -382,6 +383,8 @@ public:
     void BeginDragStage();
     // Stops r, then changes its velocity by the drag's pull at its position + offset.
     void Push(Engine::RigidBody* r, float directionMultiplier, float upMultiplier, const Engine::Vector3& offset);
+    // The pull of a drag at the anchor now, by the hero.
+    RopeNamespace::RopePull DragPull() const;
     // The pull of a drag over a distance: strongest at 50 m, a slight push within 1 m and beyond 99 m.
     static float ForceScale(float distance) { return distance - 0.01f * distance * distance - 1.0f; }
     // Length of a shot along a unit direction whose horizontal reach is maxXz; a vertical shot is unbounded.

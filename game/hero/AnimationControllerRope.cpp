@@ -1,22 +1,14 @@
 // The rope of the hero's AnimationController: the shot through the rope crosshair, the flight to a climbable
 // anchor, the drag of props, people and vehicles, the cool-down, the stamina cost and the rope buttons.
 #include "game/camera/CameraManager.h"
-#include "game/city/npc/BaseNPC.h"
-#include "game/city/npc/HumanoidStatusNPC.h"
-#include "game/city/world/ObjectBreaker.h"
-#include "game/city/world/PseudoDynamicObject.h"
-#include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/weapons/TargetManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"
-#include "game/hero/Human.h"
+#include "game/hero/IRopeDraggable.h"
 #include "game/hero/Player.h"
 #include "game/hero/RagdollWakeUper.h"
 #include "game/hero/Rope.h"
 #include "game/interface/PointSoundManager.h"
-#include "game/vehicles/DrivableCar.h"
-#include "game/vehicles/DrivableMotorcycle.h"
-#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Error.h"
@@ -29,12 +21,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace RopeNamespace {
 
@@ -54,8 +46,7 @@ namespace {
 using Engine::Vector3;
 using Enums::AnimState;
 using Enums::RopeShootState;
-
-constexpr int kBreakableLayer = 31;
+using RopeNamespace::IRopeDraggable;
 
 struct RopeHashes {
     int shootRopeFly = Engine::Animator::StringToHash("ShootRopeFly");
@@ -72,6 +63,26 @@ const RopeHashes& Hash() {
 void PlayRopeShot(const Vector3& at) {
     if (auto* sounds = Game::GlobalComponent::PointSoundManager::TryInstance())
         sounds->PlaySoundAtPoint(at, Game::GlobalComponent::TypeOfSound::RopeShoot);
+}
+
+// The hooked object's own kind that comes first in the drag's order, or null.
+IRopeDraggable* OwnKind(const Engine::GameObject* hooked) {
+    IRopeDraggable* first = nullptr;
+    for (IRopeDraggable* kind : hooked->GetComponents<IRopeDraggable>()) {
+        if (RopeNamespace::IsBodyKind(kind->RopeKind())) continue;
+        if (!first || kind->RopeKind() < first->RopeKind()) first = kind;
+    }
+    return first;
+}
+
+// The vehicle kinds of a pulled body, in the drag's order.
+std::vector<IRopeDraggable*> BodyKinds(const Engine::GameObject* body) {
+    std::vector<IRopeDraggable*> kinds;
+    for (IRopeDraggable* kind : body->GetComponents<IRopeDraggable>())
+        if (RopeNamespace::IsBodyKind(kind->RopeKind())) kinds.push_back(kind);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const IRopeDraggable* a, const IRopeDraggable* b) { return a->RopeKind() < b->RopeKind(); });
+    return kinds;
 }
 
 }  // namespace
@@ -165,7 +176,7 @@ void AnimationController::ShootRope() {
     cooldownStartTime = Engine::Time::time();
 
     auto* cameras = Game::Character::CameraManager::Instance();
-    Engine::Camera* view = cameras ? cameras->UnityCamera() : nullptr;
+    Engine::Camera* view = cameras ? cameras->GetViewCamera() : nullptr;
     const auto* targeting = Game::Weapons::TargetManager::Instance();
     Engine::Ray ray(transform()->position() + Vector3::up, transform()->forward());
     if (view) {
@@ -200,9 +211,7 @@ void AnimationController::ShootRope() {
             return;
         }
         if (LayerInLayerMask(layer, dragLayerMask) && animState != AnimState::WallClimb && !gliding) {
-            if (layer == kBreakableLayer) {
-                if (ObjectBreaker* breaker = ObjectBreaker::instance()) breaker->breakNow(collider->gameObject());
-            }
+            ::Player::BreakIfBreakable(collider->gameObject());
             PlayRopeShot(transform()->position());
             movingTargetOffset = hit.point() - collider->transform()->position();
             if (visual) visual->ShootMovingTarget(collider->transform(), movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);
@@ -343,12 +352,13 @@ void AnimationController::PlayWooHoo() {
 
 // --- the drag ---------------------------------------------------------------------------------------------------
 
+RopeNamespace::RopePull AnimationController::DragPull() const {
+    return RopeNamespace::RopePull(player.Get(), target.point(), TargetDirection(), ForceScale(TargetDistance()),
+                                   dragVerticalSpeedComponent);
+}
+
 void AnimationController::Push(Engine::RigidBody* r, float directionMultiplier, float upMultiplier, const Vector3& offset) {
-    if (!r) return;
-    r->SetVelocity(Vector3::zero);
-    const Vector3 change = Vector3::up * dragVerticalSpeedComponent * upMultiplier -
-                           TargetDirection() * ForceScale(TargetDistance()) * directionMultiplier;
-    r->AddForceAtPosition(change, r->position() + offset, Engine::ForceMode::VelocityChange);
+    DragPull().Push(r, directionMultiplier, upMultiplier, offset);
 }
 
 void AnimationController::Drag() {
@@ -359,36 +369,13 @@ void AnimationController::Drag() {
     Engine::Transform* anchor = target.transform();
     Engine::GameObject* o = anchor ? anchor->gameObject() : nullptr;
     if (!o) return;
-    const float d = TargetDistance();
-    const Vector3 pull = Vector3::up * dragVerticalSpeedComponent - TargetDirection() * ForceScale(d);
-    if (auto* prop = o->GetComponent<PseudoDynamicObject>()) {
-        prop->ReplaceOnDynamic();
-        if (auto* body = o->GetComponent<Engine::RigidBody>())
-            body->AddForceAtPosition(pull, target.point(), Engine::ForceMode::VelocityChange);
-        return;
-    }
-    if (auto* human = o->GetComponent<Human>()) {
-        Engine::Log::Error("Player RagDoll");
-        Engine::GameObject* ragdoll = nullptr;
-        human->ReplaceOnRagdoll(true, ragdoll, false);
-        Push(ragdoll ? ragdoll->GetComponentInChildren<Engine::RigidBody>() : nullptr, 6.0f, 6.0f, Vector3::zero);
-        return;
-    }
-    if (auto* npc = o->GetComponent<HumanoidStatusNPC>()) {
-        if (!npc->Ragdollable) return;
-        // He turns on the hero, and goes back to his quiet ways later on.
-        if (Game::Enemy::BaseNPC* base = npc->BaseNPC.Get()) {
-            using Type = Game::Enemy::BaseNPC::NPCControllerType;
-            if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(base->ChangeController(Type::Smart))) {
-                smart->AddTarget(player.Get(), false);
-                smart->InitBackToDummyLogic();
-            }
-        }
-        // The NPC's own ragdoll takes the pull as its hips' push.
-        npc->ReplaceOnRagdoll(true, (Vector3::up * dragVerticalSpeedComponent * 6.0f - TargetDirection() * ForceScale(d) * 6.0f));
+    const RopeNamespace::RopePull pull = DragPull();
+    if (IRopeDraggable* kind = OwnKind(o)) {
+        kind->OnRopeDrag(pull);
         return;
     }
     if (smallDynamicLh >= 0 && o->layer() == smallDynamicLh && o->GetComponent<Engine::RigidBody>()) {
+        // A ragdoll bone is pulled at its hips, and a ragdoll that was standing up goes down again.
         Engine::Transform* hips = o->transform();
         for (int i = 0; i < 20 && hips && hips->name() != "mixamorig:Hips"; ++i) hips = hips->parent();
         Engine::RigidBody* pulled = o->GetComponent<Engine::RigidBody>();
@@ -399,32 +386,16 @@ void AnimationController::Drag() {
             if (auto* wakeUp = hips->GetComponentInChildren<::RagdollWakeUper>(); wakeUp && wakeUp->CurrentState != RagdollState::Ragdolled)
                 wakeUp->SetRagdollWakeUpStatus(false);
         }
-        Push(pulled, 6.0f, 6.0f, offset);
+        pull.Push(pulled, 6.0f, 6.0f, offset);
         return;
     }
-    bool activated = false;
-    for (Engine::Component* component : o->components()) {
-        if (auto* activable = dynamic_cast<RopeNamespace::IRopeActivable*>(component)) {
-            activable->Activate(gameObject());
-            activated = true;
-        }
-    }
-    if (activated) return;
+    const auto activables = o->GetComponents<RopeNamespace::IRopeActivable>();
+    for (RopeNamespace::IRopeActivable* activable : activables) activable->Activate(gameObject());
+    if (!activables.empty()) return;
     Engine::RigidBody* b = o->GetComponentInParent<Engine::RigidBody>();
     if (!b) return;
-    if (auto* car = b->GetComponent<Game::Vehicle::DrivableCar>()) {
-        for (const auto& wheel : car->wheels) {
-            if (Engine::WheelCollider* w = wheel.Get()) w->SetBrakeTorque(0.0f);
-        }
-    }
-    // A motorcycle's rider falls off, and the machine, no longer held upright, topples under the pull.
-    if (auto* moto = b->GetComponent<Game::Vehicle::DrivableMotorcycle>()) {
-        if (Game::Vehicle::DummyDriver* rider = moto->DummyDriver.Get()) {
-            if (Engine::RigidBody* main = moto->MainRigidbody()) main->SetConstraints(Engine::RigidbodyConstraints::None);
-            rider->DropRagdoll(player.Get(), moto->transform()->up(), false, false, 0.0f);
-        }
-    }
-    Push(b, 1.5f, 1.0f, movingTargetOffset);
+    for (IRopeDraggable* vehicle : BodyKinds(b->gameObject())) vehicle->OnRopeDrag(pull);
+    pull.Push(b, 1.5f, 1.0f, movingTargetOffset);
 }
 
 // --- contacts in flight -----------------------------------------------------------------------------------------

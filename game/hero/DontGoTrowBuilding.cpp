@@ -3,6 +3,7 @@
 #include "game/hero/DontGoThroughThings.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/math/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -17,6 +18,7 @@ void DontGoTrowBuilding::OnTriggerEnter(Engine::Collider& other) {
     Engine::RigidBody* body = other.attachedRigidbody();
     Engine::Transform* moved = body ? body->transform() : other.transform();
     Engine::Vector3 candidate = moved->position();
+    const int groundLayer = Engine::LayerMask::TryNameToLayer(GroundLayerName);
     Engine::RaycastHit hit;
     bool found = false;
     for (int i = 0; i < MaxTries; ++i) {
@@ -29,7 +31,7 @@ void DontGoTrowBuilding::OnTriggerEnter(Engine::Collider& other) {
         }
         found = true;
         const Engine::Collider* ground = hit.collider();
-        if (ground && ground->gameObject()->layer() == GroundLayer) break;
+        if (ground && ground->gameObject()->layer() == groundLayer) break;
     }
     if (!found) return;
     const Engine::Vector3 target = hit.point() + Engine::Vector3::up;

@@ -7,8 +7,8 @@ class DontGoTrowBuilding : public Engine::Behaviour {
     ENGINE_COMPONENT(DontGoTrowBuilding)
 public:
     static constexpr int MaxTries = 131;
-    // The layer of the ground he is put back on ("Terrain").
-    static constexpr int GroundLayer = 8;
+    // The layer of the ground he is put back on.
+    static constexpr const char* GroundLayerName = "Terrain";
 
     void OnTriggerEnter(Engine::Collider& other) override;
 };

@@ -485,6 +485,13 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, b
     OnRagdoll.Invoke(wakeUp);
 }
 
+void Human::OnRopeDrag(const RopeNamespace::RopePull& pull) {
+    Engine::Log::Error("Player RagDoll");
+    Engine::GameObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(true, ragdoll, false);
+    pull.Push(ragdoll ? ragdoll->GetComponentInChildren<Engine::RigidBody>() : nullptr, 6.0f, 6.0f, Engine::Vector3::zero);
+}
+
 void Human::ClearCurrentRagdoll() {
     Engine::GameObject* ragdoll = currentRagdoll.Get();
     if (!ragdoll) return;

@@ -6,6 +6,7 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
+#include "game/hero/IRopeDraggable.h"
 #include "game/hero/damage/HitEntity.h"
 
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,7 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
-class Human : public HitEntity, public Game::GlobalComponent::IInitable {
+class Human : public HitEntity, public Game::GlobalComponent::IInitable, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(Human)
 public:
     using AttackState = Game::Character::CharacterController::AttackState;
@@ -163,6 +164,9 @@ public:
     virtual void ReplaceOnRagdoll(bool canWakeUp, bool isDrowning);
     virtual void ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& forceVector, bool isDrowning);
     virtual void ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, bool isDrowning);
+    // Dragged by the rope: a ragdoll that may get up, its first body pushed hard.
+    RopeNamespace::RopeDragKind RopeKind() const override { return RopeNamespace::RopeDragKind::Human; }
+    void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
     virtual void DropPickup();
     virtual void OnCollisionSpecific(const Engine::Collision& collision);
     virtual void VelocityCheck();

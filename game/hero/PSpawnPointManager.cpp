@@ -1,5 +1,7 @@
 #include "game/hero/PSpawnPointManager.h"
 
+#include "game/foundation/GameFlowManagerExp.h"
+#include "game/foundation/Hook.h"
 #include "game/hero/DontGoThroughThings.h"
 #include "game/hero/Player.h"
 
@@ -96,3 +98,12 @@ Engine::Routine PSpawnPointManager::EnableAfterPlacing() {
     co_await Engine::WaitSeconds(PlacingTime);
     if (Player* hero = playerComponent.Get()) hero->SetEnabled(true);
 }
+
+namespace {
+// Regular play puts the hero on his spawn point.
+const Game::GlobalComponent::HookInstaller spawnHero(GameFlowManagerExp::SpawnHero, [] {
+    PSpawnPointManager* spawns = PSpawnPointManager::Instance();
+    if (spawns) spawns->spawnHere();
+    return spawns != nullptr;
+});
+}  // namespace

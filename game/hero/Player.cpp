@@ -77,7 +77,7 @@ void Player::OnDisable() {
 
 void Player::Initialization(bool setUpHealth) {
     if (Game::Character::CameraManager* cameras = Cameras()) {
-        if (Engine::Camera* view = cameras->UnityCamera()) cam = view->transform();
+        if (Engine::Camera* view = cameras->GetViewCamera()) cam = view->transform();
     }
     inputManager = Game::Character::Input::InputManager::Instance();
     Human::Initialization(setUpHealth);
@@ -206,9 +206,12 @@ void Player::OnCollisionEnter(const Engine::Collision& collision) {
     if ((smallDynamicLayerNumber < 0 || layer != smallDynamicLayerNumber) && !IsSwiming) {
         if (!superLandings || (bigDynamicLayerNumber >= 0 && layer == bigDynamicLayerNumber)) Human::OnCollisionEnter(collision);
     }
-    if (layer == BreakableLayer && other) {
-        if (ObjectBreaker* breaker = ObjectBreaker::instance()) breaker->breakNow(other->gameObject());
-    }
+    if (other) BreakIfBreakable(other->gameObject());
+}
+
+void Player::BreakIfBreakable(Engine::GameObject* object) {
+    if (!object || object->layer() != Engine::LayerMask::TryNameToLayer(BreakableLayerName)) return;
+    if (ObjectBreaker* breaker = ObjectBreaker::instance()) breaker->breakNow(object);
 }
 
 void Player::OnCollisionSpecific(const Engine::Collision& collision) {

@@ -75,8 +75,10 @@ public:
     static constexpr float DistanceForDoor = 0.5f;
     // The layer "SmallDynamic"; looked up by the first hero that runs.
     static inline int smallDynamicLayerNumber = -1;
-    // Breakable props.
-    static constexpr int BreakableLayer = 31;
+    // The layer of breakable props.
+    static constexpr const char* BreakableLayerName = "BigBreakables";
+    // A prop on that layer that he runs or ropes into breaks loose.
+    static void BreakIfBreakable(Engine::GameObject* object);
 
     bool DebugLog = false;
     // His upgradable stats and his stamina.
@@ -239,7 +241,14 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
+protected:
+    // His body armour takes the whole hit while it has any left; an owned health kit saves him from a melee or
+    // bullet death (both only while he is the hub's hero).
+    bool HitTakenElsewhere(DamageType damageType, float damage) override;
+    bool SavedFromDeath(DamageType damageType) override;
+
 private:
+    bool IsTheHero() const;
     void OnDieAction();
     // The door walk, or the camera-relative move.
     void MoveToCarFunction(const Engine::Vector2& moveInput);

@@ -3,6 +3,8 @@
 
 #include "game/camera/Controls.h"
 #include "game/city/world/MetroManager.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/SearchProcessing.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
@@ -281,3 +283,12 @@ void PlayerInteractionsManager::Update() {
 }
 
 void PlayerInteractionsManager::LateUpdate() { SeatTweak(); }
+
+namespace {
+// The searches that mark pooled objects sort them from the hero.
+const Game::GlobalComponent::HookInstaller heroPosition(SearchMarks::HeroPosition, [](Engine::Vector3& position) {
+    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    if (hub) position = hub->GetPlayerPosition();
+    return hub != nullptr;
+});
+}  // namespace

@@ -64,6 +64,7 @@ public:
     Engine::Ref<Engine::UI::Button> GetOutVehicleButton;
     Engine::Ref<Engine::UI::Button> GetInMetroButton;
     Engine::Ref<Engine::Transform> skeletonOfCharacter;
+    // The hero's hips, which the seat tweak moves onto the seat pose's; the seat pose skeleton in the vehicle.
     Engine::Ref<Engine::Transform> characterHipsX23X;
     Engine::Ref<Engine::Transform> skeletonInVehicleYXC;
     Engine::Ref<Engine::Transform> driverHips;

@@ -3,8 +3,14 @@
 #include "game/camera/CameraCollision.h"
 #include "game/camera/CameraManager.h"
 #include "game/city/npc/RagdollStatus.h"
+#include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/foundation/AppPreferences.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/foundation/gpStarter.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInitializer.h"
@@ -266,3 +272,31 @@ void PlayerManager::ResetDefaultSuperKick() {
 }
 
 }  // namespace Game::Character::CharacterController
+
+namespace {
+using Game::Character::CharacterController::PlayerManager;
+using Game::GlobalComponent::HookInstaller;
+// The gameplay bootstrap's activated hero: the camera follows him and the player manager takes his parts.
+const HookInstaller pointAtHero(gpStarter::PointAtHero, [](gpStarter& starter, Engine::Transform& hero) {
+    if (Game::Character::CameraManager* cameras = starter.CM.Get()) cameras->SetCameraTarget(&hero);
+    if (PlayerManager* players = starter.PM.Get()) {
+        players->Player = hero.GetComponent<::Player>();
+        players->WeaponController = hero.GetComponent<Game::Weapons::WeaponController>();
+        players->AnimationController = hero.GetComponent<Game::Character::CharacterController::AnimationController>();
+        players->CurrentStuffHelper = hero.GetComponentInChildren<StuffHelper>(true);
+    }
+});
+// Quitting ends the default weapons' hold before the counters are saved.
+const HookInstaller beforeQuitSave(Game::Character::PlayerInfoManager::BeforeQuitSave, [] {
+    if (auto* playerManager = Engine::FindObjectOfType<PlayerManager>()) {
+        if (auto* weapons = playerManager->DefaultWeaponController()) weapons->Deinitialization();
+    }
+});
+// His maximum health from the remote setting (the current health stays), then his power-ups.
+const HookInstaller setUpHero(gpStarter::SetUpHero, [](gpStarter& starter, Engine::Transform& hero) {
+    if (auto* player = hero.GetComponent<::Player>())
+        player->Health.Max =
+            static_cast<float>(gpStarter::PlayerHealthFrom(AppPreferences::GetString(gpStarter::RemoteConfigPlayerHealthKey)));
+    if (HeroRuvoPowerUps* powers = starter.ruvoPowerUpManager.Get()) powers->Init(hero.gameObject());
+});
+}  // namespace

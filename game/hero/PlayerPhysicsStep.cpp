@@ -18,6 +18,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -262,10 +263,11 @@ void Player::BreakSphereTest() {
     if (++bCounter < kBreakSphereEvery) return;
     bCounter = 0;
     ObjectBreaker* breaker = ObjectBreaker::instance();
-    if (!breaker) return;
+    const int layer = Engine::LayerMask::TryNameToLayer(BreakableLayerName);
+    if (!breaker || layer < 0) return;
     std::array<Engine::Collider*, 32> near{};
-    const int count = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), kBreakSphereRadius, near,
-                                                             1 << BreakableLayer, Engine::QueryTriggerInteraction::Collide);
+    const int count = Engine::Physics::OverlapSphereNonAlloc(transform()->position(), kBreakSphereRadius, near, 1 << layer,
+                                                             Engine::QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
         Engine::Collider* prop = near[static_cast<std::size_t>(i)];
         if (prop && prop->attachedRigidbody()) breaker->populateBreakable(prop->gameObject());

@@ -166,7 +166,7 @@ Engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
     if (revertYRotateOnFinish) {
         transform()->SetRotation(Engine::Quaternion::LookRotation(-transform()->forward()));
         auto* cameras = Cameras();
-        Engine::Camera* view = cameras ? cameras->UnityCamera() : nullptr;
+        Engine::Camera* view = cameras ? cameras->GetViewCamera() : nullptr;
         if (view) view->transform()->SetRotation(Engine::Quaternion::LookRotation(transform()->forward()));
     }
     if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The stats the hero can upgrade; the member names are also profile names (completed with the hero subsystem).
+// The stats the hero can upgrade; the member names are also profile names.
 #include <boost/describe/enum.hpp>
 
 enum class StatsList {

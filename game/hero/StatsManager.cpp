@@ -1,8 +1,10 @@
 #include "game/hero/StatsManager.h"
 
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
+#include "game/hero/StatsList.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -68,3 +70,9 @@ int StatsManager::GetStat(StatsList name) {
     }
     return steps;
 }
+
+namespace {
+// A progress reset forgets the upgraded stats (one profile name per stat).
+const Game::GlobalComponent::HookInstaller resetStats(BaseProfile::ProgressResetNames,
+                                                 [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<StatsList>(names); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/interface/AllFxManager.h"
 
 #include "game/foundation/PoolManager.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Routine.h"
 #include "engine/math/Random.h"
@@ -49,3 +50,13 @@ Engine::Routine AllFxManager::HidePropDamage(int shown) {
     if (shown != propDamageShown_) co_return;
     if (Engine::UI::Text* text = PropDamageText.Get()) text->gameObject()->SetActive(false);
 }
+
+namespace {
+// A hit the hero lands with anything but a bullet shows the combat marker and the hit effect.
+const Game::GlobalComponent::HookInstaller heroLandedHit(HitEntity::HeroLandedHit, [](const Engine::Vector3& hitPos) {
+    if (AllFxManager* fx = AllFxManager::Instance()) {
+        fx->playDNG_CombatHit(Engine::Vector3());
+        fx->playP_hitEffect(hitPos);
+    }
+});
+}  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The scene's effect player: floating combat marks and pooled hit effects. Only the two hit calls exist so far;
-// completed with the interface subsystem.
+// The scene's effect player: the combat mark and the hit effect of a hit the hero lands.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The device back key's buttons. Only the switch that panels use to turn them all off exists so far;
-// completed with the interface subsystem.
+// The device back key's buttons: the switch that panels use to turn them all off.
 class BackButton {
 public:
     // Back buttons answer the device's back key only while this is set.

@@ -1,6 +1,5 @@
 #pragma once
-// A sound component whose volume can follow the in-game sound setting. Only the switch exists so far;
-// completed with the interface subsystem.
+// A sound component whose volume can follow the in-game sound setting: the switch.
 #include "engine/core/Behaviour.h"
 
 namespace Game::Managers {

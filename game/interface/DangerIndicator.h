@@ -1,6 +1,5 @@
 #pragma once
-// The danger panel ("You are drowning."): shown with a message, hidden again. Only the show and hide exist so
-// far; its blinking and layout come with the interface subsystem.
+// The danger panel ("You are drowning."): shown with a message, hidden again.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

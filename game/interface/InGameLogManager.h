@@ -1,7 +1,6 @@
 #pragma once
-// The in-game message log: short coloured lines that report what just happened ("-300 money"). Only the
-// presets, the posting and a plain stack of lines in one text exist so far; the pooled, spaced lines come with
-// the interface subsystem.
+// The in-game message log: short coloured lines that report what just happened ("-300 money"), from presets,
+// stacked in one text.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"

@@ -1,6 +1,5 @@
 #pragma once
-// One screen mark: the object it follows. Only what the foundation uses exists so far; completed with the
-// interface subsystem.
+// One screen mark: the object it follows.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"

@@ -1,6 +1,5 @@
 #pragma once
-// An animated panel switcher: exactly one panel animator of its set is open. Only what the controls use
-// exists so far; completed with the interface subsystem.
+// An animated panel switcher: exactly one panel animator of its set is open.
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

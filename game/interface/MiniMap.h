@@ -1,5 +1,5 @@
 #pragma once
-// The minimap. Only what it follows exists so far; the map itself comes with the interface subsystem.
+// The minimap: what it follows.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,7 +16,7 @@ public:
     // The map fills the screen (the metro map) rather than its corner.
     bool fullScreen = false;
 
-    // Full map or minimap; the map's look follows with the interface subsystem.
+    // Full map or minimap (the flag only; nothing draws a map).
     void ChangeMapSize(bool isFullScreen) { fullScreen = isFullScreen; }
 
     void Awake() override;

@@ -1,6 +1,5 @@
 #pragma once
-// The background music. Only its switch exists so far (the hero turns it off while a car radio plays and on
-// after every exit); stations and the panel come with the interface subsystem.
+// The background music's switch: the hero turns it off while a car radio plays and on after every exit.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The first-run benchmark's controller. Its tests are built with the interface subsystem; until then it
-// concludes at once: it marks the benchmark done and goes on to the menu.
+// The first-run benchmark's controller. It runs no measurement: it concludes at once, marks the benchmark done
+// and goes on to the menu.
 #include "game/foundation/LoadSceneController.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The scene's player of one-shot sounds at world points: each plays on a pooled sound object that goes back to
 // its pool after the clip's length (on the manager's own 3-D source when no sound object is set). Sounds are
-// chosen by kind (a random clip among those configured for it), by configured name, or given as a clip. Only the
-// playing itself exists so far; the volume follow of the sound settings comes with the interface subsystem.
+// chosen by kind (a random clip among those configured for it), by configured name, or given as a clip.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The car radio. Only the switches that vehicles and the hero's entry call exist so far; stations, the panel
-// and the music come with the interface subsystem.
+// The car radio: the switches that vehicles and the hero's entry call.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,8 @@
 #include "game/interface/SoundManager.h"
 
+#include "game/foundation/GameplayUtils.h"
+#include "game/foundation/Hook.h"
+
 namespace Game::Managers {
 
 SoundManager& SoundManager::instance() {
@@ -10,3 +13,9 @@ SoundManager& SoundManager::instance() {
 void SoundManager::SetGameSoundMuted(bool muted) { gameSoundMuted_ = muted; }
 
 }  // namespace Game::Managers
+
+namespace {
+// The pause mutes the game's sound.
+const Game::GlobalComponent::HookInstaller muteGameSound(
+    GameplayUtils::MuteGameSound, [](bool muted) { Game::Managers::SoundManager::instance().SetGameSoundMuted(muted); });
+}  // namespace

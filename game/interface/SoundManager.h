@@ -1,6 +1,5 @@
 #pragma once
-// The game's sound settings, a plain object created on first use. Only what the foundation calls exists so far;
-// completed with the interface subsystem.
+// The game's sound settings, a plain object created on first use: the game sound's mute.
 namespace Game::Managers {
 
 class SoundManager {

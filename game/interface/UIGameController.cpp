@@ -2,6 +2,8 @@
 
 #include "game/camera/ControlsPanelManager.h"
 #include "game/foundation/GameplayUtils.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/PlayerInfoManager.h"
 
 #include "engine/core/Ref.h"
 
@@ -36,3 +38,12 @@ void UIGameController::Pause(bool) {
 void UIGameController::Resume() { GameplayUtils::ResumeGame(); }
 
 }  // namespace Game::UI
+
+namespace {
+// The counters are saved whenever the pause panel opens.
+const Game::GlobalComponent::HookInstaller pausePanelOpened(Game::Character::PlayerInfoManager::PausePanelOpened,
+                                                            []() -> Engine::Event<>* {
+                                                                auto* ui = Game::UI::UIGameController::Instance();
+                                                                return ui ? &ui->OnPausePanelOpen : nullptr;
+                                                            });
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The in-game interface root. Only what the foundation calls exists so far; completed with the interface
-// subsystem.
+// The in-game interface root: its control panels and buttons, the win panel, and the pause panel with its
+// events.
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

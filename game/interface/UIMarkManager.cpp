@@ -1,5 +1,8 @@
 #include "game/interface/UIMarkManager.h"
 
+#include "game/foundation/Hook.h"
+#include "game/foundation/SearchProcessing.h"
+
 #include "engine/core/Ref.h"
 
 #include <algorithm>
@@ -31,3 +34,19 @@ void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<Game::GlobalCompone
     auto it = std::find(marks_.begin(), marks_.end(), mark);
     if (it != marks_.end()) marks_.erase(it);
 }
+
+namespace {
+using Game::GlobalComponent::HookInstaller;
+// The searches' marks of the nearest pooled objects.
+const HookInstaller addMarks(SearchMarks::Add, [](std::vector<SearchMarks::Mark>& marks, int count, const std::string& markType) {
+    if (UIMarkManager* manager = UIMarkManager::Instance()) {
+        for (int i = 0; i < count; ++i) marks.push_back(manager->AddDinamicMark(nullptr, markType));
+    }
+});
+const HookInstaller aimMark(SearchMarks::Aim, [](const SearchMarks::Mark& mark, Engine::Transform* target) { mark->target = target; });
+const HookInstaller removeMarks(SearchMarks::Remove, [](const std::vector<SearchMarks::Mark>& marks) {
+    if (UIMarkManager* manager = UIMarkManager::Instance()) {
+        for (const auto& mark : marks) manager->RemoveDinamicMarks(mark);
+    }
+});
+}  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The screen-mark manager. Only the dynamic marks the foundation's searches use and the quest arrow's static
-// mark exist so far; completed with the interface subsystem.
+// The screen-mark manager: the dynamic marks of the searches and the quest arrow's static mark.
 #include "game/interface/MarkContainer.h"
 
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The underwater look of the camera. Only the water depth it is fed exists so far; the fog and background
-// switch come with the interface subsystem.
+// The underwater look of the camera: the water depth it is fed.
 #include "engine/core/Behaviour.h"
 
 class UnderwaterEffect : public Engine::Behaviour {

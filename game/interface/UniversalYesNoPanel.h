@@ -1,6 +1,5 @@
 #pragma once
-// The scene's shared yes/no offer dialog. Only the switch that holds offers back exists so far; the dialog
-// comes with the interface subsystem.
+// The scene's shared yes/no offer dialog: the switch that holds offers back.
 #include "engine/core/Behaviour.h"
 
 namespace Game::UI {

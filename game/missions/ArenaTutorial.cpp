@@ -1,6 +1,8 @@
 #include "game/missions/ArenaTutorial.h"
 
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 
 void ArenaTutorial::ClearAll() { AppPreferences::DeleteKey(PrefKey); }
 
@@ -9,3 +11,8 @@ void ArenaTutorial::SetState(TutorialState state) {
     state_ = state;
     OnChangeState(state);
 }
+
+namespace {
+// A progress reset shows the arena tutorial again.
+const Game::GlobalComponent::HookInstaller resetArenaTutorial(BaseProfile::ProgressResetClears, [] { ArenaTutorial::ClearAll(); });
+}  // namespace

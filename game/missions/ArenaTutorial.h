@@ -1,6 +1,5 @@
 #pragma once
-// The arena tutorial. Only the profile reset's entry and its step, with the step's change event, exist so far;
-// the arena interface each step shows comes with the missions subsystem.
+// The arena tutorial: its step, with the step's change event, and its stored state.
 #include "engine/core/Event.h"
 
 class ArenaTutorial {

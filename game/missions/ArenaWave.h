@@ -1,6 +1,6 @@
 #pragma once
-// The arena's wave counter: −1 before the first wave, then 0, 1, … under the wave generator. Only the counter
-// exists so far; its records and result tables come with the arena modes.
+// Face of the missions for the floors below: the arena's wave, which attack modifiers grow with.
+// The arena's wave counter: −1 before the first wave, then 0, 1, … under the wave generator.
 #include "engine/core/Event.h"
 
 class ArenaWave {

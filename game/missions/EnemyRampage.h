@@ -1,7 +1,11 @@
 #pragma once
-// Marker of rampage-mission enemies (never taken back by the pools). Completed with the missions subsystem.
+// Marker of rampage-mission enemies: the pools never take one back.
+#include "game/foundation/IPoolReturnGuard.h"
+
 #include "engine/core/Behaviour.h"
 
-class EnemyRampage : public Engine::Behaviour {
+class EnemyRampage : public Engine::Behaviour, public Game::GlobalComponent::IPoolReturnGuard {
     ENGINE_COMPONENT(EnemyRampage)
+public:
+    bool StaysOutOfPool(bool, bool) override { return true; }
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The gameplay scene's manager of mission families; the zone missions read it. Its work comes with the missions
-// subsystem.
+// The gameplay scene's manager of mission families, which the zone missions read; it holds no families.
 #include "engine/core/Behaviour.h"
 
 class MissionDependencyManager : public Engine::Behaviour {

@@ -1,6 +1,6 @@
 #pragma once
-// The race table of the scene: racers ordered by lap, then waypoint, then the distance left to it. Only the
-// entries and the order exist so far; its display comes with the missions subsystem.
+// Face of the missions for the floors below: the race standings the autopilot reports to.
+// The race table of the scene: racers ordered by lap, then waypoint, then the distance left to it.
 #include "game/missions/Racer.h"
 
 #include "engine/core/Behaviour.h"

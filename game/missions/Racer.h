@@ -1,6 +1,6 @@
 #pragma once
-// A street race's entry for one vehicle: who drives it and how far he got. Only what the race table and the
-// autopilot use exists so far; the races themselves come with the missions subsystem.
+// Face of the missions for the floors below: a street race's racer, spawned by the traffic and driven by the autopilot.
+// A street race's entry for one vehicle: who drives it and how far he got.
 #include "engine/core/Ref.h"
 
 #include <string>

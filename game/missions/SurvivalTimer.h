@@ -1,6 +1,6 @@
 #pragma once
-// The survival mode's clock on game time. Only the clock exists so far; its records and result tables come
-// with the arena modes.
+// Face of the missions for the floors below: the survival minutes, which attack modifiers grow with.
+// The survival mode's clock on game time.
 class SurvivalTimer {
 public:
     // Starts over when already running.

@@ -1,5 +1,11 @@
 #include "game/missions/TrainingManager.h"
 
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 
 void TrainingManager::ClearCompletedTrainingsInfo() { BaseProfile::ClearArray(CompletedTrainingsKey); }
+
+namespace {
+// A progress reset forgets the completed trainings.
+const Game::GlobalComponent::HookInstaller resetTrainings(BaseProfile::ProgressResetClears, [] { TrainingManager::ClearCompletedTrainingsInfo(); });
+}  // namespace

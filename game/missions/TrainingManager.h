@@ -1,5 +1,5 @@
 #pragma once
-// Training overlays. Only the profile reset's entry exists so far; completed with the missions subsystem.
+// Training overlays: the completed trainings, which a progress reset forgets.
 class TrainingManager {
 public:
     static constexpr const char* CompletedTrainingsKey = "CompletedTrainingsArray";

@@ -1,6 +1,6 @@
 #pragma once
-// The race interface of the scene. Only the result table's entries exist so far; its panels come with the
-// missions subsystem.
+// Face of the missions for the floors below: the race interface the autopilot reports to.
+// The race interface of the scene: the result table's entries.
 #include "game/missions/Racer.h"
 
 #include "engine/core/Behaviour.h"

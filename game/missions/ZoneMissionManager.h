@@ -1,6 +1,6 @@
 #pragma once
-// The zone missions. Only the failure of the running mission exists so far; the missions come with the
-// missions subsystem.
+// Face of the missions for the floors below: the zone missions, which the hero's death fails.
+// The zone missions: the failure of the running mission.
 #include "engine/core/Behaviour.h"
 
 class ZoneMissionManager : public Engine::Behaviour {

@@ -1,4 +1,5 @@
 #pragma once
+// Face of the quests for the floors below: a task's text and its game-event handlers.
 // The base of the task kinds: a line of objective text, links to the next and the previous task, bonus
 // seconds for a timed quest, start and end dialogs, the target the arrows show, and a handler for every game
 // event (each does nothing here; the kinds override the ones they care about).

@@ -3,6 +3,7 @@
 #include "game/economy/Achievement.h"
 #include "game/economy/QuestPickUp.h"
 #include "game/foundation/PoolManager.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/interface/UIGameController.h"
 #include "game/interface/UIMarkManager.h"
@@ -326,3 +327,13 @@ void GameEventManager::GameEvent::BuyItemEvent(Items::GameItem* item) {
 }
 
 }  // namespace Game::GlobalComponent::Qwest
+
+namespace {
+using Game::GlobalComponent::Qwest::GameEventManager;
+// Every death is reported to the quests as a kill; a scene without a quest hub (menus, test rooms) still finishes it.
+const Game::GlobalComponent::HookInstaller deathReported(HitEntity::DeathReported, [](HitEntity& victim) {
+    if (!GameEventManager::HasInstance()) return;
+    auto& hub = GameEventManager::Instance();
+    if (hub.Event) hub.Event->NpcKilledEvent(victim.transform()->position(), victim.Faction, &victim, victim.LastHitOwner.Get());
+});
+}  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+// Face of the quests for the floors below: a quest's name and its current task, which the boss respawner reads.
 // A quest: a title, a start point, start and end dialogs, an optional countdown, a reward and a fixed chain of
 // tasks, with one parent and its child quests. It runs one task at a time; each task decides when it is done
 // (moves to its next task), steps back (moves to its previous one) or fails the quest. Moving to no task

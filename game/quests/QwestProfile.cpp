@@ -1,6 +1,8 @@
 #include "game/quests/QwestProfile.h"
 
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
+#include "game/quests/QwestProfileList.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -37,3 +39,9 @@ bool QwestProfile::QwestArrow() {
 void QwestProfile::SetQwestArrow(bool show) { BaseProfile::StoreValue(show, Key(QwestProfileList::QwestArrow)); }
 
 }  // namespace Game::GlobalComponent::Qwest
+
+namespace {
+// A progress reset forgets the quests' state and the arrow switch.
+const Game::GlobalComponent::HookInstaller resetQwests(BaseProfile::ProgressResetNames,
+                                                  [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<QwestProfileList>(names); });
+}  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+// Face of the quests for the floors below: the reward a quest holds.
 // The reward of quests, races and achievements: money or gems with the VIP bonus, experience, one item of the
 // item table, and changes of the player's standing with factions.
 #include "game/hero/damage/Faction.h"

@@ -106,4 +106,10 @@ Engine::Routine DrivableCar::DoorRoutine(Engine::Ref<Engine::GameObject> model, 
     if (out && out->gameObject() == model.Get()) PutDoorModelBack();
 }
 
+void DrivableCar::OnRopeDrag(const RopeNamespace::RopePull&) {
+    for (const auto& wheel : wheels) {
+        if (Engine::WheelCollider* w = wheel.Get()) w->SetBrakeTorque(0.0f);
+    }
+}
+
 }  // namespace Game::Vehicle

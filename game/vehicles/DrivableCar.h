@@ -2,6 +2,7 @@
 // The car kind: it opens its doors (a pooled door model with its animation while NPC passengers get out),
 // fights roll-over with an anti-roll torque from the wheels' compression, and cannot be entered while a door
 // opens or while it sits deep in water.
+#include "game/hero/IRopeDraggable.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/Routine.h"
@@ -13,7 +14,7 @@ namespace Game::Vehicle {
 
 class SteeringWheels;
 
-class DrivableCar : public DrivableVehicle {
+class DrivableCar : public DrivableVehicle, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(DrivableCar)
 public:
     static constexpr float DefaultDoorDelay = 1.0f;
@@ -36,6 +37,9 @@ public:
     void Drive(::Player* driver) override;
     void DeInit() override;
     void OpenVehicleDoor(VehicleDoor door, bool isGettingIn) override;
+    // The rope pulls its body: the brakes let go.
+    RopeNamespace::RopeDragKind RopeKind() const override { return RopeNamespace::RopeDragKind::Car; }
+    void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
 
     void Awake() override;
 

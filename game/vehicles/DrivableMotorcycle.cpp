@@ -155,4 +155,11 @@ void DrivableMotorcycle::OnCollisionEnter(const Engine::Collision& collision) {
     ReleaseRoll();
 }
 
+void DrivableMotorcycle::OnRopeDrag(const RopeNamespace::RopePull& pull) {
+    Game::Vehicle::DummyDriver* rider = DummyDriver.Get();
+    if (!rider) return;
+    if (Engine::RigidBody* main = MainRigidbody()) main->SetConstraints(Engine::RigidbodyConstraints::None);
+    rider->DropRagdoll(pull.Puller(), transform()->up(), false, false, 0.0f);
+}
+
 }  // namespace Game::Vehicle

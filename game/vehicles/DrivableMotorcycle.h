@@ -2,13 +2,14 @@
 // The motorcycle kind: it leans into curves, its roll is frozen while it is ridden, an NPC rider is thrown off
 // by hard hits and by damage, and it can be entered at any speed (not while it sinks). Its exit points are the
 // car's the other way round, and a side counts as blocked only by a ray on that side.
+#include "game/hero/IRopeDraggable.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 namespace Game::Vehicle {
 
 class BikeTrigger;
 
-class DrivableMotorcycle : public DrivableVehicle {
+class DrivableMotorcycle : public DrivableVehicle, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(DrivableMotorcycle)
 public:
     static constexpr float SpeedForDrop = 5.0f;
@@ -37,6 +38,9 @@ public:
     void OnDriverStatusDamageEvent(float damage, HitEntity* owner) override;
     bool IsAbleToEnter() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
+    // The rope pulls its body: an NPC rider is thrown off, and the machine, no longer held upright, topples.
+    RopeNamespace::RopeDragKind RopeKind() const override { return RopeNamespace::RopeDragKind::Motorcycle; }
+    void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
 
 private:
     // The rider is off: the roll is free again and the body's inertia its own.

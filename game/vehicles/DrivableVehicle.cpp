@@ -60,7 +60,7 @@ void DrivableVehicle::ResetLayerNumbers() {
     terrainLayerNumber_ = chatacterLayerNumber_ = staticObjectLayerNumber_ = smallDynamicLayerNumber_ = 0;
     complexStaticObjectLayerNumber_ = bigDynamicLayerNumber_ = defaultLayerNumber_ = 0;
     bBreakableLayerNumber = -10;
-    bbLayerMask = static_cast<int>(0x80000000u);
+    bbLayerMask = 0;
 }
 
 void DrivableVehicle::LookUpLayers() {

@@ -134,9 +134,9 @@ public:
     static void SetBigDynamicLayerNumber(int layer) { bigDynamicLayerNumber_ = layer; }
     static int defaultLayerNumber() { return defaultLayerNumber_; }
     static void SetDefaultLayerNumber(int layer) { defaultLayerNumber_ = layer; }
-    // "BigBreakables": -10 until looked up; its one-bit mask 0x80000000 until then.
+    // "BigBreakables": -10 until looked up; its one-bit mask, empty until then.
     static inline int bBreakableLayerNumber = -10;
-    static inline int bbLayerMask = static_cast<int>(0x80000000u);
+    static inline int bbLayerMask = 0;
     // Forgets the looked-up layers (the layer table changed).
     static void ResetLayerNumbers();
 

@@ -24,8 +24,6 @@ using Game::GlobalComponent::TypeOfSound;
 
 namespace {
 
-constexpr int kSmallDynamicLegacyLayer = 15;
-
 Engine::GameObject* OtherObject(const Engine::Collision& collision) {
     Engine::Collider* other = collision.collider();
     return other ? other->gameObject() : nullptr;
@@ -101,7 +99,7 @@ void DrivableVehicle::CollisionSound(const Engine::Collision& collision, float& 
         sound = base;
     } else if ((layer == bigDynamicLayerNumber_ && m > relativeSpeedForHitSmallDynamic) || layer == defaultLayerNumber_) {
         sound = m >= relativeSpeedForStrongHit ? TypeOfSound::StrongCarHit : TypeOfSound::CarHitCar;
-    } else if ((layer == smallDynamicLayerNumber_ || layer == kSmallDynamicLegacyLayer) && m > relativeSpeedForHitSmallDynamic) {
+    } else if (layer == smallDynamicLayerNumber_ && m > relativeSpeedForHitSmallDynamic) {
         if (Engine::RigidBody* body = collision.rigidbody()) {
             // A light body knocked about: a thump, no sparks.
             if (body->mass() < 5.0f && hitTimer <= 0.0f) {

@@ -1,6 +1,5 @@
 #pragma once
-// Kinds of vehicle, asked by the hero, the controls, the camera, quests and achievements. Completed with the
-// vehicles subsystem.
+// Kinds of vehicle, asked by the hero, the controls, the camera, quests and achievements.
 enum class VehicleType {
     None = -1,
     Car = 0,

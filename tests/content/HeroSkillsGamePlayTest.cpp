@@ -117,7 +117,7 @@ protected:
     }
     // The ray of a rope shot now: from the camera through the rope crosshair.
     Engine::Ray RopeRay() const {
-        const Engine::Camera* view = Game::Character::CameraManager::Instance()->UnityCamera();
+        const Engine::Camera* view = Game::Character::CameraManager::Instance()->GetViewCamera();
         const auto* targeting = Game::Weapons::TargetManager::Instance();
         const Vector3 aim = targeting ? targeting->RopeAimPosition()
                                       : Vector3(view->pixelWidth() * 0.5f, view->pixelHeight() * 0.5f, 0.0f);

@@ -134,7 +134,7 @@ TEST_F(RobotsScene, TheRobotHeroFoldsIntoHisCarDrivesItAndUnfoldsAgain) {
     // Drawn from further back, the camera following a point behind him.
     auto* cameras = Game::Character::CameraManager::Instance();
     GameObject* viewpoint = GameObject::Create("Viewpoint");
-    const Engine::Transform* view = cameras->UnityCamera()->transform();
+    const Engine::Transform* view = cameras->GetViewCamera()->transform();
     Vector3 back = view->forward();
     back.y = 0.0f;
     viewpoint->transform()->SetPosition(robot->transform()->position() - back.normalized() * 5.0f + view->right() * 1.5f);
@@ -236,7 +236,7 @@ TEST_F(RobotsScene, TheHeroWalksTheSpiderMechAHundredMetresAndGetsOut) {
     RunFor(1.0);
 
     // The turret follows the camera: its guns point where the camera looks.
-    const Engine::Transform* view = Game::Character::CameraManager::Instance()->UnityCamera()->transform();
+    const Engine::Transform* view = Game::Character::CameraManager::Instance()->GetViewCamera()->transform();
     EXPECT_LT(Vector3::Dot(spider->rotatedPart->forward(), view->forward()), -0.95f) << "the turret's back faces the view";
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     std::string path;

@@ -1,6 +1,6 @@
 // libFuzzer target of the remote-config file reader: any text must give values or one message saying what is
 // wrong, never a crash, a hang or an exception.
-#include "engine/services/internal/RemoteConfigFile.h"
+#include "engine/services/detail/RemoteConfigFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -27,9 +27,9 @@ case "$target" in
       "$root"/engine/math/*.cpp
     ) ;;
   service_settings)
-    sources=("$root/engine/services/ServiceSettings.cpp" "$root/engine/services/internal/SettingsJson.cpp") ;;
+    sources=("$root/engine/services/ServiceSettings.cpp" "$root/engine/services/detail/SettingsJson.cpp") ;;
   remote_config)
-    sources=("$root/engine/services/internal/RemoteConfigFile.cpp" "$root/engine/services/internal/SettingsJson.cpp") ;;
+    sources=("$root/engine/services/detail/RemoteConfigFile.cpp" "$root/engine/services/detail/SettingsJson.cpp") ;;
   *) echo "run.sh: unknown target \"$target\" (kessa_reader, service_settings, remote_config)" >&2; exit 2 ;;
 esac
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

@@ -2,7 +2,7 @@
 
 #include <lz4.h>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 int NavCompressor::maxCompressedSize(const int bufferSize) { return LZ4_compressBound(bufferSize); }
 
@@ -35,4 +35,4 @@ dtStatus NavCompressor::decompress(const unsigned char* compressed, const int co
     return DT_SUCCESS;
 }
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

@@ -3,7 +3,7 @@
 // connections, which LZ4 packs well and unpacks faster than the mesh build can use them.
 #include <DetourTileCacheBuilder.h>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 class NavCompressor final : public dtTileCacheCompressor {
 public:
@@ -16,4 +16,4 @@ public:
                         const int maxBufferSize, int* bufferSize) override;
 };
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

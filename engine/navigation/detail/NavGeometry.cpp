@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 namespace {
 constexpr int kBucketThreshold = 256;
@@ -180,4 +180,4 @@ void TriangleSoup::Gather(const Aabb& box, std::vector<int>& out) const {
     out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(first), out.end()), out.end());
 }
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 // Rasterization area ids: 0 is "not walkable", 1..kMaxAreas is navigation area index + 1.
 constexpr int kMaxAreas = 16;
@@ -87,4 +87,4 @@ struct AreaVolume {
     Aabb bounds;
 };
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

@@ -2,7 +2,7 @@
 // The registered areas and agent types, applied to each new navigation world.
 namespace Engine {
 class NavMeshWorld;
-namespace NavDetail {
+namespace Detail {
 void ApplyRegistrations(NavMeshWorld& world);
 }
 }  // namespace Engine

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 namespace {
 
@@ -357,7 +357,7 @@ bool NavTileWorld::RebuildTiles(const BuildScene& scene, const std::vector<TileC
     return ok;
 }
 
-NavDetail::ObstacleShape NavTileWorld::Expand(const ObstacleShape& s) const {
+Detail::ObstacleShape NavTileWorld::Expand(const ObstacleShape& s) const {
     ObstacleShape e = s;
     // Agents keep their radius from the obstacle; a surface up to one agent height below it is blocked too.
     if (s.kind == ObstacleShape::Kind::Cylinder) {
@@ -494,4 +494,4 @@ bool NavTileWorld::UpdateCarving(int maxTileBuilds) {
     }
 }
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

@@ -18,7 +18,7 @@ class dtTileCache;
 struct dtTileCacheMeshProcess;
 struct dtTileCacheAlloc;
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 struct TileCoord {
     int x = 0, z = 0;
@@ -130,4 +130,4 @@ private:
     bool obstacleLimitReported_ = false;
 };
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

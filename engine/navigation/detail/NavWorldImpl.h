@@ -1,5 +1,6 @@
 #pragma once
 // Private state of NavMeshWorld, shared by its build, query and agent files.
+#include "engine/math/detail/Finite.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/navigation/detail/NavGeometry.h"
 #include "engine/navigation/detail/NavTileWorld.h"
@@ -18,7 +19,7 @@
 
 namespace Engine {
 
-namespace NavDetail {
+namespace Detail {
 
 inline void ToDt(const Vector3& v, float* out) {
     out[0] = v.x;
@@ -26,7 +27,6 @@ inline void ToDt(const Vector3& v, float* out) {
     out[2] = v.z;
 }
 inline Vector3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }
-inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct AreaEntry {
     std::string name;
@@ -83,22 +83,22 @@ struct AgentRecord {
     float remaining = 0.0f;
 };
 
-}  // namespace NavDetail
+}  // namespace Detail
 
 struct NavMeshWorld::Impl {
-    std::array<NavDetail::AreaEntry, NavDetail::kMaxAreas> areas;
+    std::array<Detail::AreaEntry, Detail::kMaxAreas> areas;
     std::uint64_t areaCostRevision = 0;
-    std::map<int, NavDetail::AgentTypeState> types;
+    std::map<int, Detail::AgentTypeState> types;
     int nextTypeId = 1;
     int threads = 0;
 
-    std::unordered_map<std::uint64_t, NavDetail::SourceRecord> sources;
-    std::vector<NavDetail::Aabb> dirtyBoxes;
+    std::unordered_map<std::uint64_t, Detail::SourceRecord> sources;
+    std::vector<Detail::Aabb> dirtyBoxes;
 
-    std::map<ObstacleId, NavDetail::ObstacleRecord> obstacles;
+    std::map<ObstacleId, Detail::ObstacleRecord> obstacles;
     ObstacleId nextObstacle = 1;
 
-    std::map<AgentId, NavDetail::AgentRecord> agents;
+    std::map<AgentId, Detail::AgentRecord> agents;
     AgentId nextAgent = 1;
     std::uint64_t agentCostRevision = 0;
 
@@ -108,8 +108,8 @@ struct NavMeshWorld::Impl {
     std::vector<unsigned char> straightFlags;
     std::vector<dtPolyRef> straightRefs;
 
-    NavDetail::AgentTypeState* Type(int id);
-    const NavDetail::AgentTypeState* Type(int id) const;
+    Detail::AgentTypeState* Type(int id);
+    const Detail::AgentTypeState* Type(int id) const;
     // Ready query for a filter's agent type, or null when it has no mesh.
     dtNavMeshQuery* Query(int agentTypeID) const;
     void MakeFilter(const NavMeshQueryFilter& filter, dtQueryFilter& out) const;
@@ -121,21 +121,21 @@ struct NavMeshWorld::Impl {
     int StraightPath(dtNavMeshQuery* q, const float* start, const float* end, const dtPolyRef* path, int npath,
                      int options);
 
-    void CreateTypeWorld(NavDetail::AgentTypeState& type);
-    void AddObstacleToType(NavDetail::ObstacleRecord& ob, int typeId, NavDetail::AgentTypeState& type);
+    void CreateTypeWorld(Detail::AgentTypeState& type);
+    void AddObstacleToType(Detail::ObstacleRecord& ob, int typeId, Detail::AgentTypeState& type);
 
     // Agents.
-    void EnsureCrowd(int typeId, NavDetail::AgentTypeState& type);
-    bool PlaceAgent(AgentId id, NavDetail::AgentRecord& a);
-    void RemoveFromCrowd(NavDetail::AgentRecord& a);
-    int AcquireFilter(NavDetail::AgentTypeState& type, const NavMeshQueryFilter& filter);
-    void ReleaseFilter(NavDetail::AgentTypeState& type, int slot);
-    void PushCrowdParams(NavDetail::AgentTypeState& type, NavDetail::AgentRecord& a);
-    void ComputeAgentPath(NavDetail::AgentTypeState& type, NavDetail::AgentRecord& a);
-    void ReadAgentState(NavDetail::AgentTypeState& type, NavDetail::AgentRecord& a, float dt);
-    const dtCrowdAgent* CrowdAgent(const NavDetail::AgentRecord& a) const;
-    dtCrowdAgent* EditableCrowdAgent(NavDetail::AgentRecord& a);
-    void ClearAgentPath(NavDetail::AgentRecord& a, bool keepDestination);
+    void EnsureCrowd(int typeId, Detail::AgentTypeState& type);
+    bool PlaceAgent(AgentId id, Detail::AgentRecord& a);
+    void RemoveFromCrowd(Detail::AgentRecord& a);
+    int AcquireFilter(Detail::AgentTypeState& type, const NavMeshQueryFilter& filter);
+    void ReleaseFilter(Detail::AgentTypeState& type, int slot);
+    void PushCrowdParams(Detail::AgentTypeState& type, Detail::AgentRecord& a);
+    void ComputeAgentPath(Detail::AgentTypeState& type, Detail::AgentRecord& a);
+    void ReadAgentState(Detail::AgentTypeState& type, Detail::AgentRecord& a, float dt);
+    const dtCrowdAgent* CrowdAgent(const Detail::AgentRecord& a) const;
+    dtCrowdAgent* EditableCrowdAgent(Detail::AgentRecord& a);
+    void ClearAgentPath(Detail::AgentRecord& a, bool keepDestination);
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 namespace {
 
@@ -221,4 +221,4 @@ bool TileRasterizer::BuildTile(const TileConfig& cfg, const BuildScene& scene, i
     return true;
 }
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

@@ -10,7 +10,7 @@
 
 struct dtTileCacheCompressor;
 
-namespace Engine::NavDetail {
+namespace Engine::Detail {
 
 struct TileConfig {
     float cs = 0.2f;  // cell size on x/z
@@ -76,4 +76,4 @@ private:
     std::vector<unsigned char> areas_;
 };
 
-}  // namespace Engine::NavDetail
+}  // namespace Engine::Detail

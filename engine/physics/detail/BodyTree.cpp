@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Bounds are kept this much larger than the object, so small moves leave the tree alone.
@@ -44,4 +44,4 @@ void BodyTree::Refresh() {
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

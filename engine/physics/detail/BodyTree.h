@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 class BodyTree {
 public:
@@ -71,4 +71,4 @@ void BodyTree::Overlapping(const btVector3& lo, const btVector3& hi, Visit&& vis
     tree_.collideTVNoStackAlloc(tree_.m_root, btDbvtVolume::FromMM(lo, hi), stack_, policy);
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -3,6 +3,7 @@
 // and cross-product formulas, so values pass through unchanged.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/detail/Finite.h"
 
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
@@ -10,7 +11,7 @@
 
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
@@ -18,13 +19,8 @@ inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransf
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
 
-inline bool IsFinite(float f) { return std::isfinite(f); }
-inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool IsFinite(const Quaternion& q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
 inline bool IsFinite(const btVector3& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

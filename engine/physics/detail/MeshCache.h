@@ -14,10 +14,10 @@ struct CollisionMesh::Cache {
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
     std::unique_ptr<btConvexHullShape> hull;  // unscaled, hull points only
-    std::unique_ptr<detail::MeshRayGrid> rays;
+    std::unique_ptr<Detail::MeshRayGrid> rays;
 };
 
-namespace detail {
+namespace Detail {
 
 // The unscaled tree of a mesh (built now if needed).
 btBvhTriangleMeshShape& MeshTree(const CollisionMesh& mesh);
@@ -26,5 +26,5 @@ const btConvexHullShape& MeshHull(const CollisionMesh& mesh);
 // The ray grid of a mesh (built now if needed).
 const MeshRayGrid& MeshRays(const CollisionMesh& mesh);
 
-}  // namespace detail
+}  // namespace Detail
 }  // namespace Engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 constexpr int kMaxColumns = 1024;          // per axis
@@ -159,4 +159,4 @@ bool MeshRayGrid::Raycast(const Vector3& o, const Vector3& d, float tMax, float&
     return true;
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 class MeshRayGrid {
 public:
@@ -34,4 +34,4 @@ private:
     std::vector<float> lowY_, highY_;   // height range of each column's triangles
 };
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Volume of a leaf shape, for sharing a body's mass among its colliders.
@@ -390,4 +390,4 @@ btRigidBody* PhysicsWorld::BulletBody(const RigidBody& body) {
 }
 
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -13,7 +13,7 @@
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Contacts this close count as touching (the shapes' contact offset).
@@ -281,4 +281,4 @@ void PhysicsWorld::Deliver(const ContactEvent& e) {
     if ((b = e.pair.b.Get())) DeliverToSide(*b, e.pair.bodyB.Get(), what, call(forB));
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 constexpr int kAngularX = 3;
@@ -342,4 +342,4 @@ float PhysicsWorld::HingeVelocity(const Joint& joint) {
     return w.dot(axis) * Mathf::Rad2Deg;
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -4,7 +4,7 @@
 // it, so an Instantiate copy registers afresh and never shares Bullet objects with its original.
 #include <cstdint>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 struct PhysicsLink {
     std::uint32_t world = 0;  // serial of the world the record lives in; 0: not registered
@@ -18,4 +18,4 @@ struct PhysicsLink {
     void Clear() { world = 0; index = 0; }
 };
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 // --- solver iterations ----------------------------------------------------------------------------------------
 
@@ -162,4 +162,4 @@ void PhysicsWorld::EndContinuousSweeps() {
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

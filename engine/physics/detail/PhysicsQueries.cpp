@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <type_traits>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Does the filter let this Bullet object through at all (before looking at compound children)?
@@ -485,4 +485,4 @@ void PhysicsWorld::FillHit(const RawHit& raw, RaycastHit& hit) const {
                raw.triangle);
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

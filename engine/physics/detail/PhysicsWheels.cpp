@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 constexpr int kFrictionIterations = 10;
@@ -203,4 +203,4 @@ void PhysicsWorld::StepWheelsOfBody(BodyRecord& b, float dt) {
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

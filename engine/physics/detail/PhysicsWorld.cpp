@@ -24,7 +24,7 @@
 #include <atomic>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 std::atomic<std::uint32_t> g_nextSerial{1};
@@ -972,4 +972,4 @@ Bounds PhysicsWorld::ColliderBounds(ColliderRecord& r) {
     return b;
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

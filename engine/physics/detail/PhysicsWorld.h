@@ -41,7 +41,7 @@ class CollisionMesh;
 class Behaviour;
 class GameObject;
 
-namespace detail {
+namespace Detail {
 
 struct BodyRecord;
 struct ColliderRecord;
@@ -406,5 +406,5 @@ private:
 inline btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 Vec(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
 
-}  // namespace detail
+}  // namespace Detail
 }  // namespace Engine

@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Doubles in the shape's frame: a 400 m quay seen from 10 km keeps its millimetres.
@@ -436,4 +436,4 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
     return CastResult::Hit;
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -9,7 +9,7 @@
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 enum class CastResult {
     Miss,    // nothing within the span
@@ -39,4 +39,4 @@ CastResult CastSegmentPrimitive(const btCollisionShape& shape, const btTransform
                                 const btVector3& to, const btVector3& halfAxis, btScalar radius, btScalar maxFraction,
                                 CastHit& hit);
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -2,7 +2,7 @@
 
 #include "engine/physics/detail/PhysicsWorld.h"
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 constexpr int kMaxColumns = 1024;               // per axis
@@ -151,4 +151,4 @@ void StaticGrid::Build() {
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

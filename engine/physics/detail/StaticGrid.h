@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 struct ColliderRecord;
 
@@ -228,4 +228,4 @@ void StaticGrid::Overlapping(const btVector3& lo, const btVector3& hi, Visit&& v
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

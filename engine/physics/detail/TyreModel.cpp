@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 namespace {
 
 // Below this contact speed the slip ratio is measured against it, so a wheel at rest has a finite slip.
@@ -180,4 +180,4 @@ void SprungMasses(const float* x, const float* z, std::size_t count, float mass,
     for (std::size_t i = 0; i < count; ++i) out[i] = float(out[i] * mass / total);
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

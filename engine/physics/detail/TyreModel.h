@@ -3,7 +3,7 @@
 // can be reasoned about (and tested) on plain numbers.
 #include <cstddef>
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 // A slip curve: rises from (0, 0) to the extremum, falls (or rises) to the asymptote, then stays flat.
 struct SlipCurve {
@@ -63,4 +63,4 @@ float SpinInAir(float spin, float motorTorque, float brakeTorque, float dampingR
 // the body's plane. Writes `count` values to `out`.
 void SprungMasses(const float* x, const float* z, std::size_t count, float mass, float* out);
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

@@ -3,10 +3,13 @@
 #include "game/city/npc/BaseStatusNPC.h"
 #include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/SmartHumanoidController.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/ObjectRespawner.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SectorManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
+#include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Transform.h"
@@ -127,3 +130,23 @@ void BaseNPC::SlowUpdate() {
 }
 
 }  // namespace Game::Enemy
+
+namespace {
+using Game::GlobalComponent::ObjectRespawner;
+// A respawner's entity: an NPC takes the post's controller (guards run the smart one and attack neutral people
+// too); the entity's hit entity tells later whether it was killed.
+const Game::GlobalComponent::HookInstaller entitySpawned(
+    ObjectRespawner::EntitySpawned, [](ObjectRespawner& respawner, Engine::GameObject& spawned) -> Engine::Component* {
+        HitEntity* entity = spawned.GetComponentInChildren<HitEntity>();
+        if (auto* npc = spawned.GetComponent<Game::Enemy::BaseNPC>()) {
+            using Kind = Game::Enemy::BaseNPC::NPCControllerType;
+            npc->QuietControllerType = Kind::Simple;
+            Game::Enemy::BaseControllerNPC* controller = npc->ChangeController(respawner.SpawnGuardNpc ? Kind::Smart : Kind::Simple);
+            if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(controller)) {
+                if (!respawner.SpawnGuardNpc) smart->InitBackToDummyLogic();
+                smart->IsFCKingManiac = respawner.SpawnManiacNpc || respawner.SpawnGuardNpc;
+            }
+        }
+        return entity;
+    });
+}  // namespace

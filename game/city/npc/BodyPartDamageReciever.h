@@ -1,7 +1,6 @@
 #pragma once
 // The hit entity of one body part of an NPC: every hit is handed on to the entity that really owns the body
-// (as a rule the NPC's status), melee hits as they are and other hits times DamageCounter. Only the hand-on
-// exists so far; completed with the city subsystem.
+// (as a rule the NPC's status), melee hits as they are and other hits times DamageCounter.
 #include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Ref.h"

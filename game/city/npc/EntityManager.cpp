@@ -4,6 +4,8 @@
 #include "game/city/npc/BaseStatusNPC.h"
 #include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/RagdollStatus.h"
+#include "game/foundation/Hook.h"
+#include "game/foundation/ObjectRespawner.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Human.h"
 #include "game/hero/LevelManager.h"
@@ -228,3 +230,18 @@ void EntityManager::changePlayerPosition(const Engine::Vector3& position) {
 }
 
 }  // namespace Game::Character::Extras
+
+namespace {
+// A respawner waits its respawn time after its entity was killed.
+const Game::GlobalComponent::HookInstaller entityLost(Game::GlobalComponent::ObjectRespawner::EntityLost, [](Engine::Component* entity) {
+    return Game::Character::Extras::EntityManager::Instance().EntityWasKilled(dynamic_cast<HitEntity*>(entity));
+});
+}  // namespace
+
+namespace {
+using Game::Character::Extras::EntityManager;
+using Game::GlobalComponent::HookInstaller;
+// The registry keeps every hit entity that comes alive, and hears of every death.
+const HookInstaller cameAlive(HitEntity::CameAlive, [](HitEntity& entity) { EntityManager::Instance().Register(&entity); });
+const HookInstaller died(HitEntity::Died, [](HitEntity& entity) { EntityManager::Instance().OnDeath(&entity); });
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/ads/GameUtils.h"
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/Hook.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -233,3 +234,9 @@ void FactionsManager::ClearPlayerRelations() {
 }
 
 }  // namespace Game::Character::CharacterController
+
+namespace {
+// A progress reset forgets the hero's standing with every faction.
+const Game::GlobalComponent::HookInstaller resetRelations(BaseProfile::ProgressResetClears,
+                                                     [] { Game::Character::CharacterController::FactionsManager::ClearPlayerRelations(); });
+}  // namespace

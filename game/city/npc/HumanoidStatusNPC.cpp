@@ -5,6 +5,7 @@
 #include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/RagdollDrowning.h"
 #include "game/city/npc/RagdollMark.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/CharacterWaterSensor.h"
 #include "game/hero/PlayerDieManager.h"
@@ -79,6 +80,19 @@ void HumanoidStatusNPC::Drowning(float waterHeight, float drowningDamageCounter)
 void HumanoidStatusNPC::OnCollisionSpecific(const Engine::Collision* collision) {
     (void)collision;
     if (Ragdollable) ReplaceOnRagdoll(!Dead);
+}
+
+void HumanoidStatusNPC::OnRopeDrag(const RopeNamespace::RopePull& pull) {
+    if (!Ragdollable) return;
+    // He turns on the hero, and goes back to his quiet ways later on.
+    if (Game::Enemy::BaseNPC* npc = BaseNPC.Get()) {
+        using Type = Game::Enemy::BaseNPC::NPCControllerType;
+        if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->ChangeController(Type::Smart))) {
+            smart->AddTarget(pull.Puller(), false);
+            smart->InitBackToDummyLogic();
+        }
+    }
+    ReplaceOnRagdoll(true, pull.VelocityChange(6.0f, 6.0f));
 }
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& force) {

@@ -4,6 +4,7 @@
 // replaces it by one that cannot. The ragdoll is a pooled copy posed bone by bone (by name) like the NPC's
 // model and thrown along the last hit.
 #include "game/city/npc/BaseStatusNPC.h"
+#include "game/hero/IRopeDraggable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +15,7 @@
 class CharacterWaterSensor;
 class RagdollWakeUper;
 
-class HumanoidStatusNPC : public BaseStatusNPC {
+class HumanoidStatusNPC : public BaseStatusNPC, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(HumanoidStatusNPC)
 public:
     // Drowning damage per drowning unit.
@@ -65,6 +66,10 @@ public:
     void ReplaceOnRagdoll(float health) { ReplaceOnRagdoll(health > 0.0f); }
     // Hips of the current ragdoll (at Hips_Path, else the rig's hips), or null.
     Engine::Transform* GetRagdollHips() const;
+    // Dragged by the rope (when ragdollable): he turns on the hero for a while and falls as a ragdoll that may
+    // get up, pushed at the hips.
+    RopeNamespace::RopeDragKind RopeKind() const override { return RopeNamespace::RopeDragKind::HumanoidNPC; }
+    void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
 
     // The hero's hit: a crime while it lives when it is friendly to the police, and always when it kills.
     void hitFuncQ(HitEntity* disturber);

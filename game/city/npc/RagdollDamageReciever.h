@@ -1,7 +1,7 @@
 #pragma once
 // The hit entity of one ragdoll bone: hits aimed at the bone go to the ragdoll's status (head shots count five
-// times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest. The
-// knock damage of contacts comes with the city subsystem.
+// times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest.
+// Contacts do the bone no damage.
 #include "game/city/npc/RagdollStatus.h"
 #include "game/hero/damage/HitEntity.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Added to the hips of a drowning ragdoll: the water carries the hips' body, which sinks slowly from where it
-// went under to the bottom depth, bobbing a little. Completed with the city subsystem.
+// went under to the bottom depth, bobbing a little.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The animation side of a humanoid NPC's combat controller. Only the in-car start exists so far (the get-out
-// of an NPC driver); the rest comes with the city subsystem.
+// The animation side of a humanoid NPC's combat controller: it starts an NPC driver's get-out in his car.
 #include "game/vehicles/VehicleType.h"
 
 #include "engine/animation/Animator.h"

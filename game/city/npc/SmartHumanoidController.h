@@ -1,6 +1,6 @@
 #pragma once
-// The combat controller of humanoid NPCs. Only its targets, its animation and weapon controllers and the arming
-// of the return to quiet logic exist so far; the fighting comes with the city subsystem.
+// The combat controller of humanoid NPCs: its targets, its animation and weapon controllers and the arming of
+// the return to quiet logic; it does not fight.
 #include "game/city/npc/BaseControllerNPC.h"
 #include "game/city/npc/SmartHumanoidAnimationController.h"
 #include "game/city/npc/SmartHumanoidWeaponController.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The weapon side of a humanoid NPC's combat controller. Only hiding and showing the weapon in hand exist so
-// far; the shooting comes with the city subsystem.
+// The weapon side of a humanoid NPC's combat controller: it hides and shows the weapon in hand.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

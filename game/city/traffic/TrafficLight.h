@@ -3,6 +3,8 @@
 // colour (bulbs, and the invisible barriers on "TrafficPseudoObstacles" that stop cars on its lanes). The end
 // colours of the sequence are halved and shown again at each turn, so Red 20, Yellow 4, Green 20 shows red
 // 20 s, yellow 4 s, green 20 s, yellow 4 s, red 20 s... A light with RedFirst is red while one without is green.
+#include "game/foundation/IStashable.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,7 +13,7 @@
 #include <map>
 #include <vector>
 
-class TrafficLight : public Engine::Behaviour {
+class TrafficLight : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(TrafficLight)
 public:
     enum class TrafficLightColor { None = -1, Red = 0, Yellow = 1, Green = 2 };

@@ -48,6 +48,12 @@ void PseudoDynamicObject::ReplaceOnDynamic(const Engine::Vector3& force, const E
     body->AddTorque(torque, Engine::ForceMode::Impulse);
 }
 
+void PseudoDynamicObject::OnRopeDrag(const RopeNamespace::RopePull& pull) {
+    ReplaceOnDynamic();
+    if (auto* body = GetComponent<Engine::RigidBody>())
+        body->AddForceAtPosition(pull.VelocityChange(1.0f, 1.0f), pull.Anchor(), Engine::ForceMode::VelocityChange);
+}
+
 void PseudoDynamicObject::OnCollisionEnter(const Engine::Collision& collision) {
     Engine::RigidBody* other = collision.rigidbody();
     if (alreadyDynamic || !other) return;

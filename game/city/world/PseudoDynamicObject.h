@@ -3,6 +3,9 @@
 // enough, an explosion or a kick pushes it, or the rope drags it: then it becomes a physics body (its speed
 // capped for the first seconds) and stays one until its object is deactivated, which puts it back at rest
 // where it started.
+#include "game/foundation/IStashable.h"
+#include "game/hero/IRopeDraggable.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -13,9 +16,14 @@ class Animation;
 class RigidBody;
 }  // namespace Engine
 
-class PseudoDynamicObject : public Engine::Behaviour {
+class PseudoDynamicObject : public Engine::Behaviour,
+                            public Game::GlobalComponent::IStashable,
+                            public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(PseudoDynamicObject)
 public:
+    // The stash hides the props under the city root with their sector.
+    bool UnderTheCityRoot() const override { return true; }
+
     // Seconds during which the speed cap applies after the prop becomes dynamic.
     static constexpr float RigidbodyClampSpeedPeriod = 5.0f;
 
@@ -36,6 +44,10 @@ public:
     // impulse.
     void ReplaceOnDynamic(const Engine::Vector3& force = Engine::Vector3::zero,
                           const Engine::Vector3& torque = Engine::Vector3::zero);
+
+    // Dragged by the rope: it turns dynamic and takes the pull at the hook point.
+    RopeNamespace::RopeDragKind RopeKind() const override { return RopeNamespace::RopeDragKind::PseudoDynamicProp; }
+    void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
 
     void Awake() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "game/combat/effects/BaseHitEffect.h"
 
 #include "game/foundation/PoolManager.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/QualityManager.h"
 
 #include "engine/core/Log.h"
@@ -82,3 +83,19 @@ void SparksHitEffect::OnDestroy() {
 }
 
 }  // namespace Game::Character::Extras
+
+namespace {
+using Game::Character::Extras::BloodHitEffect;
+using Game::Character::Extras::SparksHitEffect;
+// Hits show blood or sparks at the point, as the hit entity asks.
+const Game::GlobalComponent::HookInstaller showHitEffect(HitEntity::ShowHitEffect, [](HitEffectType type, const Engine::Vector3& hitPos) {
+    switch (type) {
+        case HitEffectType::Blood:
+            if (BloodHitEffect* blood = BloodHitEffect::Instance()) blood->Emit(hitPos);
+            break;
+        case HitEffectType::Sparks:
+            if (SparksHitEffect* sparks = SparksHitEffect::Instance()) sparks->Emit(hitPos);
+            break;
+    }
+});
+}  // namespace

@@ -6,6 +6,8 @@
 #include "game/combat/effects/BaseFX.h"
 #include "game/hero/damage/HitEntity.h"
 
+#include "game/foundation/IStashable.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
@@ -14,7 +16,7 @@
 
 #include <vector>
 
-class EffectArea : public Engine::Behaviour {
+class EffectArea : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(EffectArea)
 public:
     bool DebugLog = false;

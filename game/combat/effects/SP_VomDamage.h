@@ -12,6 +12,7 @@ class SP_VomDamage : public Engine::Behaviour {
 public:
     static constexpr float CopyLifeTime = 3.0f;
 
+    // The last copy of the blast it made.
     Engine::Ref<Engine::Transform> temp;
     Engine::Ref<Engine::Transform> ExplosionDamageObj;
 

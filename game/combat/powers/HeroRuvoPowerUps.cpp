@@ -4,6 +4,8 @@
 #include "game/combat/powers/RuvoBodyRefs.h"
 #include "game/combat/powers/RuvoPowerUpPar.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
+#include "game/foundation/GameFlowManagerExp.h"
+#include "game/foundation/Hook.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/damage/HitEntity.h"
 
@@ -101,3 +103,12 @@ Engine::Routine HeroRuvoPowerUps::EndRoutine() {
     co_await Engine::WaitSeconds(1.0);
     if (canPlayAds) eventOnComboCall.Invoke();
 }
+
+namespace {
+// The power-ups offer no refill videos before regular play.
+const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds,
+                                                           [](GameFlowManagerExp& flow, bool allowed) {
+                                                               if (HeroRuvoPowerUps* powers = flow.heroPowersManager.Get())
+                                                                   powers->canPlayAds = allowed;
+                                                           });
+}  // namespace

@@ -61,6 +61,7 @@ public:
     bool PlayFlag = true;
     // The wind-up's step, made once.
     Engine::WaitSeconds wait{0.1};
+    // The last effect it showed, and the last ball it threw.
     Engine::Ref<Engine::GameObject> temp;
     Engine::Ref<Engine::GameObject> temp1;
 

@@ -31,6 +31,7 @@ public:
     // The wind-up holds him.
     bool MoveFlag = false;
     float valline = 0.5f;
+    // The last copy it took from the pools (blast, charge, beam), and the last one it made of its own.
     Engine::Ref<Engine::GameObject> temp;
     Engine::Ref<Engine::GameObject> temp1;
 

@@ -18,6 +18,7 @@ public:
     Engine::Ref<Engine::Transform> BigBangSpawnPoint;
     float shootAngleLow = 0.0f;
     float shootAngleHigh = 0.0f;
+    // The last copy it took from the pools (glow, fireball or blast).
     Engine::Ref<Engine::GameObject> temp;
 
     // Clip events, in this order.

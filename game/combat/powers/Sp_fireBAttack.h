@@ -21,6 +21,7 @@ public:
     float shootAngleHigh = 0.0f;
     bool PlayFlag = true;
     Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
+    // The last fireball it threw.
     Engine::Ref<Engine::GameObject> temp;
 
     void Start() override;

@@ -24,6 +24,7 @@ public:
     float rotationSpeed = 0.0f;  // degrees per second
     Engine::Ref<Engine::RigidBody> rigid;
     Engine::Ref<Game::Effects::Explosion> ExplosionDamageObj;
+    // The last copy of the blast the axe left where it struck.
     Engine::Ref<Engine::Transform> temp1;
 
     // The recorded instance, else the first in the scene, else a new object "AxeWeaponScript" with one.

@@ -26,6 +26,7 @@ public:
     // Victims of the current window.
     std::vector<Engine::Ref<HitEntity>> hitedObjectsList;
     Engine::Ref<Engine::GameObject> HitParticle;
+    // Kept for the editor; the hit uses no copy.
     Engine::Ref<Engine::GameObject> temp;
     float Damage = 0.0f;
 

@@ -51,7 +51,7 @@ void TargetManager::Start() {
     player = CurrentHero();
     castResult = CastResult{};
     if (!Camera.Get()) {
-        if (const auto* cameras = Game::Character::CameraManager::Instance()) Camera = cameras->UnityCamera();
+        if (const auto* cameras = Game::Character::CameraManager::Instance()) Camera = cameras->GetViewCamera();
     }
     if (!CrosshairImage.Get()) Engine::Log::Warning("Crosshair Image is not set!");
     if (CrosshairImage.Get() && CrosshairStart.Get()) {

@@ -13,7 +13,7 @@ bool Weapon::IsOnCooldown() const { return Engine::Time::time() - lastAttackTime
 
 float Weapon::GameCameraFarClip() {
     const Game::Character::CameraManager* cameras = Game::Character::CameraManager::Instance();
-    const Engine::Camera* camera = cameras ? cameras->UnityCamera() : nullptr;
+    const Engine::Camera* camera = cameras ? cameras->GetViewCamera() : nullptr;
     if (!camera) camera = Engine::Camera::main();
     return camera ? camera->farClipPlane() : 1000.0f;
 }

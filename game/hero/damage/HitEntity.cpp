@@ -1,17 +1,5 @@
 #include "game/hero/damage/HitEntity.h"
 
-#include "game/city/npc/EntityManager.h"
-#include "game/combat/effects/BaseHitEffect.h"
-#include "game/economy/BodyArmorManager.h"
-#include "game/economy/GameItem.h"
-#include "game/economy/PickUpManager.h"
-#include "game/economy/PlayerEquipmentItemDisplay.h"
-#include "game/economy/ShopManager.h"
-#include "game/hero/Player.h"
-#include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/AllFxManager.h"
-#include "game/quests/GameEventManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -34,7 +22,7 @@ void HitEntity::Initialization(bool setUpHealth) {
     DiedEvent.Clear();
     Dead = false;
     if (setUpHealth) Health.Setup();
-    Game::Character::Extras::EntityManager::Instance().Register(this);
+    CameAlive(*this);
     LastDamageType = DamageType::Instant;
 }
 
@@ -42,7 +30,7 @@ void HitEntity::Resurrect() {
     if (!Dead) return;
     Health.Setup();
     Dead = false;
-    Game::Character::Extras::EntityManager::Instance().Register(this);
+    CameAlive(*this);
     ResurrectedEvent.Invoke();
 }
 
@@ -61,12 +49,7 @@ void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, con
         return;
     }
     // The hero hitting with anything but a bullet shows the combat marker.
-    if (damageType != DamageType::Bullet && owner && owner == playerOwner_.Get()) {
-        if (AllFxManager* fx = AllFxManager::Instance()) {
-            fx->playDNG_CombatHit(Engine::Vector3());
-            fx->playP_hitEffect(hitPos);
-        }
-    }
+    if (damageType != DamageType::Bullet && owner && owner == playerOwner_.Get()) HeroLandedHit(hitPos);
     const float defence = Defence.GetValue(damageType);
     LastHitOwner = owner;
     LastHitVector = hitVector;
@@ -76,59 +59,15 @@ void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, con
     LastDamageType = damageType;
     if (!Immortal) {
         // Every hit entity loses twice the reduced damage.
-        if (!BodyArmourTakes(damageType, damage)) Health.Change(-2.0f * damage);
+        if (!HitTakenElsewhere(damageType, damage)) Health.Change(-2.0f * damage);
         OnHitEvent.Invoke(owner);
-        if (Health.Current <= 0.0f && !HealthKitSaves(damageType)) OnDie();
+        if (Health.Current <= 0.0f && !SavedFromDeath(damageType)) OnDie();
         DamageEvent.Invoke(damage, owner);
     }
     SpecifficEffect(hitPos);
 }
 
-bool HitEntity::IsTheHero() const {
-    // Only a Player can be the hero: other entities never pay for the hub look-up.
-    if (!dynamic_cast<const Player*>(this)) return false;
-    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    return hub && hub->Player() == this;
-}
-
-bool HitEntity::BodyArmourTakes(DamageType damageType, float damage) {
-    if (damageType == DamageType::Instant || damageType == DamageType::Water) return false;
-    if (!IsTheHero()) return false;
-    auto* armour = Prefabs::Effects::PowerShield::BodyArmorManager::Instance();
-    if (!armour || !(armour->BodyArmor.Current > 0.0f)) return false;
-    // However little armour is left, it takes the whole hit: nothing spills over to health.
-    armour->Change(-damage);
-    return true;
-}
-
-bool HitEntity::HealthKitSaves(DamageType damageType) {
-    if (damageType != DamageType::MeleeHit && damageType != DamageType::Bullet) return false;
-    if (!IsTheHero()) return false;
-    auto* pickups = Game::PickUps::PickUpManager::Instance();
-    Game::Items::GameItem* kit = pickups ? pickups->HealthKitGameItem.Get() : nullptr;
-    ShopManager* shop = ShopManager::Instance();
-    if (!kit || !shop) return false;
-    const bool inGems = kit->ShopVariables.gemPrice;
-    const int count = shop->GetBIValue(kit->ID, inGems);
-    if (count <= 0) return false;
-    shop->SetBIValue(kit->ID, count - 1, inGems);
-    PlayerEquipmentItemDisplay::CallEvent(kit, count - 1);
-    static_cast<Player*>(this)->AddHealth(Health.Max);
-    return true;
-}
-
-void HitEntity::SpecifficEffect(const Engine::Vector3& hitPos) {
-    using Game::Character::Extras::BloodHitEffect;
-    using Game::Character::Extras::SparksHitEffect;
-    switch (HitEffect) {
-        case HitEffectType::Blood:
-            if (BloodHitEffect* blood = BloodHitEffect::Instance()) blood->Emit(hitPos);
-            break;
-        case HitEffectType::Sparks:
-            if (SparksHitEffect* sparks = SparksHitEffect::Instance()) sparks->Emit(hitPos);
-            break;
-    }
-}
+void HitEntity::SpecifficEffect(const Engine::Vector3& hitPos) { ShowHitEffect(HitEffect, hitPos); }
 
 bool HitEntity::OnHealthPickUp(float hp) {
     if (!Dead && Health.Current < Health.Max) Health.Change(hp);
@@ -138,11 +77,7 @@ bool HitEntity::OnHealthPickUp(float hp) {
 void HitEntity::OnDie() {
     if (Dead) return;
     Dead = true;
-    Game::Character::Extras::EntityManager::Instance().OnDeath(this);
+    Died(*this);
     DiedEvent.Invoke();
-    // A scene without a quest hub (menus, test rooms) still finishes the death.
-    if (Game::GlobalComponent::Qwest::GameEventManager::HasInstance()) {
-        auto& hub = Game::GlobalComponent::Qwest::GameEventManager::Instance();
-        if (hub.Event) hub.Event->NpcKilledEvent(transform()->position(), Faction, this, LastHitOwner.Get());
-    }
+    DeathReported(*this);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Base of everything in the city that has health and can be hit: the hero, humans, NPCs, ragdolls and their
 // body parts, drivers, vehicles, hazards and props. Every kind of damage ends in the one virtual OnHit.
-#include "game/hero/damage/Faction.h"
-#include "game/hero/damage/Defence.h"
-#include "game/hero/damage/WeaponNameList.h"
+#include "game/foundation/Hook.h"
 #include "game/hero/damage/CharacterStat.h"
 #include "game/hero/damage/DamageType.h"
+#include "game/hero/damage/Defence.h"
+#include "game/hero/damage/Faction.h"
+#include "game/hero/damage/WeaponNameList.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -56,6 +57,15 @@ public:
     // The hero; he stores himself here whenever he is enabled.
     static inline Engine::Ref<HitEntity> playerOwner_;
 
+    // Lent by the subsystems above when the program starts: the entity registry, told of every entity that comes
+    // alive and of every death (before DiedEvent); the combat marker of a hit the hero lands with anything but a
+    // bullet; the blood and sparks effects; and the death report that the quest hub hears after DiedEvent.
+    static inline Game::GlobalComponent::Hook<void(HitEntity&)> CameAlive;
+    static inline Game::GlobalComponent::Hook<void(HitEntity&)> Died;
+    static inline Game::GlobalComponent::Hook<void(const Engine::Vector3& hitPos)> HeroLandedHit;
+    static inline Game::GlobalComponent::Hook<void(HitEffectType, const Engine::Vector3& hitPos)> ShowHitEffect;
+    static inline Game::GlobalComponent::Hook<void(HitEntity&)> DeathReported;
+
     // The aim offset in world axes.
     Engine::Vector3 NPCShootVectorOffset() const;
     void SetNPCShootVectorOffset(const Engine::Vector3& local) { NpcShootVectorOffset = local; }
@@ -88,10 +98,17 @@ public:
 
     void Awake() override;
 
-private:
-    // The hero's body armour takes the whole hit when it has any left.
-    bool BodyArmourTakes(DamageType damageType, float damage);
-    // An owned health kit saves the hero from a melee or bullet death.
-    bool HealthKitSaves(DamageType damageType);
-    bool IsTheHero() const;
+protected:
+    // Rules of one kind of entity on the damage road, which that kind installs by overriding them (the hero: his
+    // body armour takes the whole hit, an owned health kit saves him from a deadly one). The reduced damage is
+    // passed before health loses twice it.
+    virtual bool HitTakenElsewhere(DamageType damageType, float damage) {
+        (void)damageType;
+        (void)damage;
+        return false;
+    }
+    virtual bool SavedFromDeath(DamageType damageType) {
+        (void)damageType;
+        return false;
+    }
 };

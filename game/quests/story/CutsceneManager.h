@@ -1,4 +1,5 @@
 #pragma once
+// Face of the quests for the floors below: the cutscenes that doors and the metro play.
 // The cutscene sequencer: frames of steps (Cutscene components) started together and run in parallel. A frame
 // ends when all its steps have ended, or when its main step ends if it is set to end with it; then the next
 // starts. After the last frame the cutscene panel closes and the end callback runs. A frame that outlasts its

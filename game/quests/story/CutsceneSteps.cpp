@@ -92,7 +92,7 @@ void CustscenCameraControl::StartScene() {
     }
     if (cameras) {
         cameras->SetCameraTarget(Target.Get());
-        Engine::Camera* camera = cameras->UnityCamera();
+        Engine::Camera* camera = cameras->GetViewCamera();
         cameraTransform = camera ? camera->transform() : nullptr;
     }
     HoldCamera();

@@ -29,7 +29,7 @@ void HelicopterController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     IsInitialized = false;
     currentHelicopter = dynamic_cast<DrivableHelicopter*>(vehicle);
     auto* cameras = Game::Character::CameraManager::Instance();
-    Engine::Camera* camera = cameras ? cameras->UnityCamera() : nullptr;
+    Engine::Camera* camera = cameras ? cameras->GetViewCamera() : nullptr;
     cameraTransform = camera ? camera->transform() : nullptr;
     xAccelerationInput = zAccelerationInput = verticalMovementInput = 0.0f;
     verticalForce = xTiltAngle = zTiltAngle = xForce = zForce = 0.0f;

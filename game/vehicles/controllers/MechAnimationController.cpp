@@ -51,7 +51,7 @@ void MechAnimationController::Move(const MechInputs& inputs) {
         DrivableMech* mech = drivableMech.Get();
         MechGunController* guns = mech ? mech->GunController() : nullptr;
         auto* cameras = Game::Character::CameraManager::Instance();
-        Engine::Camera* camera = cameras ? cameras->UnityCamera() : nullptr;
+        Engine::Camera* camera = cameras ? cameras->GetViewCamera() : nullptr;
         if (guns && camera) makeShoot = guns->DirectionPermittedForShooting(camera->transform()->forward());
     }
     anim->SetBool(makeShootId, makeShoot);

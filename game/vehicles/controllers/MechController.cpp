@@ -119,7 +119,7 @@ void MechBigfootController::Footsteps() {
 void MechSpiderController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     MechController::Init(vehicle);
     auto* cameras = Game::Character::CameraManager::Instance();
-    Engine::Camera* camera = cameras ? cameras->UnityCamera() : nullptr;
+    Engine::Camera* camera = cameras ? cameras->GetViewCamera() : nullptr;
     cameraTransform = camera ? camera->transform() : nullptr;
     targetRotation = Engine::Quaternion::identity;
 }

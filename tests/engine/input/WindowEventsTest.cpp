@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
-#include "engine/render/internal/RenderHooks.h"
+#include "engine/render/detail/RenderHooks.h"
 #include "tests/support/TestWorld.h"
 
 #include <SDL.h>

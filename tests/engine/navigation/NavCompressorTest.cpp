@@ -45,7 +45,7 @@ std::vector<Input> Inputs() {
 class NavCompressorRoundTrip : public ::testing::TestWithParam<Input> {};
 
 TEST_P(NavCompressorRoundTrip, DecompressesToTheSameBytes) {
-    Engine::NavDetail::NavCompressor codec;
+    Engine::Detail::NavCompressor codec;
     const auto& bytes = GetParam().bytes;
     const int size = static_cast<int>(bytes.size());
     std::vector<unsigned char> packed(static_cast<size_t>(codec.maxCompressedSize(size)));
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, NavCompressorRoundTrip, ::testing::ValuesIn(Inp
                          [](const auto& info) { return info.param.name; });
 
 TEST(NavCompressor, TooSmallBuffersAndDamagedInputFailInsteadOfOverrunning) {
-    Engine::NavDetail::NavCompressor codec;
+    Engine::Detail::NavCompressor codec;
     std::vector<unsigned char> bytes(1000, 5);
     bytes[500] = 9;
     std::vector<unsigned char> packed(2048, 0xEE);

@@ -283,7 +283,7 @@ class SprungMassCases : public ::testing::TestWithParam<SprungCase> {};
 TEST_P(SprungMassCases, SharesBalanceOnTheCentreOfMass) {
     const SprungCase& c = GetParam();
     std::vector<float> out(c.x.size());
-    detail::SprungMasses(c.x.data(), c.z.data(), c.x.size(), 1000.0f, out.data());
+    Detail::SprungMasses(c.x.data(), c.z.data(), c.x.size(), 1000.0f, out.data());
     for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], c.expected[i], 0.5f) << c.name << " wheel " << i;
 }
 
@@ -304,42 +304,42 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TyreModel, BrakeLocksTheWheelOnlyWhenStrongEnough) {
-    detail::TyreInput in;
+    Detail::TyreInput in;
     in.radius = 0.35f;
     in.wheelInertia = 1.2f;
     in.normalLoad = 3000.0f;
     in.groundSpeedLong = 10.0f;
     in.spin = 10.0f / 0.35f;
     in.brakeTorque = 100000.0f;
-    detail::TyreOutput out = detail::SolveTyre(in);
+    Detail::TyreOutput out = Detail::SolveTyre(in);
     EXPECT_EQ(out.spin, 0.0f);
     EXPECT_NEAR(out.slipLong, -1.0f, 1e-4f);
     EXPECT_LT(out.forceLong, -1000.0f);  // skidding: the asymptote's grip, backward
     // A weak brake only slows the spin.
     in.brakeTorque = 50.0f;
-    out = detail::SolveTyre(in);
+    out = Detail::SolveTyre(in);
     EXPECT_GT(out.spin, 20.0f);
     EXPECT_LT(out.spin, in.spin);
 }
 
 TEST(TyreModel, FreeWheelRollsWithTheGroundAndMotorTorqueSpinsItUp) {
-    detail::TyreInput in;
+    Detail::TyreInput in;
     in.radius = 0.5f;
     in.wheelInertia = 2.5f;
     in.normalLoad = 3000.0f;
     in.groundSpeedLong = 5.0f;
     in.spin = 10.0f;  // rolling exactly
-    detail::TyreOutput out = detail::SolveTyre(in);
+    Detail::TyreOutput out = Detail::SolveTyre(in);
     EXPECT_NEAR(out.spin, 10.0f, 0.01f);
     EXPECT_NEAR(out.forceLong, 0.0f, 15.0f);
     in.motorTorque = 500.0f;
-    out = detail::SolveTyre(in);
+    out = Detail::SolveTyre(in);
     EXPECT_GT(out.spin, 10.0f);
     EXPECT_GT(out.forceLong, 0.0f);
     EXPECT_GT(out.slipLong, 0.0f);
     // Sideways motion gives a force against it, limited by the curve.
     in.groundSpeedLat = 2.0f;
-    out = detail::SolveTyre(in);
+    out = Detail::SolveTyre(in);
     EXPECT_LT(out.forceLat, 0.0f);
     EXPECT_LE(std::abs(out.forceLat), 3000.0f * 1.0f + 1e-3f);
     EXPECT_NEAR(out.slipLat, std::atan2(2.0f, 5.0f), 1e-5f);

@@ -13,7 +13,7 @@ using Testing::TestWorld;
 
 class MeshTest : public TestWorld {};
 
-TEST_F(MeshTest, PrimitivesHaveUnitySizes) {
+TEST_F(MeshTest, PrimitivesHaveUnitSizesCentredOnTheirOrigin) {
     struct Case {
         PrimitiveType type;
         Vector3 size;

@@ -13,9 +13,9 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/GlBackend.h"
-#include "engine/render/internal/RenderHooks.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/GlBackend.h"
+#include "engine/render/detail/RenderHooks.h"
+#include "engine/render/detail/RenderSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -100,7 +100,7 @@ TEST_F(RenderPathTest, InstanceBuffersChangeOnlyWhenWhatTheyDrawChanges) {
         boxes.push_back(UnlitBox(Vector3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 15), Color::white, 0.5f));
         boxes.back()->SetSharedMaterial(shared);
     }
-    auto uploads = [] { return RenderInternal::RenderSystem::Get().backend()->instanceUploads(); };
+    auto uploads = [] { return Detail::RenderSystem::Get().backend()->instanceUploads(); };
     Step(1);
     Step(1);
     EXPECT_EQ(uploads(), 0) << "nothing moved";

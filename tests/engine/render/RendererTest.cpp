@@ -12,7 +12,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/internal/RenderSystem.h"
+#include "engine/render/detail/RenderSystem.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ void ExpectBounds(const Bounds& b, const Vector3& min, const Vector3& max, float
 }
 
 bool Registered(const Renderer* r) {
-    const auto& list = RenderInternal::RenderSystem::Get().renderers();
+    const auto& list = Detail::RenderSystem::Get().renderers();
     return std::find(list.begin(), list.end(), r) != list.end();
 }
 
@@ -79,10 +79,10 @@ TEST_F(RendererTest, OnlyLiveRenderersAreRegistered) {
     GameObject* copy = Object::Instantiate(box);
     auto* copied = copy->GetComponent<MeshRenderer>();
     EXPECT_TRUE(Registered(copied));
-    EXPECT_EQ(RenderInternal::RenderSystem::Get().renderers().size(), 2u);
+    EXPECT_EQ(Detail::RenderSystem::Get().renderers().size(), 2u);
     Object::Destroy(box);
     Step(1);
-    EXPECT_EQ(RenderInternal::RenderSystem::Get().renderers().size(), 1u);
+    EXPECT_EQ(Detail::RenderSystem::Get().renderers().size(), 1u);
     EXPECT_TRUE(Registered(copied));
 }
 

@@ -1,8 +1,8 @@
 // Every built-in program, in the variants the renderer builds, compiles and links as GLSL ES 3.00 too (an ES 3.0
 // context of the offscreen driver), so a phone build stays possible.
-#include "engine/render/internal/BuiltinShaders.h"
-#include "engine/render/internal/Gl.h"
-#include "engine/render/internal/GlProgram.h"
+#include "engine/render/detail/BuiltinShaders.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/GlProgram.h"
 #include "tests/support/TestWorld.h"
 
 #include <SDL.h>
@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-using namespace RenderInternal;
+using namespace Detail;
 
 std::string AsEs(std::string source) {
     const std::string desktop = "#version 330 core\n";

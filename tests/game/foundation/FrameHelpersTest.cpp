@@ -7,7 +7,9 @@
 #include "game/foundation/SlowUpdateProc.h"
 #include "game/foundation/genericAction.h"
 #include "game/hero/Player.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/interface/UIMarkManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

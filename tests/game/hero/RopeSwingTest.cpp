@@ -1,11 +1,15 @@
 // The rope through the player loop: the shot's reach, what a shot hits and passes over, the flight to a
-// climbable anchor and the arrival on the wall with its one cheer, a drag's pull, the strict cool-down,
-// stamina paid once and the rope buttons.
+// climbable anchor and the arrival on the wall with its one cheer, a drag's pull and the order in which a drag
+// asks what it hooked, breakable props found by their layer's name, the strict cool-down, stamina paid once and
+// the rope buttons.
 #include "tests/game/hero/PlayerWorld.h"
 #include "tests/game/hero/StaticBox.h"
 
 #include "engine/core/LayerMask.h"
+#include "game/city/world/ObjectBreaker.h"
+#include "game/city/world/PseudoDynamicObject.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/hero/IRopeDraggable.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -17,6 +21,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace HeroTest;
 using Engine::Vector3;
@@ -26,7 +31,22 @@ namespace {
 
 constexpr int kBlockerLayer = 9;
 constexpr int kWallLayer = 10;
+// "SmallDynamic".
 constexpr int kDragLayer = 15;
+// "BigDynamic": draggable, and no case of its own.
+constexpr int kBodyLayer = 14;
+
+using DragKind = RopeNamespace::RopeDragKind;
+
+// A kind that only notes that a drag asked it.
+class DragProbe : public Engine::Behaviour, public RopeNamespace::IRopeDraggable {
+    ENGINE_COMPONENT(DragProbe)
+public:
+    DragKind kind = DragKind::Human;
+    std::vector<DragKind>* asked = nullptr;
+    DragKind RopeKind() const override { return kind; }
+    void OnRopeDrag(const RopeNamespace::RopePull&) override { asked->push_back(kind); }
+};
 
 class RopeSwingTest : public PlayerWorld {
 protected:
@@ -46,7 +66,7 @@ protected:
 
     // A point `distance` along the centre of the view, where the rope crosshair sits without a targeting manager.
     Vector3 AimedAt(float distance) const {
-        const Engine::Camera* view = cameras->UnityCamera();
+        const Engine::Camera* view = cameras->GetViewCamera();
         const Engine::Ray ray = view->ScreenPointToRay(
             Vector3(static_cast<float>(view->pixelWidth()) * 0.5f, static_cast<float>(view->pixelHeight()) * 0.5f, 0.0f));
         return ray.origin() + ray.direction() * distance;
@@ -64,6 +84,35 @@ protected:
         Step(2);
         CPIM::SetButtonUp("ShootRope");
         Step();
+    }
+    // On a perch 10 m up, so that what he shoots at floats clear of the ground.
+    void StandOnPerch() {
+        Box("Perch", {0, 5, 0}, {3, 10, 3}, kGroundLayer);
+        hero->transform()->SetPosition({0, 10, 0});
+        hero->rigidbody->SetPosition({0, 10, 0});
+        RunFor(1.0);
+    }
+    // A weightless 2 m cube 25 m along the centre of the view, with a body.
+    Engine::RigidBody* BodyAhead(const char* name, int layer) {
+        Engine::GameObject* box = Box(name, AimedAt(25.0f), {2, 2, 2}, layer);
+        auto* body = box->AddComponent<Engine::RigidBody>();
+        body->SetMass(50.0f);
+        body->SetUseGravity(false);
+        return body;
+    }
+    // Shoots the rope and waits until the drag has pulled; false when the shot hooked nothing.
+    bool ShootAndDrag() {
+        Shoot();
+        AnimationController* c = Controller();
+        if (c->ropeState != RopeShootState::DragStarting) return false;
+        for (int i = 0; i < 40 && c->ropeState == RopeShootState::DragStarting; ++i) Step();
+        return c->ropeState == RopeShootState::Default;
+    }
+    // The velocity change of a drag's pull with these multipliers, from where he stands to the anchor.
+    Vector3 Pull(float directionMultiplier, float upMultiplier) {
+        AnimationController* c = Controller();
+        return Vector3::up * c->dragVerticalSpeedComponent * upMultiplier -
+               c->TargetDirection() * AnimationController::ForceScale(c->TargetDistance()) * directionMultiplier;
     }
 };
 
@@ -291,4 +340,90 @@ TEST_F(RopeSwingTest, ADragPullsAPropTowardsHimAndUp) {
     const Vector3 v = body->velocity();
     EXPECT_LT(v.z, -10.0f) << "towards the hero";
     EXPECT_GT(v.y, 2.0f) << "and up";
+}
+
+TEST_F(RopeSwingTest, ADragAsksTheHookedObjectsFirstKindThenItsOwnCasesThenTheBodysVehicles) {
+    StandOnPerch();
+    AnimationController* c = Controller();
+    c->dragLayerMask = (1 << kDragLayer) | (1 << kBodyLayer);
+    struct Case {
+        const char* what;
+        int layer;
+        std::vector<DragKind> kinds;  // on the hooked object, in component order
+        std::vector<DragKind> asked;  // in the order the drag asks them
+        // The rope's own pull of the body, by its multipliers; 0: the body is left to the kind.
+        float directionMultiplier;
+        float upMultiplier;
+    };
+    const Case cases[] = {
+        {"a prop before a person", kBodyLayer, {DragKind::HumanoidNPC, DragKind::Human, DragKind::PseudoDynamicProp},
+         {DragKind::PseudoDynamicProp}, 0, 0},
+        {"a human before an NPC", kBodyLayer, {DragKind::HumanoidNPC, DragKind::Human}, {DragKind::Human}, 0, 0},
+        {"the object's own kind before its vehicle", kBodyLayer, {DragKind::Car, DragKind::HumanoidNPC},
+         {DragKind::HumanoidNPC}, 0, 0},
+        {"its own kind before the small dynamic body", kDragLayer, {DragKind::HumanoidNPC}, {DragKind::HumanoidNPC}, 0, 0},
+        {"the small dynamic body before a vehicle", kDragLayer, {DragKind::Car}, {}, 6, 6},
+        {"the car before the motorcycle, then the body's pull", kBodyLayer, {DragKind::Motorcycle, DragKind::Car},
+         {DragKind::Car, DragKind::Motorcycle}, 1.5f, 1},
+        {"no kind: only the body's pull", kBodyLayer, {}, {}, 1.5f, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::RigidBody* body = BodyAhead("Hooked", k.layer);
+        std::vector<DragKind> asked;
+        for (DragKind kind : k.kinds) {
+            auto* probe = body->gameObject()->AddComponent<DragProbe>();
+            probe->kind = kind;
+            probe->asked = &asked;
+        }
+        ASSERT_TRUE(ShootAndDrag());
+        EXPECT_EQ(asked, k.asked);
+        const Vector3 expected = k.directionMultiplier > 0 ? Pull(k.directionMultiplier, k.upMultiplier) : Vector3::zero;
+        EXPECT_LT(Vector3::Distance(body->velocity(), expected), 0.01f)
+            << body->velocity().x << ", " << body->velocity().y << ", " << body->velocity().z;
+        Engine::DestroyImmediate(body->gameObject());
+        c->cooldownStartTime = -1000.0f;
+        Step(5);
+    }
+}
+
+TEST_F(RopeSwingTest, ADraggedPseudoDynamicPropTurnsDynamicAndTakesThePullAtTheHookPoint) {
+    StandOnPerch();
+    // On "SmallDynamic": the prop's own kind comes before the small body's harder pull.
+    Engine::RigidBody* body = BodyAhead("Barrier", kDragLayer);
+    body->SetIsKinematic(true);
+    auto* prop = body->gameObject()->AddComponent<PseudoDynamicObject>();
+    ASSERT_TRUE(ShootAndDrag());
+    EXPECT_TRUE(prop->alreadyDynamic);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_LT(Vector3::Distance(body->velocity(), Pull(1, 1)), 0.01f)
+        << body->velocity().x << ", " << body->velocity().y << ", " << body->velocity().z;
+    EXPECT_GT(body->angularVelocity().magnitude(), 0.01f) << "pulled at the hook point, off its centre";
+}
+
+TEST_F(RopeSwingTest, AShotBreaksLooseAPropOnTheLayerTheProjectNamesForBreakables) {
+    constexpr int kNamed = 30;
+    constexpr int kUnnamed = 31;
+    Engine::LayerMask::SetLayerName(kNamed, "BigBreakables");
+    auto* breaker = CreateObject("Breaker")->AddComponent<ObjectBreaker>();
+    AnimationController* c = Controller();
+    c->dragLayerMask = (1 << kNamed) | (1 << kUnnamed);
+    struct Case {
+        const char* what;
+        int layer;
+        bool breaks;
+    } cases[] = {{"the named layer", kNamed, true}, {"layer 31, named nothing", kUnnamed, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::RigidBody* body = BodyAhead("Stall", k.layer);
+        body->SetIsKinematic(true);
+        Shoot();
+        EXPECT_EQ(c->ropeState, RopeShootState::DragStarting) << "a drag either way";
+        EXPECT_EQ(breaker->IsBroken(body->gameObject()), k.breaks);
+        RunFor(1.0);
+        Engine::DestroyImmediate(body->gameObject());
+        c->cooldownStartTime = -1000.0f;
+        Step(5);
+    }
+    Engine::LayerMask::SetLayerName(kNamed, "");
 }

@@ -6,7 +6,7 @@
 #include "game/hero/StatText.h"
 #include "game/hero/StatsList.h"
 
-#include "tests/game/hero/StatTestDisplay.h"
+#include "tests/game/hero/damage/StatTestDisplay.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/animation/AnimatorController.h"

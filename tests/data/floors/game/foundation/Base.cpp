@@ -1,0 +1,2 @@
+#include "game/foundation/Base.h"
+#include "game/hero/Hero.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The hero.
+#include "game/hero/damage/Hit.h"

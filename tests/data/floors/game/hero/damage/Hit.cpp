@@ -1,0 +1,2 @@
+#include "game/hero/damage/Hit.h"
+#include "game/hero/Hero.h"

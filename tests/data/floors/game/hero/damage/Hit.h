@@ -1,0 +1,3 @@
+#pragma once
+// A hit entity.
+#include "game/foundation/Base.h"

@@ -1,0 +1,2 @@
+#include "game/interface/menus/Menu.h"
+#include "game/hero/Hero.h"
