@@ -319,6 +319,7 @@ void Autopilot::FixedUpdate() {
         case Tactic::Race: RaceStep(); break;
         default: throw Engine::Error("Autopilot tactic out of range: " + std::to_string(static_cast<int>(tactic)));
     }
+    if (DrivableVehicle* still = drivableVehicle.Get()) still->ApplyStabilization(StabilizationForce * dt);
     DropSensorsStatus();
 }
 
@@ -503,6 +504,7 @@ void Autopilot::DriveFixedUpdate(float throttle, float steer) {
     CarDrive::Input input;
     input.throttle = throttle;
     input.steer = steer;
+    input.speed = speed * MsToKmh;
     // The autopilot has no brake of its own: against the motion it pulls harder.
     if ((speed >= 0.0f) != (throttle >= 0.0f)) input.pull = OnBrakeForceMultiplier;
     // The wheels turn less the faster it goes, none at 1.2 times the top speed.
@@ -511,7 +513,15 @@ void Autopilot::DriveFixedUpdate(float throttle, float steer) {
         const float shrink = topSpeed > 0.0f ? 1.0f - std::abs(speed) / topSpeed : 0.0f;
         input.steerAngle = steer * SteerMaxAngle * shrink;
     }
-    vehicle->ApplyDrive(input, Engine::Time::deltaTime());
+    // Its own numbers; it pushes whether or not the wheels are down, and steadies the car every step of its own.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = PullForce,
+                         .EngineTorque = EngineTorque,
+                         .BrakeTorque = BrakeTorque,
+                         .RotateForce = RotateForce,
+                         .StabilizationForce = 0.0f,
+                         .PushOnTheGroundOnly = false},
+                        Engine::Time::deltaTime());
 }
 
 // --- navigator ---------------------------------------------------------------------------------------------------

@@ -49,8 +49,12 @@ public:
 
     static constexpr const char* WaterAreaName = "Water";
     static constexpr float SteerMaxAngle = 60.0f;
+    static constexpr float RotateForce = 10000.0f;
+    static constexpr float PullForce = 300000.0f;
+    static constexpr float EngineTorque = 10000.0f;
     static constexpr float BrakeTorque = 10.0f;
     static constexpr float OnBrakeForceMultiplier = 3.0f;
+    static constexpr float StabilizationForce = 1000000.0f;
     static constexpr float CheckDistance = 30.0f;
     static constexpr float SpeedLimit = 100.0f;
     static constexpr float SpeedAccuracy = 5.0f;

@@ -33,38 +33,43 @@ bool CarDrive::OnGround() const {
     return true;
 }
 
-float CarDrive::EngineShare(float speed, float top, bool opposing) {
-    if (opposing) return 1.0f;
-    const float ease = TopSpeedEase * top;
-    return ease > 0.0f ? std::clamp((top - std::abs(speed)) / ease, 0.0f, 1.0f) : 0.0f;
-}
-
-void CarDrive::Apply(const Input& input, const Car& car, float step) const {
+void CarDrive::Apply(const Input& input, float maxSpeed, const Forces& forces, float step) const {
     Engine::RigidBody* body = body_.Get();
     if (!body) return;
-    const float speed = Speed();
-    const float top = car.MaxSpeed * input.topSpeed * (speed < 0.0f ? ReverseSpeedShare : 1.0f);
+    const float speed = input.speed;
+    const float top = maxSpeed * input.topSpeed * (speed < 0.0f ? ReverseSpeedShare : 1.0f);
+    // Against the motion the engine always works: that is how a driver without a brake slows down.
     const bool opposing = (input.throttle < 0.0f && speed > 0.0f) || (input.throttle > 0.0f && speed < 0.0f);
-    const float share = EngineShare(speed, top, opposing);
-    if (share > 0.0f && OnGround()) {
-        const float push = input.throttle * car.PullForce * step * input.pull * car.Acceleration * input.acceleration;
-        body->AddForce(body->transform()->forward() * (push * share));
-    }
-    const float motor = driven_.empty() ? 0.0f
-                                        : share * step * input.throttle * car.EngineTorque * input.torque /
-                                              static_cast<float>(driven_.size());
-    const bool braking = input.brake > 0.0f;
-    for (const auto& ref : wheels_) {
-        if (Engine::WheelCollider* wheel = ref.Get()) {
-            wheel->SetMotorTorque(0.0f);
-            wheel->SetBrakeTorque(braking ? input.brake * car.BrakeTorque : 0.0f);
+    if (std::abs(speed) < top || opposing) {
+        if (!forces.PushOnTheGroundOnly || OnGround()) {
+            float push = input.throttle * forces.PullForce * step * input.pull * input.carAcceleration * input.acceleration;
+            // No step's push takes the car past its top speed: near it the engine gives only what is left.
+            if (!opposing && step > 0.0f) {
+                const float left = (top - std::abs(speed)) / 3.6f * body->mass() / step;
+                push = std::clamp(push, -left, left);
+            }
+            body->AddRelativeForce(Engine::Vector3::forward * push);
         }
-    }
-    if (!braking)
+        const float motor = driven_.empty() ? 0.0f
+                                            : input.torque * step * input.throttle * forces.EngineTorque /
+                                                  static_cast<float>(driven_.size());
+        const bool braking = input.brake > 0.0f;
+        for (const auto& ref : wheels_) {
+            if (Engine::WheelCollider* wheel = ref.Get()) {
+                wheel->SetMotorTorque(0.0f);
+                wheel->SetBrakeTorque(braking ? input.brake * forces.BrakeTorque : 0.0f);
+            }
+        }
+        if (!braking)
+            for (const auto& ref : driven_)
+                if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetMotorTorque(motor);
+    } else {
+        // At the top speed the engine gives nothing; the brakes stay as they were.
         for (const auto& ref : driven_)
-            if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetMotorTorque(motor);
+            if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetMotorTorque(0.0f);
+    }
     // Backing up, the same steering turns the car the other way; this also works in the air.
-    const float yaw = input.steer * car.RotateForce * step * (speed >= 0.0f ? 1.0f : -1.0f);
+    const float yaw = input.steer * forces.RotateForce * step * (speed >= 0.0f ? 1.0f : -1.0f);
     body->AddRelativeTorque({0.0f, yaw, 0.0f});
     for (const auto& ref : steered_)
         if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetSteerAngle(input.steerAngle);

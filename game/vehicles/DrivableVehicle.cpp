@@ -20,7 +20,6 @@
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSource.h"
 #include "game/vehicles/VehicleStatus.h"
-#include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
@@ -316,24 +315,15 @@ void DrivableVehicle::SetDummyDriver(Game::Vehicle::DummyDriver* driver) {
     });
 }
 
-void DrivableVehicle::ApplyDrive(const CarDrive::Input& input, float step) {
+void DrivableVehicle::ApplyDrive(const CarDrive::Input& input, const CarDrive::Forces& forces, float step) {
     Engine::RigidBody* body = MainRigidbody();
     if (!body) return;
     if (drive_.body() != body) {
         const auto* steering = body->GetComponentInChildren<SteeringWheels>(true);
         drive_.Attach(body, steering ? steering->Wheels : std::vector<Engine::Ref<Engine::WheelCollider>>{});
     }
-    // Every car drives with the car controller's numbers; a full brake locks the wheels with the pull's.
-    drive_.Apply(input,
-                 {.MaxSpeed = MaxSpeed,
-                  .Acceleration = Acceleration,
-                  .PullForce = CarController::PullForce,
-                  .EngineTorque = CarController::EngineTorque,
-                  .BrakeTorque = CarController::PullForce,
-                  .RotateForce = CarController::RotateForce},
-                 step);
-    ApplyStabilization(CarController::StabilizationForce * step);
-    if (drive_.steers()) SteerStabilization(input.steerAngle);
+    drive_.Apply(input, MaxSpeed, forces, step);
+    if (forces.StabilizationForce != 0.0f) ApplyStabilization(forces.StabilizationForce * step);
 }
 
 void DrivableVehicle::ResetDriver() {

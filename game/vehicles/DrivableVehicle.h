@@ -187,9 +187,9 @@ public:
                                      bool horizontalCheckOnly);
 
     // Commands.
-    // One step of the car's drive law with a driver's inputs: the push, the wheels' torques and angles, the
-    // yaw torque, then the anti-roll help and, with steered wheels, the steering's own stabilization.
-    void ApplyDrive(const CarDrive::Input& input, float step);
+    // One step of the car's drive law with a driver's inputs and numbers: the push, the wheels' torques and
+    // angles and the yaw torque up to this car's top speed, then the driver's anti-roll help.
+    void ApplyDrive(const CarDrive::Input& input, const CarDrive::Forces& forces, float step);
     void ResetDriver();
     void DestroyVehicle();
     void ApplyCenterOfMass(Engine::Transform* newCenterOfMass);

@@ -85,6 +85,7 @@ void PackageCarController::Drive(float speed) {
     CarDrive::Input input;
     input.throttle = throttle_;
     input.steer = steering_;
+    input.speed = speed;
     const float share = std::clamp(std::abs(speed) / std::max(1.0f, MaxSpeed), 0.0f, 1.0f);
     input.steerAngle = steering_ * Engine::Mathf::Lerp(MaxSteerAngle, HighSpeedSteerAngle, share);
     // Throttle against the motion brakes; below walking pace it drives the other way. Off the throttle the
@@ -95,7 +96,7 @@ void PackageCarController::Drive(float speed) {
     } else if (std::abs(throttle_) < 0.05f && BrakeTorque > 0.0f) {
         input.brake = 0.25f * HoldBrakeTorque / BrakeTorque;
     }
-    drive_.Apply(input, {.MaxSpeed = MaxSpeed, .EngineTorque = EngineTorque, .BrakeTorque = BrakeTorque},
+    drive_.Apply(input, MaxSpeed, {.EngineTorque = EngineTorque, .BrakeTorque = BrakeTorque},
                  Engine::Time::fixedDeltaTime());
 }
 

@@ -77,6 +77,9 @@ void TrafficDriver::Init(Engine::RigidBody* rb, Engine::Transform* initialPoint,
     }
     Game::Vehicle::VehicleSpecific* specific = vehicle ? vehicle->VehicleSpecificPrefab.Get() : nullptr;
     if (specific) {
+        pullForce = specific->PullForce;
+        engineTorque = specific->EngineTorque;
+        rotateForce = specific->RotateForce;
         brakeTorque = specific->BrakeTorque;
         steerMaxAngle = specific->SteerMaxAngle;
     }
@@ -246,6 +249,7 @@ void TrafficDriver::Update() {
     Game::Vehicle::CarDrive::Input input;
     input.throttle = throttle;
     input.steer = steer;
+    input.speed = speed * 3.6f;
     // The engine ramps up after a stop; braking pulls harder the longer it lasts.
     input.pull = braking ? onBrakeForceMultiplier : accelerationImitation;
     input.torque = accelerationImitation;
@@ -253,8 +257,17 @@ void TrafficDriver::Update() {
     if (steeringWheels.Get()) {
         const float factor = 1.0f - std::fabs(speed) / (vehicle->MaxSpeed * 1.2f / 3.6f);
         input.steerAngle = factor * steer * static_cast<float>(steerMaxAngle);
+        vehicle->SteerStabilization(input.steerAngle);
     }
-    vehicle->ApplyDrive(input, dt);
+    // The numbers copied from the car's data sheet; it pushes whether or not the wheels are down.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = static_cast<float>(pullForce),
+                         .EngineTorque = static_cast<float>(engineTorque),
+                         .BrakeTorque = brakeTorque,
+                         .RotateForce = static_cast<float>(rotateForce),
+                         .StabilizationForce = StabilizationForce,
+                         .PushOnTheGroundOnly = false},
+                        dt);
 }
 
 void TrafficDriver::SlowUpdate() {

@@ -33,6 +33,7 @@ class RoadPoint;
 class TrafficDriver : public Engine::Behaviour {
     ENGINE_COMPONENT(TrafficDriver)
 public:
+    static constexpr float StabilizationForce = 1000000.0f;
     static constexpr float ReturnToLineSpeed = 3.0f;
     static constexpr float LineFollowAccuracy = 0.1f;
     static constexpr float SpeedAccuracy = 0.1f;
@@ -59,6 +60,9 @@ public:
     Engine::Ref<Engine::RigidBody> RootBody;
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
     bool IsControlled = true;
+    int pullForce = 300000;
+    int engineTorque = 10000;
+    int rotateForce = 10000;
     float brakeTorque = 50.0f;
     int steerMaxAngle = 60;
     RoadPoint* fromPoint = nullptr;  // points of the manager's road graph, which lives as long as the scene

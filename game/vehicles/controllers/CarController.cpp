@@ -106,10 +106,20 @@ void CarController::FixedUpdate() {
     input.brake = isBraking ? 1.0f : 0.0f;
     input.steer = steer;
     input.steerAngle = steer * SteerMaxAngle;
+    input.speed = speed;
     input.pull = gearEffect;
+    input.carAcceleration = vehicle->Acceleration;
     input.topSpeed = DrivingMaxSpeedUpgrade();
     input.acceleration = CarAccelerationUpgrade();
-    vehicle->ApplyDrive(input, dt);
+    // A full brake locks the wheels with the pull's number.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = PullForce,
+                         .EngineTorque = EngineTorque,
+                         .BrakeTorque = PullForce,
+                         .RotateForce = RotateForce,
+                         .StabilizationForce = StabilizationForce,
+                         .PushOnTheGroundOnly = true},
+                        dt);
 }
 
 float CarController::CalcMaxSpeed(bool half) {
