@@ -132,7 +132,9 @@ using Game::GlobalComponent::ObjectRespawner;
 using Game::PickUps::PickUp;
 // A respawner's pickup; it waits its respawn time after the pickup was taken.
 const HookInstaller pickupSpawned(ObjectRespawner::PickupSpawned,
-                                  [](Engine::GameObject& spawned) -> Engine::Component* { return spawned.GetComponent<PickUp>(); });
+                                  [](Engine::GameObject& spawned) -> Engine::Component* {
+                                      return spawned.GetComponent<PickUp>();
+                                  });
 const HookInstaller pickupLost(ObjectRespawner::PickupLost, [](Engine::Component* pickup) {
     auto* pickups = Game::PickUps::PickUpManager::Instance();
     return pickups && pickups->PickupWasTaked(dynamic_cast<PickUp*>(pickup));

@@ -80,6 +80,7 @@ const HookInstaller resetOldWeapons(BaseProfile::ProgressResetNames, [](std::vec
 const HookInstaller oldWeaponNames(SyncStoredData::OldWeaponNames, [](std::vector<std::string>& names) {
     BaseProfile::AppendMemberNames<WeaponNameList>(names);
 });
-const HookInstaller ownedOldWeapon(SyncStoredData::OwnedOldWeapon,
-                                   [](const std::string& name) { return PlayerStoreProfile::Instance().GetOldWeapon(name); });
+const HookInstaller ownedOldWeapon(SyncStoredData::OwnedOldWeapon, [](const std::string& name) {
+    return PlayerStoreProfile::Instance().GetOldWeapon(name);
+});
 }  // namespace

@@ -88,5 +88,6 @@ void ShopManager::ClearBI(bool coinsOnly) {
 
 namespace {
 // A progress reset forgets what was bought, with coins and with gems.
-const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears, [] { ShopManager::ClearBI(false); });
+const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears,
+                                                            [] { ShopManager::ClearBI(false); });
 }  // namespace

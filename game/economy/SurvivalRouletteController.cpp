@@ -18,5 +18,6 @@ void SurvivalRouletteController::Clear() {
 
 namespace {
 // A progress reset takes back the roulette chips.
-const Game::GlobalComponent::HookInstaller resetChips(BaseProfile::ProgressResetClears, [] { Roulette::SurvivalRouletteController::Clear(); });
+const Game::GlobalComponent::HookInstaller resetChips(BaseProfile::ProgressResetClears,
+                                                      [] { Roulette::SurvivalRouletteController::Clear(); });
 }  // namespace

@@ -18,5 +18,6 @@ void WaveRouletteController::Clear() {
 
 namespace {
 // A progress reset takes back the roulette chips.
-const Game::GlobalComponent::HookInstaller resetChips(BaseProfile::ProgressResetClears, [] { Roulette::WaveRouletteController::Clear(); });
+const Game::GlobalComponent::HookInstaller resetChips(BaseProfile::ProgressResetClears,
+                                                      [] { Roulette::WaveRouletteController::Clear(); });
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/foundation/GameplayUtils.h"
 
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"

@@ -35,7 +35,7 @@ void ObjectRespawner::EnableSteps() {
         controlledObject = spawned;
         if (spawned) {
             controlledPart_ = ObjectType == RespawnedObjectType::Entity ? EntitySpawned.Or(nullptr, *this, *spawned)
-                                                                         : PickupSpawned.Or(nullptr, *spawned);
+                                                                        : PickupSpawned.Or(nullptr, *spawned);
             PoolManager::Instance().AddBeforeReturnEvent(
                 spawned, PoolEventProcessor::PoolEvent(this, &ObjectRespawner::OnControlledReturned));
         }
@@ -54,7 +54,8 @@ void ObjectRespawner::EnableSteps() {
 
 void ObjectRespawner::OnControlledReturned(Engine::GameObject*) {
     Engine::Component* part = controlledPart_.Get();
-    const bool lost = ObjectType == RespawnedObjectType::Entity ? EntityLost.Or(false, part) : PickupLost.Or(false, part);
+    const bool lost = ObjectType == RespawnedObjectType::Entity ? EntityLost.Or(false, part)
+                                                                : PickupLost.Or(false, part);
     if (lost) lostControllTime = Engine::Time::time();
     controlledObject = nullptr;
 }

@@ -15,7 +15,9 @@ namespace Game::GlobalComponent {
 namespace {
 Engine::Ref<StashManager> g_instance;
 
-Engine::GameObject* ObjectOf(IStashable* stashable) { return dynamic_cast<Engine::Component*>(stashable)->gameObject(); }
+Engine::GameObject* ObjectOf(IStashable* stashable) {
+    return dynamic_cast<Engine::Component*>(stashable)->gameObject();
+}
 }  // namespace
 
 StashManager* StashManager::Instance() {

@@ -301,8 +301,8 @@ const HookInstaller beforeQuitSave(Game::Character::PlayerInfoManager::BeforeQui
 // His maximum health from the remote setting (the current health stays), then his power-ups.
 const HookInstaller setUpHero(gpStarter::SetUpHero, [](gpStarter& starter, Engine::Transform& hero) {
     if (auto* player = hero.GetComponent<Game::Character::CharacterController::Player>())
-        player->Health.Max =
-            static_cast<float>(gpStarter::PlayerHealthFrom(AppPreferences::GetString(gpStarter::RemoteConfigPlayerHealthKey)));
+        player->Health.Max = static_cast<float>(
+            gpStarter::PlayerHealthFrom(AppPreferences::GetString(gpStarter::RemoteConfigPlayerHealthKey)));
     if (HeroRuvoPowerUps* powers = starter.ruvoPowerUpManager.Get()) powers->Init(hero.gameObject());
 });
 }  // namespace

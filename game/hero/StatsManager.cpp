@@ -80,7 +80,9 @@ int StatsManager::GetStat(StatsList name) {
 namespace {
 // A progress reset forgets the upgraded stats (one profile name per stat).
 const Game::GlobalComponent::HookInstaller resetStats(BaseProfile::ProgressResetNames,
-                                                 [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<StatsList>(names); });
+                                                      [](std::vector<std::string>& names) {
+                                                          BaseProfile::AppendMemberNames<StatsList>(names);
+                                                      });
 }  // namespace
 
 }  // namespace Game::Character::CharacterController

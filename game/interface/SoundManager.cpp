@@ -16,6 +16,7 @@ void SoundManager::SetGameSoundMuted(bool muted) { gameSoundMuted_ = muted; }
 
 namespace {
 // The pause mutes the game's sound.
-const Game::GlobalComponent::HookInstaller muteGameSound(
-    GameplayUtils::MuteGameSound, [](bool muted) { Game::Managers::SoundManager::instance().SetGameSoundMuted(muted); });
+const Game::GlobalComponent::HookInstaller muteGameSound(GameplayUtils::MuteGameSound, [](bool muted) {
+    Game::Managers::SoundManager::instance().SetGameSoundMuted(muted);
+});
 }  // namespace

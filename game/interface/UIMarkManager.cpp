@@ -40,12 +40,15 @@ void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<Game::GlobalCompone
 namespace {
 using Game::GlobalComponent::HookInstaller;
 // The searches' marks of the nearest pooled objects.
-const HookInstaller addMarks(SearchMarks::Add, [](std::vector<SearchMarks::Mark>& marks, int count, const std::string& markType) {
-    if (UIMarkManager* manager = UIMarkManager::Instance()) {
-        for (int i = 0; i < count; ++i) marks.push_back(manager->AddDinamicMark(nullptr, markType));
-    }
-});
-const HookInstaller aimMark(SearchMarks::Aim, [](const SearchMarks::Mark& mark, Engine::Transform* target) { mark->target = target; });
+const HookInstaller addMarks(SearchMarks::Add,
+                             [](std::vector<SearchMarks::Mark>& marks, int count, const std::string& markType) {
+                                 if (UIMarkManager* manager = UIMarkManager::Instance()) {
+                                     for (int i = 0; i < count; ++i)
+                                         marks.push_back(manager->AddDinamicMark(nullptr, markType));
+                                 }
+                             });
+const HookInstaller aimMark(SearchMarks::Aim,
+                            [](const SearchMarks::Mark& mark, Engine::Transform* target) { mark->target = target; });
 const HookInstaller removeMarks(SearchMarks::Remove, [](const std::vector<SearchMarks::Mark>& marks) {
     if (UIMarkManager* manager = UIMarkManager::Instance()) {
         for (const auto& mark : marks) manager->RemoveDinamicMarks(mark);

@@ -17,5 +17,6 @@ void ArenaTutorial::SetState(TutorialState state) {
 
 namespace {
 // A progress reset shows the arena tutorial again.
-const Game::GlobalComponent::HookInstaller resetArenaTutorial(BaseProfile::ProgressResetClears, [] { ArenaTutorial::ClearAll(); });
+const Game::GlobalComponent::HookInstaller resetArenaTutorial(BaseProfile::ProgressResetClears,
+                                                              [] { ArenaTutorial::ClearAll(); });
 }  // namespace

@@ -9,5 +9,6 @@ void TrainingManager::ClearCompletedTrainingsInfo() { BaseProfile::ClearArray(Co
 
 namespace {
 // A progress reset forgets the completed trainings.
-const Game::GlobalComponent::HookInstaller resetTrainings(BaseProfile::ProgressResetClears, [] { TrainingManager::ClearCompletedTrainingsInfo(); });
+const Game::GlobalComponent::HookInstaller resetTrainings(BaseProfile::ProgressResetClears,
+                                                          [] { TrainingManager::ClearCompletedTrainingsInfo(); });
 }  // namespace

@@ -336,6 +336,7 @@ using Game::GlobalComponent::Qwest::GameEventManager;
 const Game::GlobalComponent::HookInstaller deathReported(HitEntity::DeathReported, [](HitEntity& victim) {
     if (!GameEventManager::HasInstance()) return;
     auto& hub = GameEventManager::Instance();
-    if (hub.Event) hub.Event->NpcKilledEvent(victim.transform()->position(), victim.Faction, &victim, victim.LastHitOwner.Get());
+    if (hub.Event)
+        hub.Event->NpcKilledEvent(victim.transform()->position(), victim.Faction, &victim, victim.LastHitOwner.Get());
 });
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Face of the quests for the floors below: the quest hub, where the hero, the city and the vehicles raise their game events.
+// Face of the quests for the floors below: the quest hub, where the hero, the city and the vehicles raise their game
+// events.
 // The quest hub: the gameplay scene's one owner of quests. It offers quests at start markers, starts them when
 // the hero walks in, hands every game event to the current task of each active quest (then to each active
 // achievement), records completed quests in the profile and offers their follow-ups. It also keeps the marked

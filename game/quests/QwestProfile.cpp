@@ -45,5 +45,7 @@ void QwestProfile::SetQwestArrow(bool show) { BaseProfile::StoreValue(show, Key(
 namespace {
 // A progress reset forgets the quests' state and the arrow switch.
 const Game::GlobalComponent::HookInstaller resetQwests(BaseProfile::ProgressResetNames,
-                                                  [](std::vector<std::string>& names) { BaseProfile::AppendMemberNames<QwestProfileList>(names); });
+                                                       [](std::vector<std::string>& names) {
+                                                           BaseProfile::AppendMemberNames<QwestProfileList>(names);
+                                                       });
 }  // namespace

@@ -393,8 +393,7 @@ void Autopilot::ChaseStep() {
             ProceedStack(throttle, steer);
         }
     }
-    ThrottleFixedUpdate(throttle);
-    SteeringFixedUpdate(steer);
+    DriveFixedUpdate(throttle, steer);
     if (exitBlockTime > 0.0f) exitBlockTime -= dt;
 }
 
@@ -414,8 +413,7 @@ void Autopilot::DriveTowardsSpeed(float steer, float wanted) {
     float throttle = 0.0f;
     ProceedSensors(throttle, steer, wanted);
     ProceedStack(throttle, steer);
-    ThrottleFixedUpdate(throttle);
-    SteeringFixedUpdate(steer);
+    DriveFixedUpdate(throttle, steer);
 }
 
 void Autopilot::WaypointStep() {
@@ -503,32 +501,30 @@ void Autopilot::ProceedStack(float& resultThrottle, float& resultSteer) {
     }
 }
 
-void Autopilot::ThrottleFixedUpdate(float throttle) {
-    const float dt = Engine::Time::deltaTime();
-    if (Engine::RigidBody* body = rootBody.Get()) {
-        float pull = throttle * PullForce * dt;
-        if ((speed >= 0.0f) != (throttle >= 0.0f)) pull *= OnBrakeForceMultiplier;
-        body->AddRelativeForce(Vector3::forward * pull);
-    }
-    if (wheels.empty()) return;
-    const float torque = dt * throttle * EngineTorque / static_cast<float>(wheels.size());
-    for (auto& wheel : wheels)
-        if (Engine::WheelCollider* w = wheel.Get()) w->SetMotorTorque(torque);
-}
-
-void Autopilot::SteeringFixedUpdate(float steer) {
-    const float dt = Engine::Time::deltaTime();
-    if (Engine::RigidBody* body = rootBody.Get()) {
-        const float sign = speed >= 0.0f ? 1.0f : -1.0f;
-        body->AddRelativeTorque(Vector3::up * (sign * steer * RotateForce * dt));
-    }
-    SteeringWheels* steered = steeringWheels.Get();
+void Autopilot::DriveFixedUpdate(float throttle, float steer) {
     DrivableVehicle* vehicle = drivableVehicle.Get();
-    if (!steered || !vehicle) return;
-    const float topSpeed = 1.2f * vehicle->MaxSpeed * KmhToMs;
-    const float shrink = topSpeed > 0.0f ? 1.0f - std::abs(speed) / topSpeed : 0.0f;
-    for (auto& wheel : steered->Wheels)
-        if (Engine::WheelCollider* w = wheel.Get()) w->SetSteerAngle(steer * SteerMaxAngle * shrink);
+    if (!vehicle) return;
+    CarDrive::Input input;
+    input.throttle = throttle;
+    input.steer = steer;
+    input.speed = speed * MsToKmh;
+    // The autopilot has no brake of its own: against the motion it pulls harder.
+    if ((speed >= 0.0f) != (throttle >= 0.0f)) input.pull = OnBrakeForceMultiplier;
+    // The wheels turn less the faster it goes, none at 1.2 times the top speed.
+    if (steeringWheels.Get()) {
+        const float topSpeed = 1.2f * vehicle->MaxSpeed * KmhToMs;
+        const float shrink = topSpeed > 0.0f ? 1.0f - std::abs(speed) / topSpeed : 0.0f;
+        input.steerAngle = steer * SteerMaxAngle * shrink;
+    }
+    // Its own numbers; it pushes whether or not the wheels are down, and steadies the car every step of its own.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = PullForce,
+                         .EngineTorque = EngineTorque,
+                         .BrakeTorque = BrakeTorque,
+                         .RotateForce = RotateForce,
+                         .StabilizationForce = 0.0f,
+                         .PushOnTheGroundOnly = false},
+                        Engine::Time::deltaTime());
 }
 
 // --- navigator ---------------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #pragma once
 // The AI driver of police cars, robot cars and rival racers. Pooled: the traffic manager parents one to a
 // vehicle and starts it with InitChase or InitRace. Every physics step it works out a throttle and a steering
-// value in -1..1 and turns them into a force and a torque on the vehicle's main body and into motor and
-// steering settings of its wheels. It finds its way with a navigation agent on a child object that is pulled
+// value in -1..1 and hands them to the car's drive law (DrivableVehicle::ApplyDrive), which pushes the car
+// no faster than its top speed. It finds its way with a navigation agent on a child object that is pulled
 // back onto it every frame, and watches the road ahead with five trigger boxes whose length grows with speed;
 // when it is stuck it backs out with a fixed manoeuvre.
 //
@@ -146,8 +146,8 @@ public:
 protected:
     void ProceedSensors(float& resultThrottle, float& resultSteer, float shouldBeSpeed);
     void ProceedStack(float& resultThrottle, float& resultSteer);
-    void ThrottleFixedUpdate(float throttle);
-    void SteeringFixedUpdate(float steer);
+    // The step's throttle and steering to the car's drive law.
+    void DriveFixedUpdate(float throttle, float steer);
     void SetDestination(const Engine::Vector3& point, float timeOut);
     bool samplePathCustom(int areaMask, float maxDistance, Engine::NavMeshHit& _hit) const;
     void InitSensors();

@@ -1,6 +1,6 @@
 // The vehicle's life cycle: creation, pool take and return, enabling, the physics step, the removal check,
-// driving and getting out, the NPC driver's seat, obstacles, centre of mass and inertia. Contacts, paint and
-// the exit check are in DrivableVehicleContacts.cpp.
+// driving and getting out, the drive law's step, the NPC driver's seat, obstacles, centre of mass and
+// inertia. Contacts, paint and the exit check are in DrivableVehicleContacts.cpp.
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "game/city/world/ObjectBreaker.h"
@@ -17,6 +17,7 @@
 #include "game/hero/WaterSensor.h"
 #include "game/quests/GameEventManager.h"
 #include "game/vehicles/FCarManager.h"
+#include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSource.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/VehicleController.h"
@@ -319,6 +320,17 @@ void DrivableVehicle::SetDummyDriver(Game::Vehicle::DummyDriver* driver) {
         PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
         if (!hub || hub->LastDrivableVehicle.Get() != vehicle) vehicle->ResetDriver();
     });
+}
+
+void DrivableVehicle::ApplyDrive(const CarDrive::Input& input, const CarDrive::Forces& forces, float step) {
+    Engine::RigidBody* body = MainRigidbody();
+    if (!body) return;
+    if (drive_.body() != body) {
+        const auto* steering = body->GetComponentInChildren<SteeringWheels>(true);
+        drive_.Attach(body, steering ? steering->Wheels : std::vector<Engine::Ref<Engine::WheelCollider>>{});
+    }
+    drive_.Apply(input, MaxSpeed, forces, step);
+    if (forces.StabilizationForce != 0.0f) ApplyStabilization(forces.StabilizationForce * step);
 }
 
 void DrivableVehicle::ResetDriver() {

@@ -3,6 +3,8 @@
 // geometry, the paint, collision damage and sounds, the water checks, the navigation obstacle put on vehicles
 // the hero walks to, and the periodic check that sends a vehicle left outside the streamed area back to its
 // pool. It does not steer: Drive takes a pooled driving controller and attaches it; GetOut takes it apart.
+// Whoever drives a car (that controller, an autopilot, a traffic driver) moves it through ApplyDrive, the one
+// drive law, which stops the push at MaxSpeed and scales it by Acceleration.
 //
 // Vehicles are pooled: the pool activates a copy (enable: brakes and the water check) and calls Init (health,
 // centre of mass, paint, water sensor); every return runs the before-return callbacks (the health revives),
@@ -10,6 +12,7 @@
 #include "game/city/npc/DriverStatus.h"
 #include "game/foundation/IInitable.h"
 #include "game/foundation/SlowUpdateProc.h"
+#include "game/vehicles/CarDrive.h"
 #include "game/vehicles/VehicleType.h"
 
 #include "engine/core/Behaviour.h"
@@ -186,6 +189,9 @@ public:
                                      bool horizontalCheckOnly);
 
     // Commands.
+    // One step of the car's drive law with a driver's inputs and numbers: the push, the wheels' torques and
+    // angles and the yaw torque up to this car's top speed, then the driver's anti-roll help.
+    void ApplyDrive(const CarDrive::Input& input, const CarDrive::Forces& forces, float step);
     void ResetDriver();
     void DestroyVehicle();
     void ApplyCenterOfMass(Engine::Transform* newCenterOfMass);
@@ -238,6 +244,8 @@ private:
     static inline int defaultLayerNumber_ = 0;
 
     bool created_ = false;
+    // The drive law on this vehicle's main body, set up at the first drive.
+    CarDrive drive_;
 };
 
 }  // namespace Game::Vehicle

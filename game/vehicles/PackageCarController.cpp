@@ -13,10 +13,11 @@ namespace Game::Vehicle {
 
 void PackageCarController::Awake() {
     // A car built without wheel lists: the two foremost wheels steer, the others drive.
-    if (!FrontWheels.empty() || !RearWheels.empty()) return;
-    for (Engine::WheelCollider* wheel : GetComponentsInChildren<Engine::WheelCollider>(true)) {
-        const float z = transform()->InverseTransformPoint(wheel->transform()->position()).z;
-        (z > 0.0f ? FrontWheels : RearWheels).emplace_back(wheel);
+    if (FrontWheels.empty() && RearWheels.empty()) {
+        for (Engine::WheelCollider* wheel : GetComponentsInChildren<Engine::WheelCollider>(true)) {
+            const float z = transform()->InverseTransformPoint(wheel->transform()->position()).z;
+            (z > 0.0f ? FrontWheels : RearWheels).emplace_back(wheel);
+        }
     }
 }
 
@@ -68,7 +69,7 @@ void PackageCarController::ChaseInput(const Engine::Transform& target) {
     }
 }
 
-void PackageCarController::SetAll(float motor, float brake) {
+void PackageCarController::HoldBrakes(float brake) {
     for (auto* list : {&FrontWheels, &RearWheels}) {
         for (const auto& ref : *list) {
             if (Engine::WheelCollider* wheel = ref.Get()) {
@@ -77,32 +78,32 @@ void PackageCarController::SetAll(float motor, float brake) {
             }
         }
     }
-    for (const auto& ref : RearWheels)
-        if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetMotorTorque(motor);
 }
 
-void PackageCarController::ApplyWheels(float speed) {
+void PackageCarController::Drive(float speed) {
+    if (drive_.body() != Body()) drive_.Attach(Body(), FrontWheels, RearWheels);
+    CarDrive::Input input;
+    input.throttle = throttle_;
+    input.steer = steering_;
+    input.speed = speed;
     const float share = std::clamp(std::abs(speed) / std::max(1.0f, MaxSpeed), 0.0f, 1.0f);
-    const float steer = steering_ * Engine::Mathf::Lerp(MaxSteerAngle, HighSpeedSteerAngle, share);
-    for (const auto& ref : FrontWheels)
-        if (Engine::WheelCollider* wheel = ref.Get()) wheel->SetSteerAngle(steer);
-    // Throttle against the motion brakes; below walking pace it drives the other way.
+    input.steerAngle = steering_ * Engine::Mathf::Lerp(MaxSteerAngle, HighSpeedSteerAngle, share);
+    // Throttle against the motion brakes; below walking pace it drives the other way. Off the throttle the
+    // brakes hold it back a little.
     const bool braking = (throttle_ < 0.0f && speed > 3.0f) || (throttle_ > 0.0f && speed < -3.0f);
     if (braking) {
-        SetAll(0.0f, std::abs(throttle_) * BrakeTorque);
-    } else if (std::abs(speed) >= MaxSpeed && throttle_ * speed > 0.0f) {
-        SetAll(0.0f, 0.0f);
-    } else if (std::abs(throttle_) < 0.05f) {
-        SetAll(0.0f, HoldBrakeTorque * 0.25f);
-    } else {
-        SetAll(throttle_ * MotorTorque, 0.0f);
+        input.brake = std::abs(throttle_);
+    } else if (std::abs(throttle_) < 0.05f && BrakeTorque > 0.0f) {
+        input.brake = 0.25f * HoldBrakeTorque / BrakeTorque;
     }
+    drive_.Apply(input, MaxSpeed, {.EngineTorque = EngineTorque, .BrakeTorque = BrakeTorque},
+                 Engine::Time::fixedDeltaTime());
 }
 
 void PackageCarController::FixedUpdate() {
     const float speed = Speed();
     if (!engineRunning_) {
-        SetAll(0.0f, HoldBrakeTorque);
+        HoldBrakes(HoldBrakeTorque);
         return;
     }
     if (Engine::Transform* target = ChaseTarget.Get()) {
@@ -113,9 +114,9 @@ void PackageCarController::FixedUpdate() {
         throttle_ = steering_ = 0.0f;
     }
     if (!canControl && !ChaseTarget.Get() && std::abs(speed) < 1.0f) {
-        SetAll(0.0f, HoldBrakeTorque);
+        HoldBrakes(HoldBrakeTorque);
     } else {
-        ApplyWheels(speed);
+        Drive(speed);
     }
     if (Engine::AudioSource* engine = EngineAudioSource.Get()) {
         const float revs = std::clamp(std::abs(speed) / std::max(1.0f, MaxSpeed), 0.0f, 1.0f);

@@ -1,8 +1,11 @@
 #pragma once
 // The car controller of the car-physics package: a pooled car of its own (a body on its object, four wheel
-// colliders, the front two steering) with an engine that is started and killed, its own arcade driving, an
-// engine sound whose pitch follows the revs, the follow camera's set for this car, and one chase target an AI
-// driver steers it at. While it is not controlled and has no chase target it holds its brakes.
+// colliders, the front two steering) with an engine that is started and killed, the player's or an AI
+// driver's throttle and steering driven through the one drive law of cars (CarDrive) up to this car's top
+// speed, an engine sound whose pitch follows the revs, the follow camera's set for this car, and one chase
+// target the AI driver steers it at. While it is not controlled and has no chase target it holds its brakes.
+#include "game/vehicles/CarDrive.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -27,9 +30,11 @@ public:
     std::vector<Engine::Ref<Engine::WheelCollider>> FrontWheels;
     std::vector<Engine::Ref<Engine::WheelCollider>> RearWheels;
     float MaxSpeed = 120.0f;        // km/h
-    float MotorTorque = 1800.0f;    // per driven wheel at full throttle
+    // Its drive: on the rear wheels alone, with no push along the body and no yaw torque. The motor torque
+    // is shared by the driven wheels; a 0.02 s step puts 1800 N·m on each at full throttle.
+    float EngineTorque = 180000.0f;
     float BrakeTorque = 3000.0f;    // per wheel at full brake
-    float HoldBrakeTorque = 200.0f; // per wheel while nobody drives
+    float HoldBrakeTorque = 200.0f; // per wheel while nobody drives; a quarter of it while the throttle is off
     float MaxSteerAngle = 32.0f;    // degrees, at standstill
     float HighSpeedSteerAngle = 12.0f;  // degrees, at the top speed
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
@@ -59,9 +64,10 @@ public:
 private:
     void ReadInput();
     void ChaseInput(const Engine::Transform& target);
-    void ApplyWheels(float speed);
-    void SetAll(float motor, float brake);
+    void Drive(float speed);
+    void HoldBrakes(float brake);
 
+    CarDrive drive_;
     bool engineRunning_ = false;
     float throttle_ = 0.0f, steering_ = 0.0f;
 };

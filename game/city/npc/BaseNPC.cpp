@@ -146,7 +146,8 @@ const Game::GlobalComponent::HookInstaller entitySpawned(
         if (auto* npc = spawned.GetComponent<Game::Enemy::BaseNPC>()) {
             using Kind = Game::Enemy::BaseNPC::NPCControllerType;
             npc->QuietControllerType = Kind::Simple;
-            Game::Enemy::BaseControllerNPC* controller = npc->ChangeController(respawner.SpawnGuardNpc ? Kind::Smart : Kind::Simple);
+            Game::Enemy::BaseControllerNPC* controller =
+                npc->ChangeController(respawner.SpawnGuardNpc ? Kind::Smart : Kind::Simple);
             if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(controller)) {
                 if (!respawner.SpawnGuardNpc) smart->InitBackToDummyLogic();
                 smart->IsFCKingManiac = respawner.SpawnManiacNpc || respawner.SpawnGuardNpc;

@@ -241,7 +241,8 @@ namespace {
 using Game::Character::Extras::EntityManager;
 using Game::GlobalComponent::HookInstaller;
 // The registry keeps every hit entity that comes alive, and hears of every death.
-const HookInstaller cameAlive(HitEntity::CameAlive, [](HitEntity& entity) { EntityManager::Instance().Register(&entity); });
+const HookInstaller cameAlive(HitEntity::CameAlive,
+                              [](HitEntity& entity) { EntityManager::Instance().Register(&entity); });
 const HookInstaller died(HitEntity::Died, [](HitEntity& entity) { EntityManager::Instance().OnDeath(&entity); });
 // A respawner waits its respawn time after its entity was killed.
 const HookInstaller entityLost(Game::GlobalComponent::ObjectRespawner::EntityLost, [](Engine::Component* entity) {

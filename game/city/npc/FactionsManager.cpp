@@ -4,8 +4,8 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 #include "game/foundation/PoolManager.h"
-#include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/damage/HitEntity.h"
 #include "game/interface/MusicManager.h"
 
 #include "engine/core/Error.h"
@@ -239,6 +239,7 @@ void FactionsManager::ClearPlayerRelations() {
 
 namespace {
 // A progress reset forgets the hero's standing with every faction.
-const Game::GlobalComponent::HookInstaller resetRelations(BaseProfile::ProgressResetClears,
-                                                     [] { Game::Character::CharacterController::FactionsManager::ClearPlayerRelations(); });
+const Game::GlobalComponent::HookInstaller resetRelations(BaseProfile::ProgressResetClears, [] {
+    Game::Character::CharacterController::FactionsManager::ClearPlayerRelations();
+});
 }  // namespace

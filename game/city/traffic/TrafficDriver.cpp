@@ -245,24 +245,29 @@ void TrafficDriver::Update() {
         const float goal = std::clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
         engine->SetPitch(engine->pitch() + Engine::Mathf::Clamp01(dt) * (goal - engine->pitch()));
     }
-    body->AddRelativeForce(Vector3::forward * (throttle * static_cast<float>(pullForce) * dt *
-                                               (braking ? onBrakeForceMultiplier : accelerationImitation)));
-    const float wheelTorque = wheels.empty() ? 0.0f
-                                             : accelerationImitation * dt * throttle * static_cast<float>(engineTorque) /
-                                                   static_cast<float>(wheels.size());
-    for (const auto& wheel : wheels)
-        if (Engine::WheelCollider* w = wheel.Get()) w->SetMotorTorque(wheelTorque);
     steer = Unit(bodyTransform->InverseTransformDirection(t)).x;
-    const float sign = speed >= 0.0f ? 1.0f : -1.0f;
-    body->AddRelativeTorque(Vector3::up * (sign * steer * static_cast<float>(rotateForce) * dt));
-    if (Game::Vehicle::SteeringWheels* steering = steeringWheels.Get()) {
+    Game::Vehicle::CarDrive::Input input;
+    input.throttle = throttle;
+    input.steer = steer;
+    input.speed = speed * 3.6f;
+    // The engine ramps up after a stop; braking pulls harder the longer it lasts.
+    input.pull = braking ? onBrakeForceMultiplier : accelerationImitation;
+    input.torque = accelerationImitation;
+    // The wheels turn less the faster it goes, none at 1.2 times the top speed.
+    if (steeringWheels.Get()) {
         const float factor = 1.0f - std::fabs(speed) / (vehicle->MaxSpeed * 1.2f / 3.6f);
-        const float angle = factor * steer * static_cast<float>(steerMaxAngle);
-        vehicle->SteerStabilization(angle);
-        for (const auto& wheel : steering->Wheels)
-            if (Engine::WheelCollider* w = wheel.Get()) w->SetSteerAngle(angle);
+        input.steerAngle = factor * steer * static_cast<float>(steerMaxAngle);
+        vehicle->SteerStabilization(input.steerAngle);
     }
-    vehicle->ApplyStabilization(dt * StabilizationForce);
+    // The numbers copied from the car's data sheet; it pushes whether or not the wheels are down.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = static_cast<float>(pullForce),
+                         .EngineTorque = static_cast<float>(engineTorque),
+                         .BrakeTorque = brakeTorque,
+                         .RotateForce = static_cast<float>(rotateForce),
+                         .StabilizationForce = StabilizationForce,
+                         .PushOnTheGroundOnly = false},
+                        dt);
 }
 
 void TrafficDriver::SlowUpdate() {

@@ -1,8 +1,9 @@
 #pragma once
-// The invisible driver of a civilian traffic car: a pooled object riding as a child of the vehicle that pushes
-// the vehicle's body along the car lanes of the road graph. It keeps a cruise speed drawn at the start, slows
-// near speed limits, stops behind whatever enters its box trigger (cars, red-light barriers), honks when
-// blocked, and gives the vehicle back when the car has left the active sectors and the camera's view.
+// The invisible driver of a civilian traffic car: a pooled object riding as a child of the vehicle that drives
+// it along the car lanes of the road graph through the car's drive law (DrivableVehicle::ApplyDrive). It keeps
+// a cruise speed drawn at the start, slows near speed limits, stops behind whatever enters its box trigger
+// (cars, red-light barriers), honks when blocked, and gives the vehicle back when the car has left the active
+// sectors and the camera's view.
 #include "game/foundation/SlowUpdateProc.h"
 
 #include "engine/core/Behaviour.h"

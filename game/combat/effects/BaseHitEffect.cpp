@@ -91,7 +91,8 @@ namespace {
 using Game::Character::Extras::BloodHitEffect;
 using Game::Character::Extras::SparksHitEffect;
 // Hits show blood or sparks at the point, as the hit entity asks.
-const Game::GlobalComponent::HookInstaller showHitEffect(HitEntity::ShowHitEffect, [](HitEffectType type, const Engine::Vector3& hitPos) {
+const Game::GlobalComponent::HookInstaller showHitEffect(HitEntity::ShowHitEffect, [](HitEffectType type,
+                                                                                      const Engine::Vector3& hitPos) {
     switch (type) {
         case HitEffectType::Blood:
             if (BloodHitEffect* blood = BloodHitEffect::Instance()) blood->Emit(hitPos);

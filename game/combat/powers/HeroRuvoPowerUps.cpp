@@ -108,8 +108,9 @@ Engine::Routine HeroRuvoPowerUps::EndRoutine() {
 }
 
 namespace {
-// The power-ups offer no refill videos before regular play.
-const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds, [](GameFlowManagerExp& flow, bool allowed) {
+void AllowPowerUpAds(GameFlowManagerExp& flow, bool allowed) {
     if (HeroRuvoPowerUps* powers = flow.heroPowersManager.Get()) powers->canPlayAds = allowed;
-});
+}
+// The power-ups offer no refill videos before regular play.
+const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds, &AllowPowerUpAds);
 }  // namespace

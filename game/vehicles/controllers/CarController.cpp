@@ -85,13 +85,6 @@ void CarController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     inited = true;
 }
 
-void CarController::Update() {
-    if (!IsInitialized) return;
-    const float steer = Controls::GetAxis(SteerAxeName);
-    for (int i = 0; i < steerWheelsLength; ++i)
-        if (Engine::WheelCollider* wheel = steerWheels[static_cast<std::size_t>(i)].Get()) wheel->SetSteerAngle(steer * SteerMaxAngle);
-}
-
 void CarController::FixedUpdate() {
     VehicleController::FixedUpdate();
     if (!IsInitialized || !inited) return;
@@ -108,28 +101,27 @@ void CarController::FixedUpdate() {
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();
     if (!body || !vehicle) return;
 
-    const float limit = CalcMaxSpeed(speed < 0.0f);
-    const bool opposing = (throttle < 0.0f && speed > 0.0f) || (throttle > 0.0f && speed < 0.0f);
-    if (std::abs(speed) < limit || opposing) {
-        if (OnGround()) {
-            const float push = throttle * PullForce * dt * gearEffect * vehicle->Acceleration * CarAccelerationUpgrade();
-            body->AddForce(body->transform()->forward() * push);
-        }
-        for (int i = 0; i < wheelsLength; ++i) {
-            Engine::WheelCollider* wheel = wheels[static_cast<std::size_t>(i)].Get();
-            if (!wheel) continue;
-            if (isBraking) {
-                wheel->SetMotorTorque(0.0f);
-                wheel->SetBrakeTorque(PullForce);
-            } else {
-                wheel->SetMotorTorque(dt * throttle * EngineTorque / static_cast<float>(wheelsLength));
-                wheel->SetBrakeTorque(0.0f);
-            }
-        }
-    }
-    const float yaw = steer * RotateForce * dt * (speed >= 0.0f ? 1.0f : -1.0f);
-    body->AddRelativeTorque({0.0f, yaw, 0.0f});
-    vehicle->ApplyStabilization(StabilizationForce * dt);
+    // The hero's controls: the wheel turns the same at any speed, the gearbox dips the push after a shift,
+    // and his two driving stats.
+    CarDrive::Input input;
+    input.throttle = throttle;
+    input.brake = isBraking ? 1.0f : 0.0f;
+    input.steer = steer;
+    input.steerAngle = steer * SteerMaxAngle;
+    input.speed = speed;
+    input.pull = gearEffect;
+    input.carAcceleration = vehicle->Acceleration;
+    input.topSpeed = DrivingMaxSpeedUpgrade();
+    input.acceleration = CarAccelerationUpgrade();
+    // A full brake locks the wheels with the pull's number.
+    vehicle->ApplyDrive(input,
+                        {.PullForce = PullForce,
+                         .EngineTorque = EngineTorque,
+                         .BrakeTorque = PullForce,
+                         .RotateForce = RotateForce,
+                         .StabilizationForce = StabilizationForce,
+                         .PushOnTheGroundOnly = true},
+                        dt);
 }
 
 float CarController::CalcMaxSpeed(bool half) {

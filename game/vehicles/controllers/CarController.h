@@ -1,10 +1,11 @@
 #pragma once
-// Drives a car while the hero is at the wheel, with one arcade law for every car: a pull force along the car's
-// forward axis, a share of motor torque and all of the braking on the wheels, steering that turns the steered
-// wheels every frame and adds a yaw torque every physics step, and the vehicle's anti-roll help. A six-gear
-// box is simulated only for a dip of the pull after each upshift and for the engine sound (a clip per gear,
-// the pitch within the gear). Each car brings only its top speed and acceleration, wheels, sounds, tail
-// lights and door animation.
+// Drives a car while the hero is at the wheel: it reads his throttle and steering and hands them to the car's
+// drive law (DrivableVehicle::ApplyDrive), whose force numbers are this controller's: a pull force along the
+// car's forward axis, a share of motor torque and all of the braking on the wheels, a yaw torque, and the
+// vehicle's anti-roll help. His wheel turns the steered wheels the same at any speed. A six-gear box is
+// simulated only for a dip of the pull after each upshift and for the engine sound (a clip per gear, the
+// pitch within the gear). Each car brings only its top speed and acceleration, wheels, sounds, tail lights
+// and door animation.
 #include "game/vehicles/controllers/VehicleController.h"
 
 #include "engine/core/GameObject.h"
@@ -79,7 +80,8 @@ public:
     virtual void ShiftGears(float throttle);
     virtual void BrakeEffect();
 
-    // The vehicle's top speed times the hero's driving-speed upgrade; halved for reversing.
+    // The vehicle's top speed times the hero's driving-speed upgrade; halved for reversing. The gear spans
+    // are shares of it.
     float CalcMaxSpeed(bool half);
     float CalcSpeedKmh();
     // Every wheel touches the ground (true for none).
@@ -87,8 +89,6 @@ public:
     void ProceedEngineSound(int gear);
     // The base de-initialisation, after the door animation.
     void DeferredDeInit();
-
-    void Update() override;
 
     static void DeclareMessages(Engine::MessageTable& m);
 

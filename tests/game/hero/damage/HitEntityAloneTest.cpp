@@ -18,9 +18,9 @@ class HitEntityAloneTest : public Engine::Testing::TestWorld {};
 }  // namespace
 
 TEST_F(HitEntityAloneTest, TheDamageRoadNeedsNoFloorAboveIt) {
-    for (bool installed : {HitEntity::CameAlive.Installed(), HitEntity::Died.Installed(),
-                           HitEntity::HeroLandedHit.Installed(), HitEntity::ShowHitEffect.Installed(),
-                           HitEntity::DeathReported.Installed()})
+    for (bool installed :
+         {HitEntity::CameAlive.Installed(), HitEntity::Died.Installed(), HitEntity::HeroLandedHit.Installed(),
+          HitEntity::ShowHitEffect.Installed(), HitEntity::DeathReported.Installed()})
         EXPECT_FALSE(installed) << "nothing above the damage floor is linked here";
 
     auto* entity = CreateWith<HitEntity>("Entity");
