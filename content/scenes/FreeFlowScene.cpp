@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+using Game::Character::Controls;
 using Game::Character::CharacterController::HitEntity;
 
 namespace Content {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Game::Character {
+
 namespace {
 
 using CPIM = Engine::CrossPlatformInputManager;
@@ -74,3 +76,5 @@ void Controls::SetControlsByVehicle(VehicleType type) {
 void Controls::SetControlsByType(ControlsType type) { Panels().SwitchPanel(type); }
 
 void Controls::SetControlsSubPanel(ControlsType type, int index) { Panels().SwitchSubPanel(type, index); }
+
+}  // namespace Game::Character

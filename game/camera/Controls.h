@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+namespace Game::Character {
+
 class Controls {
 public:
     enum class NameKind { Axis, Button };
@@ -82,3 +84,5 @@ public:
     static void SetControlsByType(ControlsType type);
     static void SetControlsSubPanel(ControlsType type, int index);
 };
+
+}  // namespace Game::Character

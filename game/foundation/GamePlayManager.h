@@ -5,7 +5,9 @@
 #include <vector>
 
 // The control panels' kinds, the camera's; only carried here.
+namespace Game::Character {
 enum class ControlsType;
+}
 
 namespace Game::GlobalComponent {
 
@@ -17,7 +19,7 @@ public:
     static inline bool ShowDebugs = false;
     // The game has robot-car transformers.
     bool IsTransformersGame = false;
-    std::vector<ControlsType> TransformationTypes;
+    std::vector<Game::Character::ControlsType> TransformationTypes;
 
     static GamePlayManager* Instance();
     void Awake() override;

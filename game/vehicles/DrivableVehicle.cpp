@@ -35,6 +35,8 @@
 
 #include <array>
 
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Character::CharacterController::WaterSensor;
 using Game::GlobalComponent::Debugg;

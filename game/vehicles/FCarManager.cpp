@@ -14,6 +14,8 @@
 
 #include "engine/core/Log.h"
 
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Game::Vehicle {

@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+using Game::Character::IgnoreCollision;
 using Game::Character::CharacterController::HitEffectType;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerInteractionsManager;

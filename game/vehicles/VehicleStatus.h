@@ -19,7 +19,9 @@
 #include <array>
 #include <vector>
 
+namespace Game::Character {
 class IgnoreCollision;
+}
 
 namespace Game::Vehicle {
 
@@ -73,7 +75,9 @@ public:
     Engine::GameObject* DestroyedObject() const { return destroyedObject.Get(); }
     Engine::GameObject* CurrentSmoke() const { return currentSmoke.Get(); }
     // The camera ignore markers this status added.
-    const std::vector<Engine::Ref<IgnoreCollision>>& CameraIgnoreMarkers() const { return ignoreCollisionsInstance; }
+    const std::vector<Engine::Ref<Game::Character::IgnoreCollision>>& CameraIgnoreMarkers() const {
+        return ignoreCollisionsInstance;
+    }
 
     // The driver's hit entity, or null.
     virtual Game::Character::CharacterController::HitEntity* GetVehicleDriver() const;
@@ -124,7 +128,7 @@ protected:
     Engine::Ref<Engine::GameObject> currentSmoke;
     std::vector<Engine::Ref<Engine::ParticleSystem>> currentSmokeParticleSystems;
     bool burned = false;
-    std::vector<Engine::Ref<IgnoreCollision>> ignoreCollisionsInstance;
+    std::vector<Engine::Ref<Game::Character::IgnoreCollision>> ignoreCollisionsInstance;
     Engine::Ref<Game::Character::CharacterController::HitEntity> healthOwner;
 };
 

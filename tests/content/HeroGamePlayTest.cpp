@@ -32,6 +32,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlsType;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerSetuper;
 using Game::Character::CharacterController::PlayerSetuperHelper;

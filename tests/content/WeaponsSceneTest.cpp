@@ -54,6 +54,7 @@
 using Content::Weapons::WeaponKit;
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::Controls;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::StatsMas;

@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 
+using Game::Character::InputButton;
 using Game::Character::CharacterController::HitEntity;
 
 namespace Content {

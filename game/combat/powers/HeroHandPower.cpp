@@ -5,6 +5,8 @@
 
 #include "engine/animation/Animator.h"
 
+using Game::Character::Controls;
+
 void HeroHandPower::Start() {
     if (!animationController.Get()) animationController = GetComponent<Game::Character::CharacterController::AnimationController>();
 }

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+using Game::Character::Controls;
+
 void SP_AllEffects::DeclareMessages(Engine::MessageTable& m) {
     m.Add("SuperPowerEnd1", &SP_AllEffects::SuperPowerEnd1);
     m.Add("ActivateDamage", &SP_AllEffects::ActivateDamage);

@@ -45,7 +45,7 @@ public:
     static void DeclareMessages(Engine::MessageTable& m);
 
 protected:
-    std::string_view Button() const override { return Controls::SuperPower4; }
+    std::string_view Button() const override { return Game::Character::Controls::SuperPower4; }
     const char* Trigger() const override { return "superPower4"; }
     float ReadyAfter() const override { return 4.0f; }
 

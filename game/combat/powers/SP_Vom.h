@@ -31,7 +31,7 @@ public:
     static void DeclareMessages(Engine::MessageTable& m);
 
 protected:
-    std::string_view Button() const override { return Controls::SuperPower2; }
+    std::string_view Button() const override { return Game::Character::Controls::SuperPower2; }
     const char* Trigger() const override { return "superPower2"; }
     float ReadyAfter() const override { return 1.0f; }
 

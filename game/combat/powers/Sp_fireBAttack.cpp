@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 
+using Game::Character::Controls;
+
 void Sp_fireBAttack::DeclareMessages(Engine::MessageTable& m) {
     m.Add("SpawnLeftHandFireBallAttack", &Sp_fireBAttack::SpawnLeftHandFireBallAttack);
 }

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+using Game::Character::Controls;
+
 namespace Game::Weapons {
 
 namespace {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::Controls;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Game::Vehicle {

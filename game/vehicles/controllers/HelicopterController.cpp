@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using Game::Character::Controls;
+
 namespace Game::Vehicle {
 
 namespace {

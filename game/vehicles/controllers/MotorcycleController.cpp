@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::Controls;
 using Game::Character::CharacterController::MyCustomIK;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 

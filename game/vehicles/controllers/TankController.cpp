@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 
+using Game::Character::Controls;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Character::Stats::StatsList;
 

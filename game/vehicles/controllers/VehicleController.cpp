@@ -17,6 +17,8 @@
 
 #include <exception>
 
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Game::Vehicle {

@@ -60,7 +60,7 @@ class ShootingCue : public Engine::Behaviour {
 public:
     void FixedUpdate() override {
         auto* weapons = GetComponent<WeaponController>();
-        if (!weapons || !Controls::GetButton(Controls::Fire)) return;
+        if (!weapons || !Game::Character::Controls::GetButton(Game::Character::Controls::Fire)) return;
         if (weapons->attackTargetParameters.AttackMethod != Game::Weapons::AttackMethod::None) {
             weapons->AttackWithWeapon();
         }

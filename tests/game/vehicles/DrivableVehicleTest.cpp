@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::ControlsType;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

@@ -51,10 +51,11 @@ protected:
         RegisterTwoWheelers();
         // The motorcycle and bicycle panels beside the foot and car ones.
         Engine::GameObject* controls = controlPanels->gameObject();
-        for (auto [name, type] : {std::pair{"Moto", ControlsType::Moto}, std::pair{"Bike", ControlsType::Bike}}) {
+        for (auto [name, type] : {std::pair{"Moto", Game::Character::ControlsType::Moto},
+                                  std::pair{"Bike", Game::Character::ControlsType::Bike}}) {
             Engine::GameObject* panel = Engine::GameObject::Create(name, controls->transform());
             panel->AddComponent<Engine::Animator>();
-            panel->AddComponent<ControlPanel>()->ControlsType = type;
+            panel->AddComponent<Game::Character::ControlPanel>()->ControlsType = type;
         }
         controlPanels->SetUpPanels();
         Engine::Templates::Register("TestDriverModel", [](Engine::GameObject&) {});

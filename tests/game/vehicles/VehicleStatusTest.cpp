@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::IgnoreCollision;
 using Game::Character::CharacterController::HitEntity;
 
 using namespace VehicleTest;

@@ -153,16 +153,17 @@ protected:
     void MakeControls() {
         Engine::GameObject* controls = CreateObject("Controls");
         controls->SetActive(false);
-        ControlPanel* foot = nullptr;
-        for (auto [name, type] : {std::pair{"Foot", ControlsType::Character}, std::pair{"Car", ControlsType::Car}}) {
+        Game::Character::ControlPanel* foot = nullptr;
+        for (auto [name, type] : {std::pair{"Foot", Game::Character::ControlsType::Character},
+                                  std::pair{"Car", Game::Character::ControlsType::Car}}) {
             Engine::GameObject* panel = Engine::GameObject::Create(name, controls->transform());
             panel->AddComponent<Engine::Animator>();
-            auto* added = panel->AddComponent<ControlPanel>();
+            auto* added = panel->AddComponent<Game::Character::ControlPanel>();
             added->ControlsType = type;
             if (!foot) foot = added;
         }
         controls->AddComponent<Game::UI::MenuPanelManager>()->FirstOpen = foot->GetComponent<Engine::Animator>();
-        controlPanels = controls->AddComponent<ControlsPanelManager>();
+        controlPanels = controls->AddComponent<Game::Character::ControlsPanelManager>();
         controls->SetActive(true);
     }
 
@@ -319,7 +320,7 @@ protected:
     ObjectBreaker* breaker = nullptr;
     DangerIndicator* danger = nullptr;
     Game::GlobalComponent::PointSoundManager* sounds = nullptr;
-    ControlsPanelManager* controlPanels = nullptr;
+    Game::Character::ControlsPanelManager* controlPanels = nullptr;
     Engine::GameObject* ground = nullptr;
     Game::Character::CharacterController::Player* hero = nullptr;
     DriverStatus* heroSeat = nullptr;
