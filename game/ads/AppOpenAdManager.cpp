@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+namespace Game::Ads {
+
 using Game::GlobalComponent::StartupAds;
 
 namespace {
@@ -53,3 +55,5 @@ const HookInstaller showAppOpen(StartupAds::ShowAppOpen, [] {
     if (!GameUtils::isFirstTimeNoAd()) AppOpenAdManager::Instance().ShowAppOpenAd();
 });
 }  // namespace
+
+}  // namespace Game::Ads

@@ -11,6 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Ads {
+
 using Game::GlobalComponent::StartupAds;
 
 namespace {
@@ -73,3 +75,5 @@ const HookInstaller bigBanner(StartupAds::ShowBigBanner, [] {
 const HookInstaller loadAppOpen(StartupAds::LoadAppOpen,
                                 [] { Engine::NotNull(Q7AdManager::Instance(), "Q7AdManager.Instance")->LoadApOpen(); });
 }  // namespace
+
+}  // namespace Game::Ads

@@ -7,6 +7,8 @@
 
 #include <array>
 
+using Game::Vehicle::VehicleType;
+
 namespace Game::Character {
 
 namespace {

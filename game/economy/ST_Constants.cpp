@@ -3,6 +3,8 @@
 #include "game/foundation/Hook.h"
 #include "game/foundation/gpStarter.h"
 
+namespace Game::Items {
+
 using Game::GlobalComponent::gpStarter;
 
 namespace {
@@ -11,3 +13,5 @@ using Game::GlobalComponent::HookInstaller;
 const HookInstaller chosenHero(gpStarter::ChosenHero, [] { return ST_Constants::getBirdSelect(); });
 const HookInstaller storeChosenHero(gpStarter::StoreChosenHero, [](int index) { ST_Constants::setBirdSelect(index); });
 }  // namespace
+
+}  // namespace Game::Items

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::Shop {
+
 using Game::GlobalComponent::BaseProfile;
 
 namespace {
@@ -91,3 +93,5 @@ namespace {
 const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears,
                                                             [] { ShopManager::ClearBI(false); });
 }  // namespace
+
+}  // namespace Game::Shop

@@ -315,8 +315,9 @@ public:
     // The head follows the enemy for 3 s (a later call restarts the hold).
     void setLookTarget(Engine::Transform* TEnemy);
     void SetGetInTrigger(Game::Vehicle::DrivableVehicle* vehicle);
-    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
-    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    void GetInOutVehicle(Game::Vehicle::VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                         bool jumpInAir);
+    void StartInCar(Game::Vehicle::VehicleType vehicleType, bool force, bool driverDead);
     void ExitAnimEndDelay(float delay);
     // The hero's own steps stop until ExitAnimEnd.
     void ExitAnimStart();

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+using Game::Vehicle::VehicleType;
+
 namespace Game::Character::CharacterController {
 
 namespace {

@@ -10,6 +10,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
 namespace Game::Character::CharacterController {
 
 void CharacterSensor::OnTriggerEnter(Engine::Collider& other) {

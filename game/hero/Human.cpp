@@ -25,6 +25,10 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::CharacterController::Transformer;
+
+using Game::Enemy::RagdollDrowning;
+
 namespace Game::Character::CharacterController {
 
 using Game::Character::CharacterController::DamageType;

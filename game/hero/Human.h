@@ -23,7 +23,9 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Enemy {
 class RagdollDrowning;
+}  // namespace Game::Enemy
 namespace Game::Character::CharacterController {
 class RagdollWakeUper;
 class WaterSensor;
@@ -77,11 +79,11 @@ public:
     // The animated model.
     Engine::Ref<Engine::GameObject> rootModel;
     bool IsTransformer = false;
-    Engine::Ref<::Transformer> Transformer;
+    Engine::Ref<Game::Character::CharacterController::Transformer> Transformer;
     // Bumps below this collision damage are ignored.
     float OnCollisionKnockingTreshold = 10.0f;
     Engine::Ref<Engine::GameObject> currentRagdoll;
-    Engine::Ref<RagdollDrowning> ragdollDrowning;
+    Engine::Ref<Game::Enemy::RagdollDrowning> ragdollDrowning;
     // Time at which the final ragdoll is cleared; 0 when none.
     float DestroyRagdollTime = 0.0f;
     Engine::Ref<AnimationController> animController;

@@ -38,6 +38,14 @@
 
 #include <cmath>
 
+using Game::World::ObjectBreaker;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::Transformer;
+
+using Game::Ads::AnalyticsCont;
+using Game::Ads::HelpfullAdsManager;
+using Game::UI::MiniMap;
+
 using Game::Character::Stats::StatsList;
 
 namespace Game::Character::CharacterController {

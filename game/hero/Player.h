@@ -36,11 +36,15 @@ class InputManager;
 namespace Game::Character::CharacterController {
 class CharacterSensor;
 }
+namespace Game::Ads {
 class HelpfullAdsManager;
+}  // namespace Game::Ads
 namespace Game::Character::CharacterController {
 class DontGoThroughThings;
 }
+namespace Game::Enemy {
 class DriverStatus;
+}  // namespace Game::Enemy
 namespace Game::Character::CharacterController {
 class PlayerInteractionsManager;
 }
@@ -122,7 +126,7 @@ public:
     Engine::Vector3 ExplosionOffset{0.0f, -0.1f, 0.0f};
     // His driver status inside vehicles.
     Engine::Ref<Engine::GameObject> DriverStatusPrefab;
-    Engine::Ref<DriverStatus> InitiatedDriverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> InitiatedDriverStatus;
     Engine::Ref<Engine::GameObject> initiatedDriverStatusGO;
     std::vector<std::shared_ptr<Engine::AudioClip>> FlySounds;
     Engine::Event<> PlayerDisableEvent;
@@ -282,7 +286,7 @@ private:
     void SwitchOnFootParts(bool on);
 
     // The scene's offers of help, looked up at set-up.
-    Engine::Ref<HelpfullAdsManager> helpfullAds_;
+    Engine::Ref<Game::Ads::HelpfullAdsManager> helpfullAds_;
     // What playerRccSitFunc hid.
     std::vector<Engine::Ref<Engine::Component>> rccHidden_;
     bool rccBodyWasKinematic_ = false;

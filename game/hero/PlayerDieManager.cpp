@@ -29,6 +29,8 @@
 #include <exception>
 #include <limits>
 
+using Game::Missions::ZoneMissionManager;
+
 using Game::GlobalComponent::Debugg;
 using Game::GlobalComponent::gpStarter;
 

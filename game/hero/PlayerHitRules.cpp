@@ -7,6 +7,10 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 
+using Game::Shop::ShopManager;
+
+using Game::Items::PlayerEquipmentItemDisplay;
+
 namespace Game::Character::CharacterController {
 
 using Game::Character::CharacterController::DamageType;

@@ -33,6 +33,16 @@
 #include <algorithm>
 #include <exception>
 
+using Game::World::RoadSideMainManager2;
+
+using Game::Ads::GameUtils;
+using Game::Ads::InterstialAdZ;
+using Game::UI::MiniMap;
+using Game::UI::MusicManager;
+using Game::UI::RadioManager;
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
 namespace Game::Character::CharacterController {
 
 using Game::GlobalComponent::GameFlowManagerExp;

@@ -23,6 +23,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+using Game::Ads::GameUtils;
+using Game::UI::MiniMap;
+using Game::UI::MusicManager;
+using Game::UI::RadioManager;
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
 namespace Game::Character::CharacterController {
 
 using Game::Vehicle::DrivableVehicle;

@@ -17,6 +17,10 @@
 
 #include <algorithm>
 
+using Game::World::MetroManager;
+
+using Game::Vehicle::VehicleType;
+
 namespace Game::Character::CharacterController {
 
 using Game::GlobalComponent::SearchMarks;

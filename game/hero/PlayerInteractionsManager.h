@@ -21,7 +21,9 @@
 
 #include <vector>
 
+namespace Game::Ads {
 class InterstialAdZ;
+}  // namespace Game::Ads
 namespace Game::Character::CharacterController {
 class Player;
 class AnimationController;
@@ -84,9 +86,9 @@ public:
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     bool inVehicle = false;
     bool sitInVehicle = false;
-    Engine::Ref<InterstialAdZ> interAdObj;
+    Engine::Ref<Game::Ads::InterstialAdZ> interAdObj;
     Engine::Ref<Engine::Transform> newDriverHips;
-    VehicleType LVT = VehicleType::None;
+    Game::Vehicle::VehicleType LVT = Game::Vehicle::VehicleType::None;
     Engine::Ref<Engine::RigidBody> rccRB;
 
     // The registered hub, else one found in the scene (then kept); null when none.
@@ -117,7 +119,7 @@ public:
     void SlowUpdate();
     // Shows or hides the two buttons, after 5 s when wait (or just out of a vehicle).
     void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
-    void SwitchSpriteOnGetInButton(VehicleType kind);
+    void SwitchSpriteOnGetInButton(Game::Vehicle::VehicleType kind);
     bool IsDrivingAVehicle() const;
     Engine::RigidBody* getDrivableRB() const;
     // The driven vehicle's position, else the hero's ragdoll hips, else the hero's position (the origin

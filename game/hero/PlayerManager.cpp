@@ -26,6 +26,10 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::Transformer;
+
 using Game::Character::CharacterController::StuffHelper;
 using Game::GlobalComponent::AppPreferences;
 using Game::GlobalComponent::gpStarter;

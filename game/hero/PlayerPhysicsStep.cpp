@@ -28,6 +28,11 @@
 #include <array>
 #include <cmath>
 
+using Game::World::ObjectBreaker;
+
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
 namespace Game::Character::CharacterController {
 
 using Game::Character::CharacterController::DamageType;

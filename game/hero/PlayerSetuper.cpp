@@ -18,6 +18,9 @@
 
 #include <algorithm>
 
+using Game::UI::MiniMap;
+using Game::UI::UISetUpHelper;
+
 namespace Game::Character::CharacterController {
 
 namespace {

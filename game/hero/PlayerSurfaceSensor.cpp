@@ -4,6 +4,8 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/UnderwaterEffect.h"
 
+using Game::UI::UnderwaterEffect;
+
 namespace Game::Character::CharacterController {
 
 void PlayerSurfaceSensor::Awake() {

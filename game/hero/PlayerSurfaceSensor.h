@@ -7,7 +7,9 @@
 namespace Game::Character::CharacterController {
 class Player;
 }
+namespace Game::UI {
 class UnderwaterEffect;
+}  // namespace Game::UI
 
 namespace Game::Character::CharacterController {
 
@@ -15,7 +17,7 @@ class PlayerSurfaceSensor : public SurfaceSensor {
     ENGINE_COMPONENT(PlayerSurfaceSensor)
 public:
     Engine::Ref<Player> player;
-    Engine::Ref<UnderwaterEffect> underwaterEffect;
+    Engine::Ref<Game::UI::UnderwaterEffect> underwaterEffect;
 
     void Awake() override;
     void FixedUpdate() override;

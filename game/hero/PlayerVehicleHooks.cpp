@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
+using Game::Enemy::DriverStatus;
+
 namespace Game::Character::CharacterController {
 
 using Game::Vehicle::DrivableVehicle;

@@ -20,6 +20,12 @@
 #include <algorithm>
 #include <array>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
 namespace Game::Character::CharacterController {
 
 using Engine::HumanBodyBones;

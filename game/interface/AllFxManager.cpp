@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace Game::UI {
+
 using Game::Character::CharacterController::HitEntity;
 
 namespace {
@@ -62,3 +64,5 @@ const Game::GlobalComponent::HookInstaller heroLandedHit(HitEntity::HeroLandedHi
     }
 });
 }  // namespace
+
+}  // namespace Game::UI

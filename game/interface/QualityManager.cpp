@@ -5,6 +5,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/services/SystemInfo.h"
 
+namespace Game::UI {
+
 using Game::GlobalComponent::AppPreferences;
 
 int QualityManager::QualityLvl() {
@@ -23,3 +25,5 @@ int QualityManager::DefaultCountPedestrians(int memoryMegabytes) {
 int QualityManager::CountPedestrians() {
     return AppPreferences::GetInt("MaxCountPedestrians", DefaultCountPedestrians(Engine::SystemInfo::systemMemorySize()));
 }
+
+}  // namespace Game::UI

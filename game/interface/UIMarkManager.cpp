@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Game::UI {
+
 using Game::GlobalComponent::SearchMarks;
 
 namespace {
@@ -55,3 +57,5 @@ const HookInstaller removeMarks(SearchMarks::Remove, [](const std::vector<Search
     }
 });
 }  // namespace
+
+}  // namespace Game::UI

@@ -34,7 +34,9 @@ class UIGameController;
 namespace Game::PickUps {
 class QuestPickUp;
 }
+namespace Game::Items {
 class Achievement;
+}  // namespace Game::Items
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -132,7 +134,7 @@ public:
 
         // The fan-out over snapshots, so handlers may change the lists meanwhile.
         void ByPass(const std::function<void(BaseTask&)>& action);
-        void ByByPass(const std::function<void(::Achievement&)>& action);
+        void ByByPass(const std::function<void(Game::Items::Achievement&)>& action);
 
     private:
         GameEventManager* hub_;
@@ -156,8 +158,8 @@ public:
     Qwest* CurrentTimeQwest = nullptr;
     bool MassacreTaskActive = false;
 
-    std::vector<::Achievement*> activeAchievements;
-    std::vector<::Achievement*> allAchievements;
+    std::vector<Game::Items::Achievement*> activeAchievements;
+    std::vector<Game::Items::Achievement*> allAchievements;
     // Started and not yet resolved, failed or cancelled, in start order.
     std::vector<Qwest*> ActiveQwests;
     // Offered, each with a start marker.

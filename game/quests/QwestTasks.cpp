@@ -28,6 +28,12 @@
 #include <numbers>
 #include <random>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Shop::ShopManager;
+
+using Game::Missions::ArenaTutorial;
+using Game::Vehicle::VehicleType;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Character::CharacterController::WeaponNameList;
@@ -294,15 +300,15 @@ std::string MassacreTask::TaskStatus() const {
 
 void ComboTask::TaskStart() {
     StartDialog(DialogData);
-    ::ComboManager* combos = ::ComboManager::Instance();
+    ::Game::Weapons::ComboManager* combos = ::Game::Weapons::ComboManager::Instance();
     combos_ = combos;
     if (!combos) return;
-    auto handler = [this](const ::ComboManager::ComboInfo& combo) { CheckForComplite(combo); };
+    auto handler = [this](const ::Game::Weapons::ComboManager::ComboInfo& combo) { CheckForComplite(combo); };
     subscription_ = WeaponDependent ? (combos->WeaponComboEvent += handler) : (combos->OverallComboEvent += handler);
 }
 
-void ComboTask::CheckForComplite(const ::ComboManager::ComboInfo& combo) {
-    ::ComboManager* combos = combos_.Get();
+void ComboTask::CheckForComplite(const ::Game::Weapons::ComboManager::ComboInfo& combo) {
+    ::Game::Weapons::ComboManager* combos = combos_.Get();
     if (WeaponDependent && RequiredWeapon != WeaponNameList::Any && combo.WeaponNameInList != RequiredWeapon) {
         if (combos) combos->UpdateComboMeter(0, "", true);
         return;
@@ -316,7 +322,7 @@ void ComboTask::CheckForComplite(const ::ComboManager::ComboInfo& combo) {
 
 void ComboTask::Finished() {
     BaseTask::Finished();
-    if (::ComboManager* combos = combos_.Get()) {
+    if (::Game::Weapons::ComboManager* combos = combos_.Get()) {
         combos->WeaponComboEvent -= subscription_;
         combos->OverallComboEvent -= subscription_;
         combos->UpdateComboMeter(0, "", true);

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+using Game::Shop::ShopManager;
+
 using Game::Character::CharacterController::LevelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 

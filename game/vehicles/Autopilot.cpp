@@ -25,6 +25,12 @@
 #include <cmath>
 #include <string>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Missions::Racer;
+
+using Game::Missions::RacePositionController;
+using Game::Missions::UiRaceManager;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Character::CharacterController::WaterSensor;

@@ -23,7 +23,7 @@ public:
     // True: only the tilt (rotation about x and z) is frozen; false: the rotation constraints are lifted.
     void FreezeRotation(bool freeze);
 
-    VehicleType GetVehicleType() override { return VehicleType::Mech; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Mech; }
     bool HasEnterAnimation() override { return false; }
     bool HasExitAnimation() override { return false; }
     void Init() override;

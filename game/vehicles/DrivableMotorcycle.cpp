@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::WaterSensor;
 

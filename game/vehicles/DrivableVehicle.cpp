@@ -35,6 +35,10 @@
 
 #include <array>
 
+using Game::World::ObjectBreaker;
+
+using Game::Character::CharacterController::CarTransformer;
+
 using Game::Character::Controls;
 using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;

@@ -101,7 +101,7 @@ public:
     Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;
     float MaxAcceptableWaterHigh = 0.8f;
     float ToSitPositionLerpTic = 0.15f;
-    Engine::Ref<::DriverStatus> CurrentDriver;
+    Engine::Ref<Game::Enemy::DriverStatus> CurrentDriver;
     bool AnimateGetInOut = false;
     bool DeepInWater = false;
     Engine::Ref<Game::Vehicle::DummyDriver> DummyDriver;
@@ -141,7 +141,6 @@ public:
     static inline int bbLayerMask = 0;
     // Forgets the looked-up layers (the layer table changed).
     static void ResetLayerNumbers();
-
 
     // Queries.
     Engine::RigidBody* MainRigidbody();

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string_view>
 
+using Game::World::ObjectBreaker;
+
 namespace Game::Vehicle {
 
 using Game::Character::CharacterController::DamageType;

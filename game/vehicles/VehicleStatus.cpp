@@ -21,6 +21,10 @@
 
 #include <cmath>
 
+using Game::Enemy::DriverStatus;
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
 using Game::Character::IgnoreCollision;
 using Game::Character::CharacterController::HitEffectType;
 using Game::Character::CharacterController::HitEntity;

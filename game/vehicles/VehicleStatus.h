@@ -137,7 +137,7 @@ protected:
 class VehicleStatusRcc : public VehicleStatus {
     ENGINE_COMPONENT(VehicleStatusRcc)
 public:
-    Engine::Ref<::DriverStatus> driverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> driverStatus;
 
     Game::Character::CharacterController::HitEntity* GetVehicleDriver() const override;
     // Burning leaves the package car's engine alone.

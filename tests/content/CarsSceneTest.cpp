@@ -185,7 +185,6 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     EXPECT_FALSE(hub->inVehicle);
 }
 
-
 TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     Load();

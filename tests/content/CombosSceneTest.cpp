@@ -35,6 +35,10 @@ using Engine::Vector3;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::WeaponNameList;
+using Game::Character::Extras::DamageOverTimeArea;
+using Game::Weapons::ComboManager;
+using Game::Weapons::DamageBurstCombo;
+using Game::Weapons::SpecialWeaponComboController;
 
 namespace {
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::InputSimulation;
 using Engine::Vector2;
 using Game::Character::Controls;

@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+using Game::Vehicle::DriverPoseHandler;
+
 using Engine::Vector3;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <string>
 
+using Game::Enemy::RagdollStatus;
+
 using Engine::GameObject;
 using Engine::HumanBodyBones;
 using Engine::Vector3;

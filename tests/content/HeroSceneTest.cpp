@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollDrowning;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::HitEntity;

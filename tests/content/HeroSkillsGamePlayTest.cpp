@@ -47,6 +47,9 @@
 #include <optional>
 #include <vector>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::World::PseudoDynamicObject;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DontGoThroughThings;

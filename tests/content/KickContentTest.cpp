@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::SuperSprintEffects;
+
 using Game::Character::CharacterController::Player;
 
 namespace {

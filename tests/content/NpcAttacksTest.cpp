@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+using Game::Missions::ArenaWave;
+using Game::Missions::SurvivalTimer;
+
 using Game::Character::CharacterController::AttackableHitEntity;
 using Game::Character::CharacterController::HitEntity;
 

@@ -32,6 +32,8 @@
 
 #include <string>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Engine::Testing::LogCapture;

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::UIMarkManager;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;

@@ -41,6 +41,9 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::HitEntity;

@@ -51,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Shop::ShopManager;
+
 using Content::Weapons::WeaponKit;
 using Engine::GameObject;
 using Engine::Vector3;

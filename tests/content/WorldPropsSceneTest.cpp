@@ -27,6 +27,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::DeadPlane;
+using Game::World::ObjectBreaker;
+using Game::World::PseudoDynamicObject;
+using Game::World::RoadSideMainManager2;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::HitEntity;

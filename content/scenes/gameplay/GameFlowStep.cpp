@@ -27,6 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+
 using Game::Character::CharacterController::LevelManager;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerInteractionsManager;

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using Game::Ads::InterstialAdZ;
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Content {

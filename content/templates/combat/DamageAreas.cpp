@@ -15,6 +15,8 @@
 #include <string>
 
 using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::AreaVFX;
+using Game::Character::Extras::DamageOverTimeArea;
 
 namespace Content::Combat {
 

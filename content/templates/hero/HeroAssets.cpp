@@ -32,6 +32,10 @@
 #include <functional>
 #include <memory>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::Human;
 using Game::Character::CharacterController::RagdollWakeUper;

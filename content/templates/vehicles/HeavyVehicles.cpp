@@ -580,7 +580,6 @@ void BuildMech(GameObject& root) {
     AddWaterSensor(mech, 1.5f);
 }
 
-
 // --- spider mech ------------------------------------------------------------------------------------------------------
 
 constexpr Leg kSpiderLegs[] = {{"Model/LegFrontLeft", 0.0f}, {"Model/LegMiddleLeft", 0.5f}, {"Model/LegBackLeft", 0.0f},

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::RagdollMark;
+
 using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace Vorbek::Entity {

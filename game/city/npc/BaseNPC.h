@@ -17,7 +17,9 @@
 
 #include <vector>
 
+namespace Game::Enemy {
 class BaseStatusNPC;
+}  // namespace Game::Enemy
 namespace Game::Character::CharacterController {
 class HitEntity;
 class WaterSensor;
@@ -48,7 +50,7 @@ public:
     // The visible model; a ragdoll takes its pose.
     Engine::Ref<Engine::GameObject> RootModel;
     SpecificNPCLinks SpecificNpcLinks;
-    Engine::Ref<::BaseStatusNPC> StatusNpc;
+    Engine::Ref<Game::Enemy::BaseStatusNPC> StatusNpc;
     Engine::Ref<TalkingObject> NPCPhrases;
     // The first water sensor among the children when not set.
     Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;

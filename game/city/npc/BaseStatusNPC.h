@@ -14,6 +14,7 @@ namespace Game::Enemy {
 class BaseNPC;
 }
 
+namespace Game::Enemy {
 class BaseStatusNPC : public Game::Character::CharacterController::HitEntity, public Game::GlobalComponent::IInitable {
     ENGINE_COMPONENT(BaseStatusNPC)
 public:
@@ -68,3 +69,5 @@ protected:
 private:
     void SlowUpdate();
 };
+
+}  // namespace Game::Enemy

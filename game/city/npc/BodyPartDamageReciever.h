@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.h"
 
+namespace Game::Enemy {
+
 class BodyPartDamageReciever : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(BodyPartDamageReciever)
 public:
@@ -19,3 +21,5 @@ public:
         target->OnHit(damageType, owner, amount, hitPos, hitVector, defenceReduction);
     }
 };
+
+}  // namespace Game::Enemy

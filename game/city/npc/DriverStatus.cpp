@@ -4,6 +4,8 @@
 #include "game/foundation/PoolManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
+namespace Game::Enemy {
+
 using Game::Character::CharacterController::HitEntity;
 
 void DriverStatus::Init(Engine::GameObject* driverObject, bool isVulnerable) {
@@ -26,3 +28,5 @@ void DriverStatus::OnDie() {
     if (auto* pools = Game::GlobalComponent::PoolManager::TryInstance(); pools && pools->IsInUse(gameObject()))
         pools->ReturnToPool(gameObject());
 }
+
+}  // namespace Game::Enemy

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace Game::Enemy {
+
 class DriverStatus : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(DriverStatus)
 public:
@@ -30,3 +32,5 @@ public:
         Faction = hero->Faction;
     }
 };
+
+}  // namespace Game::Enemy

@@ -22,6 +22,9 @@
 
 #include <algorithm>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Enemy::RagdollStatus;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Human;
 using Game::Character::CharacterController::Player;

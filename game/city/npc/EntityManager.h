@@ -15,8 +15,12 @@
 #include <unordered_set>
 #include <vector>
 
+namespace Game::Enemy {
 class BaseStatusNPC;
+}  // namespace Game::Enemy
+namespace Game::Enemy {
 class RagdollStatus;
+}  // namespace Game::Enemy
 
 namespace Game::Character::Extras {
 
@@ -47,9 +51,9 @@ public:
     bool EntityWasKilled(const Game::Character::CharacterController::HitEntity* entity) const;
     bool IsRegistered(const Game::Character::CharacterController::HitEntity* entity) const;
     // Ragdolls between their set-up and their removal.
-    void RegisterLivingRagdoll(::RagdollStatus* ragdoll);
-    void UnregisterRagdoll(const ::RagdollStatus* ragdoll);
-    bool IsLivingRagdoll(const ::RagdollStatus* ragdoll) const;
+    void RegisterLivingRagdoll(Game::Enemy::RagdollStatus* ragdoll);
+    void UnregisterRagdoll(const Game::Enemy::RagdollStatus* ragdoll);
+    bool IsLivingRagdoll(const Game::Enemy::RagdollStatus* ragdoll) const;
 
     // Wakes the NPCs within range of an attack that the hero can see, at most once per 2 s per disturber:
     // cowards and police always, the others when a friend of theirs is the victim. Nothing without a disturber.
@@ -61,7 +65,7 @@ public:
                      Game::Character::CharacterController::HitEntity* victim);
     // The active, living NPC statuses (not of the player's faction) within radius of the position, in registry
     // order; with onPlayerSignlineOnly only those the hero can see.
-    std::vector<::BaseStatusNPC*> FindAllClosestNPCs(const Engine::Vector3& position, float radius,
+    std::vector<Game::Enemy::BaseStatusNPC*> FindAllClosestNPCs(const Engine::Vector3& position, float radius,
                                                      bool onPlayerSignlineOnly) const;
     // The nearest living entity strictly within radius whose object is not tagged ignoreTag; null when none.
     Game::Character::CharacterController::HitEntity* Find(const Engine::Vector3& position, float radius,
@@ -81,7 +85,7 @@ private:
     std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> enemies_;
     std::unordered_set<Engine::ObjectId> enemyIds_;
     std::unordered_set<Engine::ObjectId> killed_;
-    std::vector<Engine::Ref<::RagdollStatus>> livingRagdolls_;
+    std::vector<Engine::Ref<Game::Enemy::RagdollStatus>> livingRagdolls_;
     std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> players_;
 };
 

@@ -20,6 +20,11 @@
 #include <algorithm>
 #include <string>
 
+namespace Game::Enemy {
+
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
 using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;
@@ -206,3 +211,5 @@ Engine::Transform* HumanoidStatusNPC::HipsOf(Engine::GameObject* ragdoll) const 
 }
 
 Engine::Transform* HumanoidStatusNPC::GetRagdollHips() const { return HipsOf(currentRagdoll.Get()); }
+
+}  // namespace Game::Enemy

@@ -17,6 +17,7 @@ class CharacterWaterSensor;
 class RagdollWakeUper;
 }  // namespace Game::Character::CharacterController
 
+namespace Game::Enemy {
 class HumanoidStatusNPC : public BaseStatusNPC, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(HumanoidStatusNPC)
 public:
@@ -85,3 +86,5 @@ private:
     // Set while the death road runs: its ragdoll keeps the body for the pool return that follows.
     bool dying_ = false;
 };
+
+}  // namespace Game::Enemy

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Game::Enemy {
+
 using Game::Character::CharacterController::HitEntity;
 
 void RagdollDamageReciever::Awake() {
@@ -24,3 +26,5 @@ void RagdollDamageReciever::OnHit(DamageType damageType, HitEntity* owner, float
     }
     SpecifficEffect(hitPos);
 }
+
+}  // namespace Game::Enemy

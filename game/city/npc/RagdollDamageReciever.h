@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::Enemy {
+
 class RagdollDamageReciever : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(RagdollDamageReciever)
 public:
@@ -34,3 +36,5 @@ public:
     // The status dies for the whole body.
     void OnDie() override {}
 };
+
+}  // namespace Game::Enemy

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+namespace Game::Enemy {
+
+using Game::Enemy::RagdollDamageReciever;
+
 using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
@@ -161,3 +165,5 @@ void RagdollStatus::Drowning(float waterHeight, float drowningDamageCounter) {
         }
     }
 }
+
+}  // namespace Game::Enemy

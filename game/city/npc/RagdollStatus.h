@@ -19,11 +19,14 @@
 namespace Game::Character::CharacterController {
 class CharacterWaterSensor;
 }
+namespace Game::Enemy {
 class RagdollDamageReciever;
+}  // namespace Game::Enemy
 namespace Game::Character::CharacterController {
 class RagdollWakeUper;
 }
 
+namespace Game::Enemy {
 class RagdollStatus : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(RagdollStatus)
 public:
@@ -48,7 +51,7 @@ public:
     // Template of the hit sensor hung on the chest bone; none leaves the chest without one.
     Engine::Ref<Engine::GameObject> BoneSource;
     Engine::Ref<Game::Character::CharacterController::CharacterWaterSensor> WaterSensor;
-    std::vector<Engine::Ref<RagdollDamageReciever>> damageRecievers;
+    std::vector<Engine::Ref<Game::Enemy::RagdollDamageReciever>> damageRecievers;
     float canNotWakeUpSpeed = CanNotWakeUpSpeedNpc;
     Engine::Ref<Engine::GameObject> mainRootObject;
     // Every body under the root, cached at the set-up.
@@ -76,3 +79,5 @@ private:
 
     Engine::RoutineHandle check_;
 };
+
+}  // namespace Game::Enemy

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+using Game::Vehicle::VehicleType;
+
 using Game::Character::CharacterController::HitEntity;
 
 namespace Game::Enemy {

@@ -35,6 +35,12 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Missions::Racer;
+
+using Game::Character::CharacterController::CarTransformer;
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Game::Traffic {

@@ -3,6 +3,8 @@
 // another for everyone else. It is a hit entity itself, so its hits name it as the attacker.
 #include "game/hero/damage/HitEntity.h"
 
+namespace Game::World {
+
 class DamageCollider : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(DamageCollider)
 public:
@@ -12,3 +14,5 @@ public:
 
     void OnCollisionStay(const Engine::Collision& collision) override;
 };
+
+}  // namespace Game::World

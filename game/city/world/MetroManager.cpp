@@ -18,6 +18,13 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::UI::MetroMarkForMiniMap;
+
+namespace Game::World {
+
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::MiniMap;
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace {
@@ -89,7 +96,7 @@ void MetroManager::GetInMetro() {
 void MetroManager::OnEntered() {
     ChangePoliceRelationOnEnter();
     if (MiniMap* map = MiniMap::Instance()) map->ChangeMapSize(true);
-    if (::MetroPanel* panel = MetroPanel.Get()) panel->Open();
+    if (Game::World::MetroPanel* panel = MetroPanel.Get()) panel->Open();
 }
 
 void MetroManager::ChangePoliceRelationOnEnter() {
@@ -192,3 +199,5 @@ void Metro::RemoveObstructive() {
         if (vehicle) vehicle->DestroyVehicle();
     }
 }
+
+}  // namespace Game::World

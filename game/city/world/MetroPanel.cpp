@@ -14,6 +14,13 @@
 
 #include <algorithm>
 
+using Game::UI::MetroMarkForMiniMap;
+
+namespace Game::World {
+
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::MiniMap;
+
 void MetroPanel::Awake() { Instance = this; }
 
 void MetroPanel::Start() { FetchPlayer(); }
@@ -108,3 +115,5 @@ void MetroPanel::AnimateMetro() {
     mark->ApplyIconScale();
     if (timer > AnimationSettings.timePerFrame) timer = 0.0f;
 }
+
+}  // namespace Game::World

@@ -9,8 +9,12 @@
 
 #include <memory>
 
+namespace Game::World {
 class Metro;
+}  // namespace Game::World
+namespace Game::World {
 class MetroManager;
+}  // namespace Game::World
 namespace Game::Character::CharacterController {
 class Player;
 }
@@ -21,6 +25,7 @@ namespace Game::UI {
 class MenuPanelManager;
 }
 
+namespace Game::World {
 class MetroPanel : public Engine::Behaviour {
     ENGINE_COMPONENT(MetroPanel)
 public:
@@ -64,3 +69,5 @@ private:
     void AnimateMetro();
     void FetchPlayer();
 };
+
+}  // namespace Game::World

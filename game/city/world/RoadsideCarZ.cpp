@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace Game::World {
+
 using Game::Character::CharacterController::HitEntity;
 
 void RoadsideCarZ::OnEnable() {
@@ -24,3 +26,5 @@ void RoadsideCarZ::onHitF(float, HitEntity*) {
     tagChanged = true;
     gameObject()->SetTag("Untagged");
 }
+
+}  // namespace Game::World

@@ -7,6 +7,7 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 }
 
+namespace Game::World {
 class RoadsideCarZ : public Engine::Behaviour {
     ENGINE_COMPONENT(RoadsideCarZ)
 public:
@@ -22,3 +23,5 @@ public:
 private:
     void Unsubscribe();
 };
+
+}  // namespace Game::World

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::Weapons {
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::LevelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
@@ -141,3 +143,5 @@ void HPRegenCombo::StartEffect(const ComboManager::ComboInfo& comboInfo) {
     // Through the stat's clamped write, so the health never passes the maximum and its display follows.
     hero->Health.SetAmount(share * hero->Health.Max);
 }
+
+}  // namespace Game::Weapons

@@ -16,6 +16,8 @@ namespace Game::Weapons {
 class Weapon;
 }
 
+namespace Game::Weapons {
+
 // Damage of the linked weapon of the combo controller on the same object.
 class DamageBurstCombo : public ComboManager::BaseComboEffect {
     ENGINE_COMPONENT(DamageBurstCombo)
@@ -107,3 +109,5 @@ public:
     void StopEffect(const ComboManager::ComboInfo&) override {}
     void Start() override;
 };
+
+}  // namespace Game::Weapons

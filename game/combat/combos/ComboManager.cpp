@@ -17,6 +17,10 @@
 
 #include <algorithm>
 
+using Game::UI::QualityManager;
+
+namespace Game::Weapons {
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerDieManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
@@ -175,3 +179,5 @@ void ComboManager::Update() {
     if (KillingDellay() > maxTimeBetweenKills) ResetAllCombos();
     ManageComboMeter();
 }
+
+}  // namespace Game::Weapons

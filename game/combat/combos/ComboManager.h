@@ -22,6 +22,8 @@ namespace Game::Weapons {
 class WeaponController;
 }
 
+namespace Game::Weapons {
+
 class ComboManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ComboManager)
 public:
@@ -120,3 +122,5 @@ private:
 
     bool subscribed_ = false;
 };
+
+}  // namespace Game::Weapons

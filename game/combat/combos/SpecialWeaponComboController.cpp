@@ -10,6 +10,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+namespace Game::Weapons {
+
 using Game::Character::CharacterController::PlayerDieManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Character::CharacterController::WeaponNameList;
@@ -122,3 +124,5 @@ void SpecialWeaponComboController::Update() { AutoAllowCombo(); }
 void SpecialWeaponComboController::OnPlayerDie(float) { StopAllEffects(); }
 
 void SpecialWeaponComboController::OnPlayerEnterVehicle(bool) { StopAllEffects(); }
+
+}  // namespace Game::Weapons

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::Extras {
+
 using Game::GlobalComponent::GamePlayManager;
 
 void AreaVFX::Start() {
@@ -63,3 +65,5 @@ void AreaVFX::StopAndClearParticleSystems() {
     for (const auto& ref : particleSystems)
         if (Engine::ParticleSystem* system = ref.Get()) system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
+
+}  // namespace Game::Character::Extras

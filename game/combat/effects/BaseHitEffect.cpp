@@ -10,6 +10,8 @@
 
 #include <exception>
 
+using Game::UI::QualityManager;
+
 using Game::Character::CharacterController::HitEffectType;
 using Game::Character::CharacterController::HitEntity;
 

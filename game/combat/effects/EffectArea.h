@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace Game::Character::Extras {
+
 class EffectArea : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(EffectArea)
 public:
@@ -128,3 +130,5 @@ private:
     };
     std::vector<EntityCollider> entityColliders_;
 };
+
+}  // namespace Game::Character::Extras

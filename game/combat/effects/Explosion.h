@@ -21,7 +21,9 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 class Human;
 }  // namespace Game::Character::CharacterController
+namespace Game::Enemy {
 class HumanoidStatusNPC;
+}  // namespace Game::Enemy
 
 namespace Game::Effects {
 
@@ -85,7 +87,7 @@ public:
     void ExplodePDO(Engine::Component* component);
     void ExplodeRagdoll(Engine::Component* component);
     void ExplodeHuman(Game::Character::CharacterController::Human* human);
-    void ExplodeNPC(HumanoidStatusNPC* npc);
+    void ExplodeNPC(Game::Enemy::HumanoidStatusNPC* npc);
     void ExplodeRigidbody(Engine::Component* component, float multiplier);
     void ExplodeRigidbody(Engine::Component* component, const Engine::Vector3& force, const Engine::Vector3& torgue);
     // A line from the blast to the point meets a blocker.

@@ -5,6 +5,8 @@
 
 #include "engine/animation/Animator.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::Controls;
 
 void HeroHandPower::Start() {
@@ -32,3 +34,5 @@ void HeroHandPower::ShowHands(bool show) {
     if (Engine::GameObject* left = EffectHandLeft.Get()) left->SetActive(show);
     if (Engine::GameObject* right = EffectHandRight.Get()) right->SetActive(show);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -11,6 +11,8 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 void HeroPowers::Explode(Game::Effects::Explosion& blast) {
@@ -62,3 +64,5 @@ Engine::Transform* HeroPowers::Hand(Engine::GameObject& hero, bool left) {
         animator ? animator->GetBoneTransform(left ? Engine::HumanBodyBones::LeftHand : Engine::HumanBodyBones::RightHand) : nullptr;
     return bone ? bone : hero.transform();
 }
+
+}  // namespace Game::Character::CharacterController

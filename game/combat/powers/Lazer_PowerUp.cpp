@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 
@@ -121,3 +123,5 @@ void Lazer_PowerUp::InflictDamageEvent(DamageType damageType, HitEntity* owner, 
                                        float defenceReduction) {
     if (victim) victim->OnHit(damageType, owner, static_cast<float>(attackProp.damage), hitPoint, hitVector, defenceReduction);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -15,7 +15,8 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 }
 
-class Lazer_PowerUp : public RuvoPowerUpPar {
+namespace Game::Character::CharacterController {
+class Lazer_PowerUp : public Game::Character::CharacterController::RuvoPowerUpPar {
     ENGINE_COMPONENT(Lazer_PowerUp)
 public:
     using DamageType = Game::Character::CharacterController::DamageType;
@@ -52,3 +53,5 @@ private:
     void Damage(Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPoint);
     void SetHeroFlags(bool on);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::Controls;
 
 void SP_AllEffects::DeclareMessages(Engine::MessageTable& m) {
@@ -173,3 +175,5 @@ void SP_AllEffects::Sprint() {
         break;
     }
 }
+
+}  // namespace Game::Character::CharacterController

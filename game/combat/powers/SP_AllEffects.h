@@ -25,6 +25,7 @@ class LineRenderer;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Game::Character::CharacterController {
 class SP_AllEffects : public Engine::Behaviour {
     ENGINE_COMPONENT(SP_AllEffects)
 public:
@@ -87,3 +88,5 @@ private:
     void Sprint();
     void PlaySprint(bool play);
 };
+
+}  // namespace Game::Character::CharacterController

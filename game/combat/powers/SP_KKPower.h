@@ -10,6 +10,8 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
+
 class SP_KKPower : public HeroHandPower {
     ENGINE_COMPONENT(SP_KKPower)
 public:
@@ -54,3 +56,5 @@ private:
     Engine::Routine Beam(Engine::Ref<Engine::GameObject> beam);
     void PowerExplosion(const Engine::Vector3& point);
 };
+
+}  // namespace Game::Character::CharacterController

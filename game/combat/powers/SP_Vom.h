@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Character::CharacterController {
+
 class SP_Vom : public HeroHandPower {
     ENGINE_COMPONENT(SP_Vom)
 public:
@@ -38,3 +40,5 @@ protected:
 private:
     void SpawnFireBall(bool left);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -11,6 +11,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
+namespace Game::Character::CharacterController {
+
 namespace {
 Engine::Ref<SimpleHeroicAction> g_instance;
 }
@@ -78,3 +82,5 @@ void SimpleHeroicAction::hitProcess() {
     blast->transform()->SetPosition(target->position() + Engine::Vector3::up);
     blast->Init(hOwner_.Get(), static_cast<float>(damage), static_cast<float>(range), {});
 }
+
+}  // namespace Game::Character::CharacterController

@@ -20,6 +20,7 @@ namespace Game::Character::CharacterController {
 class HitEntity;
 }
 
+namespace Game::Character::CharacterController {
 class SimpleHeroicAction : public Engine::Behaviour {
     ENGINE_COMPONENT(SimpleHeroicAction)
 public:
@@ -52,3 +53,5 @@ private:
     Engine::Transform* Hero();
     Engine::Transform* TargetOf(Engine::Collider* collider);
 };
+
+}  // namespace Game::Character::CharacterController

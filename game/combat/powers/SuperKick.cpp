@@ -31,6 +31,12 @@
 #include <cctype>
 #include <string>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::World::PseudoDynamicObject;
+
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
 using Game::Character::CharacterController::Human;
 using Game::Character::CharacterController::RagdollState;
 using Game::Character::CharacterController::WeaponNameList;

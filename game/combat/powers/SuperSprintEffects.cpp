@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Game::Character::CharacterController {
+
 void SuperSprintEffects::Start() {
     if (!playerScript) playerScript = GetComponent<Game::Character::CharacterController::Player>();
     if (!useParticles) return;
@@ -56,3 +58,5 @@ void SuperSprintEffects::Update() {
             break;
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -14,6 +14,7 @@ namespace Game::Character::CharacterController {
 class Player;
 }
 
+namespace Game::Character::CharacterController {
 class SuperSprintEffects : public Engine::Behaviour {
     ENGINE_COMPONENT(SuperSprintEffects)
 public:
@@ -35,3 +36,5 @@ private:
     void Play();
     void Stop();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::GlobalComponent::PoolManager;
 using Game::GlobalComponent::TypeOfSound;
@@ -369,3 +371,5 @@ void Transformer::Effects(const Engine::Collision& c) {
         PlaySound(contact.point(), TypeOfSound::CarHit);
     }
 }
+
+}  // namespace Game::Character::CharacterController

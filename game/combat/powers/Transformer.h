@@ -24,6 +24,7 @@ namespace Game::Enemy {
 class BaseNPC;
 }
 
+namespace Game::Character::CharacterController {
 enum class TransformerForm { Robot = 0, Car = 1 };
 
 class Transformer : public Engine::Behaviour {
@@ -113,3 +114,5 @@ private:
     // The robot animator's own root-motion setting, held off while a change runs.
     bool rootMotion = false;
 };
+
+}  // namespace Game::Character::CharacterController

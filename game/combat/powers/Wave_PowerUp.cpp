@@ -5,6 +5,8 @@
 
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::AnimationController;
 using Game::Character::CharacterController::Player;
 
@@ -43,3 +45,5 @@ void Wave_PowerUp::ShowEffect() {
     shown->transform()->SetPositionAndRotation(hero->position(), hero->rotation());
     shown->SetActive(true);
 }
+
+}  // namespace Game::Character::CharacterController

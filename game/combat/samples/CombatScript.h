@@ -24,8 +24,11 @@ class Transform;
 namespace Game::Character::CharacterController {
 class HitEntity;
 }
+namespace Game::Weapons {
 class EnemyManager;
+}  // namespace Game::Weapons
 
+namespace Game::Weapons {
 class CombatScript : public Engine::Behaviour {
     ENGINE_COMPONENT(CombatScript)
 public:
@@ -34,7 +37,7 @@ public:
     static constexpr float kChainReach = 15.0f;  // beyond this a ground punch in place
     static constexpr float kDodgeReach = 2.0f;   // a counter nearer than this dodges first
 
-    Engine::Ref<EnemyManager> enemyManager;
+    Engine::Ref<Game::Weapons::EnemyManager> enemyManager;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::CameraShakeImpulseSource> impulseSource;
     Engine::Ref<Engine::Transform> lockedTarget;
@@ -99,3 +102,5 @@ private:
     // A struck-down target is no target: its hit entity is dead.
     static bool IsDown(const Engine::Transform* target);
 };
+
+}  // namespace Game::Weapons

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::GamePlayManager;
 

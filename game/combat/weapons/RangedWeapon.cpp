@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Human;
 using Game::Character::CharacterController::StatsManager;

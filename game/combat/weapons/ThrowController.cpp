@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+using Game::Weapons::Aws;
+
 using Game::Character::Controls;
 
 namespace Game::Weapons {

@@ -7,6 +7,8 @@
 
 #include "engine/core/Time.h"
 
+using Game::Enemy::BodyPartDamageReciever;
+
 using Game::Character::CharacterController::HitEntity;
 
 namespace Game::Weapons {

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-
 namespace Game::Weapons {
 
 class Weapon : public Engine::Behaviour {

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::StatsManager;
 using Game::Character::Stats::StatsList;

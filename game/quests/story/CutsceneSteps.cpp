@@ -18,6 +18,9 @@
 
 #include <algorithm>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace Game::Cutscenes {

@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::UI::DangerIndicator;
+using Game::UI::RadioManager;
+
 using Game::Character::Controls;
 using Game::Character::CharacterController::MyCustomIK;
 using Game::Character::CharacterController::PlayerInteractionsManager;

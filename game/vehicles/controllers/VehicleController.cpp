@@ -17,6 +17,9 @@
 
 #include <exception>
 
+using Game::UI::DangerIndicator;
+using Game::UI::RadioManager;
+
 using Game::Character::Controls;
 using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;

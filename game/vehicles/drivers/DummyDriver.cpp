@@ -21,6 +21,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::HitEntity;
 
 namespace Game::Vehicle {

@@ -48,19 +48,19 @@ public:
     Engine::Ref<Engine::GameObject> DriverVehStatusPrefab;
     float getOutAnimationLength = 2.8f;
     bool DriverDead = false;
-    Engine::Ref<::DriverStatus> DriverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> DriverStatus;
     Engine::Ref<Engine::Transform> driverIdeal;
     Engine::Ref<Engine::GameObject> initedDriverModel;
     Engine::Ref<Engine::GameObject> driverStatusGO;
     Engine::Ref<DrivableVehicle> localDrivableVehicle;
-    Engine::Ref<HumanoidStatusNPC> initedStatusNpc;
+    Engine::Ref<Game::Enemy::HumanoidStatusNPC> initedStatusNpc;
     bool driverOnVehicle = false;
     // Raised once when the get-out ends; cleared after.
     DummyEvent DummyExitEvent;
     bool mCharOrGetDPH = false;
 
     bool HaveDriver() const { return initedDriverModel.Get() != nullptr; }
-    HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.Get(); }
+    Game::Enemy::HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.Get(); }
 
     // Seats the driver in the vehicle (nothing without a driver model).
     void InitDriver(DrivableVehicle* vehicle);

@@ -13,6 +13,8 @@
 
 #include <set>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::Vector2;
 using Game::Character::ControlButtonManager;
 using Game::Character::ControlPanel;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::UI::MusicManager;
+
 using Engine::GameObject;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;

@@ -15,6 +15,10 @@
 
 #include <vector>
 
+using Game::World::DeadPlane;
+
+using Game::World::DamageCollider;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollMark;
+
 using Game::Character::CharacterController::HitEntity;
 
 using namespace NpcTest;

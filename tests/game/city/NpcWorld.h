@@ -32,13 +32,13 @@ using Type = Game::Enemy::BaseNPC::NPCControllerType;
 constexpr int kWallLayer = 9;
 
 // Counts the alarms that reach it.
-class CountingStatus : public HumanoidStatusNPC {
+class CountingStatus : public Game::Enemy::HumanoidStatusNPC {
     ENGINE_COMPONENT(CountingStatus)
 public:
     int alarms = 0;
     void OnStatusAlarm(Game::Character::CharacterController::HitEntity* disturber) override {
         ++alarms;
-        HumanoidStatusNPC::OnStatusAlarm(disturber);
+        Game::Enemy::HumanoidStatusNPC::OnStatusAlarm(disturber);
     }
 };
 

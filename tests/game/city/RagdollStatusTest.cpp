@@ -9,6 +9,10 @@
 
 #include <map>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDamageReciever;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::DamageOverTimeArea;
 
 using namespace ProjectileParts;
 using Game::Weapons::EffectAreaProjectile;

@@ -32,7 +32,7 @@ protected:
 
         Engine::GameObject* comboObject = CreateObject("ComboManager");
         comboObject->SetActive(false);
-        combos = comboObject->AddComponent<ComboManager>();
+        combos = comboObject->AddComponent<Game::Weapons::ComboManager>();
         combos->AutoCalculateMaxTime = false;
         combos->MaxTimeBetweenKills = 3.0f;
         auto* panel = Engine::RectTransform::Create("ComboPanel", comboObject->transform());
@@ -43,12 +43,14 @@ protected:
             Engine::RectTransform::Create("ComboSlider", panel)->gameObject()->AddComponent<Engine::UI::Slider>();
         comboObject->SetActive(true);
 
-        fistsCombo = fists->gameObject()->AddComponent<SpecialWeaponComboController>();
-        overallCombo = CreateWith<SpecialWeaponComboController>("OverallCombo");
+        fistsCombo = fists->gameObject()->AddComponent<Game::Weapons::SpecialWeaponComboController>();
+        overallCombo = CreateWith<Game::Weapons::SpecialWeaponComboController>("OverallCombo");
         overallCombo->WeaponDependent = false;
 
-        combos->OverallComboEvent += [this](const ComboManager::ComboInfo& info) { overallSeen.push_back(info); };
-        combos->WeaponComboEvent += [this](const ComboManager::ComboInfo& info) { weaponSeen.push_back(info); };
+        combos->OverallComboEvent +=
+            [this](const Game::Weapons::ComboManager::ComboInfo& info) { overallSeen.push_back(info); };
+        combos->WeaponComboEvent +=
+            [this](const Game::Weapons::ComboManager::ComboInfo& info) { weaponSeen.push_back(info); };
         Step();
     }
 
@@ -84,22 +86,23 @@ protected:
 
     // An effect of that kind on its own object under the controller's trigger for that multiplier.
     template <typename Effect>
-    Effect* AddEffect(SpecialWeaponComboController& controller, int multiplier, GameObject* on = nullptr) {
+    Effect* AddEffect(Game::Weapons::SpecialWeaponComboController& controller, int multiplier,
+                      GameObject* on = nullptr) {
         auto* effect = on ? on->AddComponent<Effect>() : CreateWith<Effect>("Effect");
-        SpecialWeaponComboController::ComboEffectTrigger trigger;
+        Game::Weapons::SpecialWeaponComboController::ComboEffectTrigger trigger;
         trigger.ComboTriggerMultiplier = multiplier;
-        trigger.ComboEffects.emplace_back(static_cast<ComboManager::BaseComboEffect*>(effect));
+        trigger.ComboEffects.emplace_back(static_cast<Game::Weapons::ComboManager::BaseComboEffect*>(effect));
         controller.comboEffectTriggers.push_back(trigger);
         return effect;
     }
 
-    ComboManager* combos = nullptr;
-    SpecialWeaponComboController* fistsCombo = nullptr;
-    SpecialWeaponComboController* overallCombo = nullptr;
+    Game::Weapons::ComboManager* combos = nullptr;
+    Game::Weapons::SpecialWeaponComboController* fistsCombo = nullptr;
+    Game::Weapons::SpecialWeaponComboController* overallCombo = nullptr;
     Game::Character::CharacterController::PlayerDieManager* dieManager = nullptr;
     Game::Character::PlayerInfoManager* counters = nullptr;
-    std::vector<ComboManager::ComboInfo> overallSeen;
-    std::vector<ComboManager::ComboInfo> weaponSeen;
+    std::vector<Game::Weapons::ComboManager::ComboInfo> overallSeen;
+    std::vector<Game::Weapons::ComboManager::ComboInfo> weaponSeen;
 };
 
 }  // namespace WeaponTest

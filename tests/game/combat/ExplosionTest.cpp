@@ -32,6 +32,10 @@
 
 #include <cmath>
 
+using Game::World::PseudoDynamicObject;
+
+using Game::Enemy::RagdollMark;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Engine::Testing::LogCapture;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using Game::UI::QualityManager;
+
 using Engine::GameObject;
 using Engine::ParticleSystem;
 using Engine::Vector3;

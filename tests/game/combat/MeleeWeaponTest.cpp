@@ -17,6 +17,11 @@
 
 #include <memory>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::Stats::StatsList;
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Ads::HelpfullAdsManager;
+
 using Game::Character::CharacterController::HitEntity;
 
 using namespace WeaponTest;

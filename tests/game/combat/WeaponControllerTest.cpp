@@ -20,6 +20,9 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+using Game::Shop::WeaponDialogPanel;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::AppPreferences;

@@ -83,8 +83,8 @@ protected:
         RangedWeapon::charactetLayerNumber = -1;
         Game::Shop::PlayerStoreProfile::CurrentLoadout = Game::Shop::Loadout{};
         Game::Shop::PlayerStoreProfile::ClearTemporaryWeapons();
-        ShopManager::BoughtItems.clear();
-        ShopManager::BoughtItemsGems.clear();
+        Game::Shop::ShopManager::BoughtItems.clear();
+        Game::Shop::ShopManager::BoughtItemsGems.clear();
         Game::Weapons::AmmoManager::addedAmmoST = 0;
 
         managers = CreateObject("Managers");
@@ -92,7 +92,7 @@ protected:
                     ->AddComponent<Game::GlobalComponent::PoolManager>();
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
         hub = managers->AddComponent<Game::Character::CharacterController::PlayerInteractionsManager>();
-        shop = managers->AddComponent<ShopManager>();
+        shop = managers->AddComponent<Game::Shop::ShopManager>();
         factions = managers->AddComponent<Game::Character::CharacterController::FactionsManager>();
 
         camera = CreateObject("Main Camera")->AddComponent<Engine::Camera>();
@@ -299,7 +299,7 @@ protected:
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
     Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
-    ShopManager* shop = nullptr;
+    Game::Shop::ShopManager* shop = nullptr;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
     Engine::Camera* camera = nullptr;
     Game::Weapons::TargetManager* targeting = nullptr;

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using Game::UI::UIMarkManager;
+
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::GlobalComponent::genericAction;

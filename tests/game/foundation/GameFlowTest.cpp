@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::Player;

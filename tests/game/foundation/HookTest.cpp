@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using Game::GlobalComponent::GameplayUtils;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::BaseProfile;
 using Game::GlobalComponent::GameFlowManagerExp;

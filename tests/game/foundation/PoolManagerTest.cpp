@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using Game::Missions::EnemyRampage;
+using Game::Missions::SpawnEnemyLevelDeath;
+
 using Engine::GameObject;
 using Engine::Templates;
 using Engine::Testing::LogCapture;

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Ads::AppOpenAdManager;
+using Game::Ads::GA_Events;
+using Game::Ads::Q7AdManager;
+
 using Engine::Prefs;
 using Game::GlobalComponent::Constants;
 using Game::GlobalComponent::FileDataLoad;

@@ -16,6 +16,8 @@
 
 #include <string>
 
+using Game::GlobalComponent::Qwest::QwestProfileList;
+
 using Game::Character::CharacterController::WeaponNameList;
 using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::KessaSerializier;

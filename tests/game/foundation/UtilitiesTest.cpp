@@ -20,6 +20,9 @@
 #include <map>
 #include <set>
 
+using Game::GlobalComponent::ExtensionMethods;
+using Game::GlobalComponent::GameplayUtils;
+
 using Engine::Vector3;
 using Game::GlobalComponent::ColorDebug;
 using Game::GlobalComponent::DebugController;

@@ -85,7 +85,7 @@ protected:
         });
         Engine::Templates::Register("GetUpWakeUp", [](Engine::GameObject& root) {
             root.SetTag("Untweakable");
-            root.AddComponent<RagdollStatus>();
+            root.AddComponent<Game::Enemy::RagdollStatus>();
             auto* wakeUp = root.AddComponent<Game::Character::CharacterController::RagdollWakeUper>();
             wakeUp->RayLayerMask = 1 << kTerrainLayer;
             wakeUp->WakeUpAnimController = Engine::Templates::Get("GetUpAnimator")->GetComponent<Engine::Animator>();

@@ -93,7 +93,7 @@ protected:
         deaths = managers->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
         // As the scene links it: the black screen keeps a dead hero dead for the frames of its fade.
         deaths->Links.BlackScreen = Engine::RectTransform::Create("BlackScreen")->gameObject()->AddComponent<Engine::UI::Image>();
-        shop = managers->AddComponent<ShopManager>();
+        shop = managers->AddComponent<Game::Shop::ShopManager>();
         pickups = managers->AddComponent<Game::PickUps::PickUpManager>();
         armour = managers->AddComponent<Prefabs::Effects::PowerShield::BodyArmorManager>();
         quests = managers->AddComponent<Game::GlobalComponent::Qwest::GameEventManager>();
@@ -142,7 +142,7 @@ protected:
     Game::Character::CharacterController::PlayerManager* players = nullptr;
     Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
     Game::Character::CharacterController::PlayerDieManager* deaths = nullptr;
-    ShopManager* shop = nullptr;
+    Game::Shop::ShopManager* shop = nullptr;
     Game::PickUps::PickUpManager* pickups = nullptr;
     Prefabs::Effects::PowerShield::BodyArmorManager* armour = nullptr;
     Game::GlobalComponent::Qwest::GameEventManager* quests = nullptr;

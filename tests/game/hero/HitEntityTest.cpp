@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+using Game::UI::AllFxManager;
+
+using Game::Items::PlayerEquipmentItemDisplay;
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::HitEffectType;

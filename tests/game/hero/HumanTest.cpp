@@ -22,6 +22,12 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
+using Game::Enemy::DriverStatus;
+using Game::Enemy::RagdollDrowning;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::AnimationController;

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::Quaternion;
 using Engine::Transform;
 using Engine::Vector3;

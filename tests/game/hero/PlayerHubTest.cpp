@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Player;
 using Game::Weapons::WeaponController;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollStatus;
+
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 

@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDamageReciever;
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
 using Engine::GameObject;
 using Engine::Quaternion;
 using Engine::Vector3;

@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
+using Game::UI::UnderwaterEffect;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::CharacterSensor;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
 using Engine::Vector3;
 using Game::Character::CharacterController::HideMe;
 using Game::Character::CharacterController::PlayerInteractionsManager;

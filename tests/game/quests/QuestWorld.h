@@ -92,7 +92,7 @@ protected:
         timer = CreateWith<QwestTimerManager>("Timer");
         timerText = CreateWith<Engine::UI::Text>("TimerText");
         timer->TimerText = timerText;
-        marks = CreateWith<UIMarkManager>("Marks");
+        marks = CreateWith<Game::UI::UIMarkManager>("Marks");
         logText = CreateWith<Engine::UI::Text>("LogText");
         log = logText->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
         log->LogText = logText;
@@ -141,7 +141,7 @@ protected:
     Game::Character::PlayerInfoManager* info = nullptr;
     QwestTimerManager* timer = nullptr;
     Engine::UI::Text* timerText = nullptr;
-    UIMarkManager* marks = nullptr;
+    Game::UI::UIMarkManager* marks = nullptr;
     Engine::UI::Text* logText = nullptr;
     Game::GlobalComponent::InGameLogManager* log = nullptr;
     GameObject* sensor = nullptr;

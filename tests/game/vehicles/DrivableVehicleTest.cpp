@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
 using Game::Character::ControlsType;
 
 using namespace VehicleTest;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::PlayerInteractionsManager;
 
 using namespace VehicleTest;

@@ -59,7 +59,8 @@ protected:
         }
         controlPanels->SetUpPanels();
         Engine::Templates::Register("TestDriverModel", [](Engine::GameObject&) {});
-        Engine::Templates::Register("TestDriverStatus", [](Engine::GameObject& root) { root.AddComponent<DriverStatus>(); });
+        Engine::Templates::Register("TestDriverStatus",
+                                    [](Engine::GameObject& root) { root.AddComponent<Game::Enemy::DriverStatus>(); });
         Engine::Templates::Register("TestDummyDriver", [](Engine::GameObject& root) {
             auto* driver = root.AddComponent<Game::Vehicle::DummyDriver>();
             driver->DriverModel = Engine::Templates::Get("TestDriverModel");

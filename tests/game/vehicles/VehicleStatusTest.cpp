@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
 using Game::Character::IgnoreCollision;
 using Game::Character::CharacterController::HitEntity;
 

@@ -119,8 +119,8 @@ protected:
         factions->NpcRelationsList.push_back({Game::Character::CharacterController::Faction::Police,
                                               Game::Character::CharacterController::Faction::Police,
                                               Game::Character::CharacterController::Relations::Friendly});
-        breaker = managers->AddComponent<ObjectBreaker>();
-        danger = managers->AddComponent<DangerIndicator>();
+        breaker = managers->AddComponent<Game::World::ObjectBreaker>();
+        danger = managers->AddComponent<Game::UI::DangerIndicator>();
         MakeSounds(managers);
         MakeControls();
 
@@ -301,7 +301,7 @@ protected:
         hub->inVehicle = true;
         car->Drive(hero);
         if (!heroSeat) {
-            heroSeat = CreateObject("HeroSeat")->AddComponent<DriverStatus>();
+            heroSeat = CreateObject("HeroSeat")->AddComponent<Game::Enemy::DriverStatus>();
             heroSeat->Faction = Game::Character::CharacterController::Faction::Player;
             heroSeat->Initialization(true);
         }
@@ -317,13 +317,13 @@ protected:
     Game::GlobalComponent::Qwest::GameEventManager* quests = nullptr;
     std::shared_ptr<RecordingEvents> events;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
-    ObjectBreaker* breaker = nullptr;
-    DangerIndicator* danger = nullptr;
+    Game::World::ObjectBreaker* breaker = nullptr;
+    Game::UI::DangerIndicator* danger = nullptr;
     Game::GlobalComponent::PointSoundManager* sounds = nullptr;
     Game::Character::ControlsPanelManager* controlPanels = nullptr;
     Engine::GameObject* ground = nullptr;
     Game::Character::CharacterController::Player* hero = nullptr;
-    DriverStatus* heroSeat = nullptr;
+    Game::Enemy::DriverStatus* heroSeat = nullptr;
     std::map<std::string, std::shared_ptr<Engine::CrossPlatformInputManager::VirtualAxis>> axes;
 };
 
