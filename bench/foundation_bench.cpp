@@ -12,6 +12,8 @@
 
 #include <string>
 
+using Game::GlobalComponent::BaseProfile;
+
 namespace BenchKinds {
 
 enum class Slot { Head, Body, Legs };

@@ -17,6 +17,8 @@
 #include <memory>
 #include <thread>
 
+using Game::GlobalComponent::ADV_Async_Load;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::Player;
+
 namespace {
 
 using CPIM = Engine::CrossPlatformInputManager;

@@ -45,6 +45,10 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace {
 
 using Engine::GameObject;

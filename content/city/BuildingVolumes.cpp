@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using Game::Character::CharacterController::DontGoTrowBuilding;
+
 namespace Content::City {
 
 using Engine::GameObject;

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using Game::World::PseudoDynamicObject;
+
 namespace Content::City {
 
 namespace {

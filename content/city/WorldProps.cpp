@@ -26,6 +26,12 @@
 #include <cmath>
 #include <memory>
 
+using Game::World::DeadPlane;
+using Game::World::GydrantDestroy;
+using Game::World::PseudoDynamicObject;
+
+using Game::World::DamageCollider;
+
 namespace Content::City {
 
 namespace {

@@ -38,6 +38,20 @@
 #include <string>
 #include <vector>
 
+using Game::Weapons::AttackTrailController;
+using Game::Weapons::CombatScript;
+using Game::Weapons::EnemyDetection;
+using Game::Weapons::EnemyScript2;
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Weapons::ParticleSystemScript;
+using Game::Character::CharacterController::SimpleHeroicAction;
+
+using Game::Weapons::DebugRestarter;
+using Game::Weapons::EnemyManager;
+
+using Game::Character::Controls;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content {
 
 namespace {

@@ -5,8 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Weapons {
 class CombatScript;
+}  // namespace Game::Weapons
+namespace Game::Weapons {
 class DebugRestarter;
+}  // namespace Game::Weapons
 
 namespace Content {
 
@@ -20,8 +24,8 @@ void BuildFreeFlowScene();
 class FreeFlowInput : public Engine::Behaviour {
     ENGINE_COMPONENT(FreeFlowInput)
 public:
-    Engine::Ref<CombatScript> fighter;
-    Engine::Ref<DebugRestarter> restarter;
+    Engine::Ref<Game::Weapons::CombatScript> fighter;
+    Engine::Ref<Game::Weapons::DebugRestarter> restarter;
 
     void Update() override;
 };

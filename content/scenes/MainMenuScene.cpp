@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::GlobalComponent::ADV_Async_Load;
+using Game::GlobalComponent::UIManager;
+
 namespace Content {
 
 void BuildMainMenuScene() {

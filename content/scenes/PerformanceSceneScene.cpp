@@ -7,6 +7,9 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::LoadSceneController;
+
 namespace Content {
 
 void BuildPerformanceScene() {

@@ -12,6 +12,12 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::Ads::Q7AdManager;
+
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::GameStart;
+using Game::GlobalComponent::LoadSceneController;
+
 namespace Content {
 
 void BuildStarterScene() {

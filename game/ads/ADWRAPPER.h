@@ -3,6 +3,8 @@
 // and never raises its completion callback.
 #include "engine/core/Event.h"
 
+namespace Game::Ads {
+
 class ADWRAPPER {
 public:
     static inline Engine::Event<> OnRewardedAdCompleteEvent;
@@ -10,3 +12,5 @@ public:
     static bool IsRewardReady() { return false; }
     static void ShowAdmobRewardedAd() {}
 };
+
+}  // namespace Game::Ads

@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+namespace Game::Ads {
+
+using Game::GlobalComponent::StartupAds;
+
 namespace {
 AppOpenAdManager* g_manager = nullptr;
 }
@@ -51,3 +55,5 @@ const HookInstaller showAppOpen(StartupAds::ShowAppOpen, [] {
     if (!GameUtils::isFirstTimeNoAd()) AppOpenAdManager::Instance().ShowAppOpenAd();
 });
 }  // namespace
+
+}  // namespace Game::Ads

@@ -1,6 +1,9 @@
 #pragma once
 // The app-open ad, a plain object created on first access. No ad network exists here: nothing ever becomes
 // ready unless something sets `ready`.
+
+namespace Game::Ads {
+
 class AppOpenAdManager {
 public:
     static AppOpenAdManager& Instance();
@@ -17,3 +20,5 @@ public:
     // yet." at error level.
     void ShowAppOpenAd();
 };
+
+}  // namespace Game::Ads

@@ -1,5 +1,8 @@
 #pragma once
 // The second analytics service (progression events): nothing is sent until it is initialised at start-up.
+
+namespace Game::Ads {
+
 class GA_Events {
 public:
     static void Initialize() { initialized_ = true; }
@@ -8,3 +11,5 @@ public:
 private:
     static inline bool initialized_ = false;
 };
+
+}  // namespace Game::Ads

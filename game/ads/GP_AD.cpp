@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
+namespace Game::Ads {
+
 namespace {
 Engine::Ref<GP_AD> g_instance;
 }
@@ -19,3 +21,5 @@ void GP_AD::OnDestroy() {
 }
 
 void GP_AD::ResetAdsTime() { countdownStart = Engine::Time::time(); }
+
+}  // namespace Game::Ads

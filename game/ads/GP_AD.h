@@ -2,6 +2,8 @@
 // The in-play ad timer: starts its countdown; nothing more happens when it runs out.
 #include "engine/core/Behaviour.h"
 
+namespace Game::Ads {
+
 class GP_AD : public Engine::Behaviour {
     ENGINE_COMPONENT(GP_AD)
 public:
@@ -16,3 +18,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Ads

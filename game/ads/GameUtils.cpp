@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Game::Ads {
+
 void GameUtils::Log_PowerUpsUsed(std::string_view name) {
     if (!FIREBASE_INITIALIZED) return;
     Engine::Analytics::LogEvent("powerUpN_" + std::string(name) + "_used");
@@ -24,3 +26,5 @@ void GameUtils::Log_CrimedAgain(std::string_view crimeName) {
     if (!FIREBASE_INITIALIZED) return;
     Engine::Analytics::LogEvent(crimeName);
 }
+
+}  // namespace Game::Ads

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace Game::Ads {
+
 class GameUtils {
 public:
     // Remote switches; all off until the remote configuration arrives.
@@ -32,3 +34,5 @@ public:
     // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.
     static void Log_RewardVideo(RewardTypeE rewardType);
 };
+
+}  // namespace Game::Ads

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Ads {
+
 namespace {
 Engine::Ref<HelpfullAdsManager> g_instance;
 }
@@ -25,3 +27,5 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType type, const std::functi
     Engine::Log::Info("No rewarded ad for help {}", static_cast<int>(type));
     if (callback) callback(false);
 }
+
+}  // namespace Game::Ads

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Game::Ads {
+
 enum class HelpfullAdsType { None = 0, Heal = 1, Time = 2, Stamina = 3, Ammo = 6 };
 
 class HelpfullAdsManager : public Engine::Behaviour {
@@ -22,3 +24,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Ads

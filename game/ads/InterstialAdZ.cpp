@@ -4,6 +4,8 @@
 #include "game/ads/GameUtils.h"
 #include "game/ads/Q7AdManager.h"
 
+namespace Game::Ads {
+
 void InterstialAdZ::playAd() {
     if (loadingPanel.Get() && gameObject()->activeInHierarchy()) {
         StartRoutine(PanelThenAd());
@@ -25,3 +27,5 @@ void InterstialAdZ::RequestAd() {
     if (GameUtils::DisableInterstitial) return;
     if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowInterstitial();
 }
+
+}  // namespace Game::Ads

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Ads {
+
 class InterstialAdZ : public Engine::Behaviour {
     ENGINE_COMPONENT(InterstialAdZ)
 public:
@@ -21,3 +23,5 @@ private:
     // Resets the in-play ad timer and asks the ad manager, unless the remote switches forbid it.
     void RequestAd();
 };
+
+}  // namespace Game::Ads

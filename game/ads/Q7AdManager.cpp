@@ -11,6 +11,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Ads {
+
+using Game::GlobalComponent::StartupAds;
+
 namespace {
 Engine::Ref<Q7AdManager> g_instance;
 }
@@ -71,3 +75,5 @@ const HookInstaller bigBanner(StartupAds::ShowBigBanner, [] {
 const HookInstaller loadAppOpen(StartupAds::LoadAppOpen,
                                 [] { Engine::NotNull(Q7AdManager::Instance(), "Q7AdManager.Instance")->LoadApOpen(); });
 }  // namespace
+
+}  // namespace Game::Ads

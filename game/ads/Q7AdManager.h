@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+namespace Game::Ads {
+
 class Q7AdManager : public Engine::Behaviour {
     ENGINE_COMPONENT(Q7AdManager)
 public:
@@ -34,3 +36,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Ads

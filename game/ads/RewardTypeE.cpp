@@ -1,5 +1,7 @@
 #include "game/ads/RewardTypeE.h"
 
+namespace Game::Ads {
+
 std::string_view RewardTypeName(RewardTypeE type) {
     switch (type) {
         case RewardTypeE::none: return "none";
@@ -19,3 +21,5 @@ std::string_view RewardTypeName(RewardTypeE type) {
     }
     return "none";
 }
+
+}  // namespace Game::Ads

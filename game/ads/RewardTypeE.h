@@ -2,6 +2,8 @@
 // The reward kinds reported with a rewarded video; analytics receives the kind's name.
 #include <string_view>
 
+namespace Game::Ads {
+
 enum class RewardTypeE {
     none = 0,
     getDiamonds = 1,
@@ -20,3 +22,5 @@ enum class RewardTypeE {
 };
 
 std::string_view RewardTypeName(RewardTypeE type);
+
+}  // namespace Game::Ads

@@ -3,6 +3,8 @@
 #include "game/camera/ControlButtonManager.h"
 #include "game/camera/Joystick.h"
 
+namespace Game::Character {
+
 void BikeControlPanel::OnOpen() { OpenStickPanel(Joysticks, ButtonManager.Get(), GetInAnimationLength); }
 void BikeControlPanel::OnClose() { CloseStickPanel(Joysticks, ButtonManager.Get(), GetOutButton); }
 
@@ -11,3 +13,5 @@ void BikeControlPanel::DefferedGetOutButtonActivate() { SetShown(GetOutButton, t
 void BikeControlPanel::DeclareMessages(Engine::MessageTable& m) {
     m.Add("DefferedGetOutButtonActivate", &BikeControlPanel::DefferedGetOutButtonActivate);
 }
+
+}  // namespace Game::Character

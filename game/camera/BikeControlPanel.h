@@ -7,7 +7,11 @@
 
 #include <vector>
 
+namespace Game::Character {
 class ControlButtonManager;
+}
+
+namespace Game::Character {
 
 class BikeControlPanel : public ControlPanel {
     ENGINE_COMPONENT(BikeControlPanel)
@@ -23,3 +27,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 };
+
+}  // namespace Game::Character

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Game::Character {
+
 void CarControlPanel::SwitchWidgets(bool on) {
     for (Joystick* stick : GetComponentsInChildren<Joystick>(true)) stick->SetEnabled(on);
     for (JoyPad* pad : GetComponentsInChildren<JoyPad>(true)) pad->SetEnabled(on);
@@ -21,3 +23,5 @@ void CarControlPanel::ChangeControl() {
 }
 
 void CarControlPanel::DeclareMessages(Engine::MessageTable& m) { m.Add("ChangeControl", &CarControlPanel::ChangeControl); }
+
+}  // namespace Game::Character

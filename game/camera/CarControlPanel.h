@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character {
+
 class CarControlPanel : public ControlPanel {
     ENGINE_COMPONENT(CarControlPanel)
 public:
@@ -22,3 +24,5 @@ public:
 private:
     void SwitchWidgets(bool on);
 };
+
+}  // namespace Game::Character

@@ -4,6 +4,8 @@
 #include "game/camera/Joystick.h"
 #include "game/camera/TouchPad.h"
 
+namespace Game::Character {
+
 void CharacterWidgets::Open(JoyPad* aim, TouchPad* rotate, Joystick* move) {
     if (aim) aim->SetEnabled(false);
     if (rotate) rotate->SetEnabled(true);
@@ -15,3 +17,5 @@ void CharacterWidgets::Close(JoyPad* aim, TouchPad* rotate, Joystick* move) {
     if (rotate) rotate->SetEnabled(false);
     if (move) move->SetEnabled(false);
 }
+
+}  // namespace Game::Character

@@ -8,6 +8,8 @@
 
 #include "engine/core/Ref.h"
 
+namespace Game::Character {
+
 // The three character widgets, switched the same way by every character panel (and the mech panel).
 struct CharacterWidgets {
     static void Open(JoyPad* aim, TouchPad* rotate, Joystick* move);
@@ -36,3 +38,5 @@ class CharacterFlyControlPanel : public CharacterPanelOf<ControlPanel> {
 class SubCharacterPanel : public CharacterPanelOf<SubPanel> {
     ENGINE_COMPONENT(SubCharacterPanel)
 };
+
+}  // namespace Game::Character

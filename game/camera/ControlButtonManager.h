@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class ControlButtonManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ControlButtonManager)
 public:
@@ -22,3 +24,5 @@ public:
 private:
     WidgetAxis VirtualAxis;
 };
+
+}  // namespace Game::Character

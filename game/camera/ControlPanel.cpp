@@ -3,6 +3,8 @@
 #include "game/camera/ControlButtonManager.h"
 #include "game/camera/Joystick.h"
 
+namespace Game::Character {
+
 Engine::Animator* ControlPanel::GetPanelAnimator() {
     if (!panelAnimator.Get()) panelAnimator = GetComponent<Engine::Animator>();
     return panelAnimator.Get();
@@ -52,3 +54,5 @@ void SubPanelsController::OnOpen(int index) {
     }
     currentPanelIndex = index;
 }
+
+}  // namespace Game::Character

@@ -12,17 +12,21 @@
 #include <span>
 #include <vector>
 
+namespace Game::Character {
 class ControlButtonManager;
 class Joystick;
+}  // namespace Game::Character
+
+namespace Game::Character {
 
 class ControlPanel : public Engine::Behaviour {
     ENGINE_COMPONENT(ControlPanel)
 public:
-    ::ControlsType ControlsType = ::ControlsType::None;
+    ::Game::Character::ControlsType ControlsType = ::Game::Character::ControlsType::None;
 
     virtual void OnOpen() {}
     virtual void OnClose() {}
-    ::ControlsType GetPanelType() const { return ControlsType; }
+    ::Game::Character::ControlsType GetPanelType() const { return ControlsType; }
     // The panel's "Open" animator, looked up on the panel's object on first use.
     Engine::Animator* GetPanelAnimator();
 
@@ -55,7 +59,7 @@ public:
 
     // Opening the controller itself changes nothing: its sub-panel stays as it was.
     void OnOpen() override {}
-    void OnOpen(::ControlsType) {}
+    void OnOpen(::Game::Character::ControlsType) {}
     // Shows sub-panel index (closing the one shown); nothing for the shown index or one past the list.
     void OnOpen(int index);
     int currentIndex() const { return currentPanelIndex; }
@@ -63,3 +67,5 @@ public:
 private:
     int currentPanelIndex = 0;
 };
+
+}  // namespace Game::Character

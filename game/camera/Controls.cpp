@@ -7,6 +7,10 @@
 
 #include <array>
 
+using Game::Vehicle::VehicleType;
+
+namespace Game::Character {
+
 namespace {
 
 using CPIM = Engine::CrossPlatformInputManager;
@@ -74,3 +78,5 @@ void Controls::SetControlsByVehicle(VehicleType type) {
 void Controls::SetControlsByType(ControlsType type) { Panels().SwitchPanel(type); }
 
 void Controls::SetControlsSubPanel(ControlsType type, int index) { Panels().SwitchSubPanel(type, index); }
+
+}  // namespace Game::Character

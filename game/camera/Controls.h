@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+namespace Game::Character {
+
 class Controls {
 public:
     enum class NameKind { Axis, Button };
@@ -76,9 +78,11 @@ public:
     static bool GetButtonUp(std::string_view buttonName);
 
     // Car, Motorbike, Bicycle, Tank, Copter and Mech switch to their panel; any other value changes nothing.
-    static void SetControlsByVehicle(VehicleType type);
+    static void SetControlsByVehicle(Game::Vehicle::VehicleType type);
     // The control panel of the kind for the vehicle kind, if it has one.
-    static std::optional<ControlsType> PanelForVehicle(VehicleType type);
+    static std::optional<ControlsType> PanelForVehicle(Game::Vehicle::VehicleType type);
     static void SetControlsByType(ControlsType type);
     static void SetControlsSubPanel(ControlsType type, int index);
 };
+
+}  // namespace Game::Character

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 namespace {
 
 Engine::Ref<ControlsPanelManager> g_instance;
@@ -99,3 +101,5 @@ Engine::Transform* ControlsPanelManager::GetControlPanel(ControlsType type) {
     if (!panel) throw Engine::Error("the control panel of kind " + KindText(type) + " is destroyed");
     return panel->transform();
 }
+
+}  // namespace Game::Character

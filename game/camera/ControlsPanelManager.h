@@ -13,6 +13,8 @@ namespace Game::UI {
 class MenuPanelManager;
 }
 
+namespace Game::Character {
+
 class ControlsPanelManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ControlsPanelManager)
 public:
@@ -50,3 +52,5 @@ private:
     std::map<ControlsType, Engine::Ref<ControlPanel>> panels;
     Engine::Ref<Game::UI::MenuPanelManager> panelManager;
 };
+
+}  // namespace Game::Character

@@ -1,4 +1,6 @@
 #pragma once
+namespace Game::Character {
+
 // Kinds of control panel, one panel per kind in the in-game interface.
 enum class ControlsType {
     None = 0,
@@ -15,3 +17,5 @@ enum class ControlsType {
     Plane = 11,
     Mech = 12,
 };
+
+}  // namespace Game::Character

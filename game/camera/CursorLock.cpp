@@ -3,6 +3,8 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 
+namespace Game::Character {
+
 namespace {
 void Lock(bool on) {
     Engine::Cursor::SetLockState(on ? Engine::CursorLockMode::Locked : Engine::CursorLockMode::None);
@@ -24,3 +26,5 @@ void CursorLock::OnDisable() {
 void CursorLock::OnApplicationFocus(bool focused) {
     if (!focused && IsLocked()) Lock(false);
 }
+
+}  // namespace Game::Character

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/KeyCode.h"
 
+namespace Game::Character {
+
 class CursorLock : public Engine::Behaviour {
     ENGINE_COMPONENT(CursorLock)
 public:
@@ -18,3 +20,5 @@ public:
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
 };
+
+}  // namespace Game::Character

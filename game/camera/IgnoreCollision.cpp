@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Game::Character {
+
 void IgnoreCollision::Awake() {
     for (Engine::CharacterJoint* joint : GetComponentsInChildren<Engine::CharacterJoint>(true)) joint->SetEnableProjection(true);
 }
@@ -11,3 +13,5 @@ void IgnoreCollision::Awake() {
 bool IgnoreCollision::AppliesTo(Game::Character::Modes::Type mode) const {
     return NeededCameraMods.empty() || std::find(NeededCameraMods.begin(), NeededCameraMods.end(), mode) != NeededCameraMods.end();
 }
+
+}  // namespace Game::Character

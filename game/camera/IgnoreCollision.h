@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Game::Character {
+
 class IgnoreCollision : public Engine::Behaviour {
     ENGINE_COMPONENT(IgnoreCollision)
 public:
@@ -21,3 +23,5 @@ public:
 class TransparentCollision : public Engine::Behaviour {
     ENGINE_COMPONENT(TransparentCollision)
 };
+
+}  // namespace Game::Character

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class InputButton : public Engine::Behaviour {
     ENGINE_COMPONENT(InputButton)
 public:
@@ -17,3 +19,5 @@ public:
 private:
     Engine::Ref<Engine::UI::Button> button;
 };
+
+}  // namespace Game::Character

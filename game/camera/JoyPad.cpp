@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Game::Character {
+
 using Engine::Vector3;
 
 namespace {
@@ -138,3 +140,5 @@ void JoyPad::Update() {
     pointerDelta_ = getJoyzero;
     WidgetAxis::WritePair(horizontalVirtualAxis, verticalVirtualAxis, useX, useY, getJoyzero * Multipler);
 }
+
+}  // namespace Game::Character

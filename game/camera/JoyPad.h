@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class JoyPad : public Engine::Behaviour,
                public Engine::EventSystems::IPointerUpHandler,
                public Engine::EventSystems::IPointerDownHandler {
@@ -77,3 +79,5 @@ private:
     int id = -1;
     float maxScreenSide = 1.0f;
 };
+
+}  // namespace Game::Character

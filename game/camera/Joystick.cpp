@@ -7,7 +7,10 @@
 
 #include <cmath>
 
+namespace Game::Character {
+
 using Engine::Vector3;
+using Game::GlobalComponent::GamePlayManager;
 
 void Joystick::Awake() {
     if (Engine::GameObject* t = Thumb.Get()) {
@@ -86,3 +89,5 @@ void Joystick::Drag(const Engine::Vector2& touch) {
     if (DebugLog && GamePlayManager::ShowDebugs)
         Engine::Log::Debug("{:.3f} -> {:.3f}, {:.3f} -> {:.3f}", raw.x, out.x, raw.y, out.y);
 }
+
+}  // namespace Game::Character

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class Joystick : public Engine::Behaviour,
                  public Engine::EventSystems::IPointerUpHandler,
                  public Engine::EventSystems::IPointerDownHandler,
@@ -52,3 +54,5 @@ private:
     Engine::Ref<Engine::RectTransform> thumbRectTransform, baseRectTransform;
     Engine::Vector3 thumbStartPosition, baseStartPosition;
 };
+
+}  // namespace Game::Character

@@ -6,14 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/input/CrossPlatformInputManager.h"
 
+namespace Game::Character {
+
 using CPIM = Engine::CrossPlatformInputManager;
 
 void LookControlsSwitcher::Awake() {
     if (!TouchPad.Get()) {
         Engine::Transform* parent = transform()->parent();
-        if (parent) TouchPad = parent->gameObject()->GetComponentInChildren<::TouchPad>(true);
+        if (parent) TouchPad = parent->gameObject()->GetComponentInChildren<::Game::Character::TouchPad>(true);
     }
-    if (!JoyPad.Get()) JoyPad = GetComponent<::JoyPad>();
+    if (!JoyPad.Get()) JoyPad = GetComponent<::Game::Character::JoyPad>();
     if (!ButtonHandler.Get()) ButtonHandler = GetComponent<Engine::ButtonHandler>();
     const char* missing = !TouchPad.Get() ? "TouchPad" : !JoyPad.Get() ? "JoyPad" : !ButtonHandler.Get() ? "ButtonHandler" : nullptr;
     if (missing) {
@@ -23,16 +25,16 @@ void LookControlsSwitcher::Awake() {
 }
 
 void LookControlsSwitcher::Start() {
-    if (::JoyPad* pad = JoyPad.Get()) pad->FirstFrame();
+    if (::Game::Character::JoyPad* pad = JoyPad.Get()) pad->FirstFrame();
 }
 
 void LookControlsSwitcher::OnEnable() {
-    if (::JoyPad* pad = JoyPad.Get()) pad->ResetJoypadPosition();
+    if (::Game::Character::JoyPad* pad = JoyPad.Get()) pad->ResetJoypadPosition();
 }
 
 void LookControlsSwitcher::OnPointerDown(Engine::EventSystems::PointerEventData& eventData) {
-    ::TouchPad* rotate = TouchPad.Get();
-    ::JoyPad* aim = JoyPad.Get();
+    ::Game::Character::TouchPad* rotate = TouchPad.Get();
+    ::Game::Character::JoyPad* aim = JoyPad.Get();
     if (!rotate || !aim) return;
     rotate->SetEnabled(false);
     aim->SetEnabled(true);
@@ -46,12 +48,14 @@ void LookControlsSwitcher::OnApplicationFocus(bool) { ResertLookControlsSwitcher
 void LookControlsSwitcher::OnDisable() { ResertLookControlsSwitcher(); }
 
 void LookControlsSwitcher::ResertLookControlsSwitcher() {
-    if (::JoyPad* aim = JoyPad.Get()) {
+    if (::Game::Character::JoyPad* aim = JoyPad.Get()) {
         aim->SetEnabled(false);
         aim->ResetJoyPad();
     }
-    if (::TouchPad* rotate = TouchPad.Get()) rotate->SetEnabled(true);
+    if (::Game::Character::TouchPad* rotate = TouchPad.Get()) rotate->SetEnabled(true);
     if (!holding) return;
     holding = false;
     for (const std::string& name : InputButtons) CPIM::SetButtonUp(name);
 }
+
+}  // namespace Game::Character

@@ -10,16 +10,20 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character {
 class JoyPad;
 class TouchPad;
+}  // namespace Game::Character
+
+namespace Game::Character {
 
 class LookControlsSwitcher : public Engine::Behaviour,
                              public Engine::EventSystems::IPointerDownHandler,
                              public Engine::EventSystems::IPointerUpHandler {
     ENGINE_COMPONENT(LookControlsSwitcher)
 public:
-    Engine::Ref<::TouchPad> TouchPad;
-    Engine::Ref<::JoyPad> JoyPad;
+    Engine::Ref<::Game::Character::TouchPad> TouchPad;
+    Engine::Ref<::Game::Character::JoyPad> JoyPad;
     Engine::Ref<Engine::ButtonHandler> ButtonHandler;
     std::vector<std::string> InputButtons = {"Aim", "Fire"};
 
@@ -37,3 +41,5 @@ public:
 private:
     bool holding = false;
 };
+
+}  // namespace Game::Character

@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+namespace Game::Character {
+
 namespace {
 Engine::Ref<MechControlPanel> g_mechPanel;
 }
@@ -41,3 +43,5 @@ void MechControlPanel::DeclareMessages(Engine::MessageTable& m) {
     m.Add("DefferedGetOutButtonActivate", &MechControlPanel::DefferedGetOutButtonActivate);
     m.Add("EnableToSideRotationButtons", &MechControlPanel::EnableToSideRotationButtons);
 }
+
+}  // namespace Game::Character

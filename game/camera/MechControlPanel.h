@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
+namespace Game::Character {
+
 class MechControlPanel : public CharacterPanelOf<ControlPanel> {
     ENGINE_COMPONENT(MechControlPanel)
 public:
@@ -28,3 +30,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 };
+
+}  // namespace Game::Character

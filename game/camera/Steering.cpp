@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Game::Character {
+
 using Engine::EventSystems::BaseEventData;
 using Engine::EventSystems::PointerEventData;
 
@@ -78,3 +80,5 @@ void Steering::InitEventsSystem() {
     trigger->AddEntry(EventTriggerType::Drag).AddListener({this, &Steering::DragEvent});
     trigger->AddEntry(EventTriggerType::PointerUp).AddListener({this, &Steering::ReleaseEvent});
 }
+
+}  // namespace Game::Character

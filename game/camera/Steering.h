@@ -7,6 +7,8 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 
+namespace Game::Character {
+
 class Steering : public Engine::Behaviour {
     ENGINE_COMPONENT(Steering)
 public:
@@ -37,3 +39,5 @@ private:
     float wheelPrevAngle = 0.0f;
     bool wheelBeingHeld = false;
 };
+
+}  // namespace Game::Character

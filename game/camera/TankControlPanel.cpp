@@ -3,6 +3,8 @@
 #include "game/camera/ControlButtonManager.h"
 #include "game/camera/Joystick.h"
 
+namespace Game::Character {
+
 namespace {
 Engine::Ref<TankControlPanel> g_tankPanel;
 }
@@ -29,3 +31,5 @@ void TankControlPanel::DeclareMessages(Engine::MessageTable& m) {
     m.Add("DefferedGetOutButtonActivate", &TankControlPanel::DefferedGetOutButtonActivate);
     m.Add("setReloadValue", &TankControlPanel::setReloadValue);
 }
+
+}  // namespace Game::Character

@@ -8,7 +8,11 @@
 
 #include <vector>
 
+namespace Game::Character {
 class ControlButtonManager;
+}
+
+namespace Game::Character {
 
 class TankControlPanel : public ControlPanel {
     ENGINE_COMPONENT(TankControlPanel)
@@ -33,3 +37,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 };
+
+}  // namespace Game::Character

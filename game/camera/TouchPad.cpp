@@ -1,5 +1,7 @@
 #include "game/camera/TouchPad.h"
 
+namespace Game::Character {
+
 using Engine::Vector3;
 
 void TouchPad::OnEnable() {
@@ -39,3 +41,5 @@ void TouchPad::Update() {
     pointerDelta_ = d;
     WidgetAxis::WritePair(horizontalVirtualAxis, verticalVirtualAxis, useX, useY, d * Sensitivity);
 }
+
+}  // namespace Game::Character

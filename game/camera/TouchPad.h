@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class TouchPad : public Engine::Behaviour,
                  public Engine::EventSystems::IPointerDownHandler,
                  public Engine::EventSystems::IPointerUpHandler {
@@ -42,3 +44,5 @@ private:
     float maxScreenSide = 1.0f;
     Engine::Vector3 lastInput;
 };
+
+}  // namespace Game::Character

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Game::Character {
+
 using Engine::Vector3;
 
 void Wheel::Awake() {
@@ -76,3 +78,5 @@ void Wheel::OnPointerUp(Engine::EventSystems::PointerEventData&) {
     transform()->SetPosition(_startPos);
     if (Engine::GameObject* image = WheelImage.Get()) image->transform()->SetPosition(_wheelStartPos);
 }
+
+}  // namespace Game::Character

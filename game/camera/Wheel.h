@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace Game::Character {
+
 class Wheel : public Engine::Behaviour,
               public Engine::EventSystems::IPointerUpHandler,
               public Engine::EventSystems::IPointerDownHandler,
@@ -46,3 +48,5 @@ private:
     float _currWheelAngle = 0.0f, _angleOld = 0.0f, _angleNew = 0.0f;
     Engine::Ref<Engine::RectTransform> wheelTransform;
 };
+
+}  // namespace Game::Character

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+namespace Game::Character {
+
 using CPIM = Engine::CrossPlatformInputManager;
 
 bool WidgetAxis::Register(std::string_view name) {
@@ -65,3 +67,5 @@ Engine::Vector3 WidgetAxis::PadDelta(ControlStyle style, const Engine::Vector3& 
     previousTouchPos = input;
     return d;
 }
+
+}  // namespace Game::Character

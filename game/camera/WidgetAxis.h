@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+namespace Game::Character {
+
 class WidgetAxis {
 public:
     WidgetAxis() = default;
@@ -42,3 +44,5 @@ public:
 private:
     std::shared_ptr<Engine::CrossPlatformInputManager::VirtualAxis> axis_;
 };
+
+}  // namespace Game::Character

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Game::Items {
+
 class Achievement : public Engine::Behaviour, public Game::GlobalComponent::Qwest::IEvent {
     ENGINE_COMPONENT(Achievement)
 public:
@@ -17,3 +19,5 @@ public:
     virtual void SaveAchiev() {}
     virtual void LoadAchiev() {}
 };
+
+}  // namespace Game::Items

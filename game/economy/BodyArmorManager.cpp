@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+using Game::Shop::ShopManager;
+
+using Game::Items::PlayerEquipmentItemDisplay;
+
 namespace Prefabs::Effects::PowerShield {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 
+namespace Game::Items {
+
 PlayerEquipmentItemDisplay::AmountChanged& PlayerEquipmentItemDisplay::OnAmountChanged() {
     static AmountChanged* event = [] {
         auto* created = new AmountChanged();
@@ -11,3 +13,5 @@ PlayerEquipmentItemDisplay::AmountChanged& PlayerEquipmentItemDisplay::OnAmountC
     }();
     return *event;
 }
+
+}  // namespace Game::Items

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+namespace Game::Items {
+
 class PlayerEquipmentItemDisplay : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerEquipmentItemDisplay)
 public:
@@ -16,3 +18,5 @@ public:
     static AmountChanged& OnAmountChanged();
     static void CallEvent(Game::Items::GameItem* gameItem, int amount) { OnAmountChanged().Invoke(gameItem, amount); }
 };
+
+}  // namespace Game::Items

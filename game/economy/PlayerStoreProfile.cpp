@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
+using Game::Character::CharacterController::WeaponNameList;
+using Game::GlobalComponent::BaseProfile;
+using Game::GlobalComponent::SyncStoredData;
+
 namespace Game::Shop {
 
 namespace {

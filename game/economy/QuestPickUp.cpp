@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
+using Game::Character::CharacterController::CharacterSensor;
+
 namespace Game::PickUps {
 
 using Game::GlobalComponent::Qwest::GameEventManager;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace Game::Shop {
+
 class ShopIcons {
 public:
     std::shared_ptr<Engine::Sprite> Money;
@@ -21,3 +23,5 @@ public:
     Engine::Color AvailablePriceColor = Engine::Color::white;
     Engine::Color NotAvailablePriceColor = Engine::Color::red;
 };
+
+}  // namespace Game::Shop

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::Shop {
+
+using Game::GlobalComponent::BaseProfile;
+
 namespace {
 Engine::Ref<ShopManager> g_instance;
 
@@ -89,3 +93,5 @@ namespace {
 const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears,
                                                             [] { ShopManager::ClearBI(false); });
 }  // namespace
+
+}  // namespace Game::Shop

@@ -11,6 +11,7 @@ namespace Game::Items {
 class GameItem;
 }
 
+namespace Game::Shop {
 class ShopManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ShopManager)
 public:
@@ -19,7 +20,7 @@ public:
     static inline std::map<int, int> BoughtItemsGems;
 
     bool inited = false;
-    ::ShopIcons ShopIcons;
+    Game::Shop::ShopIcons ShopIcons;
 
     // The cached instance, else the first one in the scene (then cached).
     static ShopManager* Instance();
@@ -42,3 +43,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Shop

@@ -4,6 +4,9 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 namespace Roulette {
 
 void SurvivalRouletteController::Clear() {

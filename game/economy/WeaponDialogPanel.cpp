@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace Game::Shop {
+
 namespace {
 struct Offer {
     Engine::Ref<Game::Items::GameItem> slot;
@@ -38,3 +40,5 @@ void WeaponDialogPanel::Answer(bool yes) {
     if (ShopManager* shop = ShopManager::Instance()) shop->SetBIValue(item->ID, 1, item->ShopVariables.gemPrice);
     if (offer.action) offer.action();
 }
+
+}  // namespace Game::Shop

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace Game::Shop {
+
 class WeaponDialogPanel {
 public:
     // Offers the slot's unlock item ("Buy slot?"); on yes it is bought and additionalAction runs.
@@ -16,3 +18,5 @@ public:
     // The player's answer to the waiting offer: yes buys the slot (owned amount 1) and runs its action.
     static void Answer(bool yes);
 };
+
+}  // namespace Game::Shop

@@ -4,6 +4,8 @@
 
 #include "engine/core/SceneManager.h"
 
+namespace Game::GlobalComponent {
+
 void ADV_Async_Load::DeclareMessages(Engine::MessageTable& table) {
     table.Add("StartLoading", &ADV_Async_Load::StartLoading);
 }
@@ -37,3 +39,5 @@ Engine::Routine ADV_Async_Load::LoadRoutine() {
         co_await Engine::NextFrame();
     }
 }
+
+}  // namespace Game::GlobalComponent

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class ADV_Async_Load : public Engine::Behaviour {
     ENGINE_COMPONENT(ADV_Async_Load)
 public:
@@ -28,3 +30,5 @@ public:
 private:
     Engine::Routine LoadRoutine();
 };
+
+}  // namespace Game::GlobalComponent

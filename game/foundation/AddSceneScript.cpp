@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Game::GlobalComponent {
+
 void AddSceneScript::DeclareMessages(Engine::MessageTable& table) {
     table.Add("LoadSceneAsync", &AddSceneScript::LoadSceneAsync);
     table.Add("OpenScene", &AddSceneScript::OpenScene);
@@ -37,3 +39,5 @@ Engine::Routine AddSceneScript::UnloadSceneAsyncCoroutine() {
     }
     Engine::Log::Info("Scene {} unloaded asynchronously!", sceneNameToLoad);
 }
+
+}  // namespace Game::GlobalComponent

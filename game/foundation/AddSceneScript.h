@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class AddSceneScript : public Engine::Behaviour {
     ENGINE_COMPONENT(AddSceneScript)
 public:
@@ -30,3 +32,5 @@ public:
 private:
     Engine::Routine LoadSceneAsyncCoroutine();
 };
+
+}  // namespace Game::GlobalComponent

@@ -2,6 +2,8 @@
 
 #include "engine/prefs/PreferenceStore.h"
 
+namespace Game::GlobalComponent {
+
 std::string AppPreferences::GetString(std::string_view key) { return Engine::Prefs::GetString(key, {}); }
 std::string AppPreferences::GetString(std::string_view key, std::string_view value) {
     return Engine::Prefs::GetString(key, value);
@@ -42,3 +44,5 @@ AppPreferences::SaveBatch::~SaveBatch() {
 }
 
 bool AppPreferences::IsBatching() { return g_batchDepth > 0; }
+
+}  // namespace Game::GlobalComponent

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::GlobalComponent {
+
 class AppPreferences {
 public:
     static std::string GetString(std::string_view key);
@@ -36,3 +38,5 @@ public:
     };
     static bool IsBatching();
 };
+
+}  // namespace Game::GlobalComponent

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Game::GlobalComponent {
+
 void AsyncLoad::DeclareMessages(Engine::MessageTable& table) { table.Add("StartLoading", &AsyncLoad::StartLoading); }
 
 void AsyncLoad::StartLoading(int SceneIndex) { StartRoutine(LoadRoutine(SceneIndex)); }
@@ -16,3 +18,5 @@ Engine::Routine AsyncLoad::LoadRoutine(int sceneIndex) {
         co_await Engine::NextFrame();
     }
 }
+
+}  // namespace Game::GlobalComponent

@@ -5,6 +5,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
+namespace Game::GlobalComponent {
+
 class AsyncLoad : public Engine::Behaviour {
     ENGINE_COMPONENT(AsyncLoad)
 public:
@@ -19,3 +21,5 @@ public:
 private:
     Engine::Routine LoadRoutine(int sceneIndex);
 };
+
+}  // namespace Game::GlobalComponent

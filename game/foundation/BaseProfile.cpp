@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace Game::GlobalComponent {
+
 int BaseProfile::StoredLength(std::string_view key) {
     int count = ResolveValue<int>(LengthName(key), 0);
     if (count < 0 || count > MaxStoredArrayLength) {
@@ -90,3 +92,5 @@ float BaseProfile::MusicVolume() { return ResolveValue<float>(SettingName(System
 void BaseProfile::SetMusicVolume(float value) { StoreValue(value, SettingName(SystemSettingsList::MusicVolume)); }
 bool BaseProfile::SkipTraining() { return ResolveValue<bool>("SkipTraining", false); }
 void BaseProfile::SetSkipTraining(bool value) { StoreValue(value, "SkipTraining"); }
+
+}  // namespace Game::GlobalComponent

@@ -23,6 +23,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace Game::GlobalComponent {
+
 class BaseProfile {
 public:
     static constexpr std::string_view SerializationPrefix = "v1_3_";
@@ -45,7 +47,6 @@ public:
     // Writes the stored text of `value` under "v1_3_" + key and saves the preference store.
     template <typename T>
     static void StoreValue(const T& value, std::string_view key) {
-        using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
         AppPreferences::SetString(FullKey(key), KessaSerializier::JSONSerialize(value));
         AppPreferences::Save();
@@ -58,7 +59,6 @@ public:
     // raises InvalidCastError and stores nothing.
     template <typename T>
     static T ResolveValue(std::string_view key, const T& defaultValue) {
-        using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
         std::string text = AppPreferences::GetString(FullKey(key));
         KessaObject value;
@@ -80,7 +80,6 @@ public:
     // reads as empty: a reference kind gives its empty value, a value kind raises Engine::NullReferenceError.
     template <typename T>
     static T ResolveValueWitoutDefault(std::string_view key) {
-        using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
         const std::string fullKey = FullKey(key);
         KessaObject value;
@@ -91,7 +90,6 @@ public:
     // The stored value; raises NullValueStoredExeption when nothing usable is stored (no log, nothing stored).
     template <typename T>
     static T GetValue(std::string_view key) {
-        using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
         KessaObject value;
         try {
@@ -121,7 +119,6 @@ public:
     // million missing elements costs no more than the list's keys.
     template <typename T>
     static std::optional<std::vector<T>> ResolveArray(std::string_view key) {
-        using namespace Game::GlobalComponent;
         Kessa::RegisterKind<T>();
         const int count = StoredLength(key);
         if (count == 0) return std::nullopt;
@@ -191,7 +188,6 @@ public:
     // Raises ConversionError or InvalidCastError when the conversion is not possible.
     template <typename T>
     static T To(const Game::GlobalComponent::KessaObject& value) {
-        using namespace Game::GlobalComponent;
         if constexpr (std::is_same_v<T, KessaObject>) {
             return value;
         } else if constexpr (Kessa::IsOptional<T>::value) {
@@ -233,7 +229,6 @@ private:
 
     // Parses the text stored under fullKey; false (and null) when it is missing or not JSON.
     static bool TryParse(const std::string& fullKey, Game::GlobalComponent::KessaObject& value) {
-        using namespace Game::GlobalComponent;
         try {
             value = KessaSerializier::JSONDeserialize(AppPreferences::GetString(fullKey));
             return true;
@@ -252,7 +247,6 @@ private:
 
     template <typename T>
     static T EmptyOf(const std::string& fullKey) {
-        using namespace Game::GlobalComponent;
         if constexpr (Kessa::Kind<T>::nullable) {
             return T{};
         } else {
@@ -263,7 +257,6 @@ private:
     // A rebuilt non-scalar value as T, or InvalidCastError.
     template <typename T>
     static T Extract(const Game::GlobalComponent::KessaObject& value, std::string_view key) {
-        using namespace Game::GlobalComponent;
         if constexpr (std::is_same_v<T, KessaObject>) {
             return value;
         } else if constexpr (Kessa::IsOptional<T>::value) {
@@ -279,3 +272,5 @@ private:
         throw InvalidCastError("BaseProfile: the value stored under " + FullKey(key) + " is a " + value.tag());
     }
 };
+
+}  // namespace Game::GlobalComponent

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <string_view>
 
+namespace Game::GlobalComponent {
+
 namespace {
 constexpr int kMaxBits = 32;
 
@@ -70,3 +72,4 @@ void BitStorage::ClearExcessBits(int newBitCount) {
     bitData = static_cast<int>(static_cast<unsigned>(bitData) & keep);
 }
 
+}  // namespace Game::GlobalComponent

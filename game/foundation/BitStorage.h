@@ -3,6 +3,8 @@
 // key + "_BitCount" (the number of flags in use).
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class BitStorage {
 public:
     int bitData = 0;
@@ -21,3 +23,5 @@ public:
     void ClearExcessBits(int newBitCount);
     int GetCurrentBitCount() const { return currentBitCount; }
 };
+
+}  // namespace Game::GlobalComponent

@@ -2,4 +2,8 @@
 
 #include "game/foundation/BaseProfile.h"
 
+namespace Game::GlobalComponent {
+
 void ClearPrefsButton::Click() { BaseProfile::ClearProfile(); }
+
+}  // namespace Game::GlobalComponent

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Game::GlobalComponent {
+
 namespace {
 int ToByte(float component) {
     // Components outside 0 … 1 stay within one byte.
@@ -43,3 +45,5 @@ void ColorDebug::clrDirectDebug(std::string_view message, const Engine::Color& c
     }
     Engine::Log::Info("<color={}>{}</color> ({})", clrToHex(color), message, context->ToString());
 }
+
+}  // namespace Game::GlobalComponent

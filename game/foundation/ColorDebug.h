@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace Game::GlobalComponent {
+
 class ColorDebug {
 public:
     // The text unchanged (colour and bold are ignored).
@@ -24,3 +26,5 @@ public:
     // "#RRGGBB": each component times 255, truncated toward zero, as two upper-case hexadecimal digits.
     static std::string clrToHex(const Engine::Color& color);
 };
+
+}  // namespace Game::GlobalComponent

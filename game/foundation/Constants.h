@@ -2,6 +2,8 @@
 // Scene and menu enumerations; a scene is loaded by its member's name.
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class Constants {
 public:
     enum class Scenes { MainMenu = 0, GamePlay = 1, PerformanceScene = 2 };
@@ -16,3 +18,5 @@ public:
         return std::to_string(static_cast<int>(scene));
     }
 };
+
+}  // namespace Game::GlobalComponent

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+namespace Game::GlobalComponent {
+
 bool DebugController::IsDevelopmentBuild() {
 #ifdef SUPERHERO_DEVELOPMENT_BUILD
     return true;
@@ -22,3 +24,5 @@ void DebugController::Update() {
         _framesCount = 0.0f;
     }
 }
+
+}  // namespace Game::GlobalComponent

@@ -2,6 +2,8 @@
 // Measures the frame rate in development builds (nothing displays it).
 #include "engine/core/Behaviour.h"
 
+namespace Game::GlobalComponent {
+
 class DebugController : public Engine::Behaviour {
     ENGINE_COMPONENT(DebugController)
 public:
@@ -17,3 +19,5 @@ public:
     void Start() override;
     void Update() override;
 };
+
+}  // namespace Game::GlobalComponent

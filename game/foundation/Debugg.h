@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 
+namespace Game::GlobalComponent {
+
 class Debugg : public Engine::Behaviour {
     ENGINE_COMPONENT(Debugg)
 public:
@@ -22,3 +24,5 @@ public:
     template <typename Message>
     static void LogError(const Message&) {}
 };
+
+}  // namespace Game::GlobalComponent

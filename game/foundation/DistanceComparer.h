@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Game::GlobalComponent {
+
 template <typename T>
 class DistanceComparer {
 public:
@@ -21,3 +23,5 @@ public:
     }
     bool operator()(const T* a, const T* b) const { return Compare(a, b) < 0.0f; }
 };
+
+}  // namespace Game::GlobalComponent

@@ -4,8 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::GlobalComponent {
+
 class EnvManager : public Engine::DataAsset {
 public:
     Engine::Ref<Engine::GameObject> enviornment;
     Engine::GameObject* Enviornment() const { return enviornment.Get(); }
 };
+
+}  // namespace Game::GlobalComponent

@@ -1,5 +1,7 @@
 #include "game/foundation/ExtensionMethods.h"
 
+namespace Game::GlobalComponent {
+
 void ExtensionMethods::DestroyChildrens(Engine::Transform* transform) {
     if (!transform) return;
     while (transform->childCount() > 0) {
@@ -8,3 +10,5 @@ void ExtensionMethods::DestroyChildrens(Engine::Transform* transform) {
         Engine::Destroy(child->gameObject());
     }
 }
+
+}  // namespace Game::GlobalComponent

@@ -4,6 +4,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 
+namespace Game::GlobalComponent {
+
 class ExtensionMethods {
 public:
     // Destroys every child: during play each is detached and destroyed at the end of the frame.
@@ -19,3 +21,5 @@ public:
         return go ? go->GetComponent<T>() : nullptr;
     }
 };
+
+}  // namespace Game::GlobalComponent

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 
+namespace Game::GlobalComponent {
+
 namespace {
 
 Engine::Ref<GameFlowManagerExp> g_instance;
@@ -69,3 +71,5 @@ void GameFlowManagerExp::regularGP() {
 void GameFlowManagerExp::enableDisableCurrentCam(bool val) {
     if (Engine::GameObject* camera = currentCameraObject.Get()) camera->SetActive(val);
 }
+
+}  // namespace Game::GlobalComponent

@@ -10,9 +10,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
 class HeroRuvoPowerUps;
+}  // namespace Game::Character::CharacterController
+namespace Game::Missions {
 class MissionDependencyManager;
+}  // namespace Game::Missions
+namespace Game::World {
 class RoadSideMainManager2;
+}  // namespace Game::World
+
+namespace Game::GlobalComponent {
 
 class GameFlowManagerExp : public Engine::Behaviour {
     ENGINE_COMPONENT(GameFlowManagerExp)
@@ -28,9 +36,9 @@ public:
     Engine::Ref<Engine::GameObject> GP_AD_CONT;
     Engine::Ref<Engine::GameObject> cheatsButton;
     Engine::Ref<Engine::Transform> playerObj;
-    Engine::Ref<MissionDependencyManager> mDepencdencyManager;
-    Engine::Ref<RoadSideMainManager2> roadSideManager;
-    Engine::Ref<HeroRuvoPowerUps> heroPowersManager;
+    Engine::Ref<Game::Missions::MissionDependencyManager> mDepencdencyManager;
+    Engine::Ref<Game::World::RoadSideMainManager2> roadSideManager;
+    Engine::Ref<Game::Character::CharacterController::HeroRuvoPowerUps> heroPowersManager;
     Engine::Ref<Engine::GameObject> defaultPlayCam;
     // The camera object in use; vehicle camera swaps write it.
     Engine::Ref<Engine::GameObject> currentCameraObject;
@@ -58,3 +66,5 @@ public:
     void Start() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::GlobalComponent

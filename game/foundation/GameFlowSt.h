@@ -2,6 +2,8 @@
 // The first-run counters of the gameplay scene (plain integers, 0 when missing). The setters do not save.
 #include "game/foundation/AppPreferences.h"
 
+namespace Game::GlobalComponent {
+
 class GameFlowSt {
 public:
     static constexpr const char* ICutsceneKey = "KX_ICutscene";
@@ -14,3 +16,5 @@ public:
     static void setTutorial(int index) { AppPreferences::SetInt(TutorialKey, index); }
     static void incTutorial() { setTutorial(getTutorial() + 1); }
 };
+
+}  // namespace Game::GlobalComponent

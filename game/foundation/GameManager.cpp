@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::GlobalComponent {
+
 namespace {
 Engine::Ref<GameManager> g_gameManager;
 }  // namespace
@@ -15,3 +17,5 @@ GameManager* GameManager::Instance() {
 void GameManager::Awake() {
     if (!g_gameManager.Get()) g_gameManager = this;
 }
+
+}  // namespace Game::GlobalComponent

@@ -5,7 +5,11 @@
 #include <vector>
 
 // The control panels' kinds, the camera's; only carried here.
+namespace Game::Character {
 enum class ControlsType;
+}
+
+namespace Game::GlobalComponent {
 
 class GameManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
@@ -13,9 +17,11 @@ public:
     // Nothing sets it, so the debug lines it gates (the pool report, the level-up line) stay silent.
     static inline bool ShowDebugs = false;
     bool IsTransformersGame = false;
-    std::vector<ControlsType> TransformationTypes;
+    std::vector<Game::Character::ControlsType> TransformationTypes;
 
     // The registered manager; when none is, the first one in the scene (then kept).
     static GameManager* Instance();
     void Awake() override;
 };
+
+}  // namespace Game::GlobalComponent

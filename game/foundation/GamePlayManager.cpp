@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::GlobalComponent {
+
 namespace {
 Engine::Ref<GamePlayManager> g_gamePlayManager;
 }  // namespace
@@ -16,3 +18,5 @@ void GamePlayManager::Awake() {
     if (!g_gamePlayManager.Get()) g_gamePlayManager = this;
     ShowDebugs = isShowDebugs;
 }
+
+}  // namespace Game::GlobalComponent

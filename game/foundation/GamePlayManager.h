@@ -5,7 +5,11 @@
 #include <vector>
 
 // The control panels' kinds, the camera's; only carried here.
+namespace Game::Character {
 enum class ControlsType;
+}
+
+namespace Game::GlobalComponent {
 
 class GamePlayManager : public Engine::Behaviour {
     ENGINE_COMPONENT(GamePlayManager)
@@ -15,8 +19,10 @@ public:
     static inline bool ShowDebugs = false;
     // The game has robot-car transformers.
     bool IsTransformersGame = false;
-    std::vector<ControlsType> TransformationTypes;
+    std::vector<Game::Character::ControlsType> TransformationTypes;
 
     static GamePlayManager* Instance();
     void Awake() override;
 };
+
+}  // namespace Game::GlobalComponent

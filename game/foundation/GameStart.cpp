@@ -9,6 +9,8 @@
 #include "engine/core/Screen.h"
 #include "engine/tween/UiTweens.h"
 
+namespace Game::GlobalComponent {
+
 void ApplyStartDisplaySettings(int targetFps) {
     Engine::Application::SetTargetFrameRate(targetFps);
     int width = static_cast<int>(static_cast<double>(Engine::Screen::width()) * 0.8);
@@ -74,3 +76,5 @@ void GameStart::LoadAppOpenAd() {
 void GameStart::ShowAppOpenAdd() { StartupAds::ShowAppOpen(); }
 
 void GameStart::GA_INIT() { StartupAds::StartAnalytics(); }
+
+}  // namespace Game::GlobalComponent

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class GameStart : public Engine::Behaviour {
     ENGINE_COMPONENT(GameStart)
 public:
@@ -40,3 +42,5 @@ private:
 
 // The 80 % render resolution of the start scenes, computed in double precision and truncated toward zero.
 void ApplyStartDisplaySettings(int targetFps);
+
+}  // namespace Game::GlobalComponent

@@ -11,6 +11,8 @@
 
 #include "engine/core/Runtime.h"
 
+namespace Game::GlobalComponent {
+
 namespace {
 // The remembered scale belongs to the running game: a runtime reset (tests) starts again unpaused.
 void ForgetPauseOnReset() {
@@ -55,3 +57,5 @@ void GameplayUtils::PerformScreenshot(int superSize) {
     Engine::ScreenCapture::CaptureScreenshot(path, superSize < 2 ? 1 : superSize);
     Engine::Log::Info("Screenshot saved to location: {}", path);
 }
+
+}  // namespace Game::GlobalComponent

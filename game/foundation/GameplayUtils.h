@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class GameplayUtils {
 public:
     // Lent by the sound manager: pausing mutes the game's sound, resuming lets it play again.
@@ -30,3 +32,5 @@ public:
     // The file name PerformScreenshot uses for a screen of that size at that local time.
     static std::string ScreenshotPath(int superSize, int screenWidth, int screenHeight, Engine::LocalTime localTime);
 };
+
+}  // namespace Game::GlobalComponent

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Game::GlobalComponent {
+
 std::vector<Engine::Vector3> GetRandomPoints::GetRandomPositions(int m) const {
     std::vector<Engine::Vector3> candidates;
     if (Engine::Transform* places = par.Get()) {
@@ -27,3 +29,5 @@ void GetRandomPoints::RUVO() {
     std::vector<Engine::Vector3> positions = GetRandomPositions(objects->childCount());
     for (std::size_t i = 0; i < positions.size(); ++i) objects->GetChild(static_cast<int>(i))->SetPosition(positions[i]);
 }
+
+}  // namespace Game::GlobalComponent

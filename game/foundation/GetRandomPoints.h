@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Game::GlobalComponent {
+
 class GetRandomPoints : public Engine::Behaviour {
     ENGINE_COMPONENT(GetRandomPoints)
 public:
@@ -17,3 +19,5 @@ public:
     // min(m, candidates) distinct candidate positions in the order drawn.
     std::vector<Engine::Vector3> GetRandomPositions(int m) const;
 };
+
+}  // namespace Game::GlobalComponent

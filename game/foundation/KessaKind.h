@@ -13,6 +13,7 @@
 // nesting with "+": give the record `static constexpr std::string_view kessaKindName = "Outer+Inner";` or, for
 // an enumeration, specialise Game::GlobalComponent::KessaKindName (see KESSA_KIND_NAME).
 #include "game/foundation/KessaJson.h"
+#include "game/foundation/KessaKindName.h"
 #include "game/foundation/KessaObject.h"
 
 #include <boost/describe.hpp>
@@ -34,17 +35,6 @@
 #include <vector>
 
 namespace Game::GlobalComponent {
-
-// Specialise (at global scope, see KESSA_KIND_NAME) to name a kind whose C++ name does not give its full name.
-template <typename T>
-struct KessaKindName {};
-
-#define KESSA_KIND_NAME(Type, Name)                           \
-    template <>                                               \
-    struct Game::GlobalComponent::KessaKindName<Type> {       \
-        static constexpr std::string_view value = Name;       \
-    }
-
 namespace Kessa {
 
 using Node = KessaJson::Node;

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+namespace Game::GlobalComponent {
+
 void LoadSceneController::DeclareMessages(Engine::MessageTable& table) {
     table.Add("Load", &LoadSceneController::Load);
     table.Add("DelayLoad", &LoadSceneController::DelayLoad);
@@ -26,3 +28,5 @@ void LoadSceneController::DelayLoad() {
     if (MenuState != Constants::MenuState::None) MApplication::SetMenuState(MenuState);
     Engine::SceneManager::LoadScene(scene);
 }
+
+}  // namespace Game::GlobalComponent

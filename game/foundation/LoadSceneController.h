@@ -10,6 +10,8 @@ namespace Game::GlobalComponent {
 class AsyncSceneLoader;
 }
 
+namespace Game::GlobalComponent {
+
 class LoadSceneController : public Engine::Behaviour {
     ENGINE_COMPONENT(LoadSceneController)
 public:
@@ -24,3 +26,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& table);
 };
+
+}  // namespace Game::GlobalComponent

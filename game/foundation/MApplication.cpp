@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 
+namespace Game::GlobalComponent {
+
 namespace {
 struct State {
     bool initialized = false;
@@ -49,3 +51,5 @@ void MApplication::SetMenuState(Constants::MenuState state) {
     EnsureInitialized();
     g_state.menuState = state;
 }
+
+}  // namespace Game::GlobalComponent

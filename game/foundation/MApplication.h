@@ -2,6 +2,8 @@
 // The chosen level and the menu state handed from scene to scene. Its class initialisation forbids screen sleep.
 #include "game/foundation/Constants.h"
 
+namespace Game::GlobalComponent {
+
 class MApplication {
 public:
     static MApplication& instance();
@@ -14,3 +16,5 @@ public:
 private:
     static void EnsureInitialized();
 };
+
+}  // namespace Game::GlobalComponent

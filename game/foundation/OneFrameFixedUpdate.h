@@ -2,6 +2,8 @@
 // Counts the calls made within one rendered frame (physics steps of a frame, for instance).
 #include "engine/core/Time.h"
 
+namespace Game::GlobalComponent {
+
 class OneFrameFixedUpdate {
 public:
     // Whether this call falls in the same rendered frame as the previous one (a new frame restarts the count).
@@ -26,3 +28,5 @@ private:
     int _prevFrame = 0;
     int _fixedCounts = 1;
 };
+
+}  // namespace Game::GlobalComponent

@@ -14,6 +14,9 @@
 #include <cmath>
 #include <limits>
 
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::Character {
 
 namespace {

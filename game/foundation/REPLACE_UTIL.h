@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::GlobalComponent {
+
 class REPLACE_UTIL : public Engine::Behaviour {
     ENGINE_COMPONENT(REPLACE_UTIL)
 public:
@@ -13,3 +15,5 @@ public:
 
     void RUVO() {}
 };
+
+}  // namespace Game::GlobalComponent

@@ -1,4 +1,6 @@
 #pragma once
+namespace Game::GlobalComponent {
+
 // Build switches and the marker value of every "done" flag.
 class STATICS {
 public:
@@ -12,3 +14,5 @@ public:
     static bool skipCutscene() { return false; }
     static bool ifMobile() { return true; }
 };
+
+}  // namespace Game::GlobalComponent

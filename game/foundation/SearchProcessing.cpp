@@ -1,5 +1,7 @@
 #include "game/foundation/SearchProcessing.h"
 
+namespace Game::GlobalComponent {
+
 void SearchProcessing::Init() {
     isInit = true;
     if (process) process->Initialize();
@@ -17,3 +19,5 @@ void SearchProcessing::FixedUpdate() {
 void SearchProcessing::OnDestroy() {
     if (isInit && process) process->Release();
 }
+
+}  // namespace Game::GlobalComponent

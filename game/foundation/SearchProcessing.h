@@ -18,6 +18,8 @@ namespace Game::GlobalComponent {
 class MarkContainer;
 }  // namespace Game::GlobalComponent
 
+namespace Game::GlobalComponent {
+
 // What a search asks of the screen marks and of the hero, lent by them when the program starts. Without a mark
 // manager a search has no marks; without the hero it sorts from where it last saw him.
 struct SearchMarks {
@@ -102,3 +104,5 @@ public:
 private:
     Game::GlobalComponent::SlowUpdateProc updateProcess_;
 };
+
+}  // namespace Game::GlobalComponent

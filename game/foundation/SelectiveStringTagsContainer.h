@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Game::GlobalComponent {
+
 // Marks a string field whose values come from the list named ValidTagsContainerName.
 struct SelectiveStringAttribute {
     std::string ValidTagsContainerName;
@@ -12,3 +14,5 @@ class SelectiveStringTagsContainer {
 public:
     static inline const std::vector<std::string> MarkType{"None", "Pickup", "Kill", "Enter", "Exit", "Use"};
 };
+
+}  // namespace Game::GlobalComponent

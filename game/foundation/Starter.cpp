@@ -3,6 +3,8 @@
 #include "game/foundation/SceneLoader.h"
 #include "game/foundation/StartupAds.h"
 
+namespace Game::GlobalComponent {
+
 void Starter::DeclareMessages(Engine::MessageTable& table) {
     table.Add("LoadScene", &Starter::LoadScene);
     table.Add("ShowSmallBanner", &Starter::ShowSmallBanner);
@@ -18,3 +20,5 @@ void Starter::Start() {
 void Starter::LoadScene() { Game::GlobalComponent::SceneLoader::LoadScene(sceneName); }
 
 void Starter::ShowSmallBanner() { StartupAds::ShowSmallBanner(); }
+
+}  // namespace Game::GlobalComponent

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Game::GlobalComponent {
+
 class Starter : public Engine::Behaviour {
     ENGINE_COMPONENT(Starter)
 public:
@@ -16,3 +18,5 @@ public:
     static void DeclareMessages(Engine::MessageTable& table);
     void Start() override;
 };
+
+}  // namespace Game::GlobalComponent

@@ -3,6 +3,8 @@
 // starts; without them the start-up shows no ads and starts no analytics.
 #include "game/foundation/Hook.h"
 
+namespace Game::GlobalComponent {
+
 struct StartupAds {
     static inline Game::GlobalComponent::Hook<void()> ShowSmallBanner;
     static inline Game::GlobalComponent::Hook<void()> ShowBigBanner;
@@ -16,3 +18,5 @@ struct StartupAds {
     // Starts the progression analytics.
     static inline Game::GlobalComponent::Hook<void()> StartAnalytics;
 };
+
+}  // namespace Game::GlobalComponent

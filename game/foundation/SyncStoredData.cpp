@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Game::GlobalComponent {
+
 namespace {
 int TruncatedProduct(float rate, int value) {
     float product = rate * static_cast<float>(value);
@@ -88,3 +90,5 @@ void SyncStoredData::Start() {
     }
     Invoke("DisablePanel", 5.0f);
 }
+
+}  // namespace Game::GlobalComponent

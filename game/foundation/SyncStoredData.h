@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace Game::GlobalComponent {
+
 class SyncStoredData : public Engine::Behaviour {
     ENGINE_COMPONENT(SyncStoredData)
 public:
@@ -50,3 +52,5 @@ public:
     void Awake() override;
     void Start() override;
 };
+
+}  // namespace Game::GlobalComponent

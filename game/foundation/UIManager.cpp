@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 
+namespace Game::GlobalComponent {
+
 void UIManager::DeclareMessages(Engine::MessageTable& table) {
     table.Add("ShowMenu", &UIManager::ShowMenu);
     table.Add("HideMenu", &UIManager::HideMenu);
@@ -17,3 +19,5 @@ void UIManager::HideMenu() {
 }
 
 void UIManager::openGame() { Engine::SceneManager::LoadScene("MainMenu"); }
+
+}  // namespace Game::GlobalComponent

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::GlobalComponent {
+
 class UIManager : public Engine::Behaviour {
     ENGINE_COMPONENT(UIManager)
 public:
@@ -17,3 +19,5 @@ public:
     static void DeclareMessages(Engine::MessageTable& table);
     void Awake() override { HideMenu(); }
 };
+
+}  // namespace Game::GlobalComponent

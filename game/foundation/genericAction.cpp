@@ -1,5 +1,7 @@
 #include "game/foundation/genericAction.h"
 
+namespace Game::GlobalComponent {
+
 void genericAction::OnEnable() {
     if (!delay) {
         eventOnEnable.Invoke();
@@ -13,3 +15,5 @@ Engine::Routine genericAction::FireLater() {
     else co_await Engine::WaitSeconds(delayTime);
     eventOnEnable.Invoke();
 }
+
+}  // namespace Game::GlobalComponent

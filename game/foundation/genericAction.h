@@ -4,6 +4,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Routine.h"
 
+namespace Game::GlobalComponent {
+
 class genericAction : public Engine::Behaviour {
     ENGINE_COMPONENT(genericAction)
 public:
@@ -17,3 +19,5 @@ public:
 private:
     Engine::Routine FireLater();
 };
+
+}  // namespace Game::GlobalComponent

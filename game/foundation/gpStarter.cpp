@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace Game::GlobalComponent {
+
 namespace {
 Engine::Ref<gpStarter> g_instance;
 }
@@ -57,3 +59,5 @@ void gpStarter::InitGame() {
     if (Engine::Transform* tutorial = Tutorial.Get()) tutorial->gameObject()->SetActive(true);
     SetUpHero(*this, *hero);
 }
+
+}  // namespace Game::GlobalComponent

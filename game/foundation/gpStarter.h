@@ -12,15 +12,23 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::GlobalComponent {
 class EnvManager;
+}
+namespace Game::Character::CharacterController {
 class HeroRuvoPowerUps;
+}  // namespace Game::Character::CharacterController
+namespace Game::Missions {
 class ZoneMissionManager;
+}  // namespace Game::Missions
 namespace Game::Character {
 class CameraManager;
 namespace CharacterController {
 class PlayerManager;
 }
 }  // namespace Game::Character
+
+namespace Game::GlobalComponent {
 
 class gpStarter : public Engine::Behaviour {
     ENGINE_COMPONENT(gpStarter)
@@ -38,11 +46,11 @@ public:
     Engine::Ref<Game::Character::CharacterController::PlayerManager> PM;
     Engine::Ref<Engine::Transform> Tutorial;
     EnvManager* EnviHolder = nullptr;
-    Engine::Ref<ZoneMissionManager> levelMissionsManager;
+    Engine::Ref<Game::Missions::ZoneMissionManager> levelMissionsManager;
     Engine::Ref<Engine::Transform> Enviornment;
     Engine::Ref<Engine::GameObject> splashScreen;
     Engine::Event<> onAwakeEvent;
-    Engine::Ref<HeroRuvoPowerUps> ruvoPowerUpManager;
+    Engine::Ref<Game::Character::CharacterController::HeroRuvoPowerUps> ruvoPowerUpManager;
 
     // Set when the bootstrap is created.
     static gpStarter* instance();
@@ -65,3 +73,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::GlobalComponent

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::Stats::StatsList;
+
 namespace Game::Character::CharacterController {
 
 namespace {
@@ -52,7 +54,8 @@ bool IsLevel(const Engine::Quaternion& rotation) {
 AnimationController* AnimationController::Instance() { return g_instance.Get(); }
 
 void AnimationController::Awake() {
-    if (!surfaceSensor.Get()) surfaceSensor = GetComponentInChildren<::SurfaceSensor>(true);
+    if (!surfaceSensor.Get())
+        surfaceSensor = GetComponentInChildren<Game::Character::CharacterController::SurfaceSensor>(true);
     if (!g_instance.Get()) g_instance = this;
 }
 
@@ -67,9 +70,11 @@ void AnimationController::ComponentInitialize() {
     if (Engine::RigidBody* body = rbody.Get()) defaultDrag = body->drag();
     coll = GetComponent<Engine::Collider>();
     weaponController = GetComponent<Game::Weapons::WeaponController>();
-    player = GetComponentInParent<::Player>(true);
-    if (!surfaceSensor.Get()) surfaceSensor = GetComponentInChildren<::SurfaceSensor>(true);
-    if (!climbingSensors.Get()) climbingSensors = GetComponentInChildren<::ClimbingSensors>(true);
+    player = GetComponentInParent<Game::Character::CharacterController::Player>(true);
+    if (!surfaceSensor.Get())
+        surfaceSensor = GetComponentInChildren<Game::Character::CharacterController::SurfaceSensor>(true);
+    if (!climbingSensors.Get())
+        climbingSensors = GetComponentInChildren<Game::Character::CharacterController::ClimbingSensors>(true);
     if (!rope.Get()) rope = GetComponentInChildren<RopeNamespace::Rope>(true);
     isPlayer = player.Get() != nullptr;
     if (!mainAnimator.Get()) mainAnimator = GetComponentInChildren<Engine::Animator>(true);
@@ -109,7 +114,7 @@ void AnimationController::SetUpAnimator() {
 }
 
 void AnimationController::UpdatePlayerStats() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!isPlayer || !hero) return;
     meleeWeaponAttackSpeedMultipler = hero->stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
     const float fly = hero->stats.GetPlayerStat(StatsList::SuperFlySpeedMult);
@@ -255,7 +260,7 @@ void AnimationController::AnimOnGroundCheck() {
         query = false;
     }
     if (query) {
-        ::SurfaceSensor* sensor = surfaceSensor.Get();
+        Game::Character::CharacterController::SurfaceSensor* sensor = surfaceSensor.Get();
         animOnGround = sensor && sensor->AboveGround();
         if (animOnGround) {
             if (ShouldStickToTheGround() && !isSuperFlying) {
@@ -386,7 +391,7 @@ void AnimationController::Reset() {
     turnAmount = 0.0f;
     velocity = Vector3::zero;
     prevFallVelocity = Vector3::zero;
-    if (::SurfaceSensor* sensor = surfaceSensor.Get()) sensor->SetAboveGround(true);
+    if (Game::Character::CharacterController::SurfaceSensor* sensor = surfaceSensor.Get()) sensor->SetAboveGround(true);
     defAnimState = AnimState::Move;
     // Without the stop-flight steps: a hero still in his flying state takes off again in this Move.
     isSuperFlying = false;
@@ -397,7 +402,7 @@ void AnimationController::FixedUpdate() {
     fuCounts += 1.0f;
     if (useSuperFly) AutoResetButtonsState(flyInputs, flyInputsCDstart, flyInputsCd);
     if (animOnGround && !previousIsAnimOnGround) {
-        if (::Player* hero = player.Get()) hero->ResetRotation();
+        if (Game::Character::CharacterController::Player* hero = player.Get()) hero->ResetRotation();
     }
     previousIsAnimOnGround = animOnGround;
     if (Engine::GameObject* buttons = powerUpsButtonsGroup.Get(); buttons && powerUpsShown_ != static_cast<int>(animOnGround)) {
@@ -474,17 +479,17 @@ void AnimationController::aimCamRotation(float fSmoothness) {
 }
 
 bool AnimationController::HeroSwims() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     return hero && hero->IsSwiming;
 }
 
 bool AnimationController::HeroIsTransformer() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     return hero && hero->IsTransformer;
 }
 
 bool AnimationController::HeroIsDrowning() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     return hero && hero->IsDrowning;
 }
 

@@ -36,8 +36,10 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class ClimbingSensors;
 class Player;
+}  // namespace Game::Character::CharacterController
 namespace Game::Vehicle {
 class DrivableVehicle;
 class VehicleIkPoints;
@@ -124,7 +126,7 @@ public:
     Engine::LayerMask obstaclesLayerMask = 0;
     Engine::Ref<Game::Weapons::WeaponController> weaponController;
     // Ground and water sensor; the one in the children when not set.
-    Engine::Ref<::SurfaceSensor> surfaceSensor;
+    Engine::Ref<Game::Character::CharacterController::SurfaceSensor> surfaceSensor;
     Engine::Ref<Engine::Animator> mainAnimator;
     bool useIkLook = true;
     bool useLOOK = true;
@@ -164,7 +166,7 @@ public:
     // A rope shot, drag or rope flight is going on.
     bool ropeIsActive = false;
     bool isPlayer = false;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     float meleeWeaponAttackSpeedMultipler = 1.0f;
     float defaultDrag = 0.0f;
     // Velocity in the hero's frame, sampled every 5 physics steps: what a landing reports.
@@ -180,7 +182,7 @@ public:
     bool hasWall = false;
     float climbingSpeed = 2.0f;
     // The wall sensors on a child; without them no wall is ever found.
-    Engine::Ref<::ClimbingSensors> climbingSensors;
+    Engine::Ref<Game::Character::CharacterController::ClimbingSensors> climbingSensors;
     // Sum of the climbable contact normals of the last contact step, normalised.
     Engine::Vector3 wallNormal;
     // A lift over the wall's top is running.
@@ -313,8 +315,9 @@ public:
     // The head follows the enemy for 3 s (a later call restarts the hold).
     void setLookTarget(Engine::Transform* TEnemy);
     void SetGetInTrigger(Game::Vehicle::DrivableVehicle* vehicle);
-    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump, bool jumpInAir);
-    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    void GetInOutVehicle(Game::Vehicle::VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                         bool jumpInAir);
+    void StartInCar(Game::Vehicle::VehicleType vehicleType, bool force, bool driverDead);
     void ExitAnimEndDelay(float delay);
     // The hero's own steps stop until ExitAnimEnd.
     void ExitAnimStart();
@@ -408,7 +411,7 @@ public:
     bool IsGliding() const { return gliding; }
 
     Engine::Animator* MainAnimator() const { return mainAnimator.Get(); }
-    ::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
+    Game::Character::CharacterController::SurfaceSensor* SurfaceSensor() const { return surfaceSensor.Get(); }
     const OnFallImpact& OnFallImpactCallback() const { return onFallImpactCallback; }
     void SetOnFallImpactCallback(OnFallImpact callback) { onFallImpactCallback = std::move(callback); }
     bool TweakStart() const { return tweakStart; }

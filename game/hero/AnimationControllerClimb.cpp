@@ -88,7 +88,8 @@ bool AnimationController::IsClimbAngle(const Vector3& normal) const {
 
 void AnimationController::JumpOffTheWall() {
     animState = defAnimState;
-    if (::ClimbingSensors* sensors = climbingSensors.Get()) sensors->DisableSensorsForJumpOffTheWall();
+    if (Game::Character::CharacterController::ClimbingSensors* sensors = climbingSensors.Get())
+        sensors->DisableSensorsForJumpOffTheWall();
     if (Engine::RigidBody* body = rbody.Get()) body->AddForce(wallNormal * jumpOffTheWallForce, Engine::ForceMode::Impulse);
 }
 
@@ -109,7 +110,7 @@ void AnimationController::WallClimbCheck() {
 void AnimationController::CheckClimbSensors() {
     bool wall = false;
     bool top = false;
-    ::ClimbingSensors* sensors = climbingSensors.Get();
+    Game::Character::CharacterController::ClimbingSensors* sensors = climbingSensors.Get();
     if (sensors) {
         sensors->CheckWall(wall, top);
         SetHasWall(wall);

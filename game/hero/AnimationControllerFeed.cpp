@@ -158,7 +158,7 @@ void AnimationController::UpdateMelee(const AttackState& attack) {
 }
 
 bool AnimationController::HasRobotInFront() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     const Vector3 offset = hero ? hero->NPCShootVectorOffset() : Vector3::zero;
     const Vector3 origin = transform()->position() + Vector3::up * offset.magnitude();
     const Game::Weapons::TargetManager* targeting = Game::Weapons::TargetManager::Instance();

@@ -34,7 +34,7 @@ Vector3 NormalizedOrZero(const Vector3& v) { return v.magnitude() < 1e-5f ? Vect
 
 void AnimationController::ManageSuperFlying() {
     if (!useSuperFly) return;
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     const bool flying = hero && hero->IsFlying();
     if (flying && gliding) SetGliding(false);
     if (flying && !isSuperFlying) {
@@ -46,9 +46,9 @@ void AnimationController::ManageSuperFlying() {
 
 void AnimationController::StartSuperFlying() {
     if (auto* players = PlayerManager::Instance()) {
-        if (::Player* current = players->Player.Get()) current->AbortMoveToCar();
+        if (Game::Character::CharacterController::Player* current = players->Player.Get()) current->AbortMoveToCar();
     }
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (Engine::RigidBody* body = rbody.Get()) body->SetDrag(1.0f);
     if (hero && rdCollInvulOnFly) hero->SetRDCollInvul(true);
     if (hero && rdExpInvulOnFly) hero->SetRDExpInvul(true);
@@ -61,7 +61,7 @@ void AnimationController::StartSuperFlying() {
 void AnimationController::StopSuperFlying() {
     ResetDrag();
     ResetCollisionNormal();
-    if (::Player* hero = player.Get()) {
+    if (Game::Character::CharacterController::Player* hero = player.Get()) {
         if (rdCollInvulOnFly) hero->SetRDCollInvul(false);
         if (rdExpInvulOnFly) hero->SetRDExpInvul(false);
     }
@@ -78,13 +78,14 @@ void AnimationController::StopSuperFlying() {
 void AnimationController::SetCollisionInvulStatus(bool status) {
     const bool withdraw = rdCollInvulOnFly && !status && isSuperFlying;
     rdCollInvulOnFly = status;
-    if (::Player* hero = player.Get(); hero && withdraw) hero->SetRDCollInvul(false);
+    if (Game::Character::CharacterController::Player* hero = player.Get(); hero && withdraw)
+        hero->SetRDCollInvul(false);
 }
 
 void AnimationController::SetExplosionInvulStatus(bool status) {
     const bool withdraw = rdExpInvulOnFly && !status && isSuperFlying;
     rdExpInvulOnFly = status;
-    if (::Player* hero = player.Get(); hero && withdraw) hero->SetRDExpInvul(false);
+    if (Game::Character::CharacterController::Player* hero = player.Get(); hero && withdraw) hero->SetRDExpInvul(false);
 }
 
 float AnimationController::SwitchButtonsState(const std::vector<Engine::Ref<Engine::GameObject>>& buttons, float CDstartTime,
@@ -126,7 +127,7 @@ void AnimationController::SetCapsuleToHorizontal() {
 
 bool AnimationController::NearGroundOrWater() const {
     if (animOnGround) return true;
-    const ::SurfaceSensor* sensor = surfaceSensor.Get();
+    const Game::Character::CharacterController::SurfaceSensor* sensor = surfaceSensor.Get();
     return sensor && (sensor->AboveWater() || sensor->InWater());
 }
 
@@ -165,7 +166,7 @@ void AnimationController::SuperFlyMovement(const Vector3& lookDelta) {
         e.x = std::min(e.x, maxAngleNearTheGround);
         if (f.y < 0.0f && input.inputMove.y > 0.0f) f.y = 0.0f;
     }
-    const ::SurfaceSensor* sensor = surfaceSensor.Get();
+    const Game::Character::CharacterController::SurfaceSensor* sensor = surfaceSensor.Get();
     if (sensor && sensor->InWater()) {
         const Vector3 at = body ? body->position() : self->position();
         const Vector3 hugged = Vector3::Lerp(at, Vector3(at.x, sensor->waterHeight, at.z), Engine::Mathf::Clamp01(2.0f * dt));

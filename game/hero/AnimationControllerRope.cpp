@@ -135,7 +135,7 @@ void AnimationController::HandleRopeStage() {
 
 void AnimationController::HideShowButtons() {
     if (Engine::GameObject* sprint = sprintButton.Get()) sprint->SetActive(!ropeIsActive && animState != AnimState::WallClimb);
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     const bool affordable = hero && staminaCost <= hero->stats.stamina.Current;
     if (affordable && animState != AnimState::MoveAim) {
         for (const auto& button : shootRopeButtons) ActivateObjectWithDelay(button.Get(), 0.5f);
@@ -211,7 +211,7 @@ void AnimationController::ShootRope() {
             return;
         }
         if (LayerInLayerMask(layer, dragLayerMask) && animState != AnimState::WallClimb && !gliding) {
-            ::Player::BreakIfBreakable(collider->gameObject());
+            Game::Character::CharacterController::Player::BreakIfBreakable(collider->gameObject());
             PlayRopeShot(transform()->position());
             movingTargetOffset = hit.point() - collider->transform()->position();
             if (visual) visual->ShootMovingTarget(collider->transform(), movingTargetOffset, ropeExpandTime, ropeStraighteningTime, false);
@@ -234,7 +234,7 @@ void AnimationController::RopeFlyReshoot() {
 void AnimationController::BeginRopeFlyStage() {
     if (ropeState != RopeShootState::Default) return;
     if (Engine::RigidBody* body = rbody.Get()) body->SetUseGravity(false);
-    if (::Player* hero = player.Get()) hero->stats.stamina.SetAmount(-staminaCost);
+    if (Game::Character::CharacterController::Player* hero = player.Get()) hero->stats.stamina.SetAmount(-staminaCost);
     startTime = Engine::Time::time();
     ropeState = RopeShootState::FlyStarting;
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetTrigger(Hash().shootRopeFly);
@@ -247,7 +247,7 @@ void AnimationController::BeginRopeFlyStage() {
 
 void AnimationController::BeginDragStage() {
     if (ropeState != RopeShootState::Default) return;
-    if (::Player* hero = player.Get()) hero->stats.stamina.SetAmount(-staminaCost);
+    if (Game::Character::CharacterController::Player* hero = player.Get()) hero->stats.stamina.SetAmount(-staminaCost);
     startTime = Engine::Time::time();
     ropeState = RopeShootState::DragStarting;
     if (Engine::Animator* animator = mainAnimator.Get()) animator->SetTrigger(Hash().shootRopeDrag);
@@ -383,7 +383,8 @@ void AnimationController::Drag() {
         if (hips && hips->name() == "mixamorig:Hips") {
             offset = hips->position() - o->transform()->position();
             if (auto* hipsBody = hips->GetComponent<Engine::RigidBody>()) pulled = hipsBody;
-            if (auto* wakeUp = hips->GetComponentInChildren<::RagdollWakeUper>(); wakeUp && wakeUp->CurrentState != RagdollState::Ragdolled)
+            if (auto* wakeUp = hips->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>();
+                wakeUp && wakeUp->CurrentState != RagdollState::Ragdolled)
                 wakeUp->SetRagdollWakeUpStatus(false);
         }
         pull.Push(pulled, 6.0f, 6.0f, offset);

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+using Game::Vehicle::VehicleType;
+
 namespace Game::Character::CharacterController {
 
 namespace {
@@ -146,12 +148,12 @@ void AnimationController::ExitAnimEndDelay(float delay) { Invoke("ExitAnimEnd", 
 
 void AnimationController::ExitAnimStart() {
     if (isGetinOutState) return;
-    if (auto* hero = GetComponent<::Player>()) hero->SetEnabled(false);
+    if (auto* hero = GetComponent<Game::Character::CharacterController::Player>()) hero->SetEnabled(false);
     isGetinOutState = true;
 }
 
 void AnimationController::ExitAnimEnd() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!isGetinOutState || !hero) return;
     hero->SetEnabled(true);
     if (Engine::Collider* capsule = hero->collider.Get()) capsule->SetEnabled(true);

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace Game::Character::CharacterController {
+
 using Vorbek::AttaskSystem::AttackResult;
 
 void AttackableHitEntity::Awake() { m_Rigidbody = GetComponent<Engine::RigidBody>(); }
@@ -33,3 +35,5 @@ AttackResult AttackableHitEntity::ProcessDamage(Vorbek::AttaskSystem::Attack& at
         return AttackResult::Fail;
     }
 }
+
+}  // namespace Game::Character::CharacterController

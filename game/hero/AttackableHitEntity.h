@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 class AttackableHitEntity : public Engine::Behaviour, public Vorbek::AttaskSystem::IAttackReceiver {
     ENGINE_COMPONENT(AttackableHitEntity)
 public:
@@ -26,3 +28,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace Game::Character::CharacterController

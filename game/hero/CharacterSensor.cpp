@@ -10,6 +10,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
+namespace Game::Character::CharacterController {
+
 void CharacterSensor::OnTriggerEnter(Engine::Collider& other) {
     auto* talker = other.GetComponentInParent<Game::Enemy::TalkingObject>();
     if (talker && talker->IsGreetingAvaible()) talker->TalkPhraseOfType(Game::Enemy::TalkingObject::PhraseType::Greeting);
@@ -32,3 +37,5 @@ void CharacterSensor::OnTriggerStay(Engine::Collider& other) {
         if (MetroManager::InstanceExists()) MetroManager::Instance()->CurrentMetro = metro;
     }
 }
+
+}  // namespace Game::Character::CharacterController

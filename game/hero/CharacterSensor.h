@@ -3,9 +3,13 @@
 // pickups and quest points recognise him.
 #include "engine/core/Behaviour.h"
 
+namespace Game::Character::CharacterController {
+
 class CharacterSensor : public Engine::Behaviour {
     ENGINE_COMPONENT(CharacterSensor)
 public:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
 };
+
+}  // namespace Game::Character::CharacterController

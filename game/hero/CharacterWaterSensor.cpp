@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 
+namespace Game::Character::CharacterController {
+
 void CharacterWaterSensor::Awake() {
     WaterSensor::Awake();
     if (Engine::ParticleSystem* effect = WaterEffect.Get()) effect->Play(false);
@@ -41,3 +43,5 @@ void CharacterWaterSensor::SlowUpdate() {
         effect->Play(false);
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -8,7 +8,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
+
+namespace Game::Character::CharacterController {
 
 class CharacterWaterSensor : public WaterSensor {
     ENGINE_COMPONENT(CharacterWaterSensor)
@@ -31,3 +35,5 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
+namespace Game::Character::CharacterController {
+
 void ClimbingSensors::DeclareMessages(Engine::MessageTable& m) { m.Add("EnableSensors", &ClimbingSensors::EnableSensors); }
 
 void ClimbingSensors::CheckWall(bool& hasWall, bool& shouldClimbToTop) {
@@ -43,3 +45,5 @@ void ClimbingSensors::DisableSensorsForJumpOffTheWall() {
     disabled = true;
     Invoke("EnableSensors", disableTime);
 }
+
+}  // namespace Game::Character::CharacterController

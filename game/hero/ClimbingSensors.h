@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 class ClimbingSensors : public Engine::Behaviour {
     ENGINE_COMPONENT(ClimbingSensors)
 public:
@@ -31,3 +33,5 @@ public:
     void DisableSensorsForJumpOffTheWall();
     void EnableSensors() { disabled = false; }
 };
+
+}  // namespace Game::Character::CharacterController

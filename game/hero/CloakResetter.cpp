@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace Game::Character::CharacterController {
+
 void CloakResetter::Start() {
     if (!cloak.Get()) cloak = GetComponent<Engine::Cloth>();
 }
@@ -26,3 +28,5 @@ void CloakResetter::Update() {
     reseted = true;
     if (DebugLog) Engine::Log::Info("Cloak reseted");
 }
+
+}  // namespace Game::Character::CharacterController

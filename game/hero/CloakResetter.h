@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
+
 class CloakResetter : public Engine::Behaviour {
     ENGINE_COMPONENT(CloakResetter)
 public:
@@ -20,3 +22,5 @@ public:
     void OnEnable() override;
     void Update() override;
 };
+
+}  // namespace Game::Character::CharacterController

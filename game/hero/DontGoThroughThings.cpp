@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 using Engine::Vector3;
 
 void DontGoThroughThings::Awake() { previousPosition = transform()->position() + offset; }
@@ -70,3 +72,5 @@ void DontGoThroughThings::Update() {
     previousTime = now;
     previousPosition = BodyPosition() + offset;
 }
+
+}  // namespace Game::Character::CharacterController

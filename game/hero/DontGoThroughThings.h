@@ -13,6 +13,8 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
+namespace Game::Character::CharacterController {
+
 class DontGoThroughThings : public Engine::Behaviour {
     ENGINE_COMPONENT(DontGoThroughThings)
 public:
@@ -42,3 +44,5 @@ public:
 private:
     Engine::Vector3 BodyPosition() const;
 };
+
+}  // namespace Game::Character::CharacterController

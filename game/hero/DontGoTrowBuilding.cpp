@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 void DontGoTrowBuilding::OnTriggerEnter(Engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
     Engine::RigidBody* body = other.attachedRigidbody();
@@ -41,3 +43,5 @@ void DontGoTrowBuilding::OnTriggerEnter(Engine::Collider& other) {
     // (from inside the building its ray would find whatever stands between and stop him there).
     if (auto* guard = moved->GetComponent<DontGoThroughThings>()) guard->SetPrevPostion(target + guard->offset);
 }
+
+}  // namespace Game::Character::CharacterController

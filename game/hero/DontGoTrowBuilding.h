@@ -3,6 +3,8 @@
 // short random walk around where he entered.
 #include "engine/core/Behaviour.h"
 
+namespace Game::Character::CharacterController {
+
 class DontGoTrowBuilding : public Engine::Behaviour {
     ENGINE_COMPONENT(DontGoTrowBuilding)
 public:
@@ -12,3 +14,5 @@ public:
 
     void OnTriggerEnter(Engine::Collider& other) override;
 };
+
+}  // namespace Game::Character::CharacterController

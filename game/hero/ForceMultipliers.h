@@ -1,4 +1,6 @@
 #pragma once
+namespace Game::Character::CharacterController {
+
 // Push-force factors per kind of pushed body, held by explosions and the super kick (each owner sets its own).
 class ForceMultipliers {
 public:
@@ -10,3 +12,5 @@ public:
     float PDO = 1.5f;
     float hevyVehicle = 0.3f;
 };
+
+}  // namespace Game::Character::CharacterController

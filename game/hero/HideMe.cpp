@@ -2,6 +2,8 @@
 
 #include "game/hero/PlayerInteractionsManager.h"
 
+namespace Game::Character::CharacterController {
+
 void HideMe::Update() {
     const PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     if (!hub || Models.empty()) return;
@@ -11,3 +13,5 @@ void HideMe::Update() {
         if (Engine::GameObject* object = model.Get()) object->SetActive(!seated);
     isHiden = seated;
 }
+
+}  // namespace Game::Character::CharacterController

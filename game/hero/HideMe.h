@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 class HideMe : public Engine::Behaviour {
     ENGINE_COMPONENT(HideMe)
 public:
@@ -14,3 +16,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -25,6 +25,12 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::CharacterController::Transformer;
+
+using Game::Enemy::RagdollDrowning;
+
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerDieManager;
 using Game::Character::CharacterController::PlayerManager;
@@ -35,7 +41,6 @@ using Game::Weapons::RangedWeapon;
 using Game::Weapons::Weapon;
 using Game::Weapons::WeaponArchetype;
 using Game::Weapons::WeaponController;
-namespace Enums = Game::Character::CharacterController::Enums;
 
 namespace {
 constexpr const char* kHipsName = "mixamorig:Hips";
@@ -471,10 +476,12 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, b
         OnRagdoll.Invoke(nullptr);
         return;
     }
-    ::RagdollWakeUper* wakeUp = nullptr;
+    Game::Character::CharacterController::RagdollWakeUper* wakeUp = nullptr;
     if (Engine::GameObject* wakeUpPrefab = RagdollWakeUper.Get()) {
-        wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true);
-        if (!wakeUp) wakeUp = PoolManager::Instance().GetFromPool<::RagdollWakeUper>(wakeUpPrefab);
+        wakeUp = ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true);
+        if (!wakeUp)
+            wakeUp = PoolManager::Instance().GetFromPool<Game::Character::CharacterController::RagdollWakeUper>(
+                wakeUpPrefab);
         if (wakeUp) {
             Engine::Transform* ragdollHips = ragdoll->transform()->Find(kHipsName);
             wakeUp->transform()->SetParent(ragdollHips ? ragdollHips : ragdoll->transform(), false);
@@ -505,3 +512,5 @@ void Human::ClearCurrentRagdoll() {
     ragdollDrowning = nullptr;
     currentRagdoll = nullptr;
 }
+
+}  // namespace Game::Character::CharacterController

@@ -23,12 +23,16 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Enemy {
 class RagdollDrowning;
+}  // namespace Game::Enemy
+namespace Game::Character::CharacterController {
 class RagdollWakeUper;
 class WaterSensor;
-namespace Game::Character::CharacterController {
 class AnimationController;
-}
+}  // namespace Game::Character::CharacterController
+
+namespace Game::Character::CharacterController {
 
 class Human : public HitEntity, public Game::GlobalComponent::IInitable, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(Human)
@@ -75,11 +79,11 @@ public:
     // The animated model.
     Engine::Ref<Engine::GameObject> rootModel;
     bool IsTransformer = false;
-    Engine::Ref<::Transformer> Transformer;
+    Engine::Ref<Game::Character::CharacterController::Transformer> Transformer;
     // Bumps below this collision damage are ignored.
     float OnCollisionKnockingTreshold = 10.0f;
     Engine::Ref<Engine::GameObject> currentRagdoll;
-    Engine::Ref<RagdollDrowning> ragdollDrowning;
+    Engine::Ref<Game::Enemy::RagdollDrowning> ragdollDrowning;
     // Time at which the final ragdoll is cleared; 0 when none.
     float DestroyRagdollTime = 0.0f;
     Engine::Ref<AnimationController> animController;
@@ -103,7 +107,7 @@ public:
     bool rdExpInvul = false;
     int rdExpInvulCount = 0;
     // Raised after every replacement by a ragdoll, with its wake-up component or null.
-    Engine::Event<::RagdollWakeUper*> OnRagdoll;
+    Engine::Event<Game::Character::CharacterController::RagdollWakeUper*> OnRagdoll;
     bool debugFootsteps = false;
     Engine::Vector3 swimV3;
     // Explosions never ragdoll this human.
@@ -194,3 +198,5 @@ private:
     Engine::Ref<Engine::GameObject> specificRagdoll_;
     bool remote_ = false;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+using Game::Character::CharacterController::ShootinIKHandler;
+
 namespace IKanimations {
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class ShootinIKHandler;
+}
 
 namespace IKanimations {
 
@@ -17,7 +19,7 @@ namespace IKanimations {
 class IKPointOnGun : public Engine::Behaviour {
     ENGINE_COMPONENT(IKPointOnGun)
 public:
-    Engine::Ref<ShootinIKHandler> IKHandler;
+    Engine::Ref<Game::Character::CharacterController::ShootinIKHandler> IKHandler;
     Engine::Ref<Engine::Transform> LeftHandTargetOnPlayer;
     Engine::Ref<Engine::Transform> LeftHandHintOnWeapon;
     Engine::Ref<Engine::Transform> LeftHandHintOnPlayer;

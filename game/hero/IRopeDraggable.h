@@ -5,7 +5,9 @@
 // then pulls that body itself.
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 namespace Engine {
 class RigidBody;
 }
@@ -24,10 +26,11 @@ class RopePull {
 public:
     // `direction`: the unit vector from the hero to the hook point; `scale`: the pull's strength at this
     // distance; `lift`: the upward speed of a pull.
-    RopePull(HitEntity* puller, const Engine::Vector3& anchor, const Engine::Vector3& direction, float scale, float lift)
+    RopePull(Game::Character::CharacterController::HitEntity* puller, const Engine::Vector3& anchor,
+             const Engine::Vector3& direction, float scale, float lift)
         : puller_(puller), anchor_(anchor), direction_(direction), scale_(scale), lift_(lift) {}
 
-    HitEntity* Puller() const { return puller_; }
+    Game::Character::CharacterController::HitEntity* Puller() const { return puller_; }
     const Engine::Vector3& Anchor() const { return anchor_; }
     // Up by the lift times `upMultiplier`, back towards the hero by the scale times `directionMultiplier`.
     Engine::Vector3 VelocityChange(float directionMultiplier, float upMultiplier) const {
@@ -37,7 +40,7 @@ public:
     void Push(Engine::RigidBody* r, float directionMultiplier, float upMultiplier, const Engine::Vector3& offset) const;
 
 private:
-    HitEntity* puller_;
+    Game::Character::CharacterController::HitEntity* puller_;
     Engine::Vector3 anchor_;
     Engine::Vector3 direction_;
     float scale_;

@@ -11,8 +11,11 @@
 #include <cmath>
 #include <limits>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
+using Game::GlobalComponent::GameManager;
 
 namespace {
 Engine::Ref<LevelManager> g_instance;
@@ -81,3 +84,5 @@ void LevelManager::LevelUp() {
     OnLevelUpAction.Invoke();
     if (GameManager::ShowDebugs) Engine::Log::Info("new lvl: {}", level);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+namespace Game::Character::CharacterController {
+
 class LevelManager : public Engine::Behaviour {
     ENGINE_COMPONENT(LevelManager)
 public:
@@ -28,3 +30,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Character::CharacterController

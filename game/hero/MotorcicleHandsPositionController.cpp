@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 using Engine::Quaternion;
 using Engine::Vector3;
 
@@ -106,3 +108,5 @@ void MotorcicleHandsPositionController::SetArms(Engine::Transform* leftUpperArm,
     RightArm.Upperarm.bone = rightUpperArm;
     RightArm.Forearm.bone = rightForearm;
 }
+
+}  // namespace Game::Character::CharacterController

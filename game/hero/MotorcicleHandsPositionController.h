@@ -8,6 +8,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
+
 class MotorcicleHandsPositionController : public Engine::Behaviour {
     ENGINE_COMPONENT(MotorcicleHandsPositionController)
 public:
@@ -71,3 +73,5 @@ private:
     void Record(Pose pose);
     void Apply(Pose pose);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 using Engine::Quaternion;
 using Engine::Transform;
 using Engine::Vector3;
@@ -135,3 +137,5 @@ void MyCustomIK::Limb::CalculateIK() {
         LastFrameElbowTargetRotation = elbow->rotation();
     }
 }
+
+}  // namespace Game::Character::CharacterController

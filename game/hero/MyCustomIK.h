@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 class MyCustomIK : public Engine::Behaviour {
     ENGINE_COMPONENT(MyCustomIK)
 public:
@@ -55,3 +57,5 @@ public:
     void Start() override;
     void LateUpdate() override;
 };
+
+}  // namespace Game::Character::CharacterController

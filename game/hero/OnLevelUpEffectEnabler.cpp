@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 
+namespace Game::Character::CharacterController {
+
 void OnLevelUpEffectEnabler::Awake() {
     if (Engine::GameObject* effect = Effect.Get()) effect->SetActive(false);
     if (LevelManager* levels = LevelManager::Instance()) {
@@ -23,3 +25,5 @@ void OnLevelUpEffectEnabler::Activate() {
     if (hub && hub->inVehicle) return;
     if (Engine::GameObject* effect = Effect.Get()) effect->SetActive(true);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
+
 class OnLevelUpEffectEnabler : public Engine::Behaviour {
     ENGINE_COMPONENT(OnLevelUpEffectEnabler)
 public:
@@ -14,3 +16,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -13,6 +13,10 @@
 #include <cmath>
 #include <limits>
 
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::GameFlowManagerExp;
+
 namespace {
 Engine::Ref<PSpawnPointManager> g_instance;
 
@@ -107,3 +111,5 @@ const Game::GlobalComponent::HookInstaller spawnHero(GameFlowManagerExp::SpawnHe
     return spawns != nullptr;
 });
 }  // namespace
+
+}  // namespace Game::Character::CharacterController

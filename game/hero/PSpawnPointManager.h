@@ -9,7 +9,11 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
+
+namespace Game::Character::CharacterController {
 
 class PSpawnPointManager : public Engine::Behaviour {
     ENGINE_COMPONENT(PSpawnPointManager)
@@ -53,3 +57,5 @@ private:
     void PlaceAt(Engine::Transform* point);
     Engine::Routine EnableAfterPlacing();
 };
+
+}  // namespace Game::Character::CharacterController

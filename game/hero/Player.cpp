@@ -38,8 +38,21 @@
 
 #include <cmath>
 
+using Game::World::ObjectBreaker;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::Transformer;
+
+using Game::Ads::AnalyticsCont;
+using Game::Ads::HelpfullAdsManager;
+using Game::UI::MiniMap;
+
+using Game::Character::Stats::StatsList;
+
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::GlobalComponent::GamePlayManager;
 
 namespace {
 
@@ -86,10 +99,11 @@ void Player::Initialization(bool setUpHealth) {
     Game::Character::Extras::EntityManager::Instance().RegisterPlayer(this);
     velocityFilter = Game::Character::Input::InputFilter(10, 1.0f);
     playerProfile = GetComponent<Game::Shop::PlayerStoreProfile>();
-    dontGoThroughThings = GetComponent<::DontGoThroughThings>();
+    dontGoThroughThings = GetComponent<Game::Character::CharacterController::DontGoThroughThings>();
     if (!rigidbody.Get()) rigidbody = GetComponent<Engine::RigidBody>();
     if (!collider.Get()) collider = GetComponent<Engine::Collider>();
-    if (!CharacterSensor.Get()) CharacterSensor = GetComponentInChildren<::CharacterSensor>(true);
+    if (!CharacterSensor.Get())
+        CharacterSensor = GetComponentInChildren<Game::Character::CharacterController::CharacterSensor>(true);
     if (!agent.Get()) agent = GetComponent<Engine::NavMeshAgent>();
     if (Engine::NavMeshAgent* walker = agent.Get()) {
         walker->SetEnabled(false);
@@ -195,7 +209,8 @@ void Player::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, 
 void Player::ResetRagdoll() {
     Engine::GameObject* ragdoll = GetCurrentRagdoll();
     if (!ragdoll) return;
-    if (auto* wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true)) wakeUp->DeInitRagdoll(Dead, false, true, false);
+    if (auto* wakeUp = ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true))
+        wakeUp->DeInitRagdoll(Dead, false, true, false);
 }
 
 void Player::OnCollisionEnter(const Engine::Collision& collision) {
@@ -254,7 +269,8 @@ void Player::OnDieSpecific() {
     Engine::GameObject* ragdoll = GetCurrentRagdoll();
     if (!ragdoll) {
         ReplaceOnRagdoll(false, IsSwiming);
-    } else if (auto* wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true)) {
+    } else if (auto* wakeUp =
+                   ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true)) {
         wakeUp->DeInitRagdoll(true, false, false, false);
     }
 }
@@ -273,7 +289,8 @@ void Player::Resurrect() {
         body->SetIsKinematic(false);
         body->SetVelocity(Engine::Vector3::zero);
     }
-    if (::CharacterSensor* sensor = CharacterSensor.Get()) sensor->gameObject()->SetActive(true);
+    if (Game::Character::CharacterController::CharacterSensor* sensor = CharacterSensor.Get())
+        sensor->gameObject()->SetActive(true);
     SetEnabled(true);
 
     Dead = false;
@@ -404,3 +421,5 @@ void Player::SprintShakeEffect(bool play) {
 }
 
 void Player::ResetRotation() { transform()->SetRotation(Engine::Quaternion::Euler(0.0f, transform()->eulerAngles().y, 0.0f)); }
+
+}  // namespace Game::Character::CharacterController

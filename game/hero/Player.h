@@ -33,17 +33,29 @@ namespace Input {
 class InputManager;
 }
 }  // namespace Game::Character
+namespace Game::Character::CharacterController {
 class CharacterSensor;
+}
+namespace Game::Ads {
 class HelpfullAdsManager;
+}  // namespace Game::Ads
+namespace Game::Character::CharacterController {
 class DontGoThroughThings;
+}
+namespace Game::Enemy {
 class DriverStatus;
+}  // namespace Game::Enemy
+namespace Game::Character::CharacterController {
 class PlayerInteractionsManager;
+}
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
 namespace Game::Shop {
 class PlayerStoreProfile;
 }
+
+namespace Game::Character::CharacterController {
 
 class Player : public Human {
     ENGINE_COMPONENT(Player)
@@ -94,7 +106,7 @@ public:
     Engine::Ref<Engine::NavMeshAgent> agent;
     Engine::Ref<Engine::Collider> collider;
     Engine::Ref<Engine::RigidBody> rigidbody;
-    Engine::Ref<::CharacterSensor> CharacterSensor;
+    Engine::Ref<Game::Character::CharacterController::CharacterSensor> CharacterSensor;
     // Layers that can block a vehicle door.
     Engine::LayerMask BlockedLayerMask = 0;
     // Stamina per second of sprinting, of fast flying (from the stats), of swimming; per jump.
@@ -114,7 +126,7 @@ public:
     Engine::Vector3 ExplosionOffset{0.0f, -0.1f, 0.0f};
     // His driver status inside vehicles.
     Engine::Ref<Engine::GameObject> DriverStatusPrefab;
-    Engine::Ref<DriverStatus> InitiatedDriverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> InitiatedDriverStatus;
     Engine::Ref<Engine::GameObject> initiatedDriverStatusGO;
     std::vector<std::shared_ptr<Engine::AudioClip>> FlySounds;
     Engine::Event<> PlayerDisableEvent;
@@ -134,7 +146,7 @@ public:
     Inputs inputsXV;
     Engine::Ref<Game::Character::Modes::CameraMode> mode;
     Engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
-    Engine::Ref<::DontGoThroughThings> dontGoThroughThings;
+    Engine::Ref<Game::Character::CharacterController::DontGoThroughThings> dontGoThroughThings;
     float prevSwitchWeapon = 0.0f;
     Engine::Ref<Game::Shop::PlayerStoreProfile> playerProfile;
     // Raised after every get-in (true) and get-out (false).
@@ -274,8 +286,10 @@ private:
     void SwitchOnFootParts(bool on);
 
     // The scene's offers of help, looked up at set-up.
-    Engine::Ref<HelpfullAdsManager> helpfullAds_;
+    Engine::Ref<Game::Ads::HelpfullAdsManager> helpfullAds_;
     // What playerRccSitFunc hid.
     std::vector<Engine::Ref<Engine::Component>> rccHidden_;
     bool rccBodyWasKinematic_ = false;
 };
+
+}  // namespace Game::Character::CharacterController

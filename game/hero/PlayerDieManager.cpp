@@ -29,6 +29,11 @@
 #include <exception>
 #include <limits>
 
+using Game::Missions::ZoneMissionManager;
+
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::gpStarter;
+
 namespace Game::Character::CharacterController {
 
 namespace {
@@ -36,7 +41,7 @@ Engine::Ref<PlayerDieManager> g_instance;
 
 using Game::GlobalComponent::Qwest::DethType;
 
-::Player* CurrentHero() {
+Game::Character::CharacterController::Player* CurrentHero() {
     PlayerManager* players = PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
 }
@@ -104,7 +109,7 @@ Engine::Routine PlayerDieManager::DeathSequence() {
     }
 
     RunStep("clearing the enemies around the hero", [] {
-        if (::Player* hero = CurrentHero()) {
+        if (Game::Character::CharacterController::Player* hero = CurrentHero()) {
             Extras::EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(hero->transform()->position(),
                                                                                  ClearAroundRadius);
         }
@@ -161,7 +166,7 @@ DethType PlayerDieManager::TakeDeathCause() {
         dieInCar = false;
         return DethType::CarAccident;
     }
-    const ::Player* hero = CurrentHero();
+    const Game::Character::CharacterController::Player* hero = CurrentHero();
     switch (hero ? hero->LastDamageType : DamageType::Instant) {
         case DamageType::Water: return DethType::Drowing;
         case DamageType::Explosion: return DethType::Explosion;
@@ -184,7 +189,7 @@ void PlayerDieManager::PayRessurectCost(bool answer) {
 }
 
 Engine::GameObject* PlayerDieManager::RessurectPoint() const {
-    const ::Player* hero = CurrentHero();
+    const Game::Character::CharacterController::Player* hero = CurrentHero();
     if (!hero) return HospitalRessurectPoint.Get();
     if (hero->LastDamageType == DamageType::Water) {
         // The first of equally near ports wins.
@@ -209,7 +214,7 @@ Engine::GameObject* PlayerDieManager::RessurectPoint() const {
 }
 
 void PlayerDieManager::RessurectPlayer() {
-    ::Player* hero = CurrentHero();
+    Game::Character::CharacterController::Player* hero = CurrentHero();
     if (!hero) throw Engine::Error("no hero to resurrect");
     // His last hit picks the point (resurrection keeps it); without a point there is nowhere to wake him.
     Engine::GameObject* point = RessurectPoint();
@@ -220,7 +225,8 @@ void PlayerDieManager::RessurectPlayer() {
     if (losesWeapon && LostWeaponAfterDead) hero->LostCurrentWeapon();
 
     const Engine::Vector3 position = point->transform()->position();
-    if (::DontGoThroughThings* tunnels = hero->dontGoThroughThings.Get()) tunnels->previousPosition = position;
+    if (Game::Character::CharacterController::DontGoThroughThings* tunnels = hero->dontGoThroughThings.Get())
+        tunnels->previousPosition = position;
     HitEntity* registered = Extras::EntityManager::Instance().Player();
     Engine::GameObject* body = registered ? registered->gameObject() : hero->gameObject();
     body->SetActive(false);

@@ -7,6 +7,12 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 
+using Game::Shop::ShopManager;
+
+using Game::Items::PlayerEquipmentItemDisplay;
+
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 
 bool Player::IsTheHero() const {
@@ -39,3 +45,5 @@ bool Player::SavedFromDeath(DamageType damageType) {
     AddHealth(Health.Max);
     return true;
 }
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/SurfaceSensor.h"
 
+namespace Game::Character::CharacterController {
+
 void PlayerInitializer::Initialaize() {
     if (!PlayerAm.Get()) PlayerAm = GetComponent<Game::Character::CharacterController::AnimationController>();
     if (!PlayerWc.Get()) PlayerWc = GetComponent<Game::Weapons::WeaponController>();
@@ -14,3 +16,5 @@ void PlayerInitializer::Initialaize() {
     if (Player* hero = PlayerStatus.Get()) hero->Initialization(true);
     if (SurfaceSensor* sensor = WaterSensor.Get()) sensor->Init();
 }
+
+}  // namespace Game::Character::CharacterController

@@ -6,11 +6,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class Player;
 class SurfaceSensor;
-namespace Game::Character::CharacterController {
 class AnimationController;
-}
+}  // namespace Game::Character::CharacterController
+
+namespace Game::Character::CharacterController {
 
 class PlayerInitializer : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerInitializer)
@@ -23,3 +25,5 @@ public:
 
     void Initialaize();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -33,6 +33,20 @@
 #include <algorithm>
 #include <exception>
 
+using Game::World::RoadSideMainManager2;
+
+using Game::Ads::GameUtils;
+using Game::Ads::InterstialAdZ;
+using Game::UI::MiniMap;
+using Game::UI::MusicManager;
+using Game::UI::RadioManager;
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GamePlayManager;
 using Game::Vehicle::DrivableVehicle;
 
 namespace {
@@ -78,7 +92,7 @@ static Engine::Transform* HeroSkeletonRoot(Player& hero) {
 void PlayerInteractionsManager::GetIntoVehicle() {
     bikerChaipi = false;
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     const auto* controller = animationController();
     if (!vehicle || !hero || !controller || controller->tweakStart || inVehicle || MovePlayerToVehicle) return;
     if (!vehicle->IsAbleToEnter() || Game::Character::SuperKick::isInKickState || !controller->animOnGround) return;
@@ -102,7 +116,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
             EnterTank(vehicle);
             break;
         case VehicleType::Copter: {
-            const ::WaterSensor* water = vehicle->WaterSensor.Get();
+            const Game::Character::CharacterController::WaterSensor* water = vehicle->WaterSensor.Get();
             if (water && water->InWater()) return;
             EnterHelicopter(vehicle);
             AddObstacle(vehicle);
@@ -114,7 +128,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
 }
 
 void PlayerInteractionsManager::WalkToDoor(DrivableVehicle* vehicle, std::size_t door) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     const auto& points = vehicle->VehiclePoints.EnterFromPositions;
     Engine::Transform* point = door < points.size() ? points[door].Get() : nullptr;
     if (!point) {
@@ -131,7 +145,7 @@ void PlayerInteractionsManager::WalkToDoor(DrivableVehicle* vehicle, std::size_t
 
 void PlayerInteractionsManager::EnterCar(DrivableVehicle* vehicle) {
     Engine::Log::Info("GET IN CAR or OUT  True");
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     Engine::Vector3 offset;
     if (vehicle->IsDoorBlockedOffset(hero->BlockedLayerMask, hero->transform(), offset, true)) {
         InteractionWithVehicle();
@@ -228,7 +242,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
         }
         return;
     }
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     skeletonOfCharacter = HeroSkeletonRoot(*hero);
     characterHipsX23X = HeroHips(*hero);
     driverHips = GetDriverHips(vehicle);
@@ -243,7 +257,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
 void PlayerInteractionsManager::InteractionWithVehicle_motorBike(DrivableVehicle* vehicle) {
     TakeOverStart(vehicle);
     MovePlayerToVehicle = true;
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     vehicle->Drive(hero);
     skeletonOfCharacter = HeroSkeletonRoot(*hero);
     characterHipsX23X = HeroHips(*hero);
@@ -262,7 +276,7 @@ void PlayerInteractionsManager::TakeOverStart(DrivableVehicle* vehicle) {
 }
 
 void PlayerInteractionsManager::TakeOverFinish(DrivableVehicle* vehicle) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     hero->transform()->SetParent(vehicle->transform(), true);
     hero->GetInOutVehicle(true, forceEnter, vehicle, false);
     if (Game::Vehicle::VehicleController* controller = vehicle->Controller()) controller->Animate(vehicle);
@@ -309,7 +323,7 @@ Engine::Transform* PlayerInteractionsManager::DoorPoint(DrivableVehicle* vehicle
 
 void PlayerInteractionsManager::MovePlayerToDoorPoint() {
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!vehicle || !hero) {
         MovePlayerToVehicle = false;
         doorTarget_ = nullptr;
@@ -437,7 +451,7 @@ void PlayerInteractionsManager::precautionaryMeasure() {
 }
 
 void PlayerInteractionsManager::SetHeroRootModelActive(bool active) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (Engine::GameObject* model = hero ? hero->rootModel.Get() : nullptr) model->SetActive(active);
 }
 
@@ -447,3 +461,5 @@ void PlayerInteractionsManager::RadioOnMusicOff(DrivableVehicle* vehicle) {
     if (RadioManager* radio = RadioManager::Instance()) radio->EnableRadio();
     if (MusicManager* music = MusicManager::Instance()) music->DisableMusic();
 }
+
+}  // namespace Game::Character::CharacterController

@@ -23,6 +23,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+using Game::Ads::GameUtils;
+using Game::UI::MiniMap;
+using Game::UI::MusicManager;
+using Game::UI::RadioManager;
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
+namespace Game::Character::CharacterController {
+
 using Game::Vehicle::DrivableVehicle;
 
 namespace {
@@ -48,7 +57,7 @@ bool PlayerInteractionsManager::IsPossibleGetOut() const {
 
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     Engine::Log::Debug("get out button pressed:  ");
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!IsPossibleGetOut() || !hero) return;
     Engine::Log::Debug("possible to get out true:  ");
     // The package car's manager puts the car back and the hero out itself, and clears the flags after its exit.
@@ -85,7 +94,7 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
 }
 
 void PlayerInteractionsManager::ExitByKind(DrivableVehicle* vehicle, bool isRaggdol) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car: ExitCar(vehicle); break;
         case VehicleType::Motorbike: ExitMotorbike(vehicle, isRaggdol); break;
@@ -125,7 +134,7 @@ void PlayerInteractionsManager::ExitCar(DrivableVehicle* vehicle) {
 }
 
 void PlayerInteractionsManager::ExitMotorbike(DrivableVehicle* vehicle, bool isRaggdol) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     hero->setHPosZ();
     const float speed = BodySpeed(*vehicle);
     if (speed >= DropFromSpeedMoto && !isRaggdol) {
@@ -161,7 +170,7 @@ void PlayerInteractionsManager::ExitTank(DrivableVehicle* vehicle) {
 }
 
 void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     Engine::Transform* skeleton = skeletonOfCharacter.Get();
     if (!hero || !skeleton) return;
     if (on) {
@@ -206,7 +215,7 @@ void PlayerInteractionsManager::DieInCar() {
     MovePlayerToVehicle = false;
     doorTarget_ = nullptr;
     StopTweakingSkeleton();
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero) return;
     if (hero->IsTransformer) {
         InstantExitVehicle();
@@ -237,7 +246,7 @@ void PlayerInteractionsManager::DieInCar() {
 }
 
 void PlayerInteractionsManager::InstantExitVehicle() {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     Engine::Transform* parent = hero ? hero->transform()->parent() : nullptr;
     if (!parent) return;
     DrivableVehicle* vehicle = parent->GetComponentInParent<DrivableVehicle>();
@@ -269,7 +278,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
 }
 
 void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle* vehicle, bool isTransformer) {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero || !vehicle) return;
     precautionaryMeasure();
     LastDrivableVehicle = vehicle;
@@ -310,7 +319,7 @@ void PlayerInteractionsManager::InstantEnterVehicle_motorbike(DrivableVehicle* v
 }
 
 void PlayerInteractionsManager::exitRoutineRcOveride() {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
     if (!hero || !vehicle) return;
     ResetCharacterHipsParent();
@@ -350,5 +359,7 @@ void PlayerInteractionsManager::RadioOffMusicOn(DrivableVehicle* vehicle) {
 }
 
 void PlayerInteractionsManager::YawOnly() {
-    if (::Player* hero = Player()) hero->ResetRotation();
+    if (Game::Character::CharacterController::Player* hero = Player()) hero->ResetRotation();
 }
+
+}  // namespace Game::Character::CharacterController

@@ -17,13 +17,20 @@
 
 #include <algorithm>
 
+using Game::World::MetroManager;
+
+using Game::Vehicle::VehicleType;
+
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::SearchMarks;
 using Game::Vehicle::DrivableVehicle;
 
 namespace {
 
 Engine::Ref<PlayerInteractionsManager> g_instance;
 
-float DistanceTo(const ::Player& hero, DrivableVehicle& vehicle) {
+float DistanceTo(const Game::Character::CharacterController::Player& hero, DrivableVehicle& vehicle) {
     return Engine::Vector3::Distance(hero.transform()->position(), vehicle.transform()->position());
 }
 
@@ -72,13 +79,13 @@ void PlayerInteractionsManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-::Player* PlayerInteractionsManager::Player() const {
+Game::Character::CharacterController::Player* PlayerInteractionsManager::Player() const {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
 }
 
 Game::Character::CharacterController::AnimationController* PlayerInteractionsManager::animationController() const {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     return hero ? hero->animController.Get() : nullptr;
 }
 
@@ -109,14 +116,14 @@ Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
         if (DrivableVehicle* vehicle = LastDrivableVehicle.Get()) return vehicle->transform()->position();
         return rccRB->transform()->position();
     }
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero) return Engine::Vector3();
     if (Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();
     return hero->transform()->position();
 }
 
 void PlayerInteractionsManager::ResetStamina() {
-    if (::Player* hero = Player()) hero->stats.stamina.Setup();
+    if (Game::Character::CharacterController::Player* hero = Player()) hero->stats.stamina.Setup();
 }
 
 void PlayerInteractionsManager::afterSitRoutine_rccO() {
@@ -149,7 +156,7 @@ void PlayerInteractionsManager::SlowUpdate() {
 void PlayerInteractionsManager::ChooseNearestVehicle() {
     // A pooled, destroyed or burnt-out vehicle is no candidate, however near it stood.
     std::erase_if(nearestVehicles, Gone);
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (nearestVehicles.empty() || !InteractionsAllowed() || !hero) {
         SwitchInOutVehicleButtons(false, false, false);
         return;
@@ -187,7 +194,7 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
 }
 
 void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {
-    if (const ::Player* hero = Player(); hero && hero->IsTransformer) return;
+    if (const Game::Character::CharacterController::Player* hero = Player(); hero && hero->IsTransformer) return;
     if (!GetInVehicleButton.Get() || !GetOutVehicleButton.Get()) {
         Engine::Log::Warning("GetOutButton or GetInButton is not set");
         return;
@@ -253,13 +260,13 @@ bool PlayerInteractionsManager::TeleportPlayerToPosition(const Engine::Transform
 }
 
 Engine::Routine PlayerInteractionsManager::PlayerToPosition(Engine::Vector3 position, Engine::Quaternion rotation) {
-    const Engine::Ref<::Player> hero = Player();
+    const Engine::Ref<Game::Character::CharacterController::Player> hero = Player();
     auto busy = [this, &hero] {
         const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
         return inVehicle || (players && players->IsGettingInOrOut()) || (hero.Get() && hero->GetCurrentRagdoll());
     };
     while (hero.Get() && busy()) co_await Engine::WaitSeconds(TeleportRetryPeriod);
-    ::Player* player = hero.Get();
+    Game::Character::CharacterController::Player* player = hero.Get();
     if (!player) co_return;
     Engine::GameObject* body = player->gameObject();
     body->SetActive(false);
@@ -292,3 +299,5 @@ const Game::GlobalComponent::HookInstaller heroPosition(SearchMarks::HeroPositio
     return hub != nullptr;
 });
 }  // namespace
+
+}  // namespace Game::Character::CharacterController

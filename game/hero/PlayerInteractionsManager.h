@@ -21,14 +21,18 @@
 
 #include <vector>
 
+namespace Game::Ads {
 class InterstialAdZ;
-class Player;
+}  // namespace Game::Ads
 namespace Game::Character::CharacterController {
+class Player;
 class AnimationController;
 }
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
+
+namespace Game::Character::CharacterController {
 
 class PlayerInteractionsManager : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerInteractionsManager)
@@ -82,9 +86,9 @@ public:
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     bool inVehicle = false;
     bool sitInVehicle = false;
-    Engine::Ref<InterstialAdZ> interAdObj;
+    Engine::Ref<Game::Ads::InterstialAdZ> interAdObj;
     Engine::Ref<Engine::Transform> newDriverHips;
-    VehicleType LVT = VehicleType::None;
+    Game::Vehicle::VehicleType LVT = Game::Vehicle::VehicleType::None;
     Engine::Ref<Engine::RigidBody> rccRB;
 
     // The registered hub, else one found in the scene (then kept); null when none.
@@ -92,7 +96,7 @@ public:
     static bool HasInstance();
 
     // The current hero (the player manager's).
-    ::Player* Player() const;
+    Game::Character::CharacterController::Player* Player() const;
     Game::Character::CharacterController::AnimationController* animationController() const;
     Engine::Transform* SkeletonOfCharacter() const { return skeletonOfCharacter.Get(); }
     Engine::Transform* CharacterHips() const { return characterHipsX23X.Get(); }
@@ -115,7 +119,7 @@ public:
     void SlowUpdate();
     // Shows or hides the two buttons, after 5 s when wait (or just out of a vehicle).
     void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
-    void SwitchSpriteOnGetInButton(VehicleType kind);
+    void SwitchSpriteOnGetInButton(Game::Vehicle::VehicleType kind);
     bool IsDrivingAVehicle() const;
     Engine::RigidBody* getDrivableRB() const;
     // The driven vehicle's position, else the hero's ragdoll hips, else the hero's position (the origin
@@ -207,3 +211,5 @@ private:
     // What every way out leaves behind: flags, the axe, the quest arrow.
     void LeftVehicle();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -26,6 +26,14 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::Transformer;
+
+using Game::Character::CharacterController::StuffHelper;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::gpStarter;
+
 namespace Game::Character::CharacterController {
 
 namespace {
@@ -37,7 +45,7 @@ void Initialise(PlayerSetuperHelper* helper) {
 }
 
 // A ragdoll copy of a hero's template, kept inactive.
-Engine::GameObject* RagdollOf(const ::Player* hero) {
+Engine::GameObject* RagdollOf(const Game::Character::CharacterController::Player* hero) {
     Engine::GameObject* prefab = hero ? hero->Ragdoll.Get() : nullptr;
     if (!prefab) return nullptr;
     Engine::GameObject* copy = Engine::Object::Instantiate(prefab);
@@ -62,7 +70,7 @@ void PlayerManager::OnDestroy() {
 }
 
 void PlayerManager::SetDefualtPlayer() {
-    ::Player* hero = Player.Get();
+    Game::Character::CharacterController::Player* hero = Player.Get();
     if (!hero) return;
     DefaulPlayer = hero;
     if (auto* controller = hero->GetComponent<Game::Character::CharacterController::AnimationController>()) {
@@ -73,7 +81,7 @@ void PlayerManager::SetDefualtPlayer() {
         defaultWeaponController = weapons;
         WeaponController = weapons;
     }
-    if (auto* looks = hero->GetComponentInChildren<::StuffHelper>(true)) {
+    if (auto* looks = hero->GetComponentInChildren<Game::Character::CharacterController::StuffHelper>(true)) {
         defaultStuffHelper_ = looks;
         CurrentStuffHelper = looks;
     }
@@ -83,8 +91,10 @@ void PlayerManager::SetDefualtPlayer() {
         defaultRagdollInstance = RagdollOf(hero);
         playerRagdollInstance = defaultRagdollInstance;
         if (Engine::GameObject* ragdoll = defaultRagdollInstance.Get()) {
-            defaultRagdollStuffHelper_ = ragdoll->GetComponentInChildren<::StuffHelper>(true);
-            if (::StuffHelper* ragdollLooks = defaultRagdollStuffHelper_.Get(); ragdollLooks && defaultStuffHelper_.Get())
+            defaultRagdollStuffHelper_ =
+                ragdoll->GetComponentInChildren<Game::Character::CharacterController::StuffHelper>(true);
+            if (Game::Character::CharacterController::StuffHelper* ragdollLooks = defaultRagdollStuffHelper_.Get();
+                ragdollLooks && defaultStuffHelper_.Get())
                 ragdollLooks->DefaultClotheses = defaultStuffHelper_->DefaultClotheses;
         }
     }
@@ -122,7 +132,7 @@ bool PlayerManager::WeaponIsRecharging() const {
 }
 
 HitEntity* PlayerManager::PlayerAsTarget() {
-    ::Player* hero = Player.Get();
+    Game::Character::CharacterController::Player* hero = Player.Get();
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     driverChaipi = nullptr;
     if (hub && hub->inVehicle) {
@@ -138,14 +148,14 @@ HitEntity* PlayerManager::PlayerAsTarget() {
 }
 
 bool PlayerManager::OnPlayerSignline(const Engine::Transform* target) const {
-    const ::Player* hero = Player.Get();
+    const Game::Character::CharacterController::Player* hero = Player.Get();
     if (!hero || !target) return false;
     return !Engine::Physics::Linecast(hero->transform()->position(), target->position(), PlayerSignlineMask,
                                       Engine::QueryTriggerInteraction::Ignore);
 }
 
 bool PlayerManager::OnPlayerSignline(const HitEntity* target, float radius) const {
-    const ::Player* hero = Player.Get();
+    const Game::Character::CharacterController::Player* hero = Player.Get();
     if (!hero || !target) return false;
     const Engine::Vector3 from = hero->transform()->position() + hero->NPCShootVectorOffset();
     const Engine::Vector3 to = target->transform()->position() + target->NPCShootVectorOffset();
@@ -159,7 +169,7 @@ bool PlayerManager::OnPlayerSignline(const HitEntity* target, float radius) cons
 // --- switching heroes -------------------------------------------------------------------------------------------
 
 void PlayerManager::ReleaseCurrentHero() {
-    ::Player* hero = Player.Get();
+    Game::Character::CharacterController::Player* hero = Player.Get();
     if (!hero) return;
     if (hero->IsTransformer) {
         if (::Transformer* transformer = hero->Transformer.Get(); transformer && transformer->currentForm == TransformerForm::Car)
@@ -171,7 +181,7 @@ void PlayerManager::ReleaseCurrentHero() {
 }
 
 void PlayerManager::SwitchPlayer(Engine::GameObject* newPlayer) {
-    ::Player* hero = Player.Get();
+    Game::Character::CharacterController::Player* hero = Player.Get();
     if (!newPlayer || !hero) return;
     ReleaseCurrentHero();
     const Engine::Vector3 position = hero->transform()->position();
@@ -186,11 +196,11 @@ void PlayerManager::SwitchPlayer(Engine::GameObject* newPlayer) {
     Engine::GameObject* fresh = Engine::Object::Instantiate(newPlayer, position, rotation);
     fresh->SetActive(true);
     currPlayerInstance = fresh;
-    CurrentStuffHelper = fresh->GetComponentInChildren<::StuffHelper>(true);
+    CurrentStuffHelper = fresh->GetComponentInChildren<Game::Character::CharacterController::StuffHelper>(true);
     auto* helper = fresh->GetComponent<PlayerSetuperHelper>();
     if (!helper) {
         Engine::Log::Error("PlayerManager: the hero \"{}\" has no PlayerSetuperHelper", fresh->name());
-        Player = fresh->GetComponent<::Player>();
+        Player = fresh->GetComponent<Game::Character::CharacterController::Player>();
         return;
     }
     Player = helper->PlayerScript;
@@ -280,7 +290,7 @@ using Game::GlobalComponent::HookInstaller;
 const HookInstaller pointAtHero(gpStarter::PointAtHero, [](gpStarter& starter, Engine::Transform& hero) {
     if (Game::Character::CameraManager* cameras = starter.CM.Get()) cameras->SetCameraTarget(&hero);
     if (PlayerManager* players = starter.PM.Get()) {
-        players->Player = hero.GetComponent<::Player>();
+        players->Player = hero.GetComponent<Game::Character::CharacterController::Player>();
         players->WeaponController = hero.GetComponent<Game::Weapons::WeaponController>();
         players->AnimationController = hero.GetComponent<Game::Character::CharacterController::AnimationController>();
         players->CurrentStuffHelper = hero.GetComponentInChildren<StuffHelper>(true);
@@ -294,7 +304,7 @@ const HookInstaller beforeQuitSave(Game::Character::PlayerInfoManager::BeforeQui
 });
 // His maximum health from the remote setting (the current health stays), then his power-ups.
 const HookInstaller setUpHero(gpStarter::SetUpHero, [](gpStarter& starter, Engine::Transform& hero) {
-    if (auto* player = hero.GetComponent<::Player>())
+    if (auto* player = hero.GetComponent<Game::Character::CharacterController::Player>())
         player->Health.Max = static_cast<float>(
             gpStarter::PlayerHealthFrom(AppPreferences::GetString(gpStarter::RemoteConfigPlayerHealthKey)));
     if (HeroRuvoPowerUps* powers = starter.ruvoPowerUpManager.Get()) powers->Init(hero.gameObject());

@@ -10,9 +10,11 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Player;
 class PlayerSetuperHelper;
+}  // namespace Game::Character::CharacterController
 namespace Game::Character::Modes {
 class CameraMode;
 }
@@ -31,13 +33,13 @@ public:
     Engine::LayerMask PlayerSignlineMask = 0;
     float PlayerSignlineRadius = 50.0f;
     // The scene's default hero and his weapon controller.
-    Engine::Ref<::Player> DefaulPlayer;
+    Engine::Ref<Game::Character::CharacterController::Player> DefaulPlayer;
     Engine::Ref<Game::Weapons::WeaponController> defaultWeaponController;
     // The current hero and his components.
-    Engine::Ref<::Player> Player;
+    Engine::Ref<Game::Character::CharacterController::Player> Player;
     Engine::Ref<Game::Weapons::WeaponController> WeaponController;
     Engine::Ref<Game::Character::CharacterController::AnimationController> AnimationController;
-    Engine::Ref<::StuffHelper> CurrentStuffHelper;
+    Engine::Ref<Game::Character::CharacterController::StuffHelper> CurrentStuffHelper;
     Engine::Ref<Engine::GameObject> defaultPlayerInstance;
     Engine::Ref<PlayerSetuperHelper> defaultHelper;
     Engine::Ref<Engine::GameObject> defaultRagdollInstance;
@@ -50,8 +52,10 @@ public:
     // The registered manager, else the first one found in the scene (then kept); null when none.
     static PlayerManager* Instance();
 
-    ::StuffHelper* DefaultStuffHelper() const { return defaultStuffHelper_.Get(); }
-    ::StuffHelper* DefaultRagdollStuffHelper() const { return defaultRagdollStuffHelper_.Get(); }
+    Game::Character::CharacterController::StuffHelper* DefaultStuffHelper() const { return defaultStuffHelper_.Get(); }
+    Game::Character::CharacterController::StuffHelper* DefaultRagdollStuffHelper() const {
+        return defaultRagdollStuffHelper_.Get();
+    }
     Game::Weapons::WeaponController* DefaultWeaponController() const { return defaultWeaponController.Get(); }
     Game::Character::CharacterController::AnimationController* DefaulAnimationController() const;
 
@@ -88,8 +92,8 @@ private:
     void SetUpCamera(const PlayerSetuperHelper& helper, bool backToDefault);
     void ResetDefaultSuperKick();
 
-    Engine::Ref<::StuffHelper> defaultStuffHelper_;
-    Engine::Ref<::StuffHelper> defaultRagdollStuffHelper_;
+    Engine::Ref<Game::Character::CharacterController::StuffHelper> defaultStuffHelper_;
+    Engine::Ref<Game::Character::CharacterController::StuffHelper> defaultRagdollStuffHelper_;
     Engine::Ref<Game::Character::CharacterController::AnimationController> defaulAnimationController_;
 };
 

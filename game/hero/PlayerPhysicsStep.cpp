@@ -28,6 +28,13 @@
 #include <array>
 #include <cmath>
 
+using Game::World::ObjectBreaker;
+
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::Input::InputManager;
 using Game::Character::Input::InputType;
@@ -436,3 +443,5 @@ void Player::MoveToCarFunction(const Engine::Vector2& moveInput) {
     const Engine::Vector3 smoothed(filtered.x, 0.0f, filtered.y);
     move = smoothed.magnitude() < 1e-5f ? Engine::Vector3::zero : smoothed.normalized();
 }
+
+}  // namespace Game::Character::CharacterController

@@ -18,6 +18,11 @@
 
 #include <algorithm>
 
+using Game::UI::MiniMap;
+using Game::UI::UISetUpHelper;
+
+namespace Game::Character::CharacterController {
+
 namespace {
 
 Game::UI::UIGameController* Root(Game::UI::UIGameController* given) {
@@ -87,3 +92,5 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper* playerSetupHelperInstance, Play
         Show(root->getInButton.Get(), !transforms);
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -6,10 +6,14 @@
 
 #include <array>
 
+namespace Game::Character::CharacterController {
 class PlayerSetuperHelper;
+}
 namespace Game::UI {
 class UIGameController;
 }
+
+namespace Game::Character::CharacterController {
 
 class PlayerSetuper {
 public:
@@ -23,3 +27,5 @@ public:
     static void SetUpUI(PlayerSetuperHelper* playerSetupHelperInstance, PlayerSetuperHelper* defaultHelper,
                         Game::UI::UIGameController* uigo = nullptr);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
 class PlayerInitializer;
-namespace Game::Character::CharacterController {
 class AnimationController;
-}
+}  // namespace Game::Character::CharacterController
+
+namespace Game::Character::CharacterController {
 
 class PlayerSetuperHelper : public Engine::Behaviour {
     ENGINE_COMPONENT(PlayerSetuperHelper)
@@ -33,3 +35,5 @@ public:
     // Control panels that get a transformation button; empty for heroes that cannot transform.
     std::vector<ControlsType> TransformationControlsPanels;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,10 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/UnderwaterEffect.h"
 
+using Game::UI::UnderwaterEffect;
+
+namespace Game::Character::CharacterController {
+
 void PlayerSurfaceSensor::Awake() {
     SurfaceSensor::Awake();
     underwaterEffect = UnderwaterEffect::Instance();
@@ -19,3 +23,5 @@ void PlayerSurfaceSensor::FixedUpdate() {
     UnderwaterEffect* effect = underwaterEffect.Get();
     if (effect && (AboveWater() || InWater())) effect->depth = waterHeight;
 }
+
+}  // namespace Game::Character::CharacterController

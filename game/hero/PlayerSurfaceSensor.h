@@ -4,15 +4,23 @@
 
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+}
+namespace Game::UI {
 class UnderwaterEffect;
+}  // namespace Game::UI
+
+namespace Game::Character::CharacterController {
 
 class PlayerSurfaceSensor : public SurfaceSensor {
     ENGINE_COMPONENT(PlayerSurfaceSensor)
 public:
     Engine::Ref<Player> player;
-    Engine::Ref<UnderwaterEffect> underwaterEffect;
+    Engine::Ref<Game::UI::UnderwaterEffect> underwaterEffect;
 
     void Awake() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -16,6 +16,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
+using Game::Enemy::DriverStatus;
+
+namespace Game::Character::CharacterController {
+
 using Game::Vehicle::DrivableVehicle;
 using Game::GlobalComponent::PoolManager;
 
@@ -32,8 +36,10 @@ void Player::DeclareMessages(Engine::MessageTable& messages) {
 void Player::SwitchOnFootParts(bool on) {
     if (AnimationController* controller = animController.Get()) controller->SetEnabled(on);
     if (Engine::Collider* capsule = collider.Get()) capsule->SetEnabled(on);
-    if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetEnabled(on);
-    if (::CharacterSensor* sensor = CharacterSensor.Get()) sensor->gameObject()->SetActive(on);
+    if (Game::Character::CharacterController::DontGoThroughThings* guard = dontGoThroughThings.Get())
+        guard->SetEnabled(on);
+    if (Game::Character::CharacterController::CharacterSensor* sensor = CharacterSensor.Get())
+        sensor->gameObject()->SetActive(on);
 }
 
 void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle* vehicle, bool crash) {
@@ -151,7 +157,8 @@ Engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
     if (Engine::Collider* capsule = collider.Get()) capsule->SetEnabled(true);
     if (Engine::RigidBody* body = MainRigidbody()) body->SetIsKinematic(false);
     SetEnabled(true);
-    if (::CharacterSensor* sensor = CharacterSensor.Get()) sensor->gameObject()->SetActive(true);
+    if (Game::Character::CharacterController::CharacterSensor* sensor = CharacterSensor.Get())
+        sensor->gameObject()->SetActive(true);
     if (controller) controller->ExitAnimEnd();
 
     if (isReplaceOnRagdoll) {
@@ -169,7 +176,8 @@ Engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
         Engine::Camera* view = cameras ? cameras->GetViewCamera() : nullptr;
         if (view) view->transform()->SetRotation(Engine::Quaternion::LookRotation(transform()->forward()));
     }
-    if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetEnabled(true);
+    if (Game::Character::CharacterController::DontGoThroughThings* guard = dontGoThroughThings.Get())
+        guard->SetEnabled(true);
     ResetRotation();
 }
 
@@ -231,3 +239,5 @@ Engine::Routine Player::ApplyOffsetAtEndOfFrame(Engine::Vector3 offset) {
     co_await Engine::EndOfFrame();
     transform()->SetPosition(transform()->position() + offset);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -20,6 +20,14 @@
 #include <algorithm>
 #include <array>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
+namespace Game::Character::CharacterController {
+
 using Engine::HumanBodyBones;
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -360,3 +368,5 @@ void RagdollWakeUper::SetupRagdollMark(Engine::GameObject* objectForAttaching) {
     if (objectForAttaching && !objectForAttaching->GetComponent<RagdollMark>())
         objectForAttaching->AddComponent<RagdollMark>();
 }
+
+}  // namespace Game::Character::CharacterController

@@ -22,13 +22,21 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Human;
+}  // namespace Game::Character::CharacterController
+namespace Game::Enemy {
 class HumanoidStatusNPC;
+}  // namespace Game::Enemy
+namespace Game::Enemy {
 class RagdollStatus;
+}  // namespace Game::Enemy
 namespace Vorbek::Entity {
 class RagdollableHitEntity;
 }
+
+namespace Game::Character::CharacterController {
 
 enum class RagdollState { Animated = 0, Ragdolled = 1, BlendToAnim = 2 };
 
@@ -76,11 +84,11 @@ public:
     Engine::Ref<Engine::GameObject> mainObject;
     Engine::Ref<HitEntity> mainHitEntity;
     Engine::Ref<Human> mainHuman;
-    Engine::Ref<HumanoidStatusNPC> humanoidNPC;
+    Engine::Ref<Game::Enemy::HumanoidStatusNPC> humanoidNPC;
     Engine::Ref<Vorbek::Entity::RagdollableHitEntity> ragdollableHitEntity;
     // Length of the chosen get-up clip.
     float currentReplaceTime = 0.0f;
-    Engine::Ref<RagdollStatus> rdStatus;
+    Engine::Ref<Game::Enemy::RagdollStatus> rdStatus;
     // Delay before a dead body's ragdoll is removed.
     float ragDollDestroyTime = 0.0f;
     // Game time of the knock-down (and of the last get-up start).
@@ -128,3 +136,5 @@ private:
 
     std::vector<Engine::Ref<Engine::RigidBody>> animatedBodies_;
 };
+
+}  // namespace Game::Character::CharacterController

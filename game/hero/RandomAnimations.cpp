@@ -8,6 +8,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::Character::CharacterController {
+
 void RandomAnimations::Find(Engine::Animator& animator) {
     if (!animationController.Get()) animationController = animator.GetComponent<Game::Character::CharacterController::AnimationController>();
 }
@@ -35,3 +37,5 @@ void PlaySoundTypeOnAnimation::OnStateEnter(Engine::Animator& animator, const En
     using Game::GlobalComponent::PointSoundManager;
     if (PointSoundManager* sounds = PointSoundManager::TryInstance()) sounds->PlaySoundAtPoint(animator.transform()->position(), soundType);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -13,6 +13,8 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
+namespace Game::Character::CharacterController {
+
 class RandomAnimations : public Engine::StateMachineBehaviour {
 public:
     // Number of variants.
@@ -42,3 +44,5 @@ public:
 
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -2,6 +2,8 @@
 
 #include "game/hero/AnimationController.h"
 
+namespace Game::Character::CharacterController {
+
 void ShootinIKHandler::Start() {
     anim = GetComponent<Engine::Animator>();
     animationController = GetComponent<Game::Character::CharacterController::AnimationController>();
@@ -21,3 +23,5 @@ void ShootinIKHandler::OnAnimatorIK(int layerIndex) {
         animator->SetIKHintPosition(Engine::AvatarIKHint::LeftElbow, hint->position());
     }
 }
+
+}  // namespace Game::Character::CharacterController

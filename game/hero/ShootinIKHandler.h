@@ -10,6 +10,8 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
+namespace Game::Character::CharacterController {
+
 class ShootinIKHandler : public Engine::Behaviour {
     ENGINE_COMPONENT(ShootinIKHandler)
 public:
@@ -24,3 +26,5 @@ public:
     void Start() override;
     void OnAnimatorIK(int layerIndex) override;
 };
+
+}  // namespace Game::Character::CharacterController

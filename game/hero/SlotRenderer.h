@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+namespace Game::Character::CharacterController {
+
 enum class SkinSlot {
     Head = 0, Face = 1, Body = 2, Arms = 3, Forearms = 4, Hands = 5, Thighs = 6, Shins = 7, Foots = 8, ExternalBody = 9,
     ExternalFoots = 10, ExternalForearms = 11,
@@ -27,3 +29,5 @@ public:
     // The renderer of a body slot (Head … ExternalFoots); none for any other slot, ExternalForearms included.
     Engine::SkinnedMeshRenderer* GetRenderer(SkinSlot slot) const;
 };
+
+}  // namespace Game::Character::CharacterController

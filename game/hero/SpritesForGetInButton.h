@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace Game::Character::CharacterController {
+
 class SpritesForGetInButton {
 public:
     std::shared_ptr<Engine::Sprite> Car;
@@ -14,3 +16,5 @@ public:
     std::shared_ptr<Engine::Sprite> Mech;
     std::shared_ptr<Engine::Sprite> Boat;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -4,7 +4,7 @@
 
 namespace Game::Character::Stats {
 
-using ::StatsList;
+using Game::Character::Stats::StatsList;
 
 class StatAttribute {
 public:

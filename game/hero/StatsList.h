@@ -1,6 +1,10 @@
 #pragma once
 // The stats the hero can upgrade; the member names are also profile names.
+#include "game/foundation/KessaKindName.h"
+
 #include <boost/describe/enum.hpp>
+
+namespace Game::Character::Stats {
 
 enum class StatsList {
     none = -1,
@@ -34,3 +38,8 @@ BOOST_DESCRIBE_ENUM(StatsList, none, Health, HealthRegeneration, Stamina, Stamin
                     SpecialWeaponStaminaCost, SuperFlySpeedMult, SuperFlySprintStaminaCost, ExplosionDamageMult,
                     ExplosionForceMult, BulletsDefence, EnergyDefence, ExplosionsDefence, SpecialStat1, SpecialStat2,
                     SpecialStat3, CarHealth, HealthPickupChance, BodyArmorPickupChance)
+
+}  // namespace Game::Character::Stats
+
+// Stored profiles name it without a namespace.
+KESSA_KIND_NAME(Game::Character::Stats::StatsList, "StatsList");

@@ -13,6 +13,12 @@
 
 #include <algorithm>
 
+using Game::Character::Stats::StatsList;
+
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::BaseProfile;
+
 float StatsMas::ActualValue() const {
     const int step = std::clamp(SpentPoints, 0, static_cast<int>(values.size()) - 1);
     return values[static_cast<std::size_t>(step)];
@@ -78,3 +84,5 @@ const Game::GlobalComponent::HookInstaller resetStats(BaseProfile::ProgressReset
                                                           BaseProfile::AppendMemberNames<StatsList>(names);
                                                       });
 }  // namespace
+
+}  // namespace Game::Character::CharacterController

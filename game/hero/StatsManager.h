@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 class StatsMas {
 public:
     // A label for the editor.
     std::string name;
-    StatsList stat = StatsList::none;
+    Game::Character::Stats::StatsList stat = Game::Character::Stats::StatsList::none;
     // The value after 0, 1, 2, 3, 4 and 5 bought steps.
     std::array<float, 6> values{};
     int SpentPoints = 0;
@@ -38,10 +40,12 @@ public:
     // Stamina maximum and refill from the stat Stamina.
     void UpdateStats();
     // The last matching row's value; 0 when no row is of that stat.
-    float GetPlayerStat(StatsList stat) const;
+    float GetPlayerStat(Game::Character::Stats::StatsList stat) const;
 
     // Stores the steps bought of a stat and refreshes the current hero's manager.
-    static void SaveStat(StatsList name, int value);
+    static void SaveStat(Game::Character::Stats::StatsList name, int value);
     // The steps bought of a stat, 0 … 5 (0 when none are stored or the stored value is unreadable).
-    static int GetStat(StatsList name);
+    static int GetStat(Game::Character::Stats::StatsList name);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace Game::Character::CharacterController {
+
 Engine::SkinnedMeshRenderer* SlotRenderer::GetRenderer(SkinSlot slot) const {
     switch (slot) {
         case SkinSlot::Head: return HeadRenderer.Get();
@@ -52,3 +54,5 @@ void StuffHelper::Awake() {
     RightForeArm = animator->GetBoneTransform(Bone::RightLowerArm);
     RightHand = animator->GetBoneTransform(Bone::RightHand);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -13,6 +13,8 @@ namespace Game::Items {
 class GameItem;
 }
 
+namespace Game::Character::CharacterController {
+
 class StuffHelper : public Engine::Behaviour {
     ENGINE_COMPONENT(StuffHelper)
 public:
@@ -49,3 +51,5 @@ class PreviewStuffHelper : public StuffHelper {
 public:
     Engine::Ref<Engine::Transform> PreviewWeaponPlaceholder;
 };
+
+}  // namespace Game::Character::CharacterController

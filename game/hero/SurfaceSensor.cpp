@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <span>
 
+namespace Game::Character::CharacterController {
+
 void SurfaceSensor::CheckSurface() {
     SurfaceStatePack& state = currSurfaceStatePack;
     state.InWater = waterTriggersCount > 0;
@@ -39,3 +41,5 @@ void SurfaceSensor::CheckSurface() {
     }
     if (state.InWater) state.AboveWater = false;
 }
+
+}  // namespace Game::Character::CharacterController

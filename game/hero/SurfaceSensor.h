@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 class SurfaceSensor : public WaterSensor {
     ENGINE_COMPONENT(SurfaceSensor)
 public:
@@ -28,3 +30,5 @@ public:
     // Heights are kept when nothing is hit.
     void CheckSurface() override;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
+using Game::Character::CharacterController::StatsManager;
+
 namespace Game::Character::Stats {
 
 void UpgradeElement::DeclareMessages(Engine::MessageTable& table) {

@@ -10,6 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::StatsManager;
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Character::Stats {
 
 namespace {

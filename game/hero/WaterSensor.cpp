@@ -4,6 +4,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 void WaterSensor::Awake() {
     if (WaterLayerNumber == -1) WaterLayerNumber = Engine::LayerMask::TryNameToLayer("Water");
     if (!sensorCollider.Get()) sensorCollider = GetComponent<Engine::Collider>();
@@ -35,3 +37,5 @@ void WaterSensor::OnTriggerExit(Engine::Collider& other) {
     if (lastEnteredTrigger.Get() == &other) lastEnteredTrigger = nullptr;
     if (waterTriggersCount > 0) --waterTriggersCount;
 }
+
+}  // namespace Game::Character::CharacterController

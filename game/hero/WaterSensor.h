@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
+namespace Game::Character::CharacterController {
+
 class SurfaceStatePack {
 public:
     bool AboveGround = false;
@@ -55,3 +57,5 @@ public:
 protected:
     static bool IsWater(const Engine::Collider& collider);
 };
+
+}  // namespace Game::Character::CharacterController

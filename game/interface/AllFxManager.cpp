@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace Game::UI {
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 Engine::Ref<AllFxManager> g_instance;
 
@@ -60,3 +64,5 @@ const Game::GlobalComponent::HookInstaller heroLandedHit(HitEntity::HeroLandedHi
     }
 });
 }  // namespace
+
+}  // namespace Game::UI

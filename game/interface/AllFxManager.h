@@ -9,6 +9,7 @@ namespace Engine::UI {
 class Text;
 }
 
+namespace Game::UI {
 class AllFxManager : public Engine::Behaviour {
     ENGINE_COMPONENT(AllFxManager)
 public:
@@ -37,3 +38,5 @@ private:
     Engine::Routine HidePropDamage(int shown);
     int propDamageShown_ = 0;  // counts the lines shown, so that only the last one's timer hides the text
 };
+
+}  // namespace Game::UI

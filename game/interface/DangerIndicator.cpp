@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace Game::UI {
+
 namespace {
 SceneSingleton<DangerIndicator> g_instance;
 }
@@ -27,3 +29,5 @@ void DangerIndicator::Deactivate() {
     shown_ = false;
     if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(false);
 }
+
+}  // namespace Game::UI

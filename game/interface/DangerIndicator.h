@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace Game::UI {
+
 class DangerIndicator : public Engine::Behaviour {
     ENGINE_COMPONENT(DangerIndicator)
 public:
@@ -32,3 +34,5 @@ private:
     bool shown_ = false;
     std::string message_;
 };
+
+}  // namespace Game::UI

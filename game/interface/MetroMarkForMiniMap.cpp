@@ -6,6 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+using Game::World::MetroPanel;
+
+namespace Game::UI {
+
 void MetroMarkForMiniMap::DeclareMessages(Engine::MessageTable& table) { table.Add("MarckOnClick", &MetroMarkForMiniMap::MarckOnClick); }
 
 void MetroMarkForMiniMap::Awake() {
@@ -53,3 +59,5 @@ void MetroMarkForMiniMap::MarckOnClick() {
     }
     if (MetroPanel* panel = MetroPanel::Instance.Get()) panel->CheckSelected();
 }
+
+}  // namespace Game::UI

@@ -12,8 +12,11 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Game::World {
 class Metro;
+}  // namespace Game::World
 
+namespace Game::UI {
 class MetroMarkForMiniMap : public Engine::Behaviour {
     ENGINE_COMPONENT(MetroMarkForMiniMap)
 public:
@@ -26,7 +29,7 @@ public:
     // The icon's scale; the metro panel's pulse changes it.
     float IconScale = 1.0f;
     // The station this mark stands for; when not set, the one on the mark's object or its parents.
-    Engine::Ref<Metro> Station;
+    Engine::Ref<Game::World::Metro> Station;
 
     void SetMetroSprite(const std::shared_ptr<Engine::Sprite>& sprite);
     // The mark's own icon and its scale from IconScale, then the plain tint.
@@ -48,3 +51,5 @@ public:
 private:
     std::shared_ptr<Engine::Sprite> ownSprite_;
 };
+
+}  // namespace Game::UI

@@ -1,5 +1,7 @@
 #include "game/interface/MiniMap.h"
 
+namespace Game::UI {
+
 namespace {
 Engine::Ref<MiniMap> g_instance;
 }
@@ -16,3 +18,5 @@ void MiniMap::Awake() {
 void MiniMap::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
+
+}  // namespace Game::UI

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::UI {
+
 class MiniMap : public Engine::Behaviour {
     ENGINE_COMPONENT(MiniMap)
 public:
@@ -22,3 +24,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::UI

@@ -2,6 +2,8 @@
 
 #include "game/interface/SceneSingleton.h"
 
+namespace Game::UI {
+
 namespace {
 SceneSingleton<MusicManager> g_instance;
 }
@@ -37,3 +39,5 @@ void MusicManager::backToNormal() {
     if (Engine::AudioSource* chase = PoliceChaseSource.Get()) chase->Stop();
     if (Engine::AudioSource* source = MusicSource.Get()) source->SetMute(false);
 }
+
+}  // namespace Game::UI

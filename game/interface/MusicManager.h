@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::UI {
+
 class MusicManager : public Engine::Behaviour {
     ENGINE_COMPONENT(MusicManager)
 public:
@@ -35,3 +37,5 @@ private:
     bool playing_ = false;
     bool policeChase_ = false;
 };
+
+}  // namespace Game::UI

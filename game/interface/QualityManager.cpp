@@ -5,6 +5,10 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/services/SystemInfo.h"
 
+namespace Game::UI {
+
+using Game::GlobalComponent::AppPreferences;
+
 int QualityManager::QualityLvl() {
     const int level = Engine::QualitySettings::GetQualityLevel();
     return level >= 7 && level <= 9 ? level - 6 : 0;
@@ -21,3 +25,5 @@ int QualityManager::DefaultCountPedestrians(int memoryMegabytes) {
 int QualityManager::CountPedestrians() {
     return AppPreferences::GetInt("MaxCountPedestrians", DefaultCountPedestrians(Engine::SystemInfo::systemMemorySize()));
 }
+
+}  // namespace Game::UI

@@ -1,5 +1,8 @@
 #pragma once
 // The quality settings of the game: the tier the effects read and the pedestrian count.
+
+namespace Game::UI {
+
 class QualityManager {
 public:
     // 1 to 3 for the engine quality levels 7 to 9 (Mid, High, Ultra); 0 for any other level.
@@ -9,3 +12,5 @@ public:
     static int CountPedestrians();
     static int DefaultCountPedestrians(int memoryMegabytes);
 };
+
+}  // namespace Game::UI

@@ -2,6 +2,8 @@
 
 #include "game/interface/SceneSingleton.h"
 
+namespace Game::UI {
+
 namespace {
 SceneSingleton<RadioManager> g_instance;
 }
@@ -21,3 +23,5 @@ void RadioManager::EnableRadio() {
     if (Engine::GameObject* panel = RadioPanel.Get()) panel->SetActive(true);
     if (Engine::AudioSource* source = RadioSource.Get(); source && !source->isPlaying()) source->Play();
 }
+
+}  // namespace Game::UI

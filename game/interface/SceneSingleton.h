@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 
+namespace Game::UI {
+
 template <typename T>
 class SceneSingleton {
 public:
@@ -37,3 +39,5 @@ private:
     Engine::Ref<T> instance_;
     Scenes missedIn_;
 };
+
+}  // namespace Game::UI

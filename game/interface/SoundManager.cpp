@@ -3,6 +3,8 @@
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/Hook.h"
 
+using Game::GlobalComponent::GameplayUtils;
+
 namespace Game::Managers {
 
 SoundManager& SoundManager::instance() {

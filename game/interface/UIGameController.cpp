@@ -7,6 +7,10 @@
 
 #include "engine/core/Ref.h"
 
+using Game::GlobalComponent::GameplayUtils;
+
+using Game::Character::ControlsPanelManager;
+
 namespace Game::UI {
 
 namespace {

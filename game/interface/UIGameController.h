@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character {
 class ControlsPanelManager;
+}
 
 namespace Game::UI {
 
@@ -18,7 +20,7 @@ public:
     static UIGameController* Instance();
 
     // The in-game interface's control panels.
-    Engine::Ref<ControlsPanelManager> controlsPM;
+    Engine::Ref<Game::Character::ControlsPanelManager> controlsPM;
     // The transformation button and the vehicle get-in button, shown by the hero's set-up.
     Engine::Ref<Engine::GameObject> transformation;
     Engine::Ref<Engine::GameObject> getInButton;

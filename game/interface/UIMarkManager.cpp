@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+namespace Game::UI {
+
+using Game::GlobalComponent::SearchMarks;
+
 namespace {
 Engine::Ref<UIMarkManager> g_instance;
 }
@@ -53,3 +57,5 @@ const HookInstaller removeMarks(SearchMarks::Remove, [](const std::vector<Search
     }
 });
 }  // namespace
+
+}  // namespace Game::UI

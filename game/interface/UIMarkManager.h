@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace Game::UI {
+
 class UIMarkManager : public Engine::Behaviour {
     ENGINE_COMPONENT(UIMarkManager)
 public:
@@ -36,3 +38,5 @@ private:
     Game::GlobalComponent::MarkContainer staticMark_;
     bool staticMarkShown_ = false;
 };
+
+}  // namespace Game::UI

@@ -7,8 +7,12 @@
 
 #include <vector>
 
+namespace Game::UI {
+
 class UISetUpHelper : public Engine::Behaviour {
     ENGINE_COMPONENT(UISetUpHelper)
 public:
     std::vector<Game::Character::Stats::UpgradePanel> Panels;
 };
+
+}  // namespace Game::UI

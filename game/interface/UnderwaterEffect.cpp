@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::UI {
+
 namespace {
 Engine::Ref<UnderwaterEffect> g_instance;
 }
@@ -17,3 +19,5 @@ void UnderwaterEffect::Awake() { g_instance = this; }
 void UnderwaterEffect::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
+
+}  // namespace Game::UI

@@ -2,6 +2,8 @@
 // The underwater look of the camera: the water depth it is fed.
 #include "engine/core/Behaviour.h"
 
+namespace Game::UI {
+
 class UnderwaterEffect : public Engine::Behaviour {
     ENGINE_COMPONENT(UnderwaterEffect)
 public:
@@ -16,3 +18,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::UI

@@ -4,6 +4,11 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 
+namespace Game::Missions {
+
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 void ArenaTutorial::ClearAll() { AppPreferences::DeleteKey(PrefKey); }
 
 void ArenaTutorial::SetState(TutorialState state) {
@@ -17,3 +22,5 @@ namespace {
 const Game::GlobalComponent::HookInstaller resetArenaTutorial(BaseProfile::ProgressResetClears,
                                                               [] { ArenaTutorial::ClearAll(); });
 }  // namespace
+
+}  // namespace Game::Missions

@@ -2,6 +2,8 @@
 // The arena tutorial: its step, with the step's change event, and its stored state.
 #include "engine/core/Event.h"
 
+namespace Game::Missions {
+
 class ArenaTutorial {
 public:
     enum class TutorialState { None = 0, ClickTutorial = 1, WinArena = 2, RoulettleClick = 3, End = 4 };
@@ -20,3 +22,5 @@ public:
 private:
     static inline TutorialState state_ = TutorialState::None;
 };
+
+}  // namespace Game::Missions

@@ -3,6 +3,8 @@
 // The arena's wave counter: −1 before the first wave, then 0, 1, … under the wave generator.
 #include "engine/core/Event.h"
 
+namespace Game::Missions {
+
 class ArenaWave {
 public:
     static int Number() { return m_Number; }
@@ -16,3 +18,5 @@ public:
 private:
     static inline int m_Number = -1;
 };
+
+}  // namespace Game::Missions

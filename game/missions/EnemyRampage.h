@@ -4,8 +4,12 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Game::Missions {
+
 class EnemyRampage : public Engine::Behaviour, public Game::GlobalComponent::IPoolReturnGuard {
     ENGINE_COMPONENT(EnemyRampage)
 public:
     bool StaysOutOfPool(bool, bool) override { return true; }
 };
+
+}  // namespace Game::Missions

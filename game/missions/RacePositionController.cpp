@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Game::Missions {
+
 namespace {
 Engine::Ref<RacePositionController> g_instance;
 }
@@ -34,3 +36,5 @@ std::vector<std::shared_ptr<Racer>> RacePositionController::Ordered() const {
     });
     return ordered;
 }
+
+}  // namespace Game::Missions

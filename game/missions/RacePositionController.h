@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Missions {
+
 class RacePositionController : public Engine::Behaviour {
     ENGINE_COMPONENT(RacePositionController)
 public:
@@ -23,3 +25,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Missions

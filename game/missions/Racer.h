@@ -9,6 +9,7 @@ namespace Game::Vehicle {
 class DrivableVehicle;
 }
 
+namespace Game::Missions {
 class Racer {
 public:
     Engine::Ref<Game::Vehicle::DrivableVehicle> drivableVehicle;
@@ -18,3 +19,5 @@ public:
     // Metres to the waypoint being driven to.
     float distanceToPoint = 0.0f;
 };
+
+}  // namespace Game::Missions

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Game::Missions {
+
 class SpawnEnemyLevelDeath : public Engine::Behaviour, public Game::GlobalComponent::IPoolReturnGuard {
     ENGINE_COMPONENT(SpawnEnemyLevelDeath)
 public:
@@ -18,3 +20,5 @@ public:
         return true;
     }
 };
+
+}  // namespace Game::Missions

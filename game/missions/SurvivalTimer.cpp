@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Game::Missions {
+
 void SurvivalTimer::Start() {
     IsStarted = true;
     StartedTime = Engine::Time::time();
@@ -21,3 +23,5 @@ int SurvivalTimer::CurrentTimeToInt() {
     if (!IsStarted || Engine::Time::time() <= StartedTime) return 0;
     return static_cast<int>(std::floor(Engine::Time::time() - StartedTime));
 }
+
+}  // namespace Game::Missions

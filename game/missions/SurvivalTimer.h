@@ -1,6 +1,9 @@
 #pragma once
 // Face of the missions for the floors below: the survival minutes, which attack modifiers grow with.
 // The survival mode's clock on game time.
+
+namespace Game::Missions {
+
 class SurvivalTimer {
 public:
     // Starts over when already running.
@@ -15,3 +18,5 @@ public:
     static inline float StartedTime = 0.0f;
     static inline bool IsStarted = false;
 };
+
+}  // namespace Game::Missions

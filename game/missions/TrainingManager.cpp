@@ -3,6 +3,10 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 
+namespace Game::Missions {
+
+using Game::GlobalComponent::BaseProfile;
+
 void TrainingManager::ClearCompletedTrainingsInfo() { BaseProfile::ClearArray(CompletedTrainingsKey); }
 
 namespace {
@@ -10,3 +14,5 @@ namespace {
 const Game::GlobalComponent::HookInstaller resetTrainings(BaseProfile::ProgressResetClears,
                                                           [] { TrainingManager::ClearCompletedTrainingsInfo(); });
 }  // namespace
+
+}  // namespace Game::Missions

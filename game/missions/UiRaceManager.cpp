@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 
+namespace Game::Missions {
+
 namespace {
 Engine::Ref<UiRaceManager> g_instance;
 }
@@ -20,3 +22,5 @@ void UiRaceManager::OnDestroy() {
 void UiRaceManager::AddItemToResultTable(std::shared_ptr<Racer> racer, bool isPlayer) {
     if (racer) resultTable.push_back({std::move(racer), isPlayer});
 }
+
+}  // namespace Game::Missions

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Missions {
+
 class UiRaceManager : public Engine::Behaviour {
     ENGINE_COMPONENT(UiRaceManager)
 public:
@@ -25,3 +27,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Missions

@@ -3,6 +3,8 @@
 // The zone missions: the failure of the running mission.
 #include "engine/core/Behaviour.h"
 
+namespace Game::Missions {
+
 class ZoneMissionManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ZoneMissionManager)
 public:
@@ -12,3 +14,5 @@ public:
     // Fails the running zone mission; nothing when none runs.
     void missionFailed() { missionRunning = false; }
 };
+
+}  // namespace Game::Missions

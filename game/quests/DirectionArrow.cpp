@@ -13,11 +13,13 @@
 #include <cmath>
 #include <numbers>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::GlobalComponent::Qwest {
 
 void DirectionArrow::Start() {
     PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-    ::Player* hero = players ? players->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
     RefreshShift(hero ? hero->NPCShootVectorOffset() : Engine::Vector3());
 }
 
@@ -33,7 +35,7 @@ void DirectionArrow::FixedUpdate() {
     Qwest* marked = GameEventManager::HasInstance() ? GameEventManager::Instance().MarkedQwest : nullptr;
     Engine::Transform* target = marked ? marked->GetQwestTarget() : nullptr;
     PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-    ::Player* hero = players ? players->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
     if (!target || !hero) {
         ShowModel(false);
         return;

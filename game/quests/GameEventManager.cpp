@@ -20,6 +20,11 @@
 
 #include <algorithm>
 
+using Game::Items::Achievement;
+using Game::UI::UIMarkManager;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
@@ -30,7 +35,6 @@ template <typename T>
 bool Contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
-
 
 }  // namespace
 

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 namespace Game::Vehicle {
 class DrivableVehicle;
 }
@@ -32,7 +34,9 @@ class UIGameController;
 namespace Game::PickUps {
 class QuestPickUp;
 }
+namespace Game::Items {
 class Achievement;
+}  // namespace Game::Items
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -72,7 +76,9 @@ public:
     using Faction = Character::CharacterController::Faction;
     virtual ~IEvent() = default;
     virtual void PlayerDeadEvent(DethType dethType) { (void)dethType; }
-    virtual void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) {
+    virtual void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                                Game::Character::CharacterController::HitEntity* victim,
+                                Game::Character::CharacterController::HitEntity* killer) {
         (void)position;
         (void)npcFaction;
         (void)victim;
@@ -110,7 +116,9 @@ public:
     public:
         explicit GameEvent(GameEventManager* hub) : hub_(hub) {}
         void PlayerDeadEvent(DethType dethType) override;
-        void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) override;
+        void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                            Game::Character::CharacterController::HitEntity* victim,
+                            Game::Character::CharacterController::HitEntity* killer) override;
         void PickedQwestItemEvent(const Engine::Vector3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
         void PointReachedEvent(const Engine::Vector3& position, BaseTask* task) override;
         void PointReachedByVehicleEvent(const Engine::Vector3& position, BaseTask* task,
@@ -126,7 +134,7 @@ public:
 
         // The fan-out over snapshots, so handlers may change the lists meanwhile.
         void ByPass(const std::function<void(BaseTask&)>& action);
-        void ByByPass(const std::function<void(::Achievement&)>& action);
+        void ByByPass(const std::function<void(Game::Items::Achievement&)>& action);
 
     private:
         GameEventManager* hub_;
@@ -150,8 +158,8 @@ public:
     Qwest* CurrentTimeQwest = nullptr;
     bool MassacreTaskActive = false;
 
-    std::vector<::Achievement*> activeAchievements;
-    std::vector<::Achievement*> allAchievements;
+    std::vector<Game::Items::Achievement*> activeAchievements;
+    std::vector<Game::Items::Achievement*> allAchievements;
     // Started and not yet resolved, failed or cancelled, in start order.
     std::vector<Qwest*> ActiveQwests;
     // Offered, each with a start marker.

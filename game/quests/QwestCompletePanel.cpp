@@ -15,6 +15,8 @@
 
 #include <vector>
 
+using Game::UI::BackButton;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {

@@ -11,6 +11,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 
+using Game::Character::CharacterController::CharacterSensor;
+using Game::Character::CharacterController::CharacterSource;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {

@@ -6,6 +6,10 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+using Game::GlobalComponent::Qwest::QwestProfileList;
+
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {

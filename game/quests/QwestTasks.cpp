@@ -28,6 +28,16 @@
 #include <numbers>
 #include <random>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Shop::ShopManager;
+
+using Game::Missions::ArenaTutorial;
+using Game::Vehicle::VehicleType;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
@@ -92,14 +102,14 @@ void DestroySearch(Engine::Ref<Engine::GameObject>& search) {
 Engine::Routine TakeAwayWhenOut(Engine::Ref<Vehicle::DrivableVehicle> vehicle) {
     for (;;) {
         PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-        ::Player* hero = players ? players->Player() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
         Vehicle::DrivableVehicle* car = vehicle.Get();
         if (!car) co_return;
         if (!hero || !hero->transform()->IsChildOf(car->transform())) break;
         co_await Engine::NextFrame();
     }
     PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
-    ::Player* hero = players ? players->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
     Vehicle::DrivableVehicle* car = vehicle.Get();
     if (car && !(hero && hero->IsTransformer)) {
         PoolManager* pools = PoolManager::TryInstance();
@@ -290,15 +300,15 @@ std::string MassacreTask::TaskStatus() const {
 
 void ComboTask::TaskStart() {
     StartDialog(DialogData);
-    ::ComboManager* combos = ::ComboManager::Instance();
+    ::Game::Weapons::ComboManager* combos = ::Game::Weapons::ComboManager::Instance();
     combos_ = combos;
     if (!combos) return;
-    auto handler = [this](const ::ComboManager::ComboInfo& combo) { CheckForComplite(combo); };
+    auto handler = [this](const ::Game::Weapons::ComboManager::ComboInfo& combo) { CheckForComplite(combo); };
     subscription_ = WeaponDependent ? (combos->WeaponComboEvent += handler) : (combos->OverallComboEvent += handler);
 }
 
-void ComboTask::CheckForComplite(const ::ComboManager::ComboInfo& combo) {
-    ::ComboManager* combos = combos_.Get();
+void ComboTask::CheckForComplite(const ::Game::Weapons::ComboManager::ComboInfo& combo) {
+    ::Game::Weapons::ComboManager* combos = combos_.Get();
     if (WeaponDependent && RequiredWeapon != WeaponNameList::Any && combo.WeaponNameInList != RequiredWeapon) {
         if (combos) combos->UpdateComboMeter(0, "", true);
         return;
@@ -312,7 +322,7 @@ void ComboTask::CheckForComplite(const ::ComboManager::ComboInfo& combo) {
 
 void ComboTask::Finished() {
     BaseTask::Finished();
-    if (::ComboManager* combos = combos_.Get()) {
+    if (::Game::Weapons::ComboManager* combos = combos_.Get()) {
         combos->WeaponComboEvent -= subscription_;
         combos->OverallComboEvent -= subscription_;
         combos->UpdateComboMeter(0, "", true);

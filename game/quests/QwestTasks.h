@@ -25,7 +25,7 @@ class QwestPoint;
 class QwestVehiclePoint;
 
 // A vehicle matches when its model is the required one (None: any) and its kind the required one (Any: any).
-bool VehicleMatches(Vehicle::DrivableVehicle* vehicle, Vehicle::VehicleList model, VehicleType kind);
+bool VehicleMatches(Vehicle::DrivableVehicle* vehicle, Vehicle::VehicleList model, Game::Vehicle::VehicleType kind);
 
 // Walk to a point marker.
 class ReachPointTask : public BaseTask {
@@ -46,7 +46,7 @@ public:
     Engine::Vector3 PointPosition;
     Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
     float PointRadius = 2.0f;
-    ::VehicleType VehicleType = ::VehicleType::Any;
+    Game::Vehicle::VehicleType VehicleType = Game::Vehicle::VehicleType::Any;
     Engine::Ref<QwestVehiclePoint> point;
 
     using BaseTask::BaseTask;
@@ -77,7 +77,7 @@ public:
 class StealAVehicleTask : public BaseTask {
 public:
     Vehicle::VehicleList SpecificVehicleName = Vehicle::VehicleList::None;
-    ::VehicleType VehicleType = ::VehicleType::Any;
+    Game::Vehicle::VehicleType VehicleType = Game::Vehicle::VehicleType::Any;
     int countVisualMarks = 2;
     std::string markVisualType = "Enter";
     Engine::Ref<Engine::GameObject> searchGo;
@@ -125,7 +125,7 @@ public:
     void TaskStart() override;
     void Finished() override;
     std::string TaskStatus() const override;
-    void CheckForComplite(HitEntity* victim);
+    void CheckForComplite(Game::Character::CharacterController::HitEntity* victim);
 
 private:
     bool counting_ = false;
@@ -136,7 +136,8 @@ private:
 class ComboTask : public BaseTask {
 public:
     bool WeaponDependent = true;
-    WeaponNameList RequiredWeapon = WeaponNameList::Any;
+    Game::Character::CharacterController::WeaponNameList RequiredWeapon =
+        Game::Character::CharacterController::WeaponNameList::Any;
     int RequiredComboCount = 10;
     // Kept across attempts.
     int maxComboAchieved = 0;
@@ -145,10 +146,10 @@ public:
     void TaskStart() override;
     void Finished() override;
     std::string TaskStatus() const override;
-    void CheckForComplite(const ::ComboManager::ComboInfo& combo);
+    void CheckForComplite(const ::Game::Weapons::ComboManager::ComboInfo& combo);
 
 private:
-    Engine::Ref<::ComboManager> combos_;
+    Engine::Ref<::Game::Weapons::ComboManager> combos_;
     Engine::Subscription subscription_;
 };
 
@@ -169,7 +170,9 @@ public:
     void TaskStart() override;
     void Finished() override;
     void PlayerDeadEvent(DethType dethType) override;
-    void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim, HitEntity* killer) override;
+    void NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction,
+                        Game::Character::CharacterController::HitEntity* victim,
+                        Game::Character::CharacterController::HitEntity* killer) override;
     void PickedQwestItemEvent(const Engine::Vector3& position, QwestPickupType pickupType, BaseTask* relatedTask) override;
     std::string TaskStatus() const override;
 };
@@ -190,7 +193,7 @@ public:
 // Wait for the arena tutorial to reach State.
 class ArenaTutorialTask : public BaseTask {
 public:
-    ArenaTutorial::TutorialState State = ArenaTutorial::TutorialState::None;
+    Game::Missions::ArenaTutorial::TutorialState State = Game::Missions::ArenaTutorial::TutorialState::None;
 
     using BaseTask::BaseTask;
     void TaskStart() override;

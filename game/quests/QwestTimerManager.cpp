@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {

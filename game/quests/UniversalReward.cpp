@@ -14,6 +14,11 @@
 
 #include <fmt/format.h>
 
+using Game::Shop::ShopManager;
+
+using Game::Character::CharacterController::LevelManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
@@ -25,7 +30,7 @@ using Character::PlayerInfoType;
 
 bool UniversalReward::HeroIsTransformer() {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     return hero && hero->IsTransformer;
 }
 

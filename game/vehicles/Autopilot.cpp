@@ -25,6 +25,15 @@
 #include <cmath>
 #include <string>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Missions::Racer;
+
+using Game::Missions::RacePositionController;
+using Game::Missions::UiRaceManager;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Engine::Vector3;
@@ -80,7 +89,7 @@ const void* Autopilot::CopSlotKey() {
 void Autopilot::Awake() {
     const int water = Engine::NavMesh::GetAreaFromName(WaterAreaName);
     waterMask = water >= 0 ? 1 << water : 0;
-    if (!navigator.Get() && ::GamePlayManager::ShowDebugs)
+    if (!navigator.Get() && ::Game::GlobalComponent::GamePlayManager::ShowDebugs)
         Engine::Log::Error("{}: navigation agent not found", name());
     engineAudioSource = GetComponent<Engine::AudioSource>();
     slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, SensorUpdatePeriod);
@@ -329,7 +338,7 @@ void Autopilot::ChaseStep() {
     if (!body) return;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     Engine::RigidBody* chased = nullptr;
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     if (hub && hub->IsDrivingAVehicle() && hub->LastDrivableVehicle.Get()) {
         chased = hub->LastDrivableVehicle->MainRigidbody();
     } else if (hero) {

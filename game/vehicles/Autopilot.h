@@ -33,8 +33,12 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
+namespace Game::Missions {
 class Racer;
+}  // namespace Game::Missions
 
 namespace Game::Vehicle {
 
@@ -89,7 +93,7 @@ public:
     bool DriverExit = false;
     bool DriverWasKilled = false;
     float MaxDistanceToDrop = 20.0f;
-    std::shared_ptr<Racer> racer;
+    std::shared_ptr<Game::Missions::Racer> racer;
     std::vector<Engine::Ref<Engine::Transform>> waypoints;
     int waypointIndex = 0;
     float distanceToPoint = 0.0f;
@@ -103,7 +107,7 @@ public:
     Engine::Ref<SteeringWheels> steeringWheels;
     Engine::Ref<Engine::RigidBody> rootBody;
     Engine::Ref<Engine::AudioSource> engineAudioSource;
-    Engine::Ref<HitEntity> instanceDriver;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> instanceDriver;
     float speed = 0.0f;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     float cruiseVel = 20.0f;
@@ -118,7 +122,8 @@ public:
     // Starts: Chase behind the hero, entering at cruise speed.
     void InitChase(Engine::RigidBody* vehicleBody);
     // Starts: Race over the waypoints for that many laps, reporting to the race table.
-    void InitRace(std::vector<Engine::Ref<Engine::Transform>> course, std::shared_ptr<Racer> raceEntry, int rounds);
+    void InitRace(std::vector<Engine::Ref<Engine::Transform>> course, std::shared_ptr<Game::Missions::Racer> raceEntry,
+                  int rounds);
     // Starts: a loop of the waypoints from the nearest one, forever, at 20 to 69 % of the vehicle's top speed.
     void InitWaypointTour(std::vector<Engine::Ref<Engine::Transform>> course, Engine::RigidBody* vehicleBody);
     void Init(Tactic startTactic, Engine::RigidBody* vehicleBody);

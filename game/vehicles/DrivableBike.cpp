@@ -4,11 +4,13 @@
 #include "game/vehicles/controllers/BikeController.h"
 #include "game/vehicles/controllers/BikeTrigger.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 Engine::Animator* DrivableBike::animator() { return GetComponent<Engine::Animator>(); }
 
-void DrivableBike::Drive(::Player* driver) {
+void DrivableBike::Drive(Game::Character::CharacterController::Player* driver) {
     DrivableVehicle::Drive(driver);
     if (Game::Vehicle::BikeTrigger* trigger = BikeTrigger.Get()) {
         trigger->SetEnabled(true);

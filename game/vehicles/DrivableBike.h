@@ -24,7 +24,7 @@ public:
     bool IsControlsPlayerAnimations() override { return true; }
     // Nothing: no health refill, centre of mass, paint or water sensor on a take.
     void Init() override {}
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 };

@@ -56,7 +56,7 @@ void DrivableCar::PutDoorModelBack() {
     if (model && pools) pools->ReturnToPool(model->gameObject());
 }
 
-void DrivableCar::Drive(::Player* driver) {
+void DrivableCar::Drive(Game::Character::CharacterController::Player* driver) {
     PutDoorModelBack();
     DrivableVehicle::Drive(driver);
 }

@@ -34,7 +34,7 @@ public:
     void ApplyStabilization(float force) override;
     void CheckLocationOnGround() override;
     bool IsAbleToEnter() override;
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void DeInit() override;
     void OpenVehicleDoor(VehicleDoor door, bool isGettingIn) override;
     // The rope pulls its body: the brakes let go.

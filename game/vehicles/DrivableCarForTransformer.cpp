@@ -10,6 +10,12 @@
 
 #include <fmt/format.h>
 
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Game::Vehicle {
 
 void DrivableCarForTransformer::Init() {
@@ -19,7 +25,7 @@ void DrivableCarForTransformer::Init() {
     if (VehicleStatus* status = GetVehicleStatus()) status->Initialization(false);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
     ChangeBodyColor(BodyRenderers);
-    if (::WaterSensor* sensor = WaterSensor.Get()) sensor->Init();
+    if (Game::Character::CharacterController::WaterSensor* sensor = WaterSensor.Get()) sensor->Init();
 }
 
 void DrivableCarForTransformer::FixedUpdate() {

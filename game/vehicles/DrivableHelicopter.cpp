@@ -36,7 +36,7 @@ void DrivableHelicopter::Init() {
     bladesRotateSpeed = 0.0f;
 }
 
-void DrivableHelicopter::Drive(::Player* driver) {
+void DrivableHelicopter::Drive(Game::Character::CharacterController::Player* driver) {
     DrivableVehicle::Drive(driver);
     // The water check ends until the helicopter is next enabled.
     StopAllRoutines();

@@ -39,7 +39,7 @@ public:
     bool HasExitAnimation() override { return true; }
     bool IsControlsPlayerAnimations() override { return false; }
     void Init() override;
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
     bool AddObstacle() override;
     void RemoveObstacle() override;

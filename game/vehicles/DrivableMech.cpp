@@ -38,7 +38,7 @@ void DrivableMech::FreezeRotation(bool freeze) {
     body->SetConstraints(static_cast<RigidbodyConstraints>(kept));
 }
 
-void DrivableMech::Drive(::Player* driver) {
+void DrivableMech::Drive(Game::Character::CharacterController::Player* driver) {
     if (!AnimationController.Get()) AnimationController = GetComponent<MechAnimationController>();
     if (!AnimationController.Get()) {
         Engine::Log::Error("Mech {} cannot be driven: it has no MechAnimationController", gameObject()->name());

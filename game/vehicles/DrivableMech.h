@@ -23,13 +23,13 @@ public:
     // True: only the tilt (rotation about x and z) is frozen; false: the rotation constraints are lifted.
     void FreezeRotation(bool freeze);
 
-    VehicleType GetVehicleType() override { return VehicleType::Mech; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Mech; }
     bool HasEnterAnimation() override { return false; }
     bool HasExitAnimation() override { return false; }
     void Init() override;
     void DeInit() override;
     // Logs why and stays undriven when the mech has no animation controller.
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
 
 private:

@@ -16,6 +16,11 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -47,7 +52,7 @@ void DrivableMotorcycle::StopVehicle() {
     if (Engine::RigidBody* body = MainRigidbody()) body->SetVelocity(Engine::Vector3::zero);
 }
 
-void DrivableMotorcycle::Drive(::Player* driver) {
+void DrivableMotorcycle::Drive(Game::Character::CharacterController::Player* driver) {
     DrivableVehicle::Drive(driver);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
     ConstraintsSetup(true);
@@ -136,7 +141,7 @@ void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, HitEntity* owne
 
 bool DrivableMotorcycle::IsAbleToEnter() {
     if (!DeepInWater) return true;
-    const ::WaterSensor* sensor = WaterSensor.Get();
+    const Game::Character::CharacterController::WaterSensor* sensor = WaterSensor.Get();
     return !(sensor && sensor->InWater());
 }
 

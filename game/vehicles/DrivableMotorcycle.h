@@ -26,7 +26,7 @@ public:
     bool IsControlsPlayerAnimations() override { return false; }
     void Init() override;
     void StopVehicle() override;
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
     void ConstraintsSetup(bool isIn) override;
     void SteerStabilization(float steer) override;
@@ -35,7 +35,7 @@ public:
     bool IsDoorBlockedOffset(int blockedLayerMask, Engine::Transform* driver, Engine::Vector3& offset,
                              bool horizontalCheckOnly) override;
     void SetDummyDriver(Game::Vehicle::DummyDriver* driver) override;
-    void OnDriverStatusDamageEvent(float damage, HitEntity* owner) override;
+    void OnDriverStatusDamageEvent(float damage, Game::Character::CharacterController::HitEntity* owner) override;
     bool IsAbleToEnter() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
     // The rope pulls its body: an NPC rider is thrown off, and the machine, no longer held upright, topples.

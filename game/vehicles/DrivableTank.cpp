@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -24,7 +26,7 @@ std::string DrivableTank::SetupProblem() const {
     return rowProblem("right", WheelCollidersRight);
 }
 
-void DrivableTank::Drive(::Player* driver) {
+void DrivableTank::Drive(Game::Character::CharacterController::Player* driver) {
     if (const std::string problem = SetupProblem(); !problem.empty()) {
         Engine::Log::Error("Tank {} cannot be driven: {}", gameObject()->name(), problem);
         return;

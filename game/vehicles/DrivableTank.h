@@ -48,7 +48,7 @@ public:
     // A tank is not helped against roll-over.
     void ApplyStabilization(float force) override { (void)force; }
     // A tank whose template lacks a part logs why and is not driven.
-    void Drive(::Player* driver) override;
+    void Drive(Game::Character::CharacterController::Player* driver) override;
     void GetOut() override;
     void DeInit() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;

@@ -35,6 +35,17 @@
 
 #include <array>
 
+using Game::World::ObjectBreaker;
+
+using Game::Character::CharacterController::CarTransformer;
+
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WaterSensor;
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -125,8 +136,9 @@ void DrivableVehicle::Init() {
     if (VehicleStatus* status = GetVehicleStatus()) status->Initialization(true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
     ChangeBodyColor(BodyRenderers);
-    if (!WaterSensor.Get()) WaterSensor = GetComponentInChildren<::WaterSensor>(true);
-    if (::WaterSensor* sensor = WaterSensor.Get()) sensor->Init();
+    if (!WaterSensor.Get())
+        WaterSensor = GetComponentInChildren<Game::Character::CharacterController::WaterSensor>(true);
+    if (Game::Character::CharacterController::WaterSensor* sensor = WaterSensor.Get()) sensor->Init();
 }
 
 void DrivableVehicle::OnEnable() {
@@ -147,9 +159,10 @@ void DrivableVehicle::FixedUpdate() {
     if (created_) verySlowUpdateProc.ProceedOnFixedUpdate();
     const float dt = Engine::Time::fixedDeltaTime();
     if (hitTimer > -1.0f) hitTimer -= 2.0f * dt;
-    ::WaterSensor* sensor = WaterSensor.Get();
+    Game::Character::CharacterController::WaterSensor* sensor = WaterSensor.Get();
     // The surface while the sensor is in water: the last surface it met says nothing once it is out.
-    waterDepth = sensor && sensor->InWater() ? sensor->waterHeight : ::WaterSensor::defaultSurfaceHeight;
+    waterDepth = sensor && sensor->InWater() ? sensor->waterHeight
+                                             : Game::Character::CharacterController::WaterSensor::defaultSurfaceHeight;
     if (sensor && sensor->InWater() && DeepInWater && CurrentDriver.Get()) {
         CurrentDriver->Drowning(waterDepth, 1.0f);
         if (auto* events = QuestEvents()) events->VehicleDrawingEvent(this);
@@ -226,7 +239,7 @@ Engine::Vector3 DrivableVehicle::GetExitPosition(bool toLeft) {
     return transform()->position();
 }
 
-void DrivableVehicle::Drive(::Player* driver) {
+void DrivableVehicle::Drive(Game::Character::CharacterController::Player* driver) {
     if (PlayerInteractionsManager::customVehicleControlOverride) {
         // A car without a package car of its own stays with the game's controller.
         if (FCarManager* package = FCarManager::instance.Get(); package && package->sitOnCar(this)) {
@@ -297,7 +310,7 @@ void DrivableVehicle::DeInit() {
     }
     controller = nullptr;
     RemoveObstacle();
-    if (::WaterSensor* sensor = WaterSensor.Get()) sensor->Reset();
+    if (Game::Character::CharacterController::WaterSensor* sensor = WaterSensor.Get()) sensor->Reset();
 }
 
 void DrivableVehicle::SetDummyDriver(Game::Vehicle::DummyDriver* driver) {

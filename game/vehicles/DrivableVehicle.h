@@ -29,8 +29,10 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
 class WaterSensor;
+}  // namespace Game::Character::CharacterController
 namespace Engine {
 class NavMeshObstacle;
 }
@@ -96,10 +98,10 @@ public:
     float SpeedForImpact = 7.0f;
     bool DamagingFromCollision = true;
     VehiclePointsContainer VehiclePoints;
-    Engine::Ref<::WaterSensor> WaterSensor;
+    Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;
     float MaxAcceptableWaterHigh = 0.8f;
     float ToSitPositionLerpTic = 0.15f;
-    Engine::Ref<::DriverStatus> CurrentDriver;
+    Engine::Ref<Game::Enemy::DriverStatus> CurrentDriver;
     bool AnimateGetInOut = false;
     bool DeepInWater = false;
     Engine::Ref<Game::Vehicle::DummyDriver> DummyDriver;
@@ -140,7 +142,6 @@ public:
     // Forgets the looked-up layers (the layer table changed).
     static void ResetLayerNumbers();
 
-
     // Queries.
     Engine::RigidBody* MainRigidbody();
     VehicleStatus* GetVehicleStatus();
@@ -161,7 +162,7 @@ public:
     virtual bool HasEnterAnimation() { return true; }
     virtual bool IsControlsPlayerAnimations() { return false; }
     virtual void ApplyStabilization(float force) { (void)force; }
-    virtual void OnDriverStatusDamageEvent(float damage, HitEntity* owner) {
+    virtual void OnDriverStatusDamageEvent(float damage, Game::Character::CharacterController::HitEntity* owner) {
         (void)damage;
         (void)owner;
     }
@@ -170,7 +171,7 @@ public:
     virtual bool IsAbleToEnter();
     virtual bool PointOnTheLeft(const Engine::Vector3& point);
     virtual void ConstraintsSetup(bool isin) { (void)isin; }
-    virtual void Drive(::Player* driver);
+    virtual void Drive(Game::Character::CharacterController::Player* driver);
     virtual void SteerStabilization(float steer) { (void)steer; }
     virtual void GetOut();
     virtual bool AddObstacle();

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string_view>
 
+using Game::World::ObjectBreaker;
+
 namespace Game::Vehicle {
 
 using Game::Character::CharacterController::DamageType;
@@ -88,7 +90,7 @@ void DrivableVehicle::CollisionSound(const Engine::Collision& collision, float& 
     const int layer = other->layer();
     if (m > relativeSpeedForHitSmallDynamic && layer == chatacterLayerNumber_) {
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-        ::Player* hero = players ? players->Player.Get() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
         const bool robotCar = other->CompareTag("Player") && hero && hero->IsTransformer;
         sounds->PlaySoundAtPoint(point, robotCar ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
         return;
@@ -184,7 +186,7 @@ bool DrivableVehicle::IsDoorBlockedOffset(int blockedLayerMask, Engine::Transfor
     bool bodyFree = true;
     if (!horizontalCheckOnly) {
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-        ::Player* hero = players ? players->Player.Get() : nullptr;
+        Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
         if (auto* capsule = hero ? hero->GetComponent<Engine::CapsuleCollider>() : nullptr) {
             const Engine::Transform* c = capsule->transform();
             const Engine::Vector3 top = c->position() + c->rotation() * capsule->center() + c->up() * (capsule->height() * 0.5f);

@@ -14,6 +14,10 @@
 
 #include "engine/core/Log.h"
 
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -59,7 +63,8 @@ bool FCarManager::sitOnCar(DrivableVehicle* orignalCar) {
     if (Engine::GameObject* camera = origCamera.Get()) camera->SetActive(false);
 
     if (Engine::GameObject* hero = playerGO.Get()) {
-        if (auto* player = hero->GetComponent<::Player>()) player->playerRccSitFunc(true);
+        if (auto* player = hero->GetComponent<Game::Character::CharacterController::Player>())
+            player->playerRccSitFunc(true);
         if (Engine::GameObject* holder = playerContainer.Get()) {
             holder->transform()->SetParent(rccCar->transform(), false);
             holder->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero, Engine::Quaternion::identity);
@@ -109,7 +114,8 @@ void FCarManager::exitCar() {
     if (Engine::GameObject* hero = playerGO.Get()) {
         if (vehicle) hero->transform()->SetPosition(vehicle->GetExitPosition(true));
         hero->SetActive(true);
-        if (auto* player = hero->GetComponent<::Player>()) player->playerRccSitFunc(false);
+        if (auto* player = hero->GetComponent<Game::Character::CharacterController::Player>())
+            player->playerRccSitFunc(false);
         SetCameraFollowTarget(hero->transform());
     }
     StartRoutine(ExitRoutine());

@@ -67,7 +67,7 @@ void GarageSensor::OnTriggerStay(Engine::Collider& other) {
 
 bool GarageSensor::HeroInside(const Engine::GameObject* vehicle) const {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-    ::Player* hero = players ? players->Player.Get() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
     return hero && vehicle && hero->transform()->IsChildOf(vehicle->transform());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+using Game::Character::CharacterPanelOf;
+
 namespace Game::Vehicle {
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace Game::Vehicle {
 
-class HelicopterControlPanel : public CharacterPanelOf<ControlPanel> {
+class HelicopterControlPanel : public Game::Character::CharacterPanelOf<Game::Character::ControlPanel> {
     ENGINE_COMPONENT(HelicopterControlPanel)
 public:
     static constexpr float GetInAnimationLength = 5.0f;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::Controls;
+
 namespace Game::Vehicle {
 
 void PackageCarController::Awake() {

@@ -10,6 +10,14 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
 
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
+using Game::Character::CharacterController::CarTransformer;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;

@@ -6,13 +6,15 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void Moto_IK_Points::DeclareMessages(Engine::MessageTable& m) { m.Add("registerIKS", &Moto_IK_Points::registerIKS); }
 
 void Moto_IK_Points::registerIKS() {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     if (auto* points = hero ? hero->GetComponent<VehicleIkPoints>() : nullptr) points->setIKData(*this);
 }
 

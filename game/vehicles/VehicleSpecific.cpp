@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void CarParts::PaintLikeHeroVehicle() {

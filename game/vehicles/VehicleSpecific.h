@@ -20,7 +20,9 @@
 #include <memory>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class MyCustomIK;
+}
 
 namespace Game::Vehicle {
 
@@ -161,7 +163,7 @@ public:
     float HelmAngle = 40.0f;
     Engine::Ref<Engine::GameObject> FrontWheelPoint;
     float MaxLeanAngle = 35.0f;
-    Engine::Ref<::MyCustomIK> HandsIKController;
+    Engine::Ref<Game::Character::CharacterController::MyCustomIK> HandsIKController;
     Engine::Ref<Engine::Transform> playerHeroSeatPos;
 };
 

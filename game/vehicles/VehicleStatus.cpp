@@ -21,6 +21,15 @@
 
 #include <cmath>
 
+using Game::Enemy::DriverStatus;
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
+using Game::Character::IgnoreCollision;
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::Character::CharacterController::DamageType;
@@ -29,7 +38,7 @@ using Game::GlobalComponent::PoolManager;
 
 namespace {
 
-::Player* CurrentHero() {
+Game::Character::CharacterController::Player* CurrentHero() {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
 }
@@ -117,10 +126,10 @@ void VehicleStatus::OnHit(DamageType damageType, HitEntity* owner, float damage,
     if (!heroVehicle) {
         UpdateSmokeState();
         if (currentSmokeState == SmokeState::Critical) IgniteCar();
-        if (dynamic_cast<::Player*>(owner)) WorsenRelations();
+        if (dynamic_cast<Game::Character::CharacterController::Player*>(owner)) WorsenRelations();
         return;
     }
-    ::Player* hero = CurrentHero();
+    Game::Character::CharacterController::Player* hero = CurrentHero();
     if (hero && hero->IsTransformer) return;
     UpdateSmokeState();
     if (currentSmokeState == SmokeState::Critical) IgniteCar();
@@ -212,7 +221,7 @@ void VehicleStatus::Repair(float amount) {
 }
 
 void VehicleStatus::OnDie() {
-    ::Player* hero = CurrentHero();
+    Game::Character::CharacterController::Player* hero = CurrentHero();
     HelpfullAdsManager* help = HelpfullAdsManager::TryInstance();
     if (IsHeroCurrentVehicle() && help && hero && hero->IsTransformer) {
         help->OfferAssistance(HelpfullAdsType::Heal, [self = Engine::Ref<VehicleStatus>(this)](bool given) {
@@ -228,7 +237,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
     DrivableVehicle* vehicle = rootDrivableVehicle.Get();
     if (HitEntity* driver = vehicle ? vehicle->CurrentDriver.Get() : nullptr) {
         driver->LastHitOwner = LastHitOwner;
-        if (dynamic_cast<::Player*>(LastHitOwner.Get()) && FactionsManager::HasInstance())
+        if (dynamic_cast<Game::Character::CharacterController::Player*>(LastHitOwner.Get()) &&
+            FactionsManager::HasInstance())
             FactionsManager::Instance().CommitedACrime("crime_explodeVehicleWDriver");
         driver->Die(LastHitOwner.Get());
     }
@@ -282,7 +292,8 @@ void VehicleStatus::DeInitOnExplosion() {
 }
 
 void VehicleStatus::ThrowOutHero(Engine::GameObject* root, bool includeInactive) {
-    ::Player* hero = root->GetComponentInChildren<::Player>(includeInactive);
+    Game::Character::CharacterController::Player* hero =
+        root->GetComponentInChildren<Game::Character::CharacterController::Player>(includeInactive);
     if (!hero) return;
     const Engine::Vector3 left = -root->transform()->right();
     hero->transform()->SetParent(nullptr, true);

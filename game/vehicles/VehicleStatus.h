@@ -19,7 +19,9 @@
 #include <array>
 #include <vector>
 
+namespace Game::Character {
 class IgnoreCollision;
+}
 
 namespace Game::Vehicle {
 
@@ -32,7 +34,7 @@ public:
     Engine::Ref<Engine::GameObject> SmokeParticle;
 };
 
-class VehicleStatus : public HitEntity {
+class VehicleStatus : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(VehicleStatus)
 public:
     struct SmokeRate {
@@ -73,18 +75,20 @@ public:
     Engine::GameObject* DestroyedObject() const { return destroyedObject.Get(); }
     Engine::GameObject* CurrentSmoke() const { return currentSmoke.Get(); }
     // The camera ignore markers this status added.
-    const std::vector<Engine::Ref<IgnoreCollision>>& CameraIgnoreMarkers() const { return ignoreCollisionsInstance; }
+    const std::vector<Engine::Ref<Game::Character::IgnoreCollision>>& CameraIgnoreMarkers() const {
+        return ignoreCollisionsInstance;
+    }
 
     // The driver's hit entity, or null.
-    virtual HitEntity* GetVehicleDriver() const;
+    virtual Game::Character::CharacterController::HitEntity* GetVehicleDriver() const;
     // A robot car's status counts its hits on the robot's health: from now on the robot's record is the car's.
     // With null the status gets a full record of its own again.
-    void ShareHealth(HitEntity* robot);
-    HitEntity* HealthOwner() const { return healthOwner.Get(); }
+    void ShareHealth(Game::Character::CharacterController::HitEntity* robot);
+    Game::Character::CharacterController::HitEntity* HealthOwner() const { return healthOwner.Get(); }
 
     void Initialization(bool setUpHealth) override;
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override;
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
     // Vehicles always spark.
     void SpecifficEffect(const Engine::Vector3& hitPos) override;
     void OnDie() override;
@@ -124,8 +128,8 @@ protected:
     Engine::Ref<Engine::GameObject> currentSmoke;
     std::vector<Engine::Ref<Engine::ParticleSystem>> currentSmokeParticleSystems;
     bool burned = false;
-    std::vector<Engine::Ref<IgnoreCollision>> ignoreCollisionsInstance;
-    Engine::Ref<HitEntity> healthOwner;
+    std::vector<Engine::Ref<Game::Character::IgnoreCollision>> ignoreCollisionsInstance;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> healthOwner;
 };
 
 // The twin for package cars: the driver is the DriverStatus among the root's children, the root is the object
@@ -133,9 +137,9 @@ protected:
 class VehicleStatusRcc : public VehicleStatus {
     ENGINE_COMPONENT(VehicleStatusRcc)
 public:
-    Engine::Ref<::DriverStatus> driverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> driverStatus;
 
-    HitEntity* GetVehicleDriver() const override;
+    Game::Character::CharacterController::HitEntity* GetVehicleDriver() const override;
     // Burning leaves the package car's engine alone.
     void IgniteCar() override;
     void WorsenRelations() override;

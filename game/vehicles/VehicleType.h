@@ -1,5 +1,8 @@
 #pragma once
 // Kinds of vehicle, asked by the hero, the controls, the camera, quests and achievements.
+
+namespace Game::Vehicle {
+
 enum class VehicleType {
     None = -1,
     Car = 0,
@@ -28,3 +31,5 @@ constexpr const char* VehicleTypeName(VehicleType kind) {
         default: return "None";
     }
 }
+
+}  // namespace Game::Vehicle

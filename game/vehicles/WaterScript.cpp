@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void WaterScript::OnTriggerEnter(Engine::Collider& other) {
@@ -34,17 +37,18 @@ Engine::Routine WaterScript::ExitSequence() {
 
 Engine::Routine WaterScript::Sinking() {
     HitEntity* entity = Game::Character::Extras::EntityManager::Instance().Player();
-    Engine::Ref<::Player> hero = entity ? entity->GetComponent<::Player>() : nullptr;
+    Engine::Ref<Game::Character::CharacterController::Player> hero =
+        entity ? entity->GetComponent<Game::Character::CharacterController::Player>() : nullptr;
     // A hero not registered with the entity registry is still the hub's.
     if (!hero.Get())
         if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) hero = hub->Player();
-    if (::Player* sinking = hero.Get()) {
+    if (Game::Character::CharacterController::Player* sinking = hero.Get()) {
         sinking->SetEnabled(false);
         Engine::Transform* t = sinking->transform();
         const Engine::Vector3 at = t->position();
         t->SetPosition({at.x, SinkHeight, at.z});
         co_await Engine::WaitSeconds(SunkTime);
-        if (::Player* back = hero.Get()) back->SetEnabled(true);
+        if (Game::Character::CharacterController::Player* back = hero.Get()) back->SetEnabled(true);
     }
     co_await Engine::WaitSeconds(SinkEnd);
 }

@@ -13,6 +13,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/DOTween.h"
 
+using Game::World::ObjectBreaker;
+
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void rccExF::Awake() {

@@ -41,6 +41,8 @@ using Content::ProjectSettings;
 using Content::Vehicles::CarTemplates;
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WaterSensor;
 using Game::Vehicle::DrivableCar;
 
 namespace {

@@ -32,6 +32,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Vehicle::DrivableCar;
 using Game::Vehicle::SmokeState;
 using CPIM = Engine::CrossPlatformInputManager;
@@ -182,7 +184,6 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     EXPECT_EQ(hero->transform()->parent(), nullptr);
     EXPECT_FALSE(hub->inVehicle);
 }
-
 
 TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));

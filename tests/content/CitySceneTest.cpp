@@ -28,6 +28,8 @@
 #include <chrono>
 #include <cmath>
 
+using Game::GlobalComponent::GameFlowSt;
+
 using namespace Content::City;
 using Engine::LayerMask;
 using Engine::Vector3;

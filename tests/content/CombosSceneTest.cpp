@@ -32,6 +32,13 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::WeaponNameList;
+using Game::Character::Extras::DamageOverTimeArea;
+using Game::Weapons::ComboManager;
+using Game::Weapons::DamageBurstCombo;
+using Game::Weapons::SpecialWeaponComboController;
 
 namespace {
 

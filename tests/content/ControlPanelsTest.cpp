@@ -22,8 +22,14 @@
 
 #include <gtest/gtest.h>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::InputSimulation;
 using Engine::Vector2;
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlsType;
+using Game::Character::SubPanelsController;
 
 class ControlPanelsTest : public Engine::Testing::TestWorld {
 protected:

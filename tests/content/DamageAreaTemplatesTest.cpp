@@ -22,6 +22,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::DamageOverTimeArea;
 
 namespace {
 

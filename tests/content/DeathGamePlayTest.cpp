@@ -36,7 +36,11 @@ using Engine::Vector3;
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::PSpawnPointManager;
+using Game::GlobalComponent::GameFlowSt;
 using Game::GlobalComponent::Qwest::DethType;
 
 namespace {

@@ -26,7 +26,10 @@
 
 #include <cmath>
 
+using Game::Vehicle::DriverPoseHandler;
+
 using Engine::Vector3;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsO
     ASSERT_NE(DriverPoseHandler::Instance(), nullptr);
     auto* hub = PlayerInteractionsManager::Instance();
     ASSERT_NE(hub, nullptr);
-    ::Player* hero = hub->Player();
+    Game::Character::CharacterController::Player* hero = hub->Player();
     ASSERT_NE(hero, nullptr);
     auto& pools = Game::GlobalComponent::PoolManager::Instance();
 

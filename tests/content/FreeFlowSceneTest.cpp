@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Weapons::CombatScript;
+using Game::Weapons::EnemyScript2;
+
+using Game::Weapons::EnemyManager;
+
 namespace {
 
 class FreeFlowScene : public Engine::Testing::TestWorld {

@@ -33,6 +33,7 @@
 #include <cmath>
 
 using Engine::Vector3;
+using Game::Character::IgnoreCollision;
 using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {

@@ -47,11 +47,11 @@ protected:
     // The cutscene and tutorial already seen: the flow places the hero at his spawn point as the scene starts,
     // not seconds into a test (where it would pull him off the vehicle he rides).
     static void SkipIntro() {
-        GameFlowSt::setICutscene(1);
-        GameFlowSt::setTutorial(1);
+        Game::GlobalComponent::GameFlowSt::setICutscene(1);
+        Game::GlobalComponent::GameFlowSt::setTutorial(1);
     }
     // The city with the intro and the tutorial behind the player, a second into play; the hero.
-    Player* LoadCityInPlay() {
+    Game::Character::CharacterController::Player* LoadCityInPlay() {
         SkipIntro();
         LoadCity();
         RunFor(1.0);
@@ -68,11 +68,11 @@ protected:
         RunFor(0.6);
     }
     // A walking pedestrian of the test template, awake.
-    static Human* Pedestrian(const Engine::Vector3& at) {
+    static Game::Character::CharacterController::Human* Pedestrian(const Engine::Vector3& at) {
         Engine::GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), at,
                                                              Engine::Quaternion::identity);
         go->SetActive(true);
-        return go->GetComponent<Human>();
+        return go->GetComponent<Game::Character::CharacterController::Human>();
     }
     // A tap of a virtual button: down for one frame, up the next.
     void Press(const char* button) {
@@ -90,14 +90,17 @@ protected:
     }
     // The hero put down at `at` as a placement, not a move: his tunnelling guard must not take him back.
     static void PlaceHero(const Engine::Vector3& at) {
-        Engine::Transform* body = PlayerInteractionsManager::Instance()->Player()->transform();
+        Engine::Transform* body =
+            Game::Character::CharacterController::PlayerInteractionsManager::Instance()->Player()->transform();
         body->SetPosition(at);
-        if (auto* guard = body->GetComponent<DontGoThroughThings>()) guard->SetPrevPostion(at + guard->offset);
+        if (auto* guard = body->GetComponent<Game::Character::CharacterController::DontGoThroughThings>())
+            guard->SetPrevPostion(at + guard->offset);
     }
     // The hero stands at `at` until the get-in button offers that vehicle (within a second, or within the 5 s
     // the button waits after he left a vehicle).
     void WaitForOffer(Game::Vehicle::DrivableVehicle* vehicle, const Engine::Vector3& at) {
-        PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+        Game::Character::CharacterController::PlayerInteractionsManager* hub =
+            Game::Character::CharacterController::PlayerInteractionsManager::Instance();
         ASSERT_NE(hub, nullptr);
         PlaceHero(at);
         const auto offered = [&] {
@@ -116,7 +119,8 @@ protected:
     void GetInThroughOffer(Game::Vehicle::DrivableVehicle* vehicle, const Engine::Vector3& at) {
         WaitForOffer(vehicle, at);
         if (HasFatalFailure()) return;
-        PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+        Game::Character::CharacterController::PlayerInteractionsManager* hub =
+            Game::Character::CharacterController::PlayerInteractionsManager::Instance();
         Press("GetIn");
         // A vehicle that animates its rider (the bicycle) seats him with its own animator: no seat tweak.
         const bool ownRider = vehicle->IsControlsPlayerAnimations();

@@ -25,9 +25,13 @@
 #include <algorithm>
 #include <string>
 
+using Game::Enemy::RagdollStatus;
+
 using Engine::GameObject;
 using Engine::HumanBodyBones;
 using Engine::Vector3;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace {
 

@@ -26,6 +26,11 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::GlobalComponent::GameFlowSt;
 
 namespace {
 

@@ -24,7 +24,10 @@
 
 #include <cmath>
 
+using Game::Enemy::RagdollMark;
+
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 using Vorbek::Entity::RagdollableHitEntity;
 
 namespace {

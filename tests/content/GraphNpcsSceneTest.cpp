@@ -25,13 +25,15 @@
 #include <string>
 
 using Engine::Vector3;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::GlobalComponent::GameFlowSt;
 using Vorbek::AI::NPC::NPCBehaviour;
 
 namespace {
 
 class GraphNpcsScene : public GamePlayRoadsWorld {
 protected:
-    ::Player* LoadInPlay() {
+    Game::Character::CharacterController::Player* LoadInPlay() {
         GameFlowSt::setICutscene(1);
         GameFlowSt::setTutorial(1);
         LoadRoads();
@@ -49,7 +51,7 @@ protected:
         return state ? state->name() : "none";
     }
     // The hero stands there, still.
-    static void Place(::Player& hero, const Vector3& at) {
+    static void Place(Game::Character::CharacterController::Player& hero, const Vector3& at) {
         hero.transform()->SetPosition(at);
         if (auto* body = hero.GetComponent<Engine::RigidBody>()) body->SetVelocity(Vector3::zero);
     }
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(GraphNpcsScene, ABrawlerWalksToTheHeroAcrossTheMeshFacesHimAndHitsHim) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
-    ::Player* hero = LoadInPlay();
+    Game::Character::CharacterController::Player* hero = LoadInPlay();
     ASSERT_NE(hero, nullptr);
     NPCBehaviour* brawler = Npc(Content::AI::GraphNpcs::kBrawlerTemplate);
     ASSERT_NE(brawler, nullptr) << "placed by its spawner";
@@ -90,7 +92,7 @@ TEST_F(GraphNpcsScene, ABrawlerWalksToTheHeroAcrossTheMeshFacesHimAndHitsHim) {
 }
 
 TEST_F(GraphNpcsScene, AChasingBrawlerGoesForTheHerosRagdollAndBackToHimOnceHeIsUp) {
-    ::Player* hero = LoadInPlay();
+    Game::Character::CharacterController::Player* hero = LoadInPlay();
     ASSERT_NE(hero, nullptr);
     NPCBehaviour* brawler = Npc(Content::AI::GraphNpcs::kBrawlerTemplate);
     NPCBehaviour* kicker = Npc(Content::AI::GraphNpcs::kKickerTemplate);
@@ -103,7 +105,10 @@ TEST_F(GraphNpcsScene, AChasingBrawlerGoesForTheHerosRagdollAndBackToHimOnceHeIs
 
     hero->ReplaceOnRagdoll(true, false);
     ASSERT_FALSE(hero->gameObject()->activeSelf());
-    auto* wakeUp = hero->currentRagdoll.Get() ? hero->currentRagdoll->GetComponentInChildren<::RagdollWakeUper>(true) : nullptr;
+    auto* wakeUp =
+        hero->currentRagdoll.Get()
+            ? hero->currentRagdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true)
+            : nullptr;
     ASSERT_NE(wakeUp, nullptr);
     for (NPCBehaviour* npc : {brawler, kicker}) EXPECT_EQ(npc->MoveTarget(), wakeUp->transform()) << "both follow the ragdoll";
     RunFor(0.3);

@@ -28,6 +28,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {

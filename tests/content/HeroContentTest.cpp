@@ -23,8 +23,11 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::Stats::CharacterStat;
 using Game::Character::Stats::StatBar;
+using Game::Character::Stats::StatsList;
 
 namespace {
 

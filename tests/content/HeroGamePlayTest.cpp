@@ -32,6 +32,14 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlsType;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerSetuper;
+using Game::Character::CharacterController::PlayerSetuperHelper;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::gpStarter;
 using CPIM = Engine::CrossPlatformInputManager;
 using Game::Character::CharacterController::AnimationController;
 

@@ -27,6 +27,15 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::Lazer_PowerUp;
+
+using Game::Character::CharacterController::Grenade_PowerUp;
+using Game::Character::CharacterController::RuvoBodyRefs;
+using Game::Character::CharacterController::RuvoPowerUpPar;
+using Game::Character::CharacterController::ThrowObjectCollision;
+using Game::Character::CharacterController::Thunder_PowerUp;
+using Game::Character::CharacterController::Wave_PowerUp;
+
 using Engine::GameObject;
 
 namespace {

@@ -37,6 +37,16 @@
 #include <string>
 #include <vector>
 
+using Game::Weapons::Aws;
+using Game::Character::CharacterController::SP_AllEffects;
+using Game::Character::CharacterController::Sp_fireBAttack;
+
+using Game::Character::CharacterController::PowerProjectileHandler;
+using Game::Character::CharacterController::SP_KKPower;
+using Game::Character::CharacterController::SP_SBHandler;
+using Game::Character::CharacterController::SP_Vom;
+using Game::Character::CharacterController::Sp_fireBHandler;
+
 using Engine::GameObject;
 
 namespace {

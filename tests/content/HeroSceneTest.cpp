@@ -30,8 +30,14 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollDrowning;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace {
 

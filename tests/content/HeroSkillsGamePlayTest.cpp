@@ -47,8 +47,16 @@
 #include <optional>
 #include <vector>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::World::PseudoDynamicObject;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::DontGoThroughThings;
+using Game::Character::CharacterController::DontGoTrowBuilding;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::GlobalComponent::GameFlowSt;
 using CPIM = Engine::CrossPlatformInputManager;
 using Game::Character::CharacterController::AnimationController;
 using AnimState = Game::Character::CharacterController::Enums::AnimState;

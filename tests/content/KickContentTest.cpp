@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::SuperSprintEffects;
+
+using Game::Character::CharacterController::Player;
+
 namespace {
 
 using Game::Character::SuperKick;

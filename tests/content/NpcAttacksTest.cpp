@@ -32,6 +32,12 @@
 #include <string>
 #include <vector>
 
+using Game::Missions::ArenaWave;
+using Game::Missions::SurvivalTimer;
+
+using Game::Character::CharacterController::AttackableHitEntity;
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Content::Combat::NpcAttacks;

@@ -21,6 +21,7 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Vehicle::DrivableCar;
 using Game::Vehicle::FCarManager;
 using CPIM = Engine::CrossPlatformInputManager;

@@ -30,8 +30,16 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Character::CharacterController::Lazer_PowerUp;
+
+using Game::Character::CharacterController::SuperPowersCountManager;
+using Game::Character::CharacterController::Wave_PowerUp;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
 
 namespace {
 

@@ -31,10 +31,17 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::ButtonPowerup;
+using Game::Character::CharacterController::SP_RewardCnt;
+using Game::Character::CharacterController::SuperPowersCountManager;
+using Game::Character::CharacterController::superPowerD;
+
 using Engine::GameObject;
 using Engine::InputSimulation;
 using Engine::Vector2;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::AppPreferences;
 
 namespace {
 

@@ -32,9 +32,13 @@
 
 #include <string>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+
 using Engine::GameObject;
-using Engine::Testing::LogCapture;
 using Engine::Vector3;
+using Engine::Testing::LogCapture;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
 using Game::Weapons::ThrowController;
 
 namespace {

@@ -49,6 +49,11 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::Extras::DamageOverTimeArea;
+using Game::Character::Stats::StatsList;
+using Game::GlobalComponent::GameFlowSt;
 using Game::Vehicle::DrivableCar;
 using Game::Weapons::RangeWeaponProjectile;
 

@@ -25,9 +25,13 @@
 
 #include <gtest/gtest.h>
 
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::UIMarkManager;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;
+using Game::Character::CharacterController::Player;
 using namespace Game::GlobalComponent::Qwest;
 
 namespace {

@@ -244,7 +244,4 @@ TEST_F(Ragdoll, DroppedOnTheTerrainComesToRestInsideItsLimits) {
     }
 }
 
-
-
-
 }  // namespace

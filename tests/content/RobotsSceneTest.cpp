@@ -41,8 +41,13 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {
@@ -102,7 +107,7 @@ protected:
 
     PlayerInteractionsManager* hub = nullptr;
     Content::Vehicles::ParkedCars* parked = nullptr;
-    ::Player* robot = nullptr;
+    Game::Character::CharacterController::Player* robot = nullptr;
     ::Transformer* transformer = nullptr;
     Vector3 lane;
 };
@@ -253,7 +258,7 @@ TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARob
     Step(2);
     auto* hub = PlayerInteractionsManager::Instance();
     ASSERT_NE(hub, nullptr);
-    ::Player* hero = hub->Player();
+    Game::Character::CharacterController::Player* hero = hub->Player();
     ASSERT_NE(hero, nullptr);
     Content::Vehicles::ParkedCars* parked = nullptr;
     for (auto* row : Engine::Object::FindObjectsOfType<Content::Vehicles::ParkedCars>())

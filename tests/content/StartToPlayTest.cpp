@@ -21,6 +21,11 @@
 #include <chrono>
 #include <thread>
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PSpawnPointManager;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+
 namespace {
 
 class StartToPlay : public Engine::Testing::TestWorld {

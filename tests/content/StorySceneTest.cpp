@@ -27,7 +27,13 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+using Game::UI::MetroMarkForMiniMap;
+using Game::World::MetroPanel;
+
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
 using Game::DialogSystem::DialogManager;
 using Game::Doors::ClosedRoom;
 using Game::Doors::RoomAnimatableDoor;

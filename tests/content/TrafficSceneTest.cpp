@@ -23,7 +23,11 @@
 #include <algorithm>
 #include <map>
 
+using Game::Traffic::TrafficLight;
+
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Traffic::TrafficManager;
 
 namespace {

@@ -32,6 +32,8 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Vehicle::DrivableBike;
 using Game::Vehicle::DrivableMotorcycle;
 using CPIM = Engine::CrossPlatformInputManager;

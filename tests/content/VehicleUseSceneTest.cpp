@@ -30,6 +30,10 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlsType;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using CPIM = Engine::CrossPlatformInputManager;
 
 namespace {

@@ -51,9 +51,16 @@
 
 #include <gtest/gtest.h>
 
+using Game::Shop::ShopManager;
+
 using Content::Weapons::WeaponKit;
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::Controls;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::StatsMas;
+using Game::Character::Stats::StatsList;
 using Game::Weapons::MeleeWeapon;
 using Game::Weapons::RangedWeapon;
 using Game::Weapons::WeaponController;

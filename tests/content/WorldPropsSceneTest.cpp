@@ -27,8 +27,16 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::DeadPlane;
+using Game::World::ObjectBreaker;
+using Game::World::PseudoDynamicObject;
+using Game::World::RoadSideMainManager2;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::GlobalComponent::GameFlowManagerExp;
 
 namespace {
 

@@ -16,6 +16,8 @@
 
 #include <string>
 
+using Game::Weapons::ComboManager;
+
 namespace Content {
 
 namespace {

@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::Character::CharacterController::PSpawnPointManager;
+
 namespace Content {
 
 namespace {

@@ -16,6 +16,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+using Game::Vehicle::DriverPoseHandler;
+using Game::Missions::RacePositionController;
+using Game::Missions::UiRaceManager;
+
 namespace Content {
 
 bool BuildDriversStep(GamePlayBuild& build) {

@@ -5,6 +5,9 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+
 namespace Content {
 
 void FlowPlaceholder::OnEnable() { StartRoutine(Play()); }

@@ -27,6 +27,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+
+using Game::Character::CharacterController::LevelManager;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::PSpawnPointManager;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::gpStarter;
+
 namespace Content {
 
 namespace {

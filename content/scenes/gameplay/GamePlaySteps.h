@@ -27,11 +27,11 @@ class CameraManager;
 }
 namespace Game::GlobalComponent {
 class PointSoundManager;
+class GameFlowManagerExp;
 }
 namespace Game::GlobalComponent::Qwest {
 class Qwest;
 }
-class GameFlowManagerExp;
 
 namespace Content {
 
@@ -47,7 +47,7 @@ struct GamePlayBuild {
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
     Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
-    GameFlowManagerExp* flow = nullptr;                               // "GameFlow"
+    Game::GlobalComponent::GameFlowManagerExp* flow = nullptr;        // "GameFlow"
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);

@@ -12,6 +12,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 
+using Game::Character::CharacterController::AttackableHitEntity;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content {
 
 std::vector<Engine::Vector3> GraphNpcSpots(const Engine::Vector3& start) {

@@ -14,6 +14,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 
+using Game::Character::CharacterController::Player;
+
 namespace Content {
 
 // A load that leaves out the managers or the HUD (tests, tools) leaves out what would hang from them.

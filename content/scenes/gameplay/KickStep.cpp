@@ -17,6 +17,8 @@
 
 #include <string_view>
 
+using Game::Character::CharacterController::SuperSprintEffects;
+
 namespace Content {
 
 namespace {

@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+using Game::GlobalComponent::GameManager;
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Content {
 
 bool BuildManagersStep(GamePlayBuild& build) {

@@ -22,6 +22,11 @@
 #include <iterator>
 #include <string>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+
+using Game::Character::CharacterController::RuvoPowerUpPar;
+using Game::Character::CharacterController::SuperPowersCountManager;
+
 namespace Content {
 
 namespace {

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+using Game::UI::UIMarkManager;
+using Game::Vehicle::VehicleType;
+
 namespace Content {
 
 namespace {

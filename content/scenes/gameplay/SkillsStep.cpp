@@ -15,6 +15,8 @@
 
 #include <string_view>
 
+using Game::Character::CharacterController::PlayerSetuperHelper;
+
 namespace Content {
 
 namespace {

@@ -37,6 +37,13 @@
 
 #include <algorithm>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+using Game::UI::MetroMarkForMiniMap;
+using Game::World::MetroPanel;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Content {
 
 namespace {

@@ -21,6 +21,8 @@
 #include <memory>
 #include <tuple>
 
+using Game::Traffic::TrafficLight;
+
 namespace Content {
 
 using Engine::GameObject;

@@ -21,6 +21,8 @@
 
 #include <string>
 
+using Game::UI::QualityManager;
+
 namespace Content {
 
 using Engine::GameObject;

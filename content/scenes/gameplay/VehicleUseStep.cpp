@@ -16,6 +16,10 @@
 
 #include <vector>
 
+using Game::Ads::InterstialAdZ;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Content {
 
 namespace {

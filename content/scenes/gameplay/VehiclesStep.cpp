@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::World::ObjectBreaker;
+
 namespace Content {
 
 using Engine::GameObject;

@@ -40,6 +40,9 @@
 #include <memory>
 #include <string>
 
+using Game::Character::InputButton;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content {
 
 namespace {

@@ -20,6 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+using Game::UI::AllFxManager;
+using Game::World::ObjectBreaker;
+using Game::World::RoadSideMainManager2;
+
+using Game::World::SectorItemManager;
+
 namespace Content {
 
 using Engine::GameObject;

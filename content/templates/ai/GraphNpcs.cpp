@@ -107,7 +107,8 @@ void BuildFighter(GameObject& root, const Figures::FigureLook& look, std::initia
     status->Health.Setup(150.0f, 150.0f);
     status->m_RootModel = root.transform();
     status->m_Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kGangTemplate)->GetComponent<Engine::Animator>();
-    status->RagdollWakeUper = Engine::Templates::Get(Hero::RagdollWakeUperName)->GetComponent<::RagdollWakeUper>();
+    status->RagdollWakeUper = Engine::Templates::Get(Hero::RagdollWakeUperName)
+                                  ->GetComponent<Game::Character::CharacterController::RagdollWakeUper>();
     status->m_RagdollDestroyTime = 15.0f;
 
     auto* attacker = root.AddComponent<Vorbek::AttaskSystem::AnimatedAttackBehaviour>();

@@ -33,6 +33,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 
+using Game::Character::CursorLock;
+
 namespace Content {
 
 namespace Cfg = Game::Character::Config;

@@ -17,6 +17,8 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
 namespace Content::City {
 
 using Engine::GameObject;

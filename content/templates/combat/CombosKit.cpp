@@ -18,6 +18,19 @@
 
 #include <string>
 
+using Game::Character::Extras::BaseParticlesVFX;
+using Game::Weapons::AnimComboExitBehaviour;
+using Game::Weapons::ComboManager;
+using Game::Weapons::CombosPlaceholder;
+using Game::Weapons::DamageBurstCombo;
+using Game::Weapons::DefenceBurstCombo;
+using Game::Weapons::EnrageCombo;
+using Game::Weapons::ExperienceBurstCombo;
+using Game::Weapons::HPRegenCombo;
+using Game::Weapons::ImuneToFallCombo;
+using Game::Weapons::SpecialWeaponComboController;
+using Game::Weapons::SpeedBurstCombo;
+
 namespace Content::Combat {
 
 namespace {

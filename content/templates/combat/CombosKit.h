@@ -11,7 +11,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Game::Weapons {
 class SpecialWeaponComboController;
+}
 
 namespace Content::Combat {
 
@@ -22,7 +24,7 @@ public:
 
     static void RegisterTemplates();
     // The fists' combo controller and its effects on the hero's fists (a MeleeWeapon "Fists" of WeaponKit).
-    static SpecialWeaponComboController* ArmFists(Engine::GameObject& fists);
+    static Game::Weapons::SpecialWeaponComboController* ArmFists(Engine::GameObject& fists);
 };
 
 }  // namespace Content::Combat

@@ -14,6 +14,10 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::AreaVFX;
+using Game::Character::Extras::DamageOverTimeArea;
+
 namespace Content::Combat {
 
 namespace {

@@ -18,6 +18,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Content::Combat {
 
 namespace {

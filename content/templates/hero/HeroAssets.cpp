@@ -32,6 +32,16 @@
 #include <functional>
 #include <memory>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::CharacterWaterSensor;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::SurfaceSensor;
+using Game::Character::Stats::StatsList;
+
 namespace Content::Hero {
 
 namespace {

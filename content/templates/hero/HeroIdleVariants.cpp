@@ -6,6 +6,9 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::RandomAnimations;
+using Game::Character::CharacterController::RandomAnimations2Cs;
+
 namespace Content::Hero {
 
 void HeroIdleVariants::RegisterBehaviours() {

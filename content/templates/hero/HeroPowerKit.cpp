@@ -34,6 +34,23 @@
 
 #include <string_view>
 
+using Game::Weapons::Aws;
+using Game::Character::CharacterController::Lazer_PowerUp;
+using Game::Character::CharacterController::SP_AllEffects;
+using Game::Character::CharacterController::Sp_fireBAttack;
+
+using Game::Character::CharacterController::Grenade_PowerUp;
+using Game::Character::CharacterController::RuvoBodyPart;
+using Game::Character::CharacterController::RuvoBodyRefs;
+using Game::Character::CharacterController::RuvoPowerUpPar;
+using Game::Character::CharacterController::SP_KKPower;
+using Game::Character::CharacterController::SP_SBHandler;
+using Game::Character::CharacterController::SP_Vom;
+using Game::Character::CharacterController::Sp_fireBHandler;
+using Game::Character::CharacterController::ThrowObjectCollision;
+using Game::Character::CharacterController::Thunder_PowerUp;
+using Game::Character::CharacterController::Wave_PowerUp;
+
 namespace Content::Hero {
 
 namespace {

@@ -51,6 +51,18 @@
 #include <string_view>
 #include <vector>
 
+using Game::Character::CharacterController::CharacterSensor;
+using Game::Character::CharacterController::ClimbingSensors;
+using Game::Character::CharacterController::CloakResetter;
+using Game::Character::CharacterController::DontGoThroughThings;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInitializer;
+using Game::Character::CharacterController::PlayerSetuperHelper;
+using Game::Character::CharacterController::PlayerSurfaceSensor;
+using Game::Character::CharacterController::StatsMas;
+using Game::Character::CharacterController::StuffHelper;
+using Game::Character::Stats::StatsList;
+
 namespace Content::Hero {
 
 namespace {

@@ -8,7 +8,9 @@
 namespace Engine {
 class PhysicMaterial;
 }
+namespace Game::Character::CharacterController {
 class StatsMas;
+}
 
 namespace Content::Hero {
 
@@ -23,7 +25,7 @@ public:
 
     static void Register();
     // Six values per stat: after 0 … 5 bought steps.
-    static const std::vector<StatsMas>& UpgradeRows();
+    static const std::vector<Game::Character::CharacterController::StatsMas>& UpgradeRows();
     // Moving and in the air, and standing still.
     static const std::shared_ptr<Engine::PhysicMaterial>& ZeroFriction();
     static const std::shared_ptr<Engine::PhysicMaterial>& HighFriction();

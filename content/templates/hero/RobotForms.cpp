@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::Transformer;
+
 namespace Content::Hero {
 
 namespace {

@@ -14,7 +14,9 @@ namespace Engine {
 class AnimatorController;
 class GameObject;
 }  // namespace Engine
+namespace Game::Character::CharacterController {
 class Transformer;
+}  // namespace Game::Character::CharacterController
 
 namespace Content::Hero {
 
@@ -35,7 +37,9 @@ public:
     static std::shared_ptr<Engine::AnimatorController> TransformationController();
     // Adds the forms to a robot whose visible body is robotModel; carTemplate is the pooled car of its car form
     // (none for a robot that only unfolds out of the car it came in).
-    static ::Transformer* Build(Engine::GameObject& robot, Engine::GameObject* robotModel, const char* carTemplate, bool isPlayer);
+    static Game::Character::CharacterController::Transformer* Build(Engine::GameObject& robot,
+                                                                    Engine::GameObject* robotModel,
+                                                                    const char* carTemplate, bool isPlayer);
 };
 
 }  // namespace Content::Hero

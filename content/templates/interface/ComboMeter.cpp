@@ -11,6 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+using Game::Weapons::ComboManager;
+
 namespace Content {
 
 namespace {

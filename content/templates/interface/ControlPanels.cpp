@@ -33,6 +33,25 @@
 #include <string_view>
 #include <vector>
 
+using Game::Character::AxisOption;
+using Game::Character::BikeControlPanel;
+using Game::Character::CarControlPanel;
+using Game::Character::ControlButtonManager;
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlStyle;
+using Game::Character::ControlsType;
+using Game::Character::InputButton;
+using Game::Character::JoyPad;
+using Game::Character::Joystick;
+using Game::Character::LookControlsSwitcher;
+using Game::Character::MechControlPanel;
+using Game::Character::SubCharacterPanel;
+using Game::Character::SubPanelsController;
+using Game::Character::TankControlPanel;
+using Game::Character::TouchPad;
+using Game::Character::Wheel;
+
 namespace Content {
 
 namespace {

@@ -17,6 +17,12 @@
 #include <iterator>
 #include <string>
 
+using Game::Character::CharacterController::ButtonPowerup;
+using Game::Character::CharacterController::SP_Cooler;
+using Game::Character::CharacterController::SP_RewardCnt;
+using Game::Character::CharacterController::SuperPowersCountManager;
+using Game::Character::CharacterController::superPowerD;
+
 namespace Content {
 
 namespace {

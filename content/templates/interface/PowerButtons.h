@@ -13,16 +13,20 @@ namespace Engine {
 class Transform;
 }  // namespace Engine
 
+namespace Game::Character::CharacterController {
 class SP_RewardCnt;
+}  // namespace Game::Character::CharacterController
+namespace Game::Character::CharacterController {
 class SuperPowersCountManager;
+}  // namespace Game::Character::CharacterController
 
 namespace Content {
 
 class HudCanvas;
 
 struct PowerButtonsObjects {
-    SP_RewardCnt* powers = nullptr;
-    SuperPowersCountManager* powerUps = nullptr;
+    Game::Character::CharacterController::SP_RewardCnt* powers = nullptr;
+    Game::Character::CharacterController::SuperPowersCountManager* powerUps = nullptr;
 };
 
 class PowerButtons {

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+using Game::Character::Stats::StatsList;
+
 namespace Content {
 
 namespace {

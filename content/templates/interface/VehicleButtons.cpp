@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <string>
 
+using Game::Character::CharacterController::SpritesForGetInButton;
+
 namespace Content {
 
 namespace {

@@ -26,7 +26,7 @@ class VehicleButtons {
 public:
     static VehicleButtonsObjects Build(Engine::RectTransform* parent);
     // White silhouettes on clear, tinted by the image.
-    static const SpritesForGetInButton& Icons();
+    static const Game::Character::CharacterController::SpritesForGetInButton& Icons();
 };
 
 }  // namespace Content

@@ -41,6 +41,9 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::CharacterSource;
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {

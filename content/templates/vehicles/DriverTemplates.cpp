@@ -28,6 +28,12 @@
 
 #include <string>
 
+using Game::Enemy::HumanoidStatusNPC;
+
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {
@@ -128,7 +134,6 @@ void DriverTemplates::BuildAutopilot(GameObject& root, Game::Vehicle::Autopilot&
     autopilot.DropPassengersBlockingLayer =
         ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
 }
-
 
 void DriverTemplates::Seat(Transform* rigRoot, bool dead) {
     // Thighs forward, shins back down, arms forward to the wheel.

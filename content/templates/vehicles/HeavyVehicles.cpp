@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {
@@ -577,7 +579,6 @@ void BuildMech(GameObject& root) {
     AddVehiclePoints(mech, 1.8f, 2.4f, {0, 1.0f, 0});
     AddWaterSensor(mech, 1.5f);
 }
-
 
 // --- spider mech ------------------------------------------------------------------------------------------------------
 

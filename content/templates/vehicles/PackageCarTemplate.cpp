@@ -17,6 +17,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 
+using Game::Enemy::DriverStatus;
+
 namespace Content::Vehicles {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 
+using Game::Character::CharacterController::CarTransformer;
+
 namespace Content::Vehicles {
 
 namespace {

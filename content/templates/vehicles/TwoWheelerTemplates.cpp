@@ -35,6 +35,9 @@
 
 #include <string>
 
+using Game::Character::CharacterController::MyCustomIK;
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Content::Vehicles {
 
 namespace {

@@ -36,6 +36,8 @@
 #include <memory>
 #include <vector>
 
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace Content::Weapons {
 
 namespace {

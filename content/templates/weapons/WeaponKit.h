@@ -32,7 +32,7 @@ namespace Content::Weapons {
 // One weapon of the kit, with the item that puts it in the loadout.
 struct WeaponRow {
     const char* templateName;
-    WeaponNameList name;
+    Game::Character::CharacterController::WeaponNameList name;
     Game::Weapons::WeaponTypes type;
     Game::Weapons::AmmoTypes ammo;  // None for melee weapons
     int itemId;
@@ -57,7 +57,7 @@ public:
 
     static std::span<const WeaponRow> Weapons();
     static std::span<const AmmoRow> Ammunition();
-    static const WeaponRow& Find(WeaponNameList name);
+    static const WeaponRow& Find(Game::Character::CharacterController::WeaponNameList name);
 
     static void RegisterTemplates();
     // The fists on a humanoid character: a MeleeWeapon "Fists" under root whose moves punch with the left and

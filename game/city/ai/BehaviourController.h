@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace Vorbek::AI {
+
 template <typename T>
 class BehaviourController {
 public:
@@ -91,3 +93,5 @@ private:
     Engine::Ref<Graph> m_behaviour;
     Engine::Ref<State> m_currentState;
 };
+
+}  // namespace Vorbek::AI

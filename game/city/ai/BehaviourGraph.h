@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+namespace Vorbek::AI {
+
 template <typename T>
 class BehaviourGraph : public Engine::NodeGraph, public Vorbek::AI::StateSystem::IBehaviourGraph {
 public:
@@ -34,3 +36,5 @@ public:
     void OnBeforeSerialize() override { m_StartState = StartState; }
     void OnAfterDeserialize() override { StartState = m_StartState; }
 };
+
+}  // namespace Vorbek::AI

@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace Vorbek::AI {
 template <typename T>
 class BehaviourState;
+}  // namespace Vorbek::AI
 
 namespace Vorbek::AI::StateSystem {
 
@@ -58,20 +60,20 @@ public:
     }
     void SetDecisions(std::vector<Engine::Ref<ProcessedDecision<T>>> decisions) { generic_Decisions = std::move(decisions); }
 
-    ::BehaviourState<T>* TrueState() {
+    Vorbek::AI::BehaviourState<T>* TrueState() {
         if (!m_initTrue) InitTrueState();
         return generic_TrueState.Get();
     }
-    void SetTrueState(::BehaviourState<T>* state) {
+    void SetTrueState(Vorbek::AI::BehaviourState<T>* state) {
         generic_TrueState = state;
         m_TrueState = state;
         m_initTrue = true;
     }
-    ::BehaviourState<T>* FalseState() {
+    Vorbek::AI::BehaviourState<T>* FalseState() {
         if (!m_initFalse) InitFalseState();
         return generic_FalseState.Get();
     }
-    void SetFalseState(::BehaviourState<T>* state) {
+    void SetFalseState(Vorbek::AI::BehaviourState<T>* state) {
         generic_FalseState = state;
         m_FalseState = state;
         m_initFalse = true;
@@ -82,9 +84,13 @@ public:
     const std::string& GetFalsePortName() const override { return FalsePortName; }
     void SetFalsePortName(std::string name) override { FalsePortName = std::move(name); }
     IBehaviourState* GetTrueState() override { return TrueState(); }
-    void SetTrueState(IBehaviourState* state) override { SetTrueState(dynamic_cast<::BehaviourState<T>*>(state)); }
+    void SetTrueState(IBehaviourState* state) override {
+        SetTrueState(dynamic_cast<Vorbek::AI::BehaviourState<T>*>(state));
+    }
     IBehaviourState* GetFalseState() override { return FalseState(); }
-    void SetFalseState(IBehaviourState* state) override { SetFalseState(dynamic_cast<::BehaviourState<T>*>(state)); }
+    void SetFalseState(IBehaviourState* state) override {
+        SetFalseState(dynamic_cast<Vorbek::AI::BehaviourState<T>*>(state));
+    }
 
     void OnBeforeSerialize() {
         m_Decisions.clear();
@@ -106,23 +112,24 @@ private:
         }
     }
     void InitTrueState() {
-        generic_TrueState = dynamic_cast<::BehaviourState<T>*>(m_TrueState.Get());
+        generic_TrueState = dynamic_cast<Vorbek::AI::BehaviourState<T>*>(m_TrueState.Get());
         m_initTrue = true;
     }
     void InitFalseState() {
-        generic_FalseState = dynamic_cast<::BehaviourState<T>*>(m_FalseState.Get());
+        generic_FalseState = dynamic_cast<Vorbek::AI::BehaviourState<T>*>(m_FalseState.Get());
         m_initFalse = true;
     }
 
     std::optional<std::vector<Engine::Ref<ProcessedDecision<T>>>> generic_Decisions;
-    Engine::Ref<::BehaviourState<T>> generic_TrueState;
+    Engine::Ref<Vorbek::AI::BehaviourState<T>> generic_TrueState;
     bool m_initTrue = false;
-    Engine::Ref<::BehaviourState<T>> generic_FalseState;
+    Engine::Ref<Vorbek::AI::BehaviourState<T>> generic_FalseState;
     bool m_initFalse = false;
 };
 
 }  // namespace Vorbek::AI::StateSystem
 
+namespace Vorbek::AI {
 // A transition that fires outside the tick, when one of its event decisions reports its event for an entity.
 template <typename T>
 class EventTransition : public Vorbek::AI::StateSystem::IEventTransition {
@@ -138,7 +145,7 @@ public:
     EventTransition& operator=(const EventTransition&) = delete;
 
     std::vector<Engine::Ref<Decision>> m_Decisions;
-    Engine::Ref<::BehaviourState<T>> m_DestinationState;
+    Engine::Ref<Vorbek::AI::BehaviourState<T>> m_DestinationState;
     std::string m_PortName;
     // The controller callback of each subscribed entity; never stored.
     std::map<T*, TransitionHandler> TransitionActivateEvents;
@@ -168,14 +175,14 @@ public:
     }
     void SetDecisions(std::vector<Engine::Ref<Decision>> decisions) { generic_Decisions = std::move(decisions); }
 
-    ::BehaviourState<T>* DestinationState() {
+    Vorbek::AI::BehaviourState<T>* DestinationState() {
         if (!s_initDestinationState) {
             generic_DestinationState = m_DestinationState;
             s_initDestinationState = true;
         }
         return generic_DestinationState.Get();
     }
-    void SetDestinationState(::BehaviourState<T>* state) {
+    void SetDestinationState(Vorbek::AI::BehaviourState<T>* state) {
         generic_DestinationState = state;
         m_DestinationState = state;
         s_initDestinationState = true;
@@ -185,7 +192,7 @@ public:
     void SetPortName(std::string name) override { m_PortName = std::move(name); }
     Vorbek::AI::StateSystem::IBehaviourState* GetDestinationState() override { return DestinationState(); }
     void SetDestinationState(Vorbek::AI::StateSystem::IBehaviourState* state) override {
-        SetDestinationState(dynamic_cast<::BehaviourState<T>*>(state));
+        SetDestinationState(dynamic_cast<Vorbek::AI::BehaviourState<T>*>(state));
     }
 
     void OnBeforeSerialize() {
@@ -210,7 +217,7 @@ private:
 
     std::optional<std::vector<Engine::Ref<Decision>>> generic_Decisions;
     bool s_initDestinationState = false;
-    Engine::Ref<::BehaviourState<T>> generic_DestinationState;
+    Engine::Ref<Vorbek::AI::BehaviourState<T>> generic_DestinationState;
 };
 
 // A state of a graph over entity type T; each entity type subclasses it once (with ENGINE_NODE).
@@ -230,21 +237,23 @@ public:
     BehaviourState(const BehaviourState& other)
         : Engine::Node(other), m_Actions(other.m_Actions), generic_Actions(other.generic_Actions) {
         for (const auto& t : other.m_ProcessedTransitions) m_ProcessedTransitions.push_back(CopyTransition(*t));
-        for (const auto& t : other.m_EventTransitions) m_EventTransitions.push_back(std::make_shared<::EventTransition<T>>(*t));
+        for (const auto& t : other.m_EventTransitions)
+            m_EventTransitions.push_back(std::make_shared<Vorbek::AI::EventTransition<T>>(*t));
         if (other.generic_ProcessedTransitions) {
             generic_ProcessedTransitions.emplace();
             for (const auto& t : *other.generic_ProcessedTransitions) generic_ProcessedTransitions->push_back(std::make_shared<Transition>(*t));
         }
         if (other.generic_EventTransitions) {
             generic_EventTransitions.emplace();
-            for (const auto& t : *other.generic_EventTransitions) generic_EventTransitions->push_back(std::make_shared<::EventTransition<T>>(*t));
+            for (const auto& t : *other.generic_EventTransitions)
+                generic_EventTransitions->push_back(std::make_shared<Vorbek::AI::EventTransition<T>>(*t));
         }
     }
 
     // Stored forms, in execution and checking order.
     std::vector<Engine::Ref<Vorbek::AI::StateSystem::StateAction<>>> m_Actions;
     std::vector<std::shared_ptr<StoredTransition>> m_ProcessedTransitions;
-    std::vector<std::shared_ptr<::EventTransition<T>>> m_EventTransitions;
+    std::vector<std::shared_ptr<Vorbek::AI::EventTransition<T>>> m_EventTransitions;
 
     // Typed views.
     const std::vector<Engine::Ref<Action>>& Actions() {
@@ -263,11 +272,11 @@ public:
         m_ProcessedTransitions.assign(transitions.begin(), transitions.end());
         generic_ProcessedTransitions = std::move(transitions);
     }
-    const std::vector<std::shared_ptr<::EventTransition<T>>>& EventTransitions() {
+    const std::vector<std::shared_ptr<Vorbek::AI::EventTransition<T>>>& EventTransitions() {
         if (!generic_EventTransitions) InitEventTransitions();
         return *generic_EventTransitions;
     }
-    void SetEventTransitions(std::vector<std::shared_ptr<::EventTransition<T>>> transitions) {
+    void SetEventTransitions(std::vector<std::shared_ptr<Vorbek::AI::EventTransition<T>>> transitions) {
         m_EventTransitions = transitions;
         generic_EventTransitions = std::move(transitions);
     }
@@ -359,9 +368,9 @@ public:
     Engine::NodePort* AddInstanceOutput(Engine::ConnectionType connectionType, const std::string& portName) override {
         return Engine::Node::AddInstanceOutput(std::string(typeName()), connectionType, portName);
     }
-    ::EventTransition<T>* CreateEventTransition() override {
+    Vorbek::AI::EventTransition<T>* CreateEventTransition() override {
         auto list = EventTransitions();
-        auto added = std::make_shared<::EventTransition<T>>();
+        auto added = std::make_shared<Vorbek::AI::EventTransition<T>>();
         list.push_back(added);
         SetEventTransitions(std::move(list));
         return added.get();
@@ -392,9 +401,9 @@ public:
     const std::string& stateName() const override { return name(); }
 
 private:
-    ::BehaviourState<T>* StateAt(const Engine::NodePort& port) const {
+    Vorbek::AI::BehaviourState<T>* StateAt(const Engine::NodePort& port) const {
         Engine::NodePort* other = port.Connection();
-        return other ? dynamic_cast<::BehaviourState<T>*>(other->node()) : nullptr;
+        return other ? dynamic_cast<Vorbek::AI::BehaviourState<T>*>(other->node()) : nullptr;
     }
     static std::shared_ptr<StoredTransition> CopyTransition(const StoredTransition& t) {
         if (auto* typed = dynamic_cast<const Transition*>(&t)) return std::make_shared<Transition>(*typed);
@@ -448,5 +457,7 @@ private:
 
     std::optional<std::vector<Engine::Ref<Action>>> generic_Actions;
     std::optional<std::vector<std::shared_ptr<Transition>>> generic_ProcessedTransitions;
-    std::optional<std::vector<std::shared_ptr<::EventTransition<T>>>> generic_EventTransitions;
+    std::optional<std::vector<std::shared_ptr<Vorbek::AI::EventTransition<T>>>> generic_EventTransitions;
 };
+
+}  // namespace Vorbek::AI

@@ -10,7 +10,7 @@ namespace Vorbek::Entity {
 
 void EffectDyingHitEntity::OnDie() {
     if (Dead) return;
-    ::HitEntity::OnDie();
+    Game::Character::CharacterController::HitEntity::OnDie();
     auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
     if (Game::Effects::Explosion* prefab = m_DeadEffectPrefab.Get(); prefab && pools) {
         m_DeadEffect = pools->GetFromPool(prefab, transform()->position() + m_Offset, transform()->rotation());

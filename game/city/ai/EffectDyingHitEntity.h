@@ -12,7 +12,8 @@ class Explosion;
 
 namespace Vorbek::Entity {
 
-class EffectDyingHitEntity : public ::HitEntity, public Game::GlobalComponent::IInitable {
+class EffectDyingHitEntity : public Game::Character::CharacterController::HitEntity,
+                             public Game::GlobalComponent::IInitable {
     ENGINE_COMPONENT(EffectDyingHitEntity)
 public:
     Engine::Ref<Game::Effects::Explosion> m_DeadEffectPrefab;

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Vorbek::AI::NPC {
 
 using Engine::Vector3;
@@ -18,20 +21,22 @@ void InteractionPlayerDecision::OnEnable() {
     nextTryTime = 0.0f;
 }
 
-::Player* InteractionPlayerDecision::Player() {
+Game::Character::CharacterController::Player* InteractionPlayerDecision::Player() {
     if (!m_player.Get() && PlayerInteractionsManager::HasInstance()) m_player = PlayerInteractionsManager::Instance()->Player();
     return m_player.Get();
 }
 
 Engine::Transform* InteractionPlayerDecision::PlayerOrRagdollTransform() {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero) return nullptr;
     if (hero->gameObject()->activeInHierarchy()) return hero->transform();
     if (Engine::Transform* cached = m_ragdollTransform.Get()) return cached;
     const float now = Engine::Time::time();
     if (now > nextTryTime) {
         if (Engine::GameObject* ragdoll = hero->currentRagdoll.Get()) {
-            if (auto* wakeUp = ragdoll->GetComponentInChildren<::RagdollWakeUper>(true)) m_ragdollTransform = wakeUp->transform();
+            if (auto* wakeUp =
+                    ragdoll->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true))
+                m_ragdollTransform = wakeUp->transform();
         }
         nextTryTime = now + tryPeriod;
     }

@@ -5,7 +5,9 @@
 
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Engine {
 class Transform;
@@ -20,7 +22,7 @@ public:
     // Seconds between lookups of the hero's ragdoll while none is known.
     static constexpr float tryPeriod = 0.1f;
 
-    ::Player* Player();
+    Game::Character::CharacterController::Player* Player();
     // The hero while his object is active, else his ragdoll's wake-up component (looked up at most every
     // tryPeriod), else none.
     Engine::Transform* PlayerOrRagdollTransform();
@@ -28,7 +30,7 @@ public:
     void OnEnable() override;
 
 private:
-    Engine::Ref<::Player> m_player;
+    Engine::Ref<Game::Character::CharacterController::Player> m_player;
     Engine::Ref<Engine::Transform> m_ragdollTransform;
     float nextTryTime = 0.0f;
 };

@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Vorbek::AI::NPC {
 
 void NPCBehaviour::Start() {
@@ -56,7 +58,7 @@ void NPCBehaviour::StopAttack() {
 }
 
 void NPCBehaviour::Die() {
-    if (::HitEntity* entity = HitEntity.Get()) entity->Die();
+    if (Game::Character::CharacterController::HitEntity* entity = HitEntity.Get()) entity->Die();
 }
 
 }  // namespace Vorbek::AI::NPC

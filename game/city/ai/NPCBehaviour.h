@@ -8,7 +8,9 @@
 
 #include <memory>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Engine {
 class Transform;
@@ -33,7 +35,7 @@ public:
     float m_BehaviourUpdateTime = 0.05f;
     Engine::Ref<AI::NPCMovable> m_Movable;
     Engine::Ref<AttaskSystem::AnimatedAttackBehaviour> m_Attacker;
-    Engine::Ref<::HitEntity> HitEntity;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> HitEntity;
     // Physics-clock time after which the next tick is due.
     float m_NextBehaviourUpdateTime = 0.0f;
 

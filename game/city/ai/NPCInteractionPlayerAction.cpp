@@ -11,20 +11,23 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Vorbek::AI::NPC {
 
-::Player* NPCInteractionPlayerAction::Player() {
+Game::Character::CharacterController::Player* NPCInteractionPlayerAction::Player() {
     if (!m_player.Get() && PlayerInteractionsManager::HasInstance()) m_player = PlayerInteractionsManager::Instance()->Player();
     return m_player.Get();
 }
 
 Engine::Transform* NPCInteractionPlayerAction::PlayerTransform() {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     return hero ? hero->transform() : nullptr;
 }
 
 Engine::Transform* NPCInteractionPlayerAction::PlayerOrRagdollTransform() {
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero) return nullptr;
     if (hero->gameObject()->activeInHierarchy()) return hero->transform();
     return RagdollTransform();
@@ -33,23 +36,25 @@ Engine::Transform* NPCInteractionPlayerAction::PlayerOrRagdollTransform() {
 void NPCInteractionPlayerAction::OnStateEnter(NPCBehaviour* npc) {
     if (!npc || Watches(npc)) return;
     // Without a hero there is nothing to watch; the next entry looks again.
-    ::Player* hero = Player();
+    Game::Character::CharacterController::Player* hero = Player();
     if (!hero) return;
     Engine::Ref<NPCInteractionPlayerAction> self(this);
     Engine::Ref<NPCBehaviour> who(npc);
-    RagdollHandlers[npc] = hero->OnRagdoll.Add([self, who](::RagdollWakeUper* wakeUp) {
-        if (NPCInteractionPlayerAction* action = self.Get()) action->OnPlayerRagdoll(who, wakeUp);
-    });
+    RagdollHandlers[npc] =
+        hero->OnRagdoll.Add([self, who](Game::Character::CharacterController::RagdollWakeUper* wakeUp) {
+            if (NPCInteractionPlayerAction* action = self.Get()) action->OnPlayerRagdoll(who, wakeUp);
+        });
 }
 
 void NPCInteractionPlayerAction::OnStateExit(NPCBehaviour* npc) {
     auto it = RagdollHandlers.find(npc);
     if (it == RagdollHandlers.end()) return;
-    if (::Player* hero = m_player.Get()) hero->OnRagdoll.Remove(it->second);
+    if (Game::Character::CharacterController::Player* hero = m_player.Get()) hero->OnRagdoll.Remove(it->second);
     RagdollHandlers.erase(it);
 }
 
-void NPCInteractionPlayerAction::OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>& npc, ::RagdollWakeUper* wakeUp) {
+void NPCInteractionPlayerAction::OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>& npc,
+                                                 Game::Character::CharacterController::RagdollWakeUper* wakeUp) {
     NPCBehaviour* who = npc.Get();
     if (!who) return;
     if (wakeUp) {
@@ -57,12 +62,13 @@ void NPCInteractionPlayerAction::OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>
         // One shot: the NPC hears once that the hero is up again, even if it has left the state by then.
         auto subscription = std::make_shared<Engine::Subscription>();
         Engine::Ref<NPCInteractionPlayerAction> self(this);
-        Engine::Ref<::RagdollWakeUper> ragdoll(wakeUp);
+        Engine::Ref<Game::Character::CharacterController::RagdollWakeUper> ragdoll(wakeUp);
         *subscription = wakeUp->OnDeInit.Add([self, npc, ragdoll, subscription] {
             NPCInteractionPlayerAction* action = self.Get();
             if (!action) return;
             if (NPCBehaviour* stillThere = npc.Get()) action->RagdollToPlayerAction(stillThere);
-            if (::RagdollWakeUper* w = ragdoll.Get()) w->OnDeInit.Remove(*subscription);
+            if (Game::Character::CharacterController::RagdollWakeUper* w = ragdoll.Get())
+                w->OnDeInit.Remove(*subscription);
             action->m_ragdollTransform = nullptr;
         });
     }
@@ -110,15 +116,17 @@ Engine::Transform* NPCRotateToPlayerAction::Aimed(const NPCBehaviour& npc) const
 
 // ---- attack ----
 
-::AttackableHitEntity* NPCAttackPlayerAction::PlayerAttackReceiver() {
+Game::Character::CharacterController::AttackableHitEntity* NPCAttackPlayerAction::PlayerAttackReceiver() {
     if (!m_PlayerAttackReceiver.Get()) {
-        if (::Player* hero = Player()) m_PlayerAttackReceiver = hero->GetComponent<::AttackableHitEntity>();
+        if (Game::Character::CharacterController::Player* hero = Player())
+            m_PlayerAttackReceiver = hero->GetComponent<Game::Character::CharacterController::AttackableHitEntity>();
     }
     return m_PlayerAttackReceiver.Get();
 }
 
 void NPCAttackPlayerAction::OnStateEnter(NPCBehaviour* npc) {
-    if (::AttackableHitEntity* receiver = PlayerAttackReceiver()) npc->Attack(AttackIndex, receiver);
+    if (Game::Character::CharacterController::AttackableHitEntity* receiver = PlayerAttackReceiver())
+        npc->Attack(AttackIndex, receiver);
 }
 
 void NPCAttackPlayerAction::OnStateExit(NPCBehaviour* npc) {

@@ -9,9 +9,11 @@
 
 #include <map>
 
+namespace Game::Character::CharacterController {
 class AttackableHitEntity;
 class Player;
 class RagdollWakeUper;
+}  // namespace Game::Character::CharacterController
 
 namespace Engine {
 class Transform;
@@ -23,7 +25,7 @@ class NPCBehaviour;
 
 class NPCInteractionPlayerAction : public StateSystem::StateAction<NPCBehaviour> {
 public:
-    ::Player* Player();
+    Game::Character::CharacterController::Player* Player();
     Engine::Transform* PlayerTransform();
     // The hero while his object is active, else the ragdoll he lies as (which may be unknown).
     Engine::Transform* PlayerOrRagdollTransform();
@@ -42,9 +44,10 @@ public:
     virtual void PlayerToRagdollAction(NPCBehaviour* npc) = 0;
 
 private:
-    void OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>& npc, ::RagdollWakeUper* wakeUp);
+    void OnPlayerRagdoll(const Engine::Ref<NPCBehaviour>& npc,
+                         Game::Character::CharacterController::RagdollWakeUper* wakeUp);
 
-    Engine::Ref<::Player> m_player;
+    Engine::Ref<Game::Character::CharacterController::Player> m_player;
     std::map<NPCBehaviour*, Engine::Subscription> RagdollHandlers;
     Engine::Ref<Engine::Transform> m_ragdollTransform;
 };
@@ -87,7 +90,7 @@ public:
     // Into the NPC attack source's attack list.
     int AttackIndex = 0;
 
-    ::AttackableHitEntity* PlayerAttackReceiver();
+    Game::Character::CharacterController::AttackableHitEntity* PlayerAttackReceiver();
 
     void OnStateEnter(NPCBehaviour* npc) override;
     void OnStateExit(NPCBehaviour* npc) override;
@@ -96,7 +99,7 @@ public:
     void PlayerToRagdollAction(NPCBehaviour*) override {}
 
 private:
-    Engine::Ref<::AttackableHitEntity> m_PlayerAttackReceiver;
+    Engine::Ref<Game::Character::CharacterController::AttackableHitEntity> m_PlayerAttackReceiver;
 };
 
 // Kills the NPC as it enters the state.

@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::RagdollMark;
+
+using Game::Character::CharacterController::RagdollWakeUper;
+
 namespace Vorbek::Entity {
 
 using Engine::Vector3;
@@ -77,7 +81,7 @@ void RagdollableHitEntity::ReplaceOnRagdoll(bool canWakeUp, Engine::Animator*& o
 
     Engine::Transform* hips = GetRagdollHips();
     if (!canWakeUp) {
-        ::RagdollWakeUper* wakeUpTemplate = RagdollWakeUper.Get();
+        Game::Character::CharacterController::RagdollWakeUper* wakeUpTemplate = RagdollWakeUper.Get();
         Engine::GameObject* marked = hips ? hips->gameObject() : taken;
         if (wakeUpTemplate) {
             wakeUpTemplate->SetupRagdollMark(marked);
@@ -87,10 +91,13 @@ void RagdollableHitEntity::ReplaceOnRagdoll(bool canWakeUp, Engine::Animator*& o
         if (m_RagdollDestroyTime > 0.0f) PoolManager::Instance().ReturnToPoolWithDelay(taken, m_RagdollDestroyTime);
         return;
     }
-    ::RagdollWakeUper* wakeUpTemplate = RagdollWakeUper.Get();
+    Game::Character::CharacterController::RagdollWakeUper* wakeUpTemplate = RagdollWakeUper.Get();
     if (!wakeUpTemplate) return;
-    ::RagdollWakeUper* wakeUp = taken->GetComponentInChildren<::RagdollWakeUper>(true);
-    if (!wakeUp) wakeUp = PoolManager::Instance().GetFromPool<::RagdollWakeUper>(wakeUpTemplate);
+    Game::Character::CharacterController::RagdollWakeUper* wakeUp =
+        taken->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true);
+    if (!wakeUp)
+        wakeUp =
+            PoolManager::Instance().GetFromPool<Game::Character::CharacterController::RagdollWakeUper>(wakeUpTemplate);
     if (!wakeUp) return;
     wakeUp->transform()->SetParent(hips ? hips : taken->transform(), false);
     wakeUp->transform()->SetLocalPositionAndRotation(Vector3(), Engine::Quaternion::identity);
@@ -114,7 +121,8 @@ void RagdollableHitEntity::CopyTransformRecurse(const Engine::Transform* modelNo
     }
 }
 
-::HitEntity* RagdollableHitEntity::FindCollisionDriver(const Engine::Collision& collision) {
+Game::Character::CharacterController::HitEntity* RagdollableHitEntity::FindCollisionDriver(
+    const Engine::Collision& collision) {
     Engine::Collider* other = collision.collider();
     auto* vehicle = other ? other->gameObject()->GetComponent<Game::Vehicle::VehicleStatus>() : nullptr;
     return vehicle ? vehicle->GetVehicleDriver() : nullptr;
@@ -153,10 +161,10 @@ void RagdollableHitEntity::OnDie() {
         } catch (const Engine::Error& error) {
             Engine::Log::Error("{}", error.what());
         }
-    } else if (::RagdollWakeUper* wakeUp = currentWakeUper.Get()) {
+    } else if (Game::Character::CharacterController::RagdollWakeUper* wakeUp = currentWakeUper.Get()) {
         wakeUp->DeInitRagdoll(true, false, false, 0);
     }
-    ::HitEntity::OnDie();
+    Game::Character::CharacterController::HitEntity::OnDie();
     if (auto* pools = PoolManager::TryInstance()) pools->ReturnToPool(gameObject());
 }
 

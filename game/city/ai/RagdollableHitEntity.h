@@ -10,7 +10,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class RagdollWakeUper;
+}
 
 namespace Engine {
 class Collision;
@@ -19,7 +21,8 @@ class Transform;
 
 namespace Vorbek::Entity {
 
-class RagdollableHitEntity : public ::HitEntity, public Game::GlobalComponent::IInitable {
+class RagdollableHitEntity : public Game::Character::CharacterController::HitEntity,
+                             public Game::GlobalComponent::IInitable {
     ENGINE_COMPONENT(RagdollableHitEntity)
 public:
     static constexpr float VelocityTreshold = 30.0f;
@@ -38,14 +41,14 @@ public:
     // Seconds a dead ragdoll stays before it goes back to its pool; 0 or less keeps it.
     float m_RagdollDestroyTime = 0.0f;
     // Template of the wake-up component.
-    Engine::Ref<::RagdollWakeUper> RagdollWakeUper;
+    Engine::Ref<Game::Character::CharacterController::RagdollWakeUper> RagdollWakeUper;
 
     // The layer "BigDynamic", looked up once for all bodies.
     static int BigDynamicLayerNumber();
 
     Engine::Animator* CurrentRagdoll() const { return m_currentRagdoll.Get(); }
     float RagdollDestroyTime() const { return m_RagdollDestroyTime; }
-    ::RagdollWakeUper* CurrentWakeUper() const { return currentWakeUper.Get(); }
+    Game::Character::CharacterController::RagdollWakeUper* CurrentWakeUper() const { return currentWakeUper.Get(); }
     const Engine::Vector3& RagdollStartVelocity() const { return ragdollStartVelocity; }
 
     void ReplaceOnRagdoll(bool canWakeUp);
@@ -54,7 +57,7 @@ public:
     Engine::Transform* GetRagdollHips() const;
     void CopyTransformRecurse(const Engine::Transform* modelNode, Engine::Transform* ragdollNode);
     // The driver of the vehicle the contact came from, or none.
-    static ::HitEntity* FindCollisionDriver(const Engine::Collision& collision);
+    static Game::Character::CharacterController::HitEntity* FindCollisionDriver(const Engine::Collision& collision);
 
     void Init() override;
     void DeInit() override;
@@ -65,7 +68,7 @@ public:
 private:
     static inline int m_BigDynamicLayerNumber = -1;
     Engine::Ref<Engine::Animator> m_currentRagdoll;
-    Engine::Ref<::RagdollWakeUper> currentWakeUper;
+    Engine::Ref<Game::Character::CharacterController::RagdollWakeUper> currentWakeUper;
     Engine::Vector3 ragdollStartVelocity;
 };
 

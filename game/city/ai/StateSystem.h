@@ -10,8 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+namespace Vorbek::AI {
 template <typename T>
 class EventTransition;
+}  // namespace Vorbek::AI
 
 namespace Vorbek::AI::StateSystem {
 
@@ -46,7 +48,7 @@ template <typename T>
 using EntityHandler = BoundHandler<T*>;
 // Takes the transition that fired.
 template <typename T>
-using TransitionHandler = BoundHandler<::EventTransition<T>*>;
+using TransitionHandler = BoundHandler<Vorbek::AI::EventTransition<T>*>;
 
 template <typename T = void>
 class ProcessedDecision;

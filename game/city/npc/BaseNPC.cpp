@@ -16,6 +16,10 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WaterSensor;
+
 namespace Game::Enemy {
 
 namespace {
@@ -32,7 +36,8 @@ const char* KindName(BaseNPC::NPCControllerType type) {
 
 void BaseNPC::Awake() {
     slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { SlowUpdate(); }, 1.0f);
-    if (!WaterSensor.Get()) WaterSensor = GetComponentInChildren<::WaterSensor>(true);
+    if (!WaterSensor.Get())
+        WaterSensor = GetComponentInChildren<Game::Character::CharacterController::WaterSensor>(true);
 }
 
 void BaseNPC::Init() {

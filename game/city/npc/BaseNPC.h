@@ -17,9 +17,13 @@
 
 #include <vector>
 
+namespace Game::Enemy {
 class BaseStatusNPC;
+}  // namespace Game::Enemy
+namespace Game::Character::CharacterController {
 class HitEntity;
 class WaterSensor;
+}  // namespace Game::Character::CharacterController
 
 namespace Game::Enemy {
 
@@ -46,10 +50,10 @@ public:
     // The visible model; a ragdoll takes its pose.
     Engine::Ref<Engine::GameObject> RootModel;
     SpecificNPCLinks SpecificNpcLinks;
-    Engine::Ref<::BaseStatusNPC> StatusNpc;
+    Engine::Ref<Game::Enemy::BaseStatusNPC> StatusNpc;
     Engine::Ref<TalkingObject> NPCPhrases;
     // The first water sensor among the children when not set.
-    Engine::Ref<::WaterSensor> WaterSensor;
+    Engine::Ref<Game::Character::CharacterController::WaterSensor> WaterSensor;
     Game::GlobalComponent::SlowUpdateProc slowUpdateProc;
     float toCheckSectorTimer = 0.0f;
 
@@ -71,7 +75,7 @@ public:
 
     // Alarmed by a disturber it is not friendly with: the smart controller (when linked) takes over and
     // targets him.
-    virtual void OnAlarm(HitEntity* disturber);
+    virtual void OnAlarm(Game::Character::CharacterController::HitEntity* disturber);
     // The voice says a phrase of that kind (a TalkingObject::PhraseType; the caller includes TalkingObject.h).
     template <typename PhraseType, typename Voice = TalkingObject>
     void TryTalk(PhraseType phraseType) {

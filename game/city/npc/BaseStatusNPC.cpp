@@ -20,7 +20,15 @@
 #include <cmath>
 #include <exception>
 
+using Game::Character::CharacterController::Transformer;
+
+namespace Game::Enemy {
+
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
+using Game::GlobalComponent::GamePlayManager;
 
 void BaseStatusNPC::Awake() {
     HitEntity::Awake();
@@ -125,3 +133,5 @@ void BaseStatusNPC::OnCollisionEnter(const Engine::Collision& collision) {
     OnHit(DamageType::Collision, owner, impact, contact.point(), contact.normal().normalized(), 0.0f);
     OnCollisionSpecific(&collision);
 }
+
+}  // namespace Game::Enemy

@@ -14,7 +14,8 @@ namespace Game::Enemy {
 class BaseNPC;
 }
 
-class BaseStatusNPC : public HitEntity, public Game::GlobalComponent::IInitable {
+namespace Game::Enemy {
+class BaseStatusNPC : public Game::Character::CharacterController::HitEntity, public Game::GlobalComponent::IInitable {
     ENGINE_COMPONENT(BaseStatusNPC)
 public:
     static constexpr float AlarmShoutRange = 20.0f;
@@ -44,7 +45,7 @@ public:
     void Init() override;
     void DeInit() override {}
     // The NPC is alarmed by the disturber (nothing without one).
-    virtual void OnStatusAlarm(HitEntity* disturber);
+    virtual void OnStatusAlarm(Game::Character::CharacterController::HitEntity* disturber);
     // What an impact or a fall does beyond its damage (nothing at the base).
     virtual void OnCollisionSpecific(const Engine::Collision* collision) { (void)collision; }
     // Money (energy for a robot in a robot-car game) and, by the hero's chance stats, a health pack and armour.
@@ -52,8 +53,8 @@ public:
 
     // A hit with an attacker alarms the NPCs within 20 m first; a collision hit by the hero plays the
     // "maleDied" sound.
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override;
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
     // The base death, the drop, and the forced return to the pool.
     void OnDie() override;
 
@@ -63,8 +64,10 @@ public:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 protected:
-    void PlayDiedSoundWhenTheHeroDidIt(const HitEntity* owner) const;
+    void PlayDiedSoundWhenTheHeroDidIt(const Game::Character::CharacterController::HitEntity* owner) const;
 
 private:
     void SlowUpdate();
 };
+
+}  // namespace Game::Enemy

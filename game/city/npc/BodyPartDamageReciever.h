@@ -5,17 +5,21 @@
 
 #include "engine/core/Ref.h"
 
-class BodyPartDamageReciever : public HitEntity {
+namespace Game::Enemy {
+
+class BodyPartDamageReciever : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(BodyPartDamageReciever)
 public:
-    Engine::Ref<HitEntity> RerouteEntity;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> RerouteEntity;
     float DamageCounter = 1.0f;
 
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override {
-        HitEntity* target = RerouteEntity.Get();
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override {
+        Game::Character::CharacterController::HitEntity* target = RerouteEntity.Get();
         if (!target) return;
         const float amount = damageType == DamageType::MeleeHit ? damage : damage * DamageCounter;
         target->OnHit(damageType, owner, amount, hitPos, hitVector, defenceReduction);
     }
 };
+
+}  // namespace Game::Enemy

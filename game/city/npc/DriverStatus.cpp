@@ -4,6 +4,10 @@
 #include "game/foundation/PoolManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
+namespace Game::Enemy {
+
+using Game::Character::CharacterController::HitEntity;
+
 void DriverStatus::Init(Engine::GameObject* driverObject, bool isVulnerable) {
     driver = driverObject;
     vulnerable = isVulnerable;
@@ -24,3 +28,5 @@ void DriverStatus::OnDie() {
     if (auto* pools = Game::GlobalComponent::PoolManager::TryInstance(); pools && pools->IsInUse(gameObject()))
         pools->ReturnToPool(gameObject());
 }
+
+}  // namespace Game::Enemy

@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 
-class DriverStatus : public HitEntity {
+namespace Game::Enemy {
+
+class DriverStatus : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(DriverStatus)
 public:
     Engine::Ref<Engine::GameObject> driver;
@@ -20,7 +22,7 @@ public:
     void OnDie() override;
 
     // Re-initialised as the hero's status in a package car: his health, maximum, defence and faction.
-    void InitRcc(bool isVulnerable, const HitEntity* hero) {
+    void InitRcc(bool isVulnerable, const Game::Character::CharacterController::HitEntity* hero) {
         vulnerable = isVulnerable;
         Initialization(false);
         if (!hero) return;
@@ -30,3 +32,5 @@ public:
         Faction = hero->Faction;
     }
 };
+
+}  // namespace Game::Enemy

@@ -22,6 +22,15 @@
 
 #include <algorithm>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Enemy::RagdollStatus;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::RagdollWakeUper;
+
 namespace Game::Character::Extras {
 
 using CharacterController::Faction;
@@ -91,7 +100,7 @@ void EntityManager::OnDeath(HitEntity* entity) {
     HitEntity* hero = hub ? hub->Player() : nullptr;
     if (hero && entity->LastHitOwner.Get() == hero) {
         if (RelationsOf(hero->Faction, entity->Faction) != Relations::Friendly) {
-            if (auto* levels = ::LevelManager::Instance()) {
+            if (auto* levels = Game::Character::CharacterController::LevelManager::Instance()) {
                 levels->AddExperience(static_cast<int>(entity->ExperienceForAKill), true);
             }
         }

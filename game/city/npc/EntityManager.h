@@ -15,8 +15,12 @@
 #include <unordered_set>
 #include <vector>
 
+namespace Game::Enemy {
 class BaseStatusNPC;
+}  // namespace Game::Enemy
+namespace Game::Enemy {
 class RagdollStatus;
+}  // namespace Game::Enemy
 
 namespace Game::Character::Extras {
 
@@ -27,7 +31,7 @@ public:
     // Delay before a swept ragdoll ends.
     static constexpr float RagdollSweepDelay = 0.2f;
 
-    using PlayerKill = Engine::Event<HitEntity*>;
+    using PlayerKill = Engine::Event<Game::Character::CharacterController::HitEntity*>;
 
     static EntityManager& Instance();
 
@@ -37,31 +41,35 @@ public:
     std::unordered_map<Engine::ObjectId, float> overallCallers;
 
     // Adds to the living set and takes the entity out of the killed set.
-    void Register(HitEntity* entity);
-    void RegisterPlayer(HitEntity* entity);
+    void Register(Game::Character::CharacterController::HitEntity* entity);
+    void RegisterPlayer(Game::Character::CharacterController::HitEntity* entity);
     // The first registered player that is a Human, not remote, and still exists; null when none.
-    HitEntity* Player() const;
+    Game::Character::CharacterController::HitEntity* Player() const;
     // Experience for a kill by the hero on a faction he is not friendly with, the player-kill event, and the
     // move from the living to the killed set.
-    void OnDeath(HitEntity* entity);
-    bool EntityWasKilled(const HitEntity* entity) const;
-    bool IsRegistered(const HitEntity* entity) const;
+    void OnDeath(Game::Character::CharacterController::HitEntity* entity);
+    bool EntityWasKilled(const Game::Character::CharacterController::HitEntity* entity) const;
+    bool IsRegistered(const Game::Character::CharacterController::HitEntity* entity) const;
     // Ragdolls between their set-up and their removal.
-    void RegisterLivingRagdoll(::RagdollStatus* ragdoll);
-    void UnregisterRagdoll(const ::RagdollStatus* ragdoll);
-    bool IsLivingRagdoll(const ::RagdollStatus* ragdoll) const;
+    void RegisterLivingRagdoll(Game::Enemy::RagdollStatus* ragdoll);
+    void UnregisterRagdoll(const Game::Enemy::RagdollStatus* ragdoll);
+    bool IsLivingRagdoll(const Game::Enemy::RagdollStatus* ragdoll) const;
 
     // Wakes the NPCs within range of an attack that the hero can see, at most once per 2 s per disturber:
     // cowards and police always, the others when a friend of theirs is the victim. Nothing without a disturber.
-    void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position, float range);
+    void OverallAlarm(Game::Character::CharacterController::HitEntity* disturber,
+                      Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& position,
+                      float range);
     // The victim, when it is an NPC, is alarmed by the disturber.
-    void SingleAlarm(HitEntity* disturber, HitEntity* victim);
+    void SingleAlarm(Game::Character::CharacterController::HitEntity* disturber,
+                     Game::Character::CharacterController::HitEntity* victim);
     // The active, living NPC statuses (not of the player's faction) within radius of the position, in registry
     // order; with onPlayerSignlineOnly only those the hero can see.
-    std::vector<::BaseStatusNPC*> FindAllClosestNPCs(const Engine::Vector3& position, float radius,
+    std::vector<Game::Enemy::BaseStatusNPC*> FindAllClosestNPCs(const Engine::Vector3& position, float radius,
                                                      bool onPlayerSignlineOnly) const;
     // The nearest living entity strictly within radius whose object is not tagged ignoreTag; null when none.
-    HitEntity* Find(const Engine::Vector3& position, float radius, std::string_view ignoreTag) const;
+    Game::Character::CharacterController::HitEntity* Find(const Engine::Vector3& position, float radius,
+                                                          std::string_view ignoreTag) const;
     // Gives every active, living, pooled NPC and vehicle within radius of the point back to its pool (the
     // players and the vehicle a player sits in stay), then sweeps the ragdolls farther than the radius.
     void ReturnToPoolAllEnemiesAroundPoint(const Engine::Vector3& position, float radius);
@@ -74,11 +82,11 @@ private:
     void Clear();
 
     // In registration order.
-    std::vector<Engine::Ref<HitEntity>> enemies_;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> enemies_;
     std::unordered_set<Engine::ObjectId> enemyIds_;
     std::unordered_set<Engine::ObjectId> killed_;
-    std::vector<Engine::Ref<::RagdollStatus>> livingRagdolls_;
-    std::vector<Engine::Ref<HitEntity>> players_;
+    std::vector<Engine::Ref<Game::Enemy::RagdollStatus>> livingRagdolls_;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> players_;
 };
 
 }  // namespace Game::Character::Extras

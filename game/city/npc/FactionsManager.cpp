@@ -17,6 +17,11 @@
 #include <cmath>
 #include <exception>
 
+using Game::Ads::GameUtils;
+using Game::UI::MusicManager;
+
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::Character::CharacterController {
 
 namespace {

@@ -15,7 +15,9 @@
 #include <unordered_set>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Character::CharacterController {
 

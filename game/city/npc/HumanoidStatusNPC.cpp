@@ -20,8 +20,18 @@
 #include <algorithm>
 #include <string>
 
+namespace Game::Enemy {
+
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
+using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::WaterSensor;
 using Game::GlobalComponent::PoolManager;
 
 void HumanoidStatusNPC::Awake() {
@@ -63,7 +73,7 @@ void HumanoidStatusNPC::OnDie() {
     PlayDiedSoundWhenTheHeroDidIt(LastHitOwner.Get());
     if (!currentRagdoll.Get()) {
         ReplaceOnRagdoll(false);
-    } else if (::RagdollWakeUper* wakeUp = currentWakeUper.Get()) {
+    } else if (Game::Character::CharacterController::RagdollWakeUper* wakeUp = currentWakeUper.Get()) {
         wakeUp->DeInitRagdoll(true, false, false, 0);
     }
     BaseStatusNPC::OnDie();
@@ -167,9 +177,10 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& ra
         return;
     }
     if (!RagdollWakeUper.Get()) return;
-    ::RagdollWakeUper* wakeUp = copy->GetComponentInChildren<::RagdollWakeUper>(true);
+    Game::Character::CharacterController::RagdollWakeUper* wakeUp =
+        copy->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true);
     if (!wakeUp) {
-        wakeUp = pools.GetFromPool<::RagdollWakeUper>(RagdollWakeUper.Get());
+        wakeUp = pools.GetFromPool<Game::Character::CharacterController::RagdollWakeUper>(RagdollWakeUper.Get());
         if (!wakeUp) return;
         wakeUp->transform()->SetParent(hips ? hips : copy->transform(), false);
         wakeUp->transform()->SetLocalPositionAndRotation(Engine::Vector3(), Engine::Quaternion::identity);
@@ -200,3 +211,5 @@ Engine::Transform* HumanoidStatusNPC::HipsOf(Engine::GameObject* ragdoll) const 
 }
 
 Engine::Transform* HumanoidStatusNPC::GetRagdollHips() const { return HipsOf(currentRagdoll.Get()); }
+
+}  // namespace Game::Enemy

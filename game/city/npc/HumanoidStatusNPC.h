@@ -12,9 +12,12 @@
 
 #include <string>
 
+namespace Game::Character::CharacterController {
 class CharacterWaterSensor;
 class RagdollWakeUper;
+}  // namespace Game::Character::CharacterController
 
+namespace Game::Enemy {
 class HumanoidStatusNPC : public BaseStatusNPC, public RopeNamespace::IRopeDraggable {
     ENGINE_COMPONENT(HumanoidStatusNPC)
 public:
@@ -32,7 +35,7 @@ public:
     // The hips bone of the last corpse ragdoll (it carries the ragdoll mark).
     Engine::Ref<Engine::Transform> cachedGObject;
     std::string Hips_Path = "metarig/hips";
-    Engine::Ref<CharacterWaterSensor> WaterSensor;
+    Engine::Ref<Game::Character::CharacterController::CharacterWaterSensor> WaterSensor;
     // Impacts and fast movement turn the NPC into a ragdoll.
     bool Ragdollable = true;
     Engine::Ref<Engine::GameObject> Ragdoll;
@@ -43,7 +46,7 @@ public:
     // A robot-car NPC: no death-type ragdoll.
     bool IsTransformer = false;
     Engine::Ref<Engine::GameObject> currentRagdoll;
-    Engine::Ref<::RagdollWakeUper> currentWakeUper;
+    Engine::Ref<Game::Character::CharacterController::RagdollWakeUper> currentWakeUper;
     Engine::Vector3 ragdollStartVelocity;
 
     void Init() override;
@@ -72,7 +75,7 @@ public:
     void OnRopeDrag(const RopeNamespace::RopePull& pull) override;
 
     // The hero's hit: a crime while it lives when it is friendly to the police, and always when it kills.
-    void hitFuncQ(HitEntity* disturber);
+    void hitFuncQ(Game::Character::CharacterController::HitEntity* disturber);
 
     void Awake() override;
 
@@ -83,3 +86,5 @@ private:
     // Set while the death road runs: its ragdoll keeps the body for the pool return that follows.
     bool dying_ = false;
 };
+
+}  // namespace Game::Enemy

@@ -8,6 +8,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/city/world/TextureManager.h"
 
+using Game::World::TextureManager;
+
 namespace Game::Enemy {
 
 namespace {

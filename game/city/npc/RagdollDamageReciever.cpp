@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace Game::Enemy {
+
+using Game::Character::CharacterController::HitEntity;
+
 void RagdollDamageReciever::Awake() {
     HitEntity::Awake();
     rigidBody = GetComponent<Engine::RigidBody>();
@@ -22,3 +26,5 @@ void RagdollDamageReciever::OnHit(DamageType damageType, HitEntity* owner, float
     }
     SpecifficEffect(hitPos);
 }
+
+}  // namespace Game::Enemy

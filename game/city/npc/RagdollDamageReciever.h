@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
-class RagdollDamageReciever : public HitEntity {
+namespace Game::Enemy {
+
+class RagdollDamageReciever : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(RagdollDamageReciever)
 public:
     static constexpr float OnCollisionKnockingTreshold = 6.0f;
@@ -29,8 +31,10 @@ public:
     Engine::RigidBody* BodyPartRigidbody() const { return rigidBody.Get(); }
 
     void Awake() override;
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override;
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
     // The status dies for the whole body.
     void OnDie() override {}
 };
+
+}  // namespace Game::Enemy

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::Enemy {
+
 void RagdollDrowning::Init(Engine::Transform* hipsTransform, float waterHight) {
     hips = hipsTransform;
     // The bone's own body, or the one it rides on.
@@ -36,3 +38,5 @@ void RagdollDrowning::FixedUpdate() {
     const float pull = Stiffness * (TargetHeight() - height) - Damping * verticalSpeed - Engine::Physics::gravity().y;
     body->AddForce(Engine::Vector3(0.0f, pull, 0.0f), Engine::ForceMode::Acceleration);
 }
+
+}  // namespace Game::Enemy

@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::Enemy {
+
 class RagdollDrowning : public Engine::Behaviour {
     ENGINE_COMPONENT(RagdollDrowning)
 public:
@@ -32,3 +34,5 @@ public:
 
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Enemy

@@ -12,6 +12,15 @@
 
 #include <algorithm>
 
+namespace Game::Enemy {
+
+using Game::Enemy::RagdollDamageReciever;
+
+using Game::Character::CharacterController::CharacterWaterSensor;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::WaterSensor;
 using Game::Character::Extras::EntityManager;
 
 const std::vector<std::string>& RagdollStatus::SourcedBonesNamesOld() {
@@ -156,3 +165,5 @@ void RagdollStatus::Drowning(float waterHeight, float drowningDamageCounter) {
         }
     }
 }
+
+}  // namespace Game::Enemy

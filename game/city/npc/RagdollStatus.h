@@ -16,11 +16,18 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class CharacterWaterSensor;
+}
+namespace Game::Enemy {
 class RagdollDamageReciever;
+}  // namespace Game::Enemy
+namespace Game::Character::CharacterController {
 class RagdollWakeUper;
+}
 
-class RagdollStatus : public HitEntity {
+namespace Game::Enemy {
+class RagdollStatus : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(RagdollStatus)
 public:
     // Bone speed above which the body still moves.
@@ -40,11 +47,11 @@ public:
     static const std::vector<std::string>& SourcedBonesNamesOld();
     static const std::vector<std::string>& SourcedBonesNames();
 
-    Engine::Ref<RagdollWakeUper> wakeUper;
+    Engine::Ref<Game::Character::CharacterController::RagdollWakeUper> wakeUper;
     // Template of the hit sensor hung on the chest bone; none leaves the chest without one.
     Engine::Ref<Engine::GameObject> BoneSource;
-    Engine::Ref<CharacterWaterSensor> WaterSensor;
-    std::vector<Engine::Ref<RagdollDamageReciever>> damageRecievers;
+    Engine::Ref<Game::Character::CharacterController::CharacterWaterSensor> WaterSensor;
+    std::vector<Engine::Ref<Game::Enemy::RagdollDamageReciever>> damageRecievers;
     float canNotWakeUpSpeed = CanNotWakeUpSpeedNpc;
     Engine::Ref<Engine::GameObject> mainRootObject;
     // Every body under the root, cached at the set-up.
@@ -60,15 +67,17 @@ public:
     // Every body of the ragdoll takes the force as a velocity change, the one that was hit 1.5 times.
     void ApplyForce(Engine::RigidBody* hitBody, const Engine::Vector3& force);
 
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction) override;
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
     void OnDie() override;
     void Drowning(float waterHeight, float drowningDamageCounter) override;
 
 private:
     Engine::Routine WakeUpCheck();
     bool AnyBoneMoving() const;
-    HitEntity* Owner() const;
+    Game::Character::CharacterController::HitEntity* Owner() const;
 
     Engine::RoutineHandle check_;
 };
+
+}  // namespace Game::Enemy

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Enemy {
 
 using Engine::Vector3;

@@ -9,7 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Engine {
 class Animator;
@@ -35,7 +37,7 @@ public:
     void DeInit() override;
     void SetMovePoint(const Engine::Vector3& point) { MovePoint = point; }
     // The NPC switches to its smart controller, which hunts the disturber.
-    void BecomeSmartOnHit(HitEntity* disturber);
+    void BecomeSmartOnHit(Game::Character::CharacterController::HitEntity* disturber);
 
     void Update() override;
 
@@ -46,7 +48,7 @@ private:
     Engine::Animator* NpcAnimator();
 
     Engine::Subscription hitSubscription_;
-    Engine::Ref<HitEntity> subscribedStatus_;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> subscribedStatus_;
 };
 
 }  // namespace Game::Enemy

@@ -6,6 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+using Game::Vehicle::VehicleType;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Enemy {
 
 void SmartHumanoidAnimationController::StartInCar(::VehicleType vehicleType, bool force, bool driverDead) {

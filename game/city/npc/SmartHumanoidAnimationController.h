@@ -6,7 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Enemy {
 
@@ -26,10 +28,10 @@ public:
     float movementLockedUntil = 0.0f;
 
     // The get-out clip of that vehicle kind: forced, dead or normal; locks movement for 6.8 s.
-    void StartInCar(::VehicleType vehicleType, bool force, bool driverDead);
+    void StartInCar(Game::Vehicle::VehicleType vehicleType, bool force, bool driverDead);
     bool MovementLocked() const;
     // Sets off the smash blast at the animator for owner, sparing the ignored object.
-    void SmashExplosionStart(HitEntity* owner, Engine::GameObject* ignored);
+    void SmashExplosionStart(Game::Character::CharacterController::HitEntity* owner, Engine::GameObject* ignored);
 };
 
 }  // namespace Game::Enemy

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Enemy {
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Enemy {
 
@@ -21,24 +23,24 @@ public:
     Engine::Ref<SmartHumanoidAnimationController> AnimationController;
     Engine::Ref<SmartHumanoidWeaponController> WeaponController;
 
-    std::vector<Engine::Ref<HitEntity>> targets;
-    std::vector<Engine::Ref<HitEntity>> secondaryTargets;
-    std::vector<Engine::Ref<HitEntity>> FirstPriorityTargets;
-    std::vector<Engine::Ref<HitEntity>> InSightTargets;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> targets;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> secondaryTargets;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> FirstPriorityTargets;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> InSightTargets;
     bool backToDummyArmed = false;
 
     // Adds a target unless the controller is not initialised, the target is friendly to the NPC, is the NPC
     // itself or part of its body, or is listed already.
-    void AddTarget(HitEntity* newTarget, bool toSecondary);
+    void AddTarget(Game::Character::CharacterController::HitEntity* newTarget, bool toSecondary);
     // A non-friendly entity becomes a first-priority and in-sight target.
-    void AddPersonalTarget(HitEntity* target);
+    void AddPersonalTarget(Game::Character::CharacterController::HitEntity* target);
     // Arms the return to the quiet controller (once per initialised controller).
     void InitBackToDummyLogic();
 
     void DeInit() override;
 
 private:
-    bool Accepts(HitEntity* target) const;
+    bool Accepts(Game::Character::CharacterController::HitEntity* target) const;
 };
 
 }  // namespace Game::Enemy

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Game::Traffic {
+
 void TrafficLight::Awake() {
     if (!set_ && !LightAndObjects.empty()) {
         LightAndObjects.front().ActiveTime *= 0.5f;
@@ -91,3 +93,5 @@ void TrafficLight::SetLightObjectsStatus(TrafficLightColor trafficLightType, boo
     float ignored = 0.0f;
     SetLightObjectsStatus(trafficLightType, activate, ignored);
 }
+
+}  // namespace Game::Traffic

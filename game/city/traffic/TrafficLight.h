@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+namespace Game::Traffic {
+
 class TrafficLight : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(TrafficLight)
 public:
@@ -58,3 +60,5 @@ public:
 private:
     bool set_ = false;  // the creation halving ran (a copy keeps the halved times)
 };
+
+}  // namespace Game::Traffic

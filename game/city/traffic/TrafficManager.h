@@ -31,7 +31,9 @@ namespace Game::Vehicle {
 class Autopilot;
 class DrivableVehicle;
 }
+namespace Game::Missions {
 class Racer;
+}  // namespace Game::Missions
 
 namespace Game::Traffic {
 
@@ -156,8 +158,8 @@ public:
     Game::Vehicle::DrivableVehicle* SpawnConcreteVehicleForRace(Engine::GameObject* drivableVehiclePrefab,
                                                                const Engine::Vector3& bestPoint, const std::string& tag,
                                                                bool withDriver);
-    void AddAutopilotForRacer(std::shared_ptr<Racer> racer, std::vector<Engine::Ref<Engine::Transform>> wayPoints,
-                              int rounds);
+    void AddAutopilotForRacer(std::shared_ptr<Game::Missions::Racer> racer,
+                              std::vector<Engine::Ref<Engine::Transform>> wayPoints, int rounds);
     // Near the camera on the road graph: where a cheat vehicle appears.
     Engine::Vector3 cheatSpawnPoint();
     // Loading and filing only. A text that is not a road-point array raises RoadMapError (naming the resource

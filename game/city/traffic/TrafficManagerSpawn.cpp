@@ -35,6 +35,14 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Enemy::BaseStatusNPC;
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Missions::Racer;
+
+using Game::Character::CharacterController::CarTransformer;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Traffic {
 
 using Engine::GameObject;
@@ -323,7 +331,7 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
         std::erase_if(manager->spawnedNpcs, [returned](const Engine::Ref<BaseNPC>& n) { return !n.Get() || n->gameObject() == returned; });
         --manager->currentPedestrianCount;
     });
-    if (::WaterSensor* water = npc->WaterSensor.Get()) water->Reset();
+    if (Game::Character::CharacterController::WaterSensor* water = npc->WaterSensor.Get()) water->Reset();
     taken->transform()->SetParent(transform(), true);
     taken->transform()->SetRotation(Engine::Quaternion::identity);
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Traffic {
 
 Engine::GameObject* VehicleDriversWeight::GetVehicleDriver(const Engine::GameObject* vehicle) const {

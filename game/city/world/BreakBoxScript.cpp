@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
 void BreakBoxScript::DeclareMessages(Engine::MessageTable& table) { table.Add("Break", &BreakBoxScript::Break); }
 
 void BreakBoxScript::Break() {
@@ -16,3 +18,5 @@ void BreakBoxScript::Break() {
     }
     Engine::Destroy(gameObject());
 }
+
+}  // namespace Game::World

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::World {
+
 class BreakBoxScript : public Engine::Behaviour {
     ENGINE_COMPONENT(BreakBoxScript)
 public:
@@ -17,3 +19,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& table);
 };
+
+}  // namespace Game::World

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace Game::World {
+
 void ClockScript::Start() { clock.minutesPerDay = 24; }
 
 std::chrono::seconds ClockScript::GameTimeOf(std::chrono::duration<double> timeOfDay) {
@@ -30,3 +32,5 @@ void ClockScript::FixedUpdate() {
     clock.gameTime = GameTimeOf(std::chrono::duration<double>(ofDay));
     Engine::Log::Info("{}", Format(clock.gameTime));
 }
+
+}  // namespace Game::World

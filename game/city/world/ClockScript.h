@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+namespace Game::World {
+
 class ClockScript : public Engine::Behaviour {
     ENGINE_COMPONENT(ClockScript)
 public:
@@ -26,3 +28,5 @@ public:
     void Start() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::World

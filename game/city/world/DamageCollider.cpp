@@ -3,6 +3,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
+using Game::Character::CharacterController::HitEntity;
+
 void DamageCollider::OnCollisionStay(const Engine::Collision& collision) {
     Engine::RigidBody* body = collision.rigidbody();
     if (!body) return;
@@ -17,3 +21,5 @@ void DamageCollider::OnCollisionStay(const Engine::Collision& collision) {
     }
     victim->OnHit(DamageType::Collision, this, damage, point, normal, 0.0f);
 }
+
+}  // namespace Game::World

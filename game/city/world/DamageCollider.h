@@ -3,7 +3,9 @@
 // another for everyone else. It is a hit entity itself, so its hits name it as the attacker.
 #include "game/hero/damage/HitEntity.h"
 
-class DamageCollider : public HitEntity {
+namespace Game::World {
+
+class DamageCollider : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(DamageCollider)
 public:
     // Damage per physics step of contact.
@@ -12,3 +14,5 @@ public:
 
     void OnCollisionStay(const Engine::Collision& collision) override;
 };
+
+}  // namespace Game::World

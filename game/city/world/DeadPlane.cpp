@@ -6,6 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
+using Game::World::DamageCollider;
+
 void DeadPlane::DeclareMessages(Engine::MessageTable& table) { table.Add("Activate", &DeadPlane::Activate); }
 
 // The hit entity's own creation step (its defence) is replaced, not extended.
@@ -53,3 +57,5 @@ bool DeadPlane::MoveToward(const Engine::Vector3& target, const Engine::Animatio
     }
     return (to - target).sqrMagnitude() < 9.9999994e-11f;
 }
+
+}  // namespace Game::World

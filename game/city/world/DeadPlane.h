@@ -12,7 +12,8 @@ class GameObject;
 class RigidBody;
 }  // namespace Engine
 
-class DeadPlane : public DamageCollider {
+namespace Game::World {
+class DeadPlane : public Game::World::DamageCollider {
     ENGINE_COMPONENT(DeadPlane)
 public:
     enum class ActiveState { Deactivate = 1, Activate = 2, ActiveProcess = 3, DeactiveProcess = 4 };
@@ -38,3 +39,5 @@ private:
     // One step toward the target; true once the body stands on it.
     bool MoveToward(const Engine::Vector3& target, const Engine::AnimationCurve& speed);
 };
+
+}  // namespace Game::World

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::Player;
+
 namespace Game::Doors {
 
 // --- DoorAnimator ----------------------------------------------------------------------------------------------------
@@ -85,7 +87,7 @@ void DoorOpenerOnlyPlayer::DeclareMessages(Engine::MessageTable& table) {
 Engine::GameObject* DoorOpenerOnlyPlayer::PlayerGameObject() {
     if (!m_PlayerGO.Get()) {
         auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-        if (::Player* hero = players ? players->Player.Get() : nullptr) {
+        if (Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr) {
             m_PlayerGO = hero->gameObject();
             m_Player = hero;
         }
@@ -93,9 +95,10 @@ Engine::GameObject* DoorOpenerOnlyPlayer::PlayerGameObject() {
     return m_PlayerGO.Get();
 }
 
-::Player* DoorOpenerOnlyPlayer::Player() {
+Game::Character::CharacterController::Player* DoorOpenerOnlyPlayer::Player() {
     if (!m_Player.Get()) {
-        if (Engine::GameObject* go = PlayerGameObject()) m_Player = go->GetComponent<::Player>();
+        if (Engine::GameObject* go = PlayerGameObject())
+            m_Player = go->GetComponent<Game::Character::CharacterController::Player>();
     }
     return m_Player.Get();
 }
@@ -172,7 +175,7 @@ void DoorOpenerAnimatablePlayer::OnDestroy() {
 }
 
 bool DoorOpenerAnimatablePlayer::CanEnterAnimate() {
-    const ::Player* hero = Player();
+    const Game::Character::CharacterController::Player* hero = Player();
     return hero && hero->enabled();
 }
 

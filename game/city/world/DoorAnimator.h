@@ -14,7 +14,9 @@
 #include <functional>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Cutscenes {
 class CutsceneManager;
@@ -67,13 +69,13 @@ public:
     bool IsDebug = false;
     // The hero, shared by all doors and refreshed when the cached one is gone.
     static inline Engine::Ref<Engine::GameObject> m_PlayerGO;
-    static inline Engine::Ref<::Player> m_Player;
+    static inline Engine::Ref<Game::Character::CharacterController::Player> m_Player;
     float lastCheckCarsLackTime = 0.0f;
     bool m_CheckCarsLack = true;
     // "BigDynamic" colliders inside the trigger.
     std::vector<Engine::Ref<Engine::Collider>> bigDynamicColliders;
 
-    static ::Player* Player();
+    static Game::Character::CharacterController::Player* Player();
     static Engine::GameObject* PlayerGameObject();
     // The mask of the layer named "BigDynamic" (0 when the project has none).
     static int BigDynamicLayer();

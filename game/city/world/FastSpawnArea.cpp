@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 
+namespace Game::World {
+
 bool FastSpawnArea::PlayerInArea() {
     if (lastTimeTriggerStay == 0.0f) return false;
     const float since = Engine::Time::time() - lastTimeTriggerStay;
@@ -20,3 +22,5 @@ void FastSpawnArea::OnTriggerStay(Engine::Collider& other) {
     }
     if (player) lastTimeTriggerStay = Engine::Time::time();
 }
+
+}  // namespace Game::World

@@ -2,6 +2,8 @@
 // A trigger volume of dense traffic spawning: while the player stays inside, the traffic spawner knows it.
 #include "engine/core/Behaviour.h"
 
+namespace Game::World {
+
 class FastSpawnArea : public Engine::Behaviour {
     ENGINE_COMPONENT(FastSpawnArea)
 public:
@@ -15,3 +17,5 @@ public:
 
     void OnTriggerStay(Engine::Collider& other) override;
 };
+
+}  // namespace Game::World

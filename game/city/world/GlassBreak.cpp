@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
 void GlassBreak::coll() {
     if (Engine::AudioSource* sound = audioSource.Get()) sound->Play();
     for (const auto& ref : arrayRB)
@@ -38,3 +40,5 @@ void GlassBreak::getArrays() {
         arrayRot[i] = shard->localEulerAngles();
     }
 }
+
+}  // namespace Game::World

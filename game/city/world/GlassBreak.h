@@ -12,6 +12,7 @@ class AudioSource;
 class RigidBody;
 }  // namespace Engine
 
+namespace Game::World {
 class GlassBreak : public Engine::Behaviour {
     ENGINE_COMPONENT(GlassBreak)
 public:
@@ -28,3 +29,5 @@ public:
     // Captures the shards' bodies and local poses; again whenever shards are added or removed.
     void getArrays();
 };
+
+}  // namespace Game::World

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Game::World {
+
 void GydrantDestroy::DeclareMessages(Engine::MessageTable& table) { table.Add("destructed", &GydrantDestroy::destructed); }
 
 void GydrantDestroy::Awake() { origPosition = transform()->position(); }
@@ -29,3 +31,5 @@ void GydrantDestroy::playParticles() {
     for (const auto& ref : pArray)
         if (Engine::ParticleSystem* particles = ref.Get()) particles->Play(false);
 }
+
+}  // namespace Game::World

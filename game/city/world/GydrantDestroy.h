@@ -12,6 +12,7 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Game::World {
 class GydrantDestroy : public Engine::Behaviour {
     ENGINE_COMPONENT(GydrantDestroy)
 public:
@@ -28,3 +29,5 @@ public:
     static void DeclareMessages(Engine::MessageTable& table);
     void Awake() override;
 };
+
+}  // namespace Game::World

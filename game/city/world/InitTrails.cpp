@@ -2,6 +2,8 @@
 
 #include "game/city/world/ParticleTrail.h"
 
+namespace Game::World {
+
 void InitTrails::Awake() {
     Engine::Transform* targets = Targets.Get();
     Engine::GameObject* prefab = trailPrefab.Get();
@@ -13,3 +15,5 @@ void InitTrails::Awake() {
         if (auto* effect = trail->GetComponentInChildren<ParticleTrail>(true)) effect->Target = targets->GetChild(i);
     }
 }
+
+}  // namespace Game::World

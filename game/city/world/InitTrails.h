@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::World {
+
 class InitTrails : public Engine::Behaviour {
     ENGINE_COMPONENT(InitTrails)
 public:
@@ -14,3 +16,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace Game::World

@@ -18,6 +18,15 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::UI::MetroMarkForMiniMap;
+
+namespace Game::World {
+
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::MiniMap;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace {
 Engine::Ref<MetroManager> g_instance;
 
@@ -49,7 +58,8 @@ void MetroManager::OnDestroy() {
 
 void MetroManager::Start() {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
-    if (::Player* hero = players ? players->Player.Get() : nullptr) player = hero->transform();
+    if (Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr)
+        player = hero->transform();
     if (PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance()) {
         if (Engine::UI::Button* button = hub->GetInMetroButton.Get()) getInButton = button->gameObject();
     }
@@ -86,7 +96,7 @@ void MetroManager::GetInMetro() {
 void MetroManager::OnEntered() {
     ChangePoliceRelationOnEnter();
     if (MiniMap* map = MiniMap::Instance()) map->ChangeMapSize(true);
-    if (::MetroPanel* panel = MetroPanel.Get()) panel->Open();
+    if (Game::World::MetroPanel* panel = MetroPanel.Get()) panel->Open();
 }
 
 void MetroManager::ChangePoliceRelationOnEnter() {
@@ -122,7 +132,8 @@ void Metro::Start() {
 }
 
 void Metro::OnTriggerEnter(Engine::Collider& other) {
-    const ::Player* hero = other.GetComponentInParent<::Player>();
+    const Game::Character::CharacterController::Player* hero =
+        other.GetComponentInParent<Game::Character::CharacterController::Player>();
     if (!hero || hero->IsFlying()) return;
     const PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     if (hub && (hub->inVehicle || hub->sitInVehicle)) return;
@@ -188,3 +199,5 @@ void Metro::RemoveObstructive() {
         if (vehicle) vehicle->DestroyVehicle();
     }
 }
+
+}  // namespace Game::World

@@ -15,12 +15,17 @@
 #include <functional>
 #include <vector>
 
+namespace Game::UI {
 class MetroMarkForMiniMap;
+}  // namespace Game::UI
+namespace Game::World {
 class MetroPanel;
+}  // namespace Game::World
 namespace Game::Cutscenes {
 class CutsceneManager;
 }
 
+namespace Game::World {
 // One station.
 class Metro : public Engine::Behaviour {
     ENGINE_COMPONENT(Metro)
@@ -33,7 +38,7 @@ public:
     Engine::Ref<Game::Cutscenes::CutsceneManager> MainEnterCutsceneManager;
     Engine::Ref<Game::Cutscenes::CutsceneManager> MainExitCutsceneManager;
     // When not set, the first mark on the station's object or among its children.
-    Engine::Ref<MetroMarkForMiniMap> MetroMark;
+    Engine::Ref<Game::UI::MetroMarkForMiniMap> MetroMark;
     // In the station's local space: kept free of vehicles while the hero walks out.
     Engine::Bounds DeathBox;
     std::vector<Engine::Ref<Engine::RigidBody>> m_ObstructiveRigids;
@@ -62,7 +67,7 @@ public:
     bool InMetro = false;
     // The station the hero stands at, enters, or last left from.
     Engine::Ref<Metro> CurrentMetro;
-    Engine::Ref<::MetroPanel> MetroPanel;
+    Engine::Ref<Game::World::MetroPanel> MetroPanel;
     std::vector<Engine::Ref<Metro>> Metros;
     Engine::Ref<Metro> TerminusMetro;
     Engine::Ref<Engine::Transform> player;
@@ -95,3 +100,5 @@ public:
 private:
     void OnEntered();
 };
+
+}  // namespace Game::World

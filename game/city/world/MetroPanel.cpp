@@ -14,6 +14,13 @@
 
 #include <algorithm>
 
+using Game::UI::MetroMarkForMiniMap;
+
+namespace Game::World {
+
+using Game::GlobalComponent::GameplayUtils;
+using Game::UI::MiniMap;
+
 void MetroPanel::Awake() { Instance = this; }
 
 void MetroPanel::Start() { FetchPlayer(); }
@@ -31,7 +38,7 @@ MetroManager* MetroPanel::Manager() {
 
 void MetroPanel::Open() {
     FetchPlayer();
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     if (hero && hero->Dead) return;
     if (Game::UI::MenuPanelManager* menu = MenuManager.Get()) menu->OpenPanel(MetroPaneleAnimator.Get());
 }
@@ -108,3 +115,5 @@ void MetroPanel::AnimateMetro() {
     mark->ApplyIconScale();
     if (timer > AnimationSettings.timePerFrame) timer = 0.0f;
 }
+
+}  // namespace Game::World

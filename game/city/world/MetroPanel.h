@@ -9,9 +9,15 @@
 
 #include <memory>
 
+namespace Game::World {
 class Metro;
+}  // namespace Game::World
+namespace Game::World {
 class MetroManager;
+}  // namespace Game::World
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Engine {
 class Sprite;
 }
@@ -19,6 +25,7 @@ namespace Game::UI {
 class MenuPanelManager;
 }
 
+namespace Game::World {
 class MetroPanel : public Engine::Behaviour {
     ENGINE_COMPONENT(MetroPanel)
 public:
@@ -44,7 +51,7 @@ public:
     Engine::Ref<MetroManager> manager;
     Engine::Ref<Metro> animatedMetro;
     float timer = 0.0f;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     // Opens the panel through the panel switcher, unless the hero is dead.
     void Open();
@@ -62,3 +69,5 @@ private:
     void AnimateMetro();
     void FetchPlayer();
 };
+
+}  // namespace Game::World

@@ -7,6 +7,8 @@
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
 namespace Code::Game::Object_Respawner {
 
 void ObjectBossRespawner::DeclareMessages(Engine::MessageTable& table) {

@@ -7,6 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::UI::AllFxManager;
+
+namespace Game::World {
+
 namespace {
 Engine::Ref<ObjectBreaker> g_instance;
 }
@@ -93,3 +97,5 @@ bool ObjectBreaker::IsBroken(const Engine::GameObject* object) const {
     auto it = breakablesList.find(object->id());
     return it != breakablesList.end() && it->second.key.alreadyCollided;
 }
+
+}  // namespace Game::World

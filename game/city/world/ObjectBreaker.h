@@ -18,6 +18,7 @@ class AudioClip;
 class RigidBody;
 }  // namespace Engine
 
+namespace Game::World {
 class ObjectBreaker : public Engine::Behaviour {
     ENGINE_COMPONENT(ObjectBreaker)
 public:
@@ -66,3 +67,5 @@ private:
     Engine::Routine restoreObject(Engine::Ref<Engine::GameObject> prop, posKey key);
     void updateBLCount() { countBL = static_cast<int>(breakablesList.size()); }
 };
+
+}  // namespace Game::World

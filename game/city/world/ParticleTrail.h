@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::World {
+
 class ParticleTrail : public Engine::Behaviour {
     ENGINE_COMPONENT(ParticleTrail)
 public:
@@ -11,3 +13,5 @@ public:
 
     void LateUpdate() override;
 };
+
+}  // namespace Game::World

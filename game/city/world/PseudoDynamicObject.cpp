@@ -10,6 +10,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
 void PseudoDynamicObject::Awake() {
     initialPosition = transform()->position();
     initialRotation = transform()->rotation();
@@ -96,3 +98,5 @@ void PseudoDynamicObject::OnDisable() {
     SetAnimationEnabled(true);
     StopAllRoutines();
 }
+
+}  // namespace Game::World

@@ -16,6 +16,7 @@ class Animation;
 class RigidBody;
 }  // namespace Engine
 
+namespace Game::World {
 class PseudoDynamicObject : public Engine::Behaviour,
                             public Game::GlobalComponent::IStashable,
                             public RopeNamespace::IRopeDraggable {
@@ -62,3 +63,5 @@ private:
     bool ownBodyAdded_ = false;
     bool bodyWasKinematic_ = false;
 };
+
+}  // namespace Game::World

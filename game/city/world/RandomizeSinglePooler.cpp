@@ -2,6 +2,8 @@
 
 #include "engine/math/Random.h"
 
+namespace Game::World {
+
 void RandomizeSinglePooler::Start() { allIndex.assign(allP.size(), 0); }
 
 Engine::GameObject* RandomizeSinglePooler::getPooledObject() {
@@ -27,3 +29,5 @@ void RandomizeSinglePooler::playFx(const Engine::Vector3& position) {
     object->transform()->SetPosition(position);
     object->SetActive(true);
 }
+
+}  // namespace Game::World

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace Game::World {
+
 class RandomizeSinglePooler : public Engine::Behaviour {
     ENGINE_COMPONENT(RandomizeSinglePooler)
 public:
@@ -26,3 +28,5 @@ public:
 
     void Start() override;
 };
+
+}  // namespace Game::World

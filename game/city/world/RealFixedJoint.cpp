@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Game::World {
+
 void RealFixedJoint::Start() {
     armIK = Engine::GameObject::Create("JointStart")->transform();
     armRotation = Engine::GameObject::Create("JointEnd")->transform();
@@ -73,3 +75,5 @@ void RealFixedJoint::LateUpdate() {
     bone->SetEulerAngles(bone->eulerAngles() + HandOfsetRotation);
     root->SetRotation(rootSaved);
 }
+
+}  // namespace Game::World

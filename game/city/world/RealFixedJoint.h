@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::World {
+
 class RealFixedJoint : public Engine::Behaviour {
     ENGINE_COMPONENT(RealFixedJoint)
 public:
@@ -32,3 +34,5 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::World

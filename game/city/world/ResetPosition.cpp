@@ -9,6 +9,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Game::World {
+
 void ResetPosition::Awake() { rigid = GetComponent<Engine::RigidBody>(); }
 
 void ResetPosition::OnEnable() {
@@ -32,3 +34,5 @@ Engine::Routine ResetPosition::ResetLater() {
     transform()->SetPositionAndRotation(pos, rot);
     SetEnabled(false);
 }
+
+}  // namespace Game::World

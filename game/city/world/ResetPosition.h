@@ -10,6 +10,7 @@ namespace Engine {
 class RigidBody;
 }
 
+namespace Game::World {
 class ResetPosition : public Engine::Behaviour {
     ENGINE_COMPONENT(ResetPosition)
 public:
@@ -24,3 +25,5 @@ public:
 private:
     Engine::Routine ResetLater();
 };
+
+}  // namespace Game::World

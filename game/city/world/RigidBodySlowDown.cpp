@@ -2,6 +2,8 @@
 
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
 void RigidBodySlowDown::Start() {
     rigidbody = GetComponent<Engine::RigidBody>();
     parrantTransform = transform()->parent();
@@ -26,3 +28,5 @@ void RigidBodySlowDown::Update() {
     transform()->SetPosition(back);
     if (own) own->WakeUp();
 }
+
+}  // namespace Game::World

@@ -10,6 +10,7 @@ namespace Engine {
 class RigidBody;
 }
 
+namespace Game::World {
 class RigidBodySlowDown : public Engine::Behaviour {
     ENGINE_COMPONENT(RigidBodySlowDown)
 public:
@@ -23,3 +24,5 @@ public:
     void Start() override;
     void Update() override;
 };
+
+}  // namespace Game::World

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+namespace Game::World {
+
+using Game::World::SectorItemManager;
+
 namespace {
 constexpr const char* kParkedTag = "roadSide";
 
@@ -138,3 +142,5 @@ Engine::GameObject* RoadSideMainManager2::Place(const Engine::Transform& point) 
     marker->tagChanged = false;
     return car;
 }
+
+}  // namespace Game::World

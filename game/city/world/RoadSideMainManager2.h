@@ -13,8 +13,11 @@
 namespace Engine {
 class Camera;
 }
+namespace Game::World {
 class SectorItemManager;
+}  // namespace Game::World
 
+namespace Game::World {
 class RoadSideMainManager2 : public Engine::Behaviour {
     ENGINE_COMPONENT(RoadSideMainManager2)
 public:
@@ -28,7 +31,7 @@ public:
     static constexpr float HiddenDistance = 80.0f;
 
     std::vector<Engine::Ref<Engine::GameObject>> roadVehicles;
-    Engine::Ref<SectorItemManager> sectorItemManager;
+    Engine::Ref<Game::World::SectorItemManager> sectorItemManager;
     // In the order the points were added.
     std::vector<Entry> roadsideVD;
     Engine::Ref<Engine::Camera> cacheCamera;
@@ -62,3 +65,5 @@ private:
     Engine::Routine StartWait();
     bool subscribed_ = false;
 };
+
+}  // namespace Game::World

@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace Game::World {
+
+using Game::Character::CharacterController::HitEntity;
+
 void RoadsideCarZ::OnEnable() {
     Unsubscribe();
     hitEntity_ = GetComponentInChildren<HitEntity>();
@@ -22,3 +26,5 @@ void RoadsideCarZ::onHitF(float, HitEntity*) {
     tagChanged = true;
     gameObject()->SetTag("Untagged");
 }
+
+}  // namespace Game::World

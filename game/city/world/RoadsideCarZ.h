@@ -3,15 +3,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
+namespace Game::World {
 class RoadsideCarZ : public Engine::Behaviour {
     ENGINE_COMPONENT(RoadsideCarZ)
 public:
-    Engine::Ref<HitEntity> hitEntity_;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> hitEntity_;
     bool tagChanged = false;
 
-    void onHitF(float damage, HitEntity* attacker);
+    void onHitF(float damage, Game::Character::CharacterController::HitEntity* attacker);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -20,3 +23,5 @@ public:
 private:
     void Unsubscribe();
 };
+
+}  // namespace Game::World

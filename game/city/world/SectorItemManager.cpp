@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::World {
+
 SectorItemManager::SectorKey SectorItemManager::GetSector(const Engine::Vector3& position) const {
     return {static_cast<int>(std::floor(position.x / sectorSize)), static_cast<int>(std::floor(position.z / sectorSize))};
 }
@@ -63,3 +65,5 @@ Engine::Routine SectorItemManager::UpdateSectors() {
         OnSpawnPointsUpdated.Invoke(HST);
     }
 }
+
+}  // namespace Game::World

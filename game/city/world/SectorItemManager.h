@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace Game::World {
+
 class SectorItemManager : public Engine::Behaviour {
     ENGINE_COMPONENT(SectorItemManager)
 public:
@@ -49,3 +51,5 @@ private:
     Engine::Routine UpdateSectors();
     Engine::Vector3 PlayerPosition() const;
 };
+
+}  // namespace Game::World

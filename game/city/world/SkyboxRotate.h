@@ -2,6 +2,8 @@
 // Turns the scene's sky slowly with the game time.
 #include "engine/core/Behaviour.h"
 
+namespace Game::World {
+
 class SkyboxRotate : public Engine::Behaviour {
     ENGINE_COMPONENT(SkyboxRotate)
 public:
@@ -10,3 +12,5 @@ public:
 
     void FixedUpdate() override;
 };
+
+}  // namespace Game::World

@@ -7,6 +7,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::World {
+
 void SoccerBall::OnCollisionEnter(const Engine::Collision& collision) {
     Engine::RigidBody* other = collision.rigidbody();
     if (!other || !other->gameObject()->CompareTag("Player")) return;
@@ -37,3 +39,5 @@ void SoccerController::ResetSoccerBall() {
     }
     isGoal = false;
 }
+
+}  // namespace Game::World

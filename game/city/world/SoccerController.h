@@ -9,6 +9,7 @@ namespace Engine {
 class AudioSource;
 }
 
+namespace Game::World {
 class SoccerBall : public Engine::Behaviour {
     ENGINE_COMPONENT(SoccerBall)
 public:
@@ -33,3 +34,5 @@ public:
     static void DeclareMessages(Engine::MessageTable& table);
     void OnTriggerEnter(Engine::Collider& other) override;
 };
+
+}  // namespace Game::World

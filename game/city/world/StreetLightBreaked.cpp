@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Game::World {
+
 namespace {
 // The pairs both lists have; a piece without its marker (or the reverse) is skipped.
 std::size_t Pairs(const StreetLightBreaked& light) { return std::min(light.breakedObjs.size(), light.resetPositions.size()); }
@@ -32,3 +34,5 @@ Engine::Routine StreetLightBreaked::ResetLater() {
     if (ZudoroController* holder = ZudoroController::manager.Get()) transform()->SetParent(holder->streeLightPool.Get());
     gameObject()->SetActive(false);
 }
+
+}  // namespace Game::World

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Game::World {
+
 class StreetLightBreaked : public Engine::Behaviour {
     ENGINE_COMPONENT(StreetLightBreaked)
 public:
@@ -21,3 +23,5 @@ public:
 private:
     Engine::Routine ResetLater();
 };
+
+}  // namespace Game::World

@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+namespace Game::World {
+
 namespace {
 void Assign(Engine::SkinnedMeshRenderer* renderer, const std::vector<std::shared_ptr<Engine::Texture>>& textures, int index) {
     if (!renderer || index < 0 || index >= static_cast<int>(textures.size())) return;
@@ -19,3 +21,5 @@ void TextureManager::AssignCivilianTexture(Engine::SkinnedMeshRenderer* renderer
 void TextureManager::AssignFemalCivilianTexture(Engine::SkinnedMeshRenderer* renderer, int index) {
     Assign(renderer, femaleCivilianTexture, index);
 }
+
+}  // namespace Game::World

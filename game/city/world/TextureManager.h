@@ -11,6 +11,7 @@ class SkinnedMeshRenderer;
 class Texture;
 }  // namespace Engine
 
+namespace Game::World {
 class TextureManager : public Engine::Behaviour {
     ENGINE_COMPONENT(TextureManager)
 public:
@@ -26,3 +27,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace Game::World

@@ -5,6 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
+namespace Game::World {
+
+using Game::Ads::Q7AdManager;
+
 void ZudoroController::Awake() { manager = this; }
 
 void ZudoroController::Start() {
@@ -12,3 +16,5 @@ void ZudoroController::Start() {
     Engine::Application::SetTargetFrameRate(30);
     if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowSmallBanner();
 }
+
+}  // namespace Game::World

@@ -9,6 +9,7 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Game::World {
 class ZudoroController : public Engine::Behaviour {
     ENGINE_COMPONENT(ZudoroController)
 public:
@@ -22,3 +23,5 @@ public:
     void Awake() override;
     void Start() override;
 };
+
+}  // namespace Game::World

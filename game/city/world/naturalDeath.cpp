@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace Game::World {
+
 void naturalDeath::Update() { Tick(Engine::Time::deltaTime()); }
 
 void naturalDeath_Unscaled::Update() { Tick(Engine::Time::unscaledDeltaTime()); }
@@ -17,3 +19,5 @@ void naturalDeath::Tick(float deltaTime) {
         Engine::Destroy(gameObject());
     }
 }
+
+}  // namespace Game::World

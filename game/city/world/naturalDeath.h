@@ -3,6 +3,8 @@
 // counts again from 0 the next time it is shown). The unscaled kind runs on during pauses.
 #include "engine/core/Behaviour.h"
 
+namespace Game::World {
+
 class naturalDeath : public Engine::Behaviour {
     ENGINE_COMPONENT(naturalDeath)
 public:
@@ -21,3 +23,5 @@ class naturalDeath_Unscaled : public naturalDeath {
 public:
     void Update() override;
 };
+
+}  // namespace Game::World

@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
+namespace Game::World {
+
 void raycastShadow::Update() {
     Engine::Transform* from = point.Get();
     Engine::MeshRenderer* shadow = meshR.Get();
@@ -14,3 +16,5 @@ void raycastShadow::Update() {
     }
     if (shadow) shadow->SetEnabled(found);
 }
+
+}  // namespace Game::World

@@ -10,6 +10,7 @@ namespace Engine {
 class MeshRenderer;
 }
 
+namespace Game::World {
 class raycastShadow : public Engine::Behaviour {
     ENGINE_COMPONENT(raycastShadow)
 public:
@@ -21,3 +22,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace Game::World

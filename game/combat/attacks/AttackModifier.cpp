@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+using Game::Missions::ArenaWave;
+using Game::Missions::SurvivalTimer;
+
 namespace Vorbek::AttaskSystem {
 
 void GrowthAttackModifier::OnEnable() {

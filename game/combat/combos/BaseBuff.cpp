@@ -2,6 +2,10 @@
 
 #include "engine/core/Time.h"
 
+using Game::Character::Extras::BaseFX;
+
+namespace Game::Weapons {
+
 void BaseBuff::StartEffect() {
     if (currStacks < MaxStacks) {
         ++currStacks;
@@ -35,3 +39,5 @@ void BaseBuff::Start() {
 void BaseBuff::FixedUpdate() {
     if (effectIsActive) CheckAutoStop();
 }
+
+}  // namespace Game::Weapons

@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Weapons {
+
 class BaseBuff : public Engine::Behaviour {
     ENGINE_COMPONENT(BaseBuff)
 public:
@@ -16,7 +18,7 @@ public:
     // 0 runs until stopped.
     float EffectDuration = 5.0f;
     bool StackableDuration = false;
-    Engine::Ref<BaseFX> VFX;
+    Engine::Ref<Game::Character::Extras::BaseFX> VFX;
     float activationTime = 0.0f;
     bool effectIsActive = false;
     // Game-clock time of the automatic stop; 0 while not running.
@@ -35,3 +37,5 @@ public:
     void Start() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Weapons

@@ -11,9 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::Weapons {
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::LevelManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace {
 
-::Player* Hero() {
+Game::Character::CharacterController::Player* Hero() {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     return hub ? hub->Player() : nullptr;
 }
@@ -51,21 +57,21 @@ void DamageBurstCombo::ClearStacksEffects() { SetWeaponDamage(originalDamage); }
 void DefenceBurstCombo::Start() {
     BaseComboEffect::Start();
     player = Hero();
-    if (::Player* hero = player.Get()) originalDefence = hero->Defence;
+    if (Game::Character::CharacterController::Player* hero = player.Get()) originalDefence = hero->Defence;
 }
 
 void DefenceBurstCombo::AddStackEffect() {
-    if (::Player* hero = player.Get())
+    if (Game::Character::CharacterController::Player* hero = player.Get())
         hero->Defence = originalDefence + DefencePerStack * static_cast<float>(currStacks);
 }
 
 void DefenceBurstCombo::ClearStacksEffects() {
-    if (::Player* hero = player.Get()) hero->Defence = originalDefence;
+    if (Game::Character::CharacterController::Player* hero = player.Get()) hero->Defence = originalDefence;
 }
 
 void SpeedBurstCombo::Start() {
     BaseComboEffect::Start();
-    ::Player* hero = Hero();
+    Game::Character::CharacterController::Player* hero = Hero();
     animationController = hero ? hero->animController.Get() : nullptr;
     if (auto* animation = animationController.Get()) {
         originalSpeedMults = animation->SpeedMults();
@@ -97,7 +103,7 @@ void ImuneToFallCombo::Start() {
 }
 
 void ImuneToFallCombo::AddStackEffect() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!hero) return;
     if (CollisionInvul) {
         hero->SetRDCollInvul(true);
@@ -111,7 +117,7 @@ void ImuneToFallCombo::AddStackEffect() {
 
 void ImuneToFallCombo::ClearStacksEffects() {
     // Holds taken on a hero who is gone went with him.
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     for (; collisionHolds > 0; --collisionHolds)
         if (hero) hero->SetRDCollInvul(false);
     for (; explosionHolds > 0; --explosionHolds)
@@ -131,9 +137,11 @@ void ExperienceBurstCombo::StartEffect(const ComboManager::ComboInfo& comboInfo)
 void HPRegenCombo::Start() { player = Hero(); }
 
 void HPRegenCombo::StartEffect(const ComboManager::ComboInfo& comboInfo) {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!hero) return;
     const float share = std::min(PerKillHPRegen * static_cast<float>(comboInfo.ComboMultiplier), MaxAdditionalHPRegen);
     // Through the stat's clamped write, so the health never passes the maximum and its display follows.
     hero->Health.SetAmount(share * hero->Health.Max);
 }
+
+}  // namespace Game::Weapons

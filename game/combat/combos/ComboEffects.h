@@ -8,13 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+class AnimationController;
+}  // namespace Game::Character::CharacterController
 namespace Game::Weapons {
 class Weapon;
 }
-namespace Game::Character::CharacterController {
-class AnimationController;
-}
+
+namespace Game::Weapons {
 
 // Damage of the linked weapon of the combo controller on the same object.
 class DamageBurstCombo : public ComboManager::BaseComboEffect {
@@ -38,7 +40,7 @@ class DefenceBurstCombo : public ComboManager::BaseComboEffect {
 public:
     Game::Character::CharacterController::Defence DefencePerStack;
     Game::Character::CharacterController::Defence originalDefence;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     void AddStackEffect() override;
     void ClearStacksEffects() override;
@@ -67,7 +69,7 @@ class ImuneToFallCombo : public ComboManager::BaseComboEffect {
 public:
     bool CollisionInvul = false;
     bool ExplosionInvul = false;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     // Holds taken and not yet released.
     int collisionHolds = 0;
     int explosionHolds = 0;
@@ -88,7 +90,7 @@ class ExperienceBurstCombo : public ComboManager::BaseComboEffect {
 public:
     float PerKillExpMult = 0.05f;
     float MaxAdditionalExpMult = 1.0f;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     void StartEffect(const ComboManager::ComboInfo& comboInfo) override;
     void StopEffect(const ComboManager::ComboInfo&) override {}
@@ -101,9 +103,11 @@ class HPRegenCombo : public ComboManager::BaseComboEffect {
 public:
     float PerKillHPRegen = 0.05f;
     float MaxAdditionalHPRegen = 0.5f;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     void StartEffect(const ComboManager::ComboInfo& comboInfo) override;
     void StopEffect(const ComboManager::ComboInfo&) override {}
     void Start() override;
 };
+
+}  // namespace Game::Weapons

@@ -17,7 +17,14 @@
 
 #include <algorithm>
 
+using Game::UI::QualityManager;
+
+namespace Game::Weapons {
+
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WeaponNameList;
 using Game::Character::Extras::EntityManager;
 
 namespace {
@@ -172,3 +179,5 @@ void ComboManager::Update() {
     if (KillingDellay() > maxTimeBetweenKills) ResetAllCombos();
     ManageComboMeter();
 }
+
+}  // namespace Game::Weapons

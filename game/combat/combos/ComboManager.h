@@ -15,19 +15,24 @@
 
 #include <string>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Game::Weapons {
 class WeaponController;
 }
+
+namespace Game::Weapons {
 
 class ComboManager : public Engine::Behaviour {
     ENGINE_COMPONENT(ComboManager)
 public:
     class ComboInfo {
     public:
-        WeaponNameList WeaponNameInList = WeaponNameList::None;
+        Game::Character::CharacterController::WeaponNameList WeaponNameInList =
+            Game::Character::CharacterController::WeaponNameList::None;
         int ComboMultiplier = 0;
-        Engine::Ref<HitEntity> LastVictim;
+        Engine::Ref<Game::Character::CharacterController::HitEntity> LastVictim;
     };
     // (current combo)
     using ComboDelegate = Engine::Event<const ComboInfo&>;
@@ -68,11 +73,13 @@ public:
     ComboDelegate OverallComboEvent;
     // Raised on every counted kill outside vehicles with the weapon combo.
     ComboDelegate WeaponComboEvent;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Game::Weapons::WeaponController> weaponController;
     // Weapon of the previous kill; None after a reset.
-    WeaponNameList previousWeapon = WeaponNameList::None;
-    WeaponNameList neededWeapon = WeaponNameList::None;
+    Game::Character::CharacterController::WeaponNameList previousWeapon =
+        Game::Character::CharacterController::WeaponNameList::None;
+    Game::Character::CharacterController::WeaponNameList neededWeapon =
+        Game::Character::CharacterController::WeaponNameList::None;
     // The window in use.
     float maxTimeBetweenKills = 3.0f;
     // Game time of the last kill; 0 once the meter timed out.
@@ -91,7 +98,7 @@ public:
     const ComboInfo& OverallComboInfo() const { return overallComboInfo; }
 
     // A kill by the hero.
-    void ComboCount(HitEntity* enemy);
+    void ComboCount(Game::Character::CharacterController::HitEntity* enemy);
     void OnPlayerDie(float deathTime);
     void ResetAllCombos();
     void ResetWeaponCombo();
@@ -115,3 +122,5 @@ private:
 
     bool subscribed_ = false;
 };
+
+}  // namespace Game::Weapons

@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Weapons {
+
 void CombosPlaceholder::Start() {
     if (ComboManager* manager = ComboManager::Instance()) transform()->SetParent(manager->transform(), true);
 }
+
+}  // namespace Game::Weapons

@@ -10,7 +10,11 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+namespace Game::Weapons {
+
 using Game::Character::CharacterController::PlayerDieManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::CharacterController::WeaponNameList;
 
 namespace {
 const char* NameOf(WeaponNameList weapon) { return boost::describe::enum_to_string(weapon, "None"); }
@@ -32,7 +36,7 @@ void SpecialWeaponComboController::Start() {
     if (PlayerDieManager* dieManager = PlayerDieManager::Instance())
         dieManager->PlayerDiedEvent += Engine::Bind(this, &SpecialWeaponComboController::OnPlayerDie);
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    if (::Player* hero = hub ? hub->Player() : nullptr) {
+    if (Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr) {
         // The hero holds one such callback: the last controller to start keeps it.
         Engine::Ref<SpecialWeaponComboController> self = this;
         hero->PlayerGetInOutVehicleEvent = [self](bool isIn) {
@@ -120,3 +124,5 @@ void SpecialWeaponComboController::Update() { AutoAllowCombo(); }
 void SpecialWeaponComboController::OnPlayerDie(float) { StopAllEffects(); }
 
 void SpecialWeaponComboController::OnPlayerEnterVehicle(bool) { StopAllEffects(); }
+
+}  // namespace Game::Weapons

@@ -14,6 +14,8 @@ namespace Game::Weapons {
 class Weapon;
 }
 
+namespace Game::Weapons {
+
 class SpecialWeaponComboController : public Engine::Behaviour {
     ENGINE_COMPONENT(SpecialWeaponComboController)
 public:
@@ -56,3 +58,5 @@ private:
     // The meter's text after this controller last wrote it (another controller's may have replaced it).
     std::string shownText_;
 };
+
+}  // namespace Game::Weapons

@@ -6,6 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::Extras {
+
+using Game::GlobalComponent::GamePlayManager;
+
 void AreaVFX::Start() {
     float radius = StartFromMin ? MinRadius : MaxRadius;
     if (Engine::SphereCollider* sample = SampleCollider.Get()) radius = sample->radius();
@@ -61,3 +65,5 @@ void AreaVFX::StopAndClearParticleSystems() {
     for (const auto& ref : particleSystems)
         if (Engine::ParticleSystem* system = ref.Get()) system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
+
+}  // namespace Game::Character::Extras

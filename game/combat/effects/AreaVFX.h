@@ -7,6 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/SphereCollider.h"
 
+namespace Game::Character::Extras {
+
 class AreaVFX : public BaseFX {
     ENGINE_COMPONENT(AreaVFX)
 public:
@@ -37,3 +39,5 @@ public:
     void Start() override;
     void FixedUpdate() override;
 };
+
+}  // namespace Game::Character::Extras

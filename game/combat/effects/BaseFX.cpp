@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+namespace Game::Character::Extras {
+
 float BaseFX::StopTimeAfterStart(float timeToStop, float now, float duration, bool stackable) {
     const float end = timeToStop == 0.0f || !stackable ? now : timeToStop;
     return end + duration;
@@ -82,3 +84,5 @@ void BaseGameObjectsVFX::DeactivateFX() {
     for (const auto& ref : GameObjects)
         if (Engine::GameObject* go = ref.Get()) go->SetActive(false);
 }
+
+}  // namespace Game::Character::Extras

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace Game::Character::Extras {
+
 class BaseFX : public Engine::Behaviour {
     ENGINE_COMPONENT(BaseFX)
 public:
@@ -83,3 +85,5 @@ public:
     void ActivateFX() override;
     void DeactivateFX() override;
 };
+
+}  // namespace Game::Character::Extras

@@ -10,6 +10,11 @@
 
 #include <exception>
 
+using Game::UI::QualityManager;
+
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Character::Extras {
 
 namespace {

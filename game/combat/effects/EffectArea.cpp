@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+using Game::Enemy::BodyPartDamageReciever;
+
+namespace Game::Character::Extras {
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 template <typename T>
@@ -265,3 +271,5 @@ void DamageOverTimeArea::FixedUpdate() {
         lastTicTime = now;
     }
 }
+
+}  // namespace Game::Character::Extras

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace Game::Character::Extras {
+
 class EffectArea : public Engine::Behaviour, public Game::GlobalComponent::IStashable {
     ENGINE_COMPONENT(EffectArea)
 public:
@@ -31,11 +33,11 @@ public:
     std::vector<Engine::Ref<Engine::Collider>> ignoreColliders;
     float activationTime = 0.0f;
     // Who caused the area: the attacker of its damage.
-    Engine::Ref<HitEntity> areaInitiator;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> areaInitiator;
 
     bool IsActive() const { return effectIsActive; }
     virtual void Activate();
-    virtual void Activate(HitEntity* initiator);
+    virtual void Activate(Game::Character::CharacterController::HitEntity* initiator);
     virtual void Deactivate();
     virtual void StartEffect();
     virtual void StopEffect() {}
@@ -90,20 +92,22 @@ public:
     bool DebugLog_DoTArea = false;
     float TicPeriod = 1.0f;
     float DamagePerTic = 100.0f;
-    HitEntity::DamageType DamageType = HitEntity::DamageType::Instant;
-    std::vector<Engine::Ref<HitEntity>> affectedHitEntities;
-    std::vector<Engine::Ref<HitEntity>> ignoreHitEntities;
+    Game::Character::CharacterController::HitEntity::DamageType DamageType =
+        Game::Character::CharacterController::HitEntity::DamageType::Instant;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> affectedHitEntities;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> ignoreHitEntities;
     float lastTicTime = 0.0f;
 
     using EffectArea::SetIgnorable;
-    void SetIgnorable(const std::vector<HitEntity*>& ignorableObjects);
+    void SetIgnorable(const std::vector<Game::Character::CharacterController::HitEntity*>& ignorableObjects);
     // One tick: every held entity that is active and enabled is hit; those it killed are dropped afterwards.
     void HitThemAll();
     // From the collected colliders.
     void UpdateAffectedHitEntities();
     // A body part stands for the entity it reroutes to.
-    void UpdateAffectedHitEntities(HitEntity* incHitEntity, bool remove);
-    void UpdateAffectedHitEntities(const std::vector<HitEntity*>& incHitEntities, bool remove);
+    void UpdateAffectedHitEntities(Game::Character::CharacterController::HitEntity* incHitEntity, bool remove);
+    void UpdateAffectedHitEntities(const std::vector<Game::Character::CharacterController::HitEntity*>& incHitEntities,
+                                   bool remove);
 
     using EffectGrowingArea::Activate;
     void Activate() override;
@@ -115,14 +119,16 @@ public:
 
 private:
     // The entity a collider stands for: its object's hit entity, or the owner of the body part.
-    static HitEntity* EntityOf(const Engine::Collider& collider);
+    static Game::Character::CharacterController::HitEntity* EntityOf(const Engine::Collider& collider);
     // A collider of an entity came in, or left: the entity goes when the last of its colliders has left.
     void EntityColliderEntered(Engine::Collider& collider);
     void EntityColliderLeft(Engine::Collider& collider);
 
     struct EntityCollider {
         Engine::Ref<Engine::Collider> collider;
-        Engine::Ref<HitEntity> entity;
+        Engine::Ref<Game::Character::CharacterController::HitEntity> entity;
     };
     std::vector<EntityCollider> entityColliders_;
 };
+
+}  // namespace Game::Character::Extras

@@ -9,6 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collision.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 using Game::GlobalComponent::PoolManager;
@@ -33,8 +35,9 @@ void EffectAreaProjectile::OnCollisionEnter(const Engine::Collision& collision) 
         const Engine::Quaternion standing = Engine::Quaternion::FromToRotation(Engine::Vector3::up, up);
         if (Engine::GameObject* area = pools->GetFromPool(AreaEffectPrefab.Get(), at, standing)) {
             effectArea = area;
-            effectAreaScript = area->GetComponent<::EffectArea>();
-            if (::EffectArea* script = effectAreaScript.Get()) script->Activate(currentOwner.Get());
+            effectAreaScript = area->GetComponent<::Game::Character::Extras::EffectArea>();
+            if (::Game::Character::Extras::EffectArea* script = effectAreaScript.Get())
+                script->Activate(currentOwner.Get());
         }
     }
     DeInit();
@@ -44,7 +47,7 @@ void EffectAreaProjectile::DeInit() {
     // The area of this hit goes back once it timed out and lingered; the pooled grenade forgets it, so a later
     // return cannot hand back an area another grenade took since.
     if (Engine::GameObject* area = effectArea.Get()) {
-        const ::EffectArea* script = effectAreaScript.Get();
+        const ::Game::Character::Extras::EffectArea* script = effectAreaScript.Get();
         if (PoolManager* pools = PoolManager::TryInstance())
             pools->ReturnToPoolWithDelay(area, (script ? script->EffectDuration : 0.0f) + ReturnToPoolDelay);
     }

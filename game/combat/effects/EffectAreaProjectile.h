@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::Extras {
 class EffectArea;
+}
 
 namespace Game::Weapons {
 
@@ -19,7 +21,7 @@ public:
     float ReturnToPoolDelay = 5.0f;
     // The area the last hit left.
     Engine::Ref<Engine::GameObject> effectArea;
-    Engine::Ref<::EffectArea> effectAreaScript;
+    Engine::Ref<::Game::Character::Extras::EffectArea> effectAreaScript;
 
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void DeInit() override;

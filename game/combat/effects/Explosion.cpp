@@ -19,6 +19,17 @@
 
 #include <algorithm>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::World::PseudoDynamicObject;
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollMark;
+
+using Game::Character::CharacterController::ForceMultipliers;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+
 namespace Game::Effects {
 
 namespace {

@@ -17,9 +17,13 @@
 #include <span>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Human;
+}  // namespace Game::Character::CharacterController
+namespace Game::Enemy {
 class HumanoidStatusNPC;
+}  // namespace Game::Enemy
 
 namespace Game::Effects {
 
@@ -45,15 +49,15 @@ public:
     Game::Character::CharacterController::DamageType DamageType = Game::Character::CharacterController::DamageType::Explosion;
     bool ChangeHumanOnRagdoll = false;
     float MaxForce = 1000.0f;
-    ::ForceMultipliers ForceMultipliers;
-    Engine::Ref<HitEntity> explosionInitiator;
+    Game::Character::CharacterController::ForceMultipliers ForceMultipliers;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> explosionInitiator;
     Engine::Vector3 currentTargetPos;
     Engine::Vector3 currentDirection;
     float currentMaxDamage = 0.0f;
     float currentForce = 0.0f;
     float currentDistance = 0.0f;
     float currentDamage = 0.0f;
-    std::vector<Engine::Ref<HitEntity>> explodedEntities;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> explodedEntities;
     // Set: hit entities get a copy of BigFire.
     Engine::Ref<Engine::GameObject> SmallFire;
     Engine::Ref<Engine::GameObject> BigFire;
@@ -63,12 +67,13 @@ public:
 
     using Effect::Init;
     // With the object's current damage and range.
-    void Init(HitEntity* initiator, IgnoredObjects ignoredGameObjects = {});
+    void Init(Game::Character::CharacterController::HitEntity* initiator, IgnoredObjects ignoredGameObjects = {});
     // The blast itself.
-    virtual void Init(HitEntity* initiator, float maxDamage, float explosionRange, IgnoredObjects ignoredGameObjects);
+    virtual void Init(Game::Character::CharacterController::HitEntity* initiator, float maxDamage, float explosionRange,
+                      IgnoredObjects ignoredGameObjects);
     // Stores the force first.
-    void Init(HitEntity* initiator, float maxDamage, float explosionRange, float explosionForce,
-              IgnoredObjects ignoredGameObjects);
+    void Init(Game::Character::CharacterController::HitEntity* initiator, float maxDamage, float explosionRange,
+              float explosionForce, IgnoredObjects ignoredGameObjects);
 
     // Collects and treats the colliders of the sphere.
     void ExplosionProcess(IgnoredObjects ignoredGameObjects);
@@ -76,13 +81,13 @@ public:
     static bool OneOfThem(IgnoredObjects ignoredGameObjects, const Engine::GameObject* object);
     static ExplodableTypes GetExplodableType(Engine::Collider* col, Engine::Component*& component);
 
-    void ExplodeHitEntity(HitEntity* entity);
+    void ExplodeHitEntity(Game::Character::CharacterController::HitEntity* entity);
     // A body part passes the blast to the entity it belongs to.
     void ExplodeBodyPart(Engine::Component* component);
     void ExplodePDO(Engine::Component* component);
     void ExplodeRagdoll(Engine::Component* component);
-    void ExplodeHuman(Human* human);
-    void ExplodeNPC(HumanoidStatusNPC* npc);
+    void ExplodeHuman(Game::Character::CharacterController::Human* human);
+    void ExplodeNPC(Game::Enemy::HumanoidStatusNPC* npc);
     void ExplodeRigidbody(Engine::Component* component, float multiplier);
     void ExplodeRigidbody(Engine::Component* component, const Engine::Vector3& force, const Engine::Vector3& torgue);
     // A line from the blast to the point meets a blocker.
@@ -91,7 +96,7 @@ public:
 protected:
     // The scene's explosion sound and visual; missing, the blast goes silent (logged once per blast object).
     void EmitSoundAndVisual();
-    void AttachFire(HitEntity* entity);
+    void AttachFire(Game::Character::CharacterController::HitEntity* entity);
 
 private:
     Engine::Vector3 HumanPush() const;
@@ -104,7 +109,8 @@ class SP_VomExplosion : public Explosion {
     ENGINE_COMPONENT(SP_VomExplosion)
 public:
     using Explosion::Init;
-    void Init(HitEntity* initiator, float maxDamage, float explosionRange, IgnoredObjects ignoredGameObjects) override;
+    void Init(Game::Character::CharacterController::HitEntity* initiator, float maxDamage, float explosionRange,
+              IgnoredObjects ignoredGameObjects) override;
 };
 
 }  // namespace Game::Effects

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Character {
 
 void SP_VomDamage::OnEnable() {
@@ -14,7 +16,7 @@ void SP_VomDamage::OnEnable() {
     Engine::GameObject* copy = Engine::Object::Instantiate(original->gameObject(), transform());
     temp = copy->transform();
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     if (auto* explosion = copy->GetComponent<Game::Effects::Explosion>()) {
         Engine::GameObject* spared[] = {hero ? hero->gameObject() : nullptr};
         explosion->Init(hero, spared);

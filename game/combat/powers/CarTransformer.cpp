@@ -3,6 +3,10 @@
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/vehicles/VehicleStatus.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
+namespace Game::Character::CharacterController {
+
 void CarTransformer::Awake() {
     Engine::GameObject* robot = NPCRobotPrefab.Get();
     auto* robotStatus = robot ? robot->GetComponentInChildren<HumanoidStatusNPC>(true) : nullptr;
@@ -12,3 +16,5 @@ void CarTransformer::Awake() {
     status->Defence.Set(robotStatus->Defence);
     status->ExperienceForAKill = robotStatus->ExperienceForAKill;
 }
+
+}  // namespace Game::Character::CharacterController

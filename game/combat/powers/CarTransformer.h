@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
+
 class CarTransformer : public Engine::Behaviour {
     ENGINE_COMPONENT(CarTransformer)
 public:
@@ -12,3 +14,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace Game::Character::CharacterController

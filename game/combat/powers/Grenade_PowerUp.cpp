@@ -10,6 +10,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::CharacterController::Player;
+
 namespace {
 
 Engine::Camera* SceneCamera() {
@@ -76,3 +80,5 @@ Engine::GameObject* Grenade_PowerUp::TakeThrowItem(const Engine::Vector3& positi
 void Grenade_PowerUp::SpawnLeftHandFireBallAttack() {
     if (Engine::GameObject* item = TakeThrowItem(Engine::Vector3::zero)) item->SetActive(true);
 }
+
+}  // namespace Game::Character::CharacterController

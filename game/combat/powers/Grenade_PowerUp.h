@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Character::CharacterController {
+
 class Grenade_PowerUp : public RuvoPowerUpPar {
     ENGINE_COMPONENT(Grenade_PowerUp)
 public:
@@ -34,3 +36,5 @@ private:
     // The copy taken from the pool, turned after the camera's Euler angles, at rest; null without one.
     Engine::GameObject* TakeThrowItem(const Engine::Vector3& position);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,6 +5,10 @@
 
 #include "engine/animation/Animator.h"
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::Controls;
+
 void HeroHandPower::Start() {
     if (!animationController.Get()) animationController = GetComponent<Game::Character::CharacterController::AnimationController>();
 }
@@ -30,3 +34,5 @@ void HeroHandPower::ShowHands(bool show) {
     if (Engine::GameObject* left = EffectHandLeft.Get()) left->SetActive(show);
     if (Engine::GameObject* right = EffectHandRight.Get()) right->SetActive(show);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -13,6 +13,7 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
+namespace Game::Character::CharacterController {
 class HeroHandPower : public Engine::Behaviour {
     ENGINE_COMPONENT(HeroHandPower)
 public:
@@ -35,3 +36,5 @@ protected:
 private:
     Engine::Routine Reopen();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -11,9 +11,13 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 void HeroPowers::Explode(Game::Effects::Explosion& blast) {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
-    ::Player* hero = hub ? hub->Player() : nullptr;
+    Game::Character::CharacterController::Player* hero = hub ? hub->Player() : nullptr;
     Engine::GameObject* spared[] = {hero ? hero->gameObject() : nullptr};
     blast.Init(hero, hero ? Game::Effects::Explosion::IgnoredObjects(spared) : Game::Effects::Explosion::IgnoredObjects());
 }
@@ -60,3 +64,5 @@ Engine::Transform* HeroPowers::Hand(Engine::GameObject& hero, bool left) {
         animator ? animator->GetBoneTransform(left ? Engine::HumanBodyBones::LeftHand : Engine::HumanBodyBones::RightHand) : nullptr;
     return bone ? bone : hero.transform();
 }
+
+}  // namespace Game::Character::CharacterController

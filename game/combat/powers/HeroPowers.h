@@ -8,6 +8,7 @@ namespace Game::Effects {
 class Explosion;
 }
 
+namespace Game::Character::CharacterController {
 class HeroPowers {
 public:
     // Explosion::Init with the current hero's HitEntity as initiator and his object as the only one ignored;
@@ -32,3 +33,5 @@ public:
 
     static constexpr float CopyLifeTime = 3.0f;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -12,6 +12,15 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::CharacterController::RuvoBodyRefs;
+using Game::Character::CharacterController::RuvoPowerUpPar;
+using Game::Character::CharacterController::SuperPowersCountManager;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::GameFlowManagerExp;
+
 namespace {
 Engine::Ref<HeroRuvoPowerUps> g_instance;
 }
@@ -111,3 +120,5 @@ void AllowPowerUpAds(GameFlowManagerExp& flow, bool allowed) {
 // The power-ups offer no refill videos before regular play.
 const Game::GlobalComponent::HookInstaller allowPowerUpAds(GameFlowManagerExp::AllowPowerUpAds, &AllowPowerUpAds);
 }  // namespace
+
+}  // namespace Game::Character::CharacterController

@@ -14,10 +14,18 @@
 #include <string>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
+namespace Game::Character::CharacterController {
 class RuvoBodyRefs;
+}  // namespace Game::Character::CharacterController
+namespace Game::Character::CharacterController {
 class RuvoPowerUpPar;
+}  // namespace Game::Character::CharacterController
+namespace Game::Character::CharacterController {
 class SuperPowersCountManager;
+}  // namespace Game::Character::CharacterController
 namespace Game::Character::CharacterController {
 class AnimationController;
 }
@@ -25,6 +33,7 @@ namespace Game::Effects {
 class Explosion;
 }
 
+namespace Game::Character::CharacterController {
 class HeroRuvoPowerUps : public Engine::Behaviour {
     ENGINE_COMPONENT(HeroRuvoPowerUps)
 public:
@@ -33,18 +42,18 @@ public:
 
     Engine::Ref<Engine::Transform> player;
     Engine::Ref<Game::Character::CharacterController::AnimationController> playerAnimCont;
-    Engine::Ref<RuvoBodyRefs> bodyRefs;
-    Engine::Ref<HitEntity> HEOwner;
+    Engine::Ref<Game::Character::CharacterController::RuvoBodyRefs> bodyRefs;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> HEOwner;
     // The scene's main camera when not set.
     Engine::Ref<Engine::Camera> mainCamera;
     // A release of key i starts power-up i.
     std::vector<Engine::KeyCode> keycodesPU;
-    std::vector<Engine::Ref<RuvoPowerUpPar>> powerUpsArray;
+    std::vector<Engine::Ref<Game::Character::CharacterController::RuvoPowerUpPar>> powerUpsArray;
     // The power-up selected last; cleared when one ends.
-    Engine::Ref<RuvoPowerUpPar> currentCombo;
+    Engine::Ref<Game::Character::CharacterController::RuvoPowerUpPar> currentCombo;
     Engine::Ref<Game::Effects::Explosion> damageExplosion;
     Engine::Ref<Game::Effects::Explosion> grenadeExplosion;
-    Engine::Ref<SuperPowersCountManager> spCountManager;
+    Engine::Ref<Game::Character::CharacterController::SuperPowersCountManager> spCountManager;
     // Raised 1 s after the last end of a power-up while canPlayAds.
     Engine::BindingEvent<> eventOnComboCall;
     bool canPlayAds = true;
@@ -77,3 +86,5 @@ private:
     Engine::Routine EndRoutine();
     Engine::RoutineHandle endRoutine_;
 };
+
+}  // namespace Game::Character::CharacterController

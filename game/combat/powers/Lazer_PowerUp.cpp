@@ -13,6 +13,11 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+
 void Lazer_PowerUp::Init() {
     if (!initBool) {
         if (Engine::Transform* hero = Player()) {
@@ -43,7 +48,7 @@ void Lazer_PowerUp::SetHeroFlags(bool on) {
     const HeroRuvoPowerUps* manager = HeroRuvoPowerUps::instance();
     if (!manager) return;
     if (Engine::Transform* hero = manager->player.Get()) {
-        if (auto* player = hero->GetComponent<::Player>()) {
+        if (auto* player = hero->GetComponent<Game::Character::CharacterController::Player>()) {
             player->invincibleToExplosion = on;
             player->SetComboAiming(on);
         }
@@ -118,3 +123,5 @@ void Lazer_PowerUp::InflictDamageEvent(DamageType damageType, HitEntity* owner, 
                                        float defenceReduction) {
     if (victim) victim->OnHit(damageType, owner, static_cast<float>(attackProp.damage), hitPoint, hitVector, defenceReduction);
 }
+
+}  // namespace Game::Character::CharacterController

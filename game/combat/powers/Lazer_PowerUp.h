@@ -11,9 +11,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/LineRenderer.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
-class Lazer_PowerUp : public RuvoPowerUpPar {
+namespace Game::Character::CharacterController {
+class Lazer_PowerUp : public Game::Character::CharacterController::RuvoPowerUpPar {
     ENGINE_COMPONENT(Lazer_PowerUp)
 public:
     using DamageType = Game::Character::CharacterController::DamageType;
@@ -31,21 +34,24 @@ public:
     int flagCount = 0;
     // The last ray hit.
     bool hitBool = false;
-    Engine::Ref<HitEntity> victimHE;
-    Engine::Ref<HitEntity> ownerHE;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> victimHE;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> ownerHE;
     Engine::Ref<Engine::Transform> cameraTT;
     DamageType weaponDamageType = DamageType::Energy;
 
     void Init() override;
     void LaserStart();
     void LaserStop();
-    void InflictDamageEvent(DamageType damageType, HitEntity* owner, HitEntity* victim, const Engine::Vector3& hitPoint,
+    void InflictDamageEvent(DamageType damageType, Game::Character::CharacterController::HitEntity* owner,
+                            Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPoint,
                             const Engine::Vector3& hitVector, float defenceReduction);
 
     void Update() override;
 
 private:
     void Draw();
-    void Damage(HitEntity* victim, const Engine::Vector3& hitPoint);
+    void Damage(Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPoint);
     void SetHeroFlags(bool on);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 
+namespace Game::Character::CharacterController {
+
 using Engine::HumanBodyBones;
 using Game::Character::CharacterController::AnimationController;
 
@@ -36,3 +38,5 @@ Engine::Transform* RuvoBodyRefs::getHumanBodyBone(HumanBodyBones bone) const {
     if (!animator) animator = GetComponent<Engine::Animator>();
     return animator ? animator->GetBoneTransform(bone) : nullptr;
 }
+
+}  // namespace Game::Character::CharacterController

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 enum class RuvoBodyPart { head = 0, left_hand = 1, right_hand = 2, left_leg = 3, right_leg = 4, throwablePos = 5 };
 
 class RuvoBodyRefs : public Engine::Behaviour {
@@ -25,3 +27,5 @@ public:
 
     void Start() override;
 };
+
+}  // namespace Game::Character::CharacterController

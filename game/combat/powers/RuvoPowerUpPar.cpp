@@ -3,6 +3,8 @@
 #include "game/combat/powers/HeroRuvoPowerUps.h"
 #include "game/combat/powers/RuvoBodyRefs.h"
 
+namespace Game::Character::CharacterController {
+
 void RuvoPowerUpPar::powerUpStarted() {
     powerUpInProgress = true;
     startEvent.Invoke();
@@ -48,3 +50,5 @@ Engine::Transform* RuvoPowerUpPar::getHumanBodyPart(RuvoBodyPart part) const {
     const RuvoBodyRefs* refs = manager ? manager->bodyRefs.Get() : nullptr;
     return refs ? refs->getBodyPartRef(part) : nullptr;
 }
+
+}  // namespace Game::Character::CharacterController

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace Game::Character::CharacterController {
+
 using gpVoidEvent = Engine::Event<>;
 
 enum class RuvoBodyPart;
@@ -56,3 +58,5 @@ private:
 class Thunder_PowerUp : public RuvoPowerUpPar {
     ENGINE_COMPONENT(Thunder_PowerUp)
 };
+
+}  // namespace Game::Character::CharacterController

@@ -17,6 +17,10 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::Controls;
+
 void SP_AllEffects::DeclareMessages(Engine::MessageTable& m) {
     m.Add("SuperPowerEnd1", &SP_AllEffects::SuperPowerEnd1);
     m.Add("ActivateDamage", &SP_AllEffects::ActivateDamage);
@@ -24,7 +28,7 @@ void SP_AllEffects::DeclareMessages(Engine::MessageTable& m) {
 }
 
 void SP_AllEffects::Start() {
-    playerControls = GetComponent<::Player>();
+    playerControls = GetComponent<Game::Character::CharacterController::Player>();
     animator = GetComponent<Engine::Animator>();
     mainCamera = Engine::Camera::main();
     if (Engine::LineRenderer* line = lineRenderer.Get()) {
@@ -145,7 +149,7 @@ void SP_AllEffects::PlaySprint(bool play) {
 }
 
 void SP_AllEffects::Sprint() {
-    const ::Player* hero = playerControls.Get();
+    const Game::Character::CharacterController::Player* hero = playerControls.Get();
     const bool sprinting = hero && hero->IsSprinting();
     switch (sprintEffectState) {
     case 0:
@@ -171,3 +175,5 @@ void SP_AllEffects::Sprint() {
         break;
     }
 }
+
+}  // namespace Game::Character::CharacterController

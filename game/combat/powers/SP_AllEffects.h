@@ -15,7 +15,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Engine {
 class Animator;
 class Camera;
@@ -23,6 +25,7 @@ class LineRenderer;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Game::Character::CharacterController {
 class SP_AllEffects : public Engine::Behaviour {
     ENGINE_COMPONENT(SP_AllEffects)
 public:
@@ -30,7 +33,7 @@ public:
     static constexpr float DamageTime = 2.0f;
     static constexpr int WindUpSteps = 4;
 
-    Engine::Ref<::Player> playerControls;
+    Engine::Ref<Game::Character::CharacterController::Player> playerControls;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Camera> mainCamera;
 
@@ -85,3 +88,5 @@ private:
     void Sprint();
     void PlaySprint(bool play);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 void SP_Cooler::DeclareMessages(Engine::MessageTable& m) { m.Add("PowerLaunched", &SP_Cooler::PowerLaunched); }
 
 void SP_Cooler::PowerLaunched() {
@@ -33,3 +35,5 @@ Engine::Routine SP_Cooler::Cool() {
     if (Engine::UI::Image* loading = LoadingImage.Get()) loading->SetFillAmount(0.0f);
     if (Engine::UI::Button* button = PowerButton.Get()) button->SetInteractable(true);
 }
+
+}  // namespace Game::Character::CharacterController

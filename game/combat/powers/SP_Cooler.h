@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace Game::Character::CharacterController {
+
 class SP_Cooler : public Engine::Behaviour {
     ENGINE_COMPONENT(SP_Cooler)
 public:
@@ -29,3 +31,5 @@ public:
 private:
     Engine::Routine Cool();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::GlobalComponent::PoolManager;
 
 void SP_KKPower::DeclareMessages(Engine::MessageTable& m) {
@@ -101,3 +103,5 @@ Engine::Routine SP_KKPower::Beam(Engine::Ref<Engine::GameObject> beam) {
 }
 
 void SP_KKPower::KamKamUltiEndEffect() { ShowHands(false); }
+
+}  // namespace Game::Character::CharacterController

@@ -10,6 +10,8 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
+
 class SP_KKPower : public HeroHandPower {
     ENGINE_COMPONENT(SP_KKPower)
 public:
@@ -45,7 +47,7 @@ public:
     static void DeclareMessages(Engine::MessageTable& m);
 
 protected:
-    std::string_view Button() const override { return Controls::SuperPower4; }
+    std::string_view Button() const override { return Game::Character::Controls::SuperPower4; }
     const char* Trigger() const override { return "superPower4"; }
     float ReadyAfter() const override { return 4.0f; }
 
@@ -54,3 +56,5 @@ private:
     Engine::Routine Beam(Engine::Ref<Engine::GameObject> beam);
     void PowerExplosion(const Engine::Vector3& point);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -10,6 +10,13 @@
 
 #include <string>
 
+using Game::Ads::ADWRAPPER;
+
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::STATICS;
+
 namespace {
 Engine::Ref<SP_RewardCnt> g_instance;
 
@@ -197,3 +204,5 @@ void SP_RewardCnt::shootingState(bool val) {
     Show(m_shoot_punch, val);
     Show(m_axeThrowButton, !val);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 // The interface of one power button.
 class ButtonPowerup {
 public:
@@ -102,3 +104,5 @@ private:
 
     int pressNumber_ = 0;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,6 +5,8 @@
 
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::GlobalComponent::PoolManager;
 
 void SP_Vom::DeclareMessages(Engine::MessageTable& m) {
@@ -46,3 +48,5 @@ void SP_Vom::SpawnBigBang() {
 }
 
 void SP_Vom::UltiEndEffect() { ShowHands(false); }
+
+}  // namespace Game::Character::CharacterController

@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Character::CharacterController {
+
 class SP_Vom : public HeroHandPower {
     ENGINE_COMPONENT(SP_Vom)
 public:
@@ -31,10 +33,12 @@ public:
     static void DeclareMessages(Engine::MessageTable& m);
 
 protected:
-    std::string_view Button() const override { return Controls::SuperPower2; }
+    std::string_view Button() const override { return Game::Character::Controls::SuperPower2; }
     const char* Trigger() const override { return "superPower2"; }
     float ReadyAfter() const override { return 1.0f; }
 
 private:
     void SpawnFireBall(bool left);
 };
+
+}  // namespace Game::Character::CharacterController

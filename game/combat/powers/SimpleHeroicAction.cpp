@@ -11,6 +11,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
+namespace Game::Character::CharacterController {
+
 namespace {
 Engine::Ref<SimpleHeroicAction> g_instance;
 }
@@ -26,7 +30,8 @@ void SimpleHeroicAction::OnDestroy() {
 Engine::Transform* SimpleHeroicAction::Hero() {
     if (!player) {
         auto* manager = Game::Character::CharacterController::PlayerManager::Instance();
-        if (::Player* hero = manager ? manager->Player.Get() : nullptr) player = hero->transform();
+        if (Game::Character::CharacterController::Player* hero = manager ? manager->Player.Get() : nullptr)
+            player = hero->transform();
     }
     return player.Get();
 }
@@ -77,3 +82,5 @@ void SimpleHeroicAction::hitProcess() {
     blast->transform()->SetPosition(target->position() + Engine::Vector3::up);
     blast->Init(hOwner_.Get(), static_cast<float>(damage), static_cast<float>(range), {});
 }
+
+}  // namespace Game::Character::CharacterController

@@ -16,15 +16,18 @@ class Transform;
 namespace Game::Effects {
 class Explosion;
 }
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
+namespace Game::Character::CharacterController {
 class SimpleHeroicAction : public Engine::Behaviour {
     ENGINE_COMPONENT(SimpleHeroicAction)
 public:
     static SimpleHeroicAction* instance();
 
     Engine::Ref<Engine::Transform> player;
-    Engine::Ref<HitEntity> hOwner_;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> hOwner_;
     float detectRadius = 10.0f;
     Engine::Color gizmoColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     Engine::LayerMask detectLayerMask = 0;
@@ -50,3 +53,5 @@ private:
     Engine::Transform* Hero();
     Engine::Transform* TargetOf(Engine::Collider* collider);
 };
+
+}  // namespace Game::Character::CharacterController

@@ -8,6 +8,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::Controls;
+
 void Sp_fireBAttack::DeclareMessages(Engine::MessageTable& m) {
     m.Add("SpawnLeftHandFireBallAttack", &Sp_fireBAttack::SpawnLeftHandFireBallAttack);
 }
@@ -40,3 +44,5 @@ void Sp_fireBAttack::SpawnLeftHandFireBallAttack() {
     }
     if (Engine::GameObject* hand = EffectHandLeft.Get()) hand->SetActive(false);
 }
+
+}  // namespace Game::Character::CharacterController

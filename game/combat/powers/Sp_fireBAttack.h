@@ -10,6 +10,7 @@ namespace Game::Character::CharacterController {
 class AnimationController;
 }
 
+namespace Game::Character::CharacterController {
 class Sp_fireBAttack : public Engine::Behaviour {
     ENGINE_COMPONENT(Sp_fireBAttack)
 public:
@@ -36,3 +37,5 @@ public:
 private:
     Engine::Routine Reopen();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
+namespace Game::Character::CharacterController {
+
 // Every take from the pool starts a life (the pool also wakes each copy once while filling itself, and parks
 // it again: parking ends these routines, so a parked copy is never destroyed).
 void PowerProjectileHandler::OnEnable() {
@@ -48,3 +50,5 @@ void PowerProjectileHandler::Contact(Engine::GameObject* other) {
         Engine::Destroy(gameObject());
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Character::CharacterController {
+
 class PowerProjectileHandler : public Engine::Behaviour {
     ENGINE_COMPONENT(PowerProjectileHandler)
 public:
@@ -53,3 +55,5 @@ protected:
     float LifeTime() const override { return 3.0f; }
     float ArmingDelay() const override { return 0.1f; }
 };
+
+}  // namespace Game::Character::CharacterController

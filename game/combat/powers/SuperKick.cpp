@@ -31,6 +31,16 @@
 #include <cctype>
 #include <string>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::World::PseudoDynamicObject;
+
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace Game::Character {
 
 namespace {
@@ -52,17 +62,17 @@ bool NamedHips(const std::string& name) {
 
 void SuperKick::Start() {
     animationController = GetComponentInParent<CharacterController::AnimationController>();
-    if (auto* hub = ::PlayerInteractionsManager::Instance()) player = hub->Player();
-    if (!player) player = GetComponentInParent<::Player>();
+    if (auto* hub = Game::Character::CharacterController::PlayerInteractionsManager::Instance()) player = hub->Player();
+    if (!player) player = GetComponentInParent<Game::Character::CharacterController::Player>();
     slowUpdateProc = Game::GlobalComponent::SlowUpdateProc([this] { EnableButton(); }, 1.0f);
     weaponController = GetComponentInParent<Game::Weapons::WeaponController>();
     throwController = GetComponentInParent<Game::Weapons::ThrowController>();
 }
 
-::HitEntity* SuperKick::Hero() const { return player.Get(); }
+Game::Character::CharacterController::HitEntity* SuperKick::Hero() const { return player.Get(); }
 
 bool SuperKick::KickConditions() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     if (!hero || !hero->isActiveAndEnabled() || hero->MoveToCar) return false;
     return isAbleToKick && isGrounded && isEnoughStamina && isEnoughClose && kickTimer < 0.0f;
 }
@@ -81,7 +91,7 @@ void SuperKick::Reset() {
 void SuperKick::FixedUpdate() {
     slowUpdateProc.ProceedOnFixedUpdate();
     const auto* controller = animationController.Get();
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     isGrounded = controller && controller->animOnGround && !(hero && hero->IsSwiming);
     if (Engine::GameObject* target = lastTarget.Get(); target && hero) {
         distance = Engine::Vector3::Distance(target->transform()->position(), hero->transform()->position());
@@ -95,7 +105,7 @@ void SuperKick::FixedUpdate() {
 }
 
 void SuperKick::Update() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     isEnoughStamina = hero && hero->stats.stamina.Current >= static_cast<float>(staminaForKick);
     if (Controls::GetButtonDown(SuperKickAxisName) && KickConditions()) {
         kickTimer = Cooldown;
@@ -121,7 +131,7 @@ void SuperKick::OnTriggerStay(Engine::Collider& other) {
     isAbleToKick = true;
     lastTarget = object;
     hitPosition = object->transform()->position();
-    if (const ::Player* hero = player.Get(); hero && hero->IsSprinting()) Kick();
+    if (const Game::Character::CharacterController::Player* hero = player.Get(); hero && hero->IsSprinting()) Kick();
 }
 
 void SuperKick::OnTriggerExit(Engine::Collider& other) {
@@ -140,7 +150,8 @@ void SuperKick::Kick() {
         return;
     }
     hitPosition = target->transform()->position();
-    if (auto* entity = target->GetComponent<::HitEntity>(); entity && entity->DeadByDamage(kickDamage))
+    if (auto* entity = target->GetComponent<Game::Character::CharacterController::HitEntity>();
+        entity && entity->DeadByDamage(kickDamage))
         entity->KilledByAbillity = WeaponNameList::SuperKick;
     if (KickHuman(*target) || KickNpcPart(*target) || KickOwnBody(*target) || KickParentBody(*target) ||
         KickProp(*target))
@@ -192,7 +203,8 @@ bool SuperKick::KickOwnBody(Engine::GameObject& target) {
     if (!own) return false;
     if (auto* receiver = target.GetComponent<RagdollDamageReciever>()) {
         Engine::Transform* root = receiver->rootParent.Get();
-        auto* wakeUp = root ? root->GetComponentInChildren<::RagdollWakeUper>(true) : nullptr;
+        auto* wakeUp = root ? root->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true)
+                            : nullptr;
         if (wakeUp && wakeUp->CurrentState != RagdollState::Ragdolled) wakeUp->SetRagdollWakeUpStatus(false);
         receiver->OnHit(Game::Character::CharacterController::DamageType::MeleeHit, Hero(), RagdollPartDamage, hitPosition, transform()->forward(), 0.0f);
         PlaySound(static_cast<int>(TypeOfSound::KickHumen));
@@ -205,7 +217,8 @@ bool SuperKick::KickOwnBody(Engine::GameObject& target) {
         if (body && NamedHips(t->name())) hips = body;
     }
     if (hips) {
-        if (auto* wakeUp = hips->GetComponentInChildren<::RagdollWakeUper>(true)) wakeUp->DeInitRagdoll(true, true, true, 0);
+        if (auto* wakeUp = hips->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true))
+            wakeUp->DeInitRagdoll(true, true, true, 0);
         PlaySound(static_cast<int>(TypeOfSound::KickHumen));
     }
     Push(hips ? hips : own, multipliers.ragdoll);

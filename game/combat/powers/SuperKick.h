@@ -25,9 +25,9 @@ class WeaponController;
 }  // namespace Game::Weapons
 namespace Game::Character::CharacterController {
 class AnimationController;
-}
 class Player;
 class HitEntity;
+}  // namespace Game::Character::CharacterController
 
 namespace Game::Character {
 
@@ -51,7 +51,7 @@ public:
     float VerticalPushForce = 250.0f;
     bool IgnoreMass = true;
     int staminaForKick = 50;
-    ForceMultipliers multipliers;
+    Game::Character::CharacterController::ForceMultipliers multipliers;
     Engine::Ref<Engine::RigidBody> MainRigidbody;
     bool debug = false;
 
@@ -59,7 +59,7 @@ public:
     Engine::Ref<Game::Weapons::WeaponController> weaponController;
     Engine::Ref<Game::Weapons::ThrowController> throwController;
     Engine::Ref<Game::Character::CharacterController::AnimationController> animationController;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Engine::GameObject> lastTarget;
     Engine::Vector3 hitPosition;
     float distance = 0.0f;
@@ -97,7 +97,7 @@ private:
     bool KickOwnBody(Engine::GameObject& target);
     bool KickParentBody(Engine::GameObject& target);
     bool KickProp(Engine::GameObject& target);
-    ::HitEntity* Hero() const;
+    Game::Character::CharacterController::HitEntity* Hero() const;
     void PlaySound(int type) const;
 };
 

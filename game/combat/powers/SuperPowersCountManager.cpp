@@ -9,6 +9,15 @@
 
 #include <fmt/format.h>
 
+using Game::Ads::GP_AD;
+using Game::Ads::GameUtils;
+using Game::Ads::Q7AdManager;
+using Game::Ads::RewardTypeE;
+
+namespace Game::Character::CharacterController {
+
+using Game::GlobalComponent::AppPreferences;
+
 namespace {
 std::string Key(int index) { return fmt::format("{}{}", SuperPowersCountManager::KeyPrefix, index); }
 }  // namespace
@@ -104,3 +113,5 @@ void SuperPowersCountManager::fillSuperPowers(int index) {
 void SuperPowersCountManager::resetGP_AD_timer() {
     if (GP_AD* timer = GP_AD::Instance()) timer->ResetAdsTime();
 }
+
+}  // namespace Game::Character::CharacterController

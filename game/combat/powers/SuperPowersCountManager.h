@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Game::Character::CharacterController {
+
 // One power-up's charges and their display.
 class superPowerD {
 public:
@@ -64,3 +66,5 @@ private:
     superPowerD* Power(int index);
     Engine::Routine FirstFill();
 };
+
+}  // namespace Game::Character::CharacterController

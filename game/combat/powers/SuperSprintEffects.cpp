@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Game::Character::CharacterController {
+
 void SuperSprintEffects::Start() {
-    if (!playerScript) playerScript = GetComponent<::Player>();
+    if (!playerScript) playerScript = GetComponent<Game::Character::CharacterController::Player>();
     if (!useParticles) return;
     particleTotalLength = static_cast<int>(particlesArray.size());
     for (const auto& system : particlesArray) {
@@ -30,7 +32,7 @@ void SuperSprintEffects::Stop() {
 }
 
 void SuperSprintEffects::Update() {
-    const ::Player* hero = playerScript.Get();
+    const Game::Character::CharacterController::Player* hero = playerScript.Get();
     if (!useParticles || !hero) return;
     const bool sprinting = hero->IsSprinting();
     switch (STATE_FX) {
@@ -56,3 +58,5 @@ void SuperSprintEffects::Update() {
             break;
     }
 }
+
+}  // namespace Game::Character::CharacterController

@@ -10,14 +10,17 @@ namespace Engine {
 class AudioSource;
 class ParticleSystem;
 }  // namespace Engine
+namespace Game::Character::CharacterController {
 class Player;
+}
 
+namespace Game::Character::CharacterController {
 class SuperSprintEffects : public Engine::Behaviour {
     ENGINE_COMPONENT(SuperSprintEffects)
 public:
     enum State { Idle = 0, Sprinting = 1, Fading = 2 };
 
-    Engine::Ref<::Player> playerScript;
+    Engine::Ref<Game::Character::CharacterController::Player> playerScript;
     bool useParticles = true;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particlesArray;
     int particleTotalLength = 0;
@@ -33,3 +36,5 @@ private:
     void Play();
     void Stop();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 
+namespace Game::Character::CharacterController {
+
 void ThrowObjectCollision::Update() {
     Engine::Transform* self = transform();
     self->SetPosition(self->position() + self->forward() * (zSpeed * Engine::Time::deltaTime()));
@@ -31,3 +33,5 @@ void ThrowObjectCollision::Contact() {
     gameObject()->SetActive(false);
     if (auto* pools = Game::GlobalComponent::PoolManager::TryInstance()) pools->ReturnToPool(gameObject());
 }
+
+}  // namespace Game::Character::CharacterController

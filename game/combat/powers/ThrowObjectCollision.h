@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Game::Character::CharacterController {
+
 class ThrowObjectCollision : public Engine::Behaviour {
     ENGINE_COMPONENT(ThrowObjectCollision)
 public:
@@ -18,3 +20,5 @@ public:
 private:
     void Contact();
 };
+
+}  // namespace Game::Character::CharacterController

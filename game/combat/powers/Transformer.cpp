@@ -23,6 +23,9 @@
 
 #include <algorithm>
 
+namespace Game::Character::CharacterController {
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::GlobalComponent::PoolManager;
 using Game::GlobalComponent::TypeOfSound;
 using Game::Vehicle::DrivableVehicle;
@@ -66,8 +69,8 @@ void Transformer::Init(TransformerForm form) {
         SetColliderScale(0.0f);
         box->gameObject()->SetActive(false);
     }
-    owner = GetComponent<::HitEntity>();
-    dontGoThroughThings = GetComponent<::DontGoThroughThings>();
+    owner = GetComponent<Game::Character::CharacterController::HitEntity>();
+    dontGoThroughThings = GetComponent<Game::Character::CharacterController::DontGoThroughThings>();
     rb = GetComponent<Engine::RigidBody>();
     // A change stopped half-way left the robot hidden, frozen and without its animator.
     if (Engine::RigidBody* body = rb.Get()) body->SetIsKinematic(false);
@@ -86,7 +89,7 @@ void Transformer::DeInit() {
 
 void Transformer::Transform() { Transform(nullptr, nullptr); }
 
-void Transformer::Transform(Engine::GameObject* existingCar, ::HitEntity* target) {
+void Transformer::Transform(Engine::GameObject* existingCar, Game::Character::CharacterController::HitEntity* target) {
     const float now = Engine::Time::time();
     if (now < transformationTryTime + transformationTryCD || transformating) return;
     transformationTryTime = now;
@@ -200,7 +203,7 @@ Engine::Routine Transformer::TransformToCarCorutine() {
     taken->transform()->SetPositionAndRotation(transform()->position() + OffsetAlongRobot(), transform()->rotation());
     auto* vehicle = taken->GetComponent<DrivableVehicle>();
     if (VehicleStatus* status = vehicle ? vehicle->GetVehicleStatus() : nullptr) {
-        if (::HitEntity* robot = owner.Get()) {
+        if (Game::Character::CharacterController::HitEntity* robot = owner.Get()) {
             status->ShareHealth(robot);
             status->Defence.Set(robot->Defence);
             status->Faction = robot->Faction;
@@ -237,7 +240,8 @@ void Transformer::LeaveCarAsHero() {
 
 void Transformer::ResetTunnellingGuard() {
     // The robot was put beside the car: the guard's next cast starts there, not inside the car.
-    if (::DontGoThroughThings* guard = dontGoThroughThings.Get()) guard->SetPrevPostion(transform()->position() + guard->offset);
+    if (Game::Character::CharacterController::DontGoThroughThings* guard = dontGoThroughThings.Get())
+        guard->SetPrevPostion(transform()->position() + guard->offset);
 }
 
 void Transformer::PlaceBesideCar(Engine::GameObject* carObject) {
@@ -272,7 +276,8 @@ void Transformer::ReleaseCar(Engine::GameObject* carObject) {
     if (PoolManager* pools = PoolManager::TryInstance()) pools->ReturnToPool(carObject);
 }
 
-Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameObject> existingCar, Engine::Ref<::HitEntity> target) {
+Engine::Routine Transformer::TransformToRobotCorutine(
+    Engine::Ref<Engine::GameObject> existingCar, Engine::Ref<Game::Character::CharacterController::HitEntity> target) {
     transformating = true;
     if (Engine::GameObject* given = existingCar.Get()) {
         Init(TransformerForm::Robot);
@@ -305,7 +310,7 @@ Engine::Routine Transformer::TransformToRobotCorutine(Engine::Ref<Engine::GameOb
     } else {
         SetNpcController(true);
         Game::Enemy::BaseNPC* npc = baseNpc.Get();
-        if (::HitEntity* victim = target.Get(); victim && npc) {
+        if (Game::Character::CharacterController::HitEntity* victim = target.Get(); victim && npc) {
             auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->ChangeController(Game::Enemy::BaseNPC::NPCControllerType::Smart));
             if (smart) {
                 smart->AddTarget(victim, false);
@@ -366,3 +371,5 @@ void Transformer::Effects(const Engine::Collision& c) {
         PlaySound(contact.point(), TypeOfSound::CarHit);
     }
 }
+
+}  // namespace Game::Character::CharacterController

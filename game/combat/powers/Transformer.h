@@ -15,15 +15,16 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::Character::CharacterController {
 class DontGoThroughThings;
 class HitEntity;
-namespace Game::Character::CharacterController {
 class AnimationController;
-}
+}  // namespace Game::Character::CharacterController
 namespace Game::Enemy {
 class BaseNPC;
 }
 
+namespace Game::Character::CharacterController {
 enum class TransformerForm { Robot = 0, Car = 1 };
 
 class Transformer : public Engine::Behaviour {
@@ -61,8 +62,8 @@ public:
     Engine::Ref<Game::Enemy::BaseNPC> baseNpc;
     Engine::Vector3 trColSize;
     Engine::Vector3 trColCenter;
-    Engine::Ref<::HitEntity> owner;
-    Engine::Ref<::DontGoThroughThings> dontGoThroughThings;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> owner;
+    Engine::Ref<Game::Character::CharacterController::DontGoThroughThings> dontGoThroughThings;
     Engine::Ref<Engine::GameObject> car;
     float transformationStartTime = 0.0f;
     Engine::Ref<Engine::RigidBody> rb;
@@ -78,11 +79,12 @@ public:
     void DeInit();
     void Transform();
     // existingCar stands in for the car form (a robot car of the traffic); target is whom an NPC robot attacks.
-    void Transform(Engine::GameObject* existingCar, ::HitEntity* target);
+    void Transform(Engine::GameObject* existingCar, Game::Character::CharacterController::HitEntity* target);
     bool EnoughSpaceForRobot();
     bool EnoughSpaceForCar();
     Engine::Routine TransformToCarCorutine();
-    Engine::Routine TransformToRobotCorutine(Engine::Ref<Engine::GameObject> existingCar, Engine::Ref<::HitEntity> target);
+    Engine::Routine TransformToRobotCorutine(Engine::Ref<Engine::GameObject> existingCar,
+                                             Engine::Ref<Game::Character::CharacterController::HitEntity> target);
     // Back to robot form at once, without animation.
     void ResetToRobotForm();
     void Effects(const Engine::Collision& c);
@@ -112,3 +114,5 @@ private:
     // The robot animator's own root-motion setting, held off while a change runs.
     bool rootMotion = false;
 };
+
+}  // namespace Game::Character::CharacterController

@@ -5,7 +5,10 @@
 
 #include "engine/core/Transform.h"
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::AnimationController;
+using Game::Character::CharacterController::Player;
 
 void Wave_PowerUp::Init() {
     if (Engine::Transform* hero = Player()) {
@@ -42,3 +45,5 @@ void Wave_PowerUp::ShowEffect() {
     shown->transform()->SetPositionAndRotation(hero->position(), hero->rotation());
     shown->SetActive(true);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace Game::Character::CharacterController {
+
 class Wave_PowerUp : public RuvoPowerUpPar {
     ENGINE_COMPONENT(Wave_PowerUp)
 public:
@@ -24,3 +26,5 @@ public:
 private:
     void ShowEffect();
 };
+
+}  // namespace Game::Character::CharacterController

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/TrailRenderer.h"
 
+namespace Game::Weapons {
+
 void AttackTrailController::SetTrailParent(int type) {
     Engine::TrailRenderer* renderer = trail.Get();
     if (!renderer) return;
@@ -12,3 +14,5 @@ void AttackTrailController::SetTrailParent(int type) {
                                                          : leftFoot.Get();
     renderer->transform()->SetParent(limb, false);
 }
+
+}  // namespace Game::Weapons

@@ -9,6 +9,7 @@ class TrailRenderer;
 class Transform;
 }  // namespace Engine
 
+namespace Game::Weapons {
 class AttackTrailController : public Engine::Behaviour {
     ENGINE_COMPONENT(AttackTrailController)
 public:
@@ -22,3 +23,5 @@ public:
         m.Add("SetTrailParent", &AttackTrailController::SetTrailParent);
     }
 };
+
+}  // namespace Game::Weapons

@@ -15,6 +15,15 @@
 #include "engine/render/CameraShake.h"
 #include "engine/tween/TransformTweens.h"
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Character::CharacterController::SimpleHeroicAction;
+
+namespace Game::Weapons {
+
+using Game::Weapons::EnemyManager;
+
+using Game::Character::CharacterController::HitEntity;
+
 void CombatScript::Awake() {
     if (!animator) animator = GetComponent<Engine::Animator>();
     if (!impulseSource) impulseSource = GetComponentInChildren<Engine::CameraShakeImpulseSource>(true);
@@ -215,3 +224,5 @@ void CombatScript::PlayParticleAtPosition2(const Engine::Vector3& pos) {
 }
 
 HitEntity* CombatScript::HE_Owner() const { return GetComponent<HitEntity>(); }
+
+}  // namespace Game::Weapons

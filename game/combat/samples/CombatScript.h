@@ -21,9 +21,14 @@ class Animator;
 class CameraShakeImpulseSource;
 class Transform;
 }  // namespace Engine
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
+namespace Game::Weapons {
 class EnemyManager;
+}  // namespace Game::Weapons
 
+namespace Game::Weapons {
 class CombatScript : public Engine::Behaviour {
     ENGINE_COMPONENT(CombatScript)
 public:
@@ -32,7 +37,7 @@ public:
     static constexpr float kChainReach = 15.0f;  // beyond this a ground punch in place
     static constexpr float kDodgeReach = 2.0f;   // a counter nearer than this dodges first
 
-    Engine::Ref<EnemyManager> enemyManager;
+    Engine::Ref<Game::Weapons::EnemyManager> enemyManager;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::CameraShakeImpulseSource> impulseSource;
     Engine::Ref<Engine::Transform> lockedTarget;
@@ -48,7 +53,7 @@ public:
     float precTime = 3.0f;
     float pTime = 0.0f;
     bool attackBtnBoolState = false;
-    Engine::Ref<HitEntity> hitObj;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> hitObj;
     std::vector<Engine::Ref<Engine::Transform>> allEnemies;
 
     void attackButtonPressed();
@@ -73,7 +78,7 @@ public:
     // The fighter is struck.
     void DamageEvent();
     void PlayParticleAtPosition2(const Engine::Vector3& pos);
-    HitEntity* HE_Owner() const;
+    Game::Character::CharacterController::HitEntity* HE_Owner() const;
     void LerpCharacterAcceleration() {}
 
     static void DeclareMessages(Engine::MessageTable& m) {
@@ -97,3 +102,5 @@ private:
     // A struck-down target is no target: its hit entity is dead.
     static bool IsDown(const Engine::Transform* target);
 };
+
+}  // namespace Game::Weapons

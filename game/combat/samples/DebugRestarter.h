@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Messages.h"
 
+namespace Game::Weapons {
+
 class DebugRestarter : public Engine::Behaviour {
     ENGINE_COMPONENT(DebugRestarter)
 public:
@@ -10,3 +12,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m) { m.Add("OnRestart", &DebugRestarter::OnRestart); }
 };
+
+}  // namespace Game::Weapons

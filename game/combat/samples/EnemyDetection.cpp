@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 
+namespace Game::Weapons {
+
 void EnemyDetection::Awake() {
     if (!combatScript) combatScript = GetComponentInParent<CombatScript>();
 }
@@ -19,3 +21,5 @@ void EnemyDetection::Update() {
         currentTarget = hit.transform();
     }
 }
+
+}  // namespace Game::Weapons

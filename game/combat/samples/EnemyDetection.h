@@ -8,8 +8,11 @@
 namespace Engine {
 class Transform;
 }
+namespace Game::Weapons {
 class CombatScript;
+}  // namespace Game::Weapons
 
+namespace Game::Weapons {
 class EnemyDetection : public Engine::Behaviour {
     ENGINE_COMPONENT(EnemyDetection)
 public:
@@ -29,3 +32,5 @@ public:
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace Game::Weapons

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Game::Weapons {
+
 void EnemyManager::Start() {
     enemies.clear();
     allEnemies.clear();
@@ -99,3 +101,5 @@ bool EnemyManager::IsAvailable(const EnemyScript2* enemy) const {
     }
     return false;
 }
+
+}  // namespace Game::Weapons

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Game::Weapons {
+
 class EnemyScript2;
 
 struct EnemyStruct {
@@ -39,3 +41,5 @@ private:
     // The director's waits on an attacker end once it is gone, dead or out of the fight.
     bool OutOfFight(const Engine::Ref<EnemyScript2>& attacker) const;
 };
+
+}  // namespace Game::Weapons

@@ -16,6 +16,10 @@
 
 #include <cmath>
 
+namespace Game::Weapons {
+
+using Game::Weapons::EnemyManager;
+
 namespace {
 bool Same(const Engine::Vector3& a, const Engine::Vector3& b) { return Engine::Vector3::SqrDistance(a, b) < 1e-6f; }
 }  // namespace
@@ -217,3 +221,5 @@ void EnemyScript2::Death() {
     if (Engine::Animator* anim = animator.Get()) anim->SetTrigger("Death");
     if (EnemyManager* director = enemyManager.Get()) director->SetEnemyAvailiability(this, false);
 }
+
+}  // namespace Game::Weapons

@@ -14,10 +14,17 @@ class CharacterController;
 class ParticleSystem;
 class Transform;
 }  // namespace Engine
+namespace Game::Weapons {
 class CombatScript;
+}  // namespace Game::Weapons
+namespace Game::Weapons {
 class EnemyManager;
+}  // namespace Game::Weapons
+namespace Game::Weapons {
 class EnemyDetection;
+}  // namespace Game::Weapons
 
+namespace Game::Weapons {
 class EnemyScript2 : public Engine::Behaviour {
     ENGINE_COMPONENT(EnemyScript2)
 public:
@@ -26,7 +33,7 @@ public:
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<CombatScript> playerCombat;
-    Engine::Ref<EnemyManager> enemyManager;
+    Engine::Ref<Game::Weapons::EnemyManager> enemyManager;
     Engine::Ref<EnemyDetection> enemyDetection;
     Engine::Ref<Engine::CharacterController> characterController;
     int health = 3;
@@ -78,3 +85,5 @@ private:
 
     bool lunged_ = false;  // this wind-up's lunge has started
 };
+
+}  // namespace Game::Weapons

@@ -5,6 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/MaterialTweens.h"
 
+namespace Game::Weapons {
+
 void ParticleSystemScript::Awake() {
     if (!particle) particle = GetComponent<Engine::ParticleSystem>();
     if (!particleRenderer) particleRenderer = particle.Get();
@@ -22,3 +24,5 @@ void ParticleSystemScript::PlayParticleAtPosition(const Engine::Vector3& pos) {
     const float lifetime = system ? system->main().startLifetime.constantMax : 0.0f;
     Engine::DOFade(particleMaterial, 0.0f, lifetime).SetEase(Engine::Ease::InExpo);
 }
+
+}  // namespace Game::Weapons

@@ -13,6 +13,7 @@ class ParticleSystem;
 class Renderer;
 }  // namespace Engine
 
+namespace Game::Weapons {
 class ParticleSystemScript : public Engine::Behaviour {
     ENGINE_COMPONENT(ParticleSystemScript)
 public:
@@ -24,3 +25,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace Game::Weapons

@@ -10,6 +10,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::Character::CharacterController::HeroPowers;
+
+namespace Game::Weapons {
+
 namespace {
 Engine::Ref<Aws> g_instance;
 }
@@ -66,3 +70,5 @@ void Aws::Catch() {
 void Aws::colliderEnable(bool value) {
     if (auto* own = GetComponent<Engine::Collider>()) own->SetEnabled(value);
 }
+
+}  // namespace Game::Weapons

@@ -14,6 +14,7 @@ namespace Game::Effects {
 class Explosion;
 }
 
+namespace Game::Weapons {
 class Aws : public Engine::Behaviour {
     ENGINE_COMPONENT(Aws)
 public:
@@ -43,3 +44,5 @@ public:
 
     static void DeclareMessages(Engine::MessageTable& m);
 };
+
+}  // namespace Game::Weapons

@@ -9,6 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
+
 namespace Game::Weapons {
 
 using Game::GlobalComponent::PoolManager;
@@ -27,7 +30,7 @@ void BallisticProjectile::Init(HitEntity* projectileOwner, float explosionMaxDam
     if (projectileDamage != -1.0f) ProjectileDamage = projectileDamage;
     finalExplosionDamage = ExplosionDamage;
     finalExplosionForce = ExplosionForce;
-    if (const auto* hero = dynamic_cast<const ::Player*>(projectileOwner)) {
+    if (const auto* hero = dynamic_cast<const Game::Character::CharacterController::Player*>(projectileOwner)) {
         finalExplosionDamage *= hero->stats.GetPlayerStat(StatsList::ExplosionDamageMult);
         finalExplosionForce *= hero->stats.GetPlayerStat(StatsList::ExplosionForceMult);
     }

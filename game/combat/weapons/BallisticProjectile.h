@@ -21,16 +21,16 @@ public:
     // Found on the object when not set.
     Engine::Ref<Engine::RigidBody> rigidBody;
     // The shooter.
-    Engine::Ref<HitEntity> currentOwner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> currentOwner;
     // The explosion values of the current flight.
     float finalExplosionDamage = 0.0f;
     float finalExplosionForce = 0.0f;
 
     void onHit() override;
     // No explosion damage, the projectile's own hit damage, an explosion hit without reduction.
-    void Init(HitEntity* projectileOwner) override;
-    void Init(HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage, DamageType damageType,
-              float damageReduction) override;
+    void Init(Game::Character::CharacterController::HitEntity* projectileOwner) override;
+    void Init(Game::Character::CharacterController::HitEntity* projectileOwner, float explosionMaxDamage,
+              float projectileDamage, DamageType damageType, float damageReduction) override;
     void DeInit() override;
 
     void OnCollisionEnter(const Engine::Collision& collision) override;

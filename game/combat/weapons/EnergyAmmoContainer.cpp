@@ -9,13 +9,13 @@ void EnergyAmmoContainer::Awake() {
     if (!IsPlayer) return;
     using Game::Character::CharacterController::PlayerManager;
     const PlayerManager* players = PlayerManager::Instance();
-    ::Player* hero = players ? players->Player.Get() : nullptr;
+    Game::Character::CharacterController::Player* hero = players ? players->Player.Get() : nullptr;
     stamina = hero;
 }
 
 int EnergyAmmoContainer::GetAmmoCount() const {
     if (!IsPlayer) return ammoCount;
-    const ::Player* hero = stamina.Get();
+    const Game::Character::CharacterController::Player* hero = stamina.Get();
     return hero ? static_cast<int>(hero->stats.stamina.Current) : 0;
 }
 

@@ -2,7 +2,9 @@
 // A reserve that, for the hero, is his stamina: its count is the stamina's current value.
 #include "game/combat/weapons/JointAmmoContainer.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Weapons {
 
@@ -11,7 +13,7 @@ class EnergyAmmoContainer : public JointAmmoContainer {
 public:
     bool IsPlayer = false;
     // The hero whose stamina is the count; taken when the container is created.
-    Engine::Ref<::Player> stamina;
+    Engine::Ref<Game::Character::CharacterController::Player> stamina;
 
     int GetAmmoCount() const override;
 

@@ -9,6 +9,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision.h"
 
+using Game::Enemy::BodyPartDamageReciever;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 namespace {

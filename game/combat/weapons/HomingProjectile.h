@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::RigidBody> rigidbody;
     // Found on the object when not set.
     Engine::Ref<Engine::SphereCollider> sphereCollider;
-    Engine::Ref<HitEntity> currentOwner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> currentOwner;
     // The first waypoint.
     Engine::Vector3 currentTargetPos;
     // The point to reach in point mode.
@@ -40,7 +40,7 @@ public:
     // Start of the current leg.
     Engine::Vector3 startPosition;
     // The entity to reach in target mode.
-    Engine::Ref<HitEntity> currentTarget;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> currentTarget;
     bool homingToFirstPos = false;
     bool homingToTarget = false;
     bool haveTarget = false;
@@ -48,16 +48,17 @@ public:
     bool isSimple = false;
 
     void onHit() override;
-    void Init(HitEntity* projectileOwner) override;
+    void Init(Game::Character::CharacterController::HitEntity* projectileOwner) override;
     // Simple mode, moved by physics.
-    void Init(HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage, DamageType damageType,
-              float damageReduction) override;
+    void Init(Game::Character::CharacterController::HitEntity* projectileOwner, float explosionMaxDamage,
+              float projectileDamage, DamageType damageType, float damageReduction) override;
     // Homing to a point.
-    void Init(const Engine::Vector3& targetPosition, HitEntity* projectileOwner, float explosionMaxDamage,
-              float projectileDamage, DamageType damageType, float damageReduction);
+    void Init(const Engine::Vector3& targetPosition, Game::Character::CharacterController::HitEntity* projectileOwner,
+              float explosionMaxDamage, float projectileDamage, DamageType damageType, float damageReduction);
     // Homing to an entity (a body part stands for the entity it reroutes to).
-    void Init(HitEntity* target, HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage,
-              DamageType damageType, float damageReduction);
+    void Init(Game::Character::CharacterController::HitEntity* target,
+              Game::Character::CharacterController::HitEntity* projectileOwner, float explosionMaxDamage,
+              float projectileDamage, DamageType damageType, float damageReduction);
     void DeInit() override;
 
     void FixedUpdate() override;
@@ -65,9 +66,10 @@ public:
 
 private:
     // Body, collider and trail of a new flight from where the missile is now.
-    void StartFlight(HitEntity* projectileOwner);
+    void StartFlight(Game::Character::CharacterController::HitEntity* projectileOwner);
     // Owner, damages and the climb to the waypoint off the launch axes.
-    void StartHoming(HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage);
+    void StartHoming(Game::Character::CharacterController::HitEntity* projectileOwner, float explosionMaxDamage,
+                     float projectileDamage);
     void SetColliderEnabled(bool on) const;
     // homingStep along the line from startPosition to `to`, clamped at `to`.
     Engine::Vector3 AlongLeg(const Engine::Vector3& to) const;

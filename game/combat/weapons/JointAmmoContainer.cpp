@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+using Game::Shop::ShopManager;
+
 namespace Game::Weapons {
 
 int AddAmmoCount(int count, int amount) {

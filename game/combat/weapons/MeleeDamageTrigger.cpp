@@ -11,6 +11,12 @@
 
 #include <algorithm>
 
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Weapons {
 
 void MeleeDamageTrigger::Init(MeleeWeapon* weapon) {

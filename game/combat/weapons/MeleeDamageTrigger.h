@@ -8,7 +8,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Weapons {
 
@@ -21,10 +23,10 @@ public:
     // The collider on this object when not set.
     Engine::Ref<Engine::Collider> DamageTrigger;
     // The wielder: the nearest hit entity at or above the trigger.
-    Engine::Ref<HitEntity> owner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> owner;
     Engine::Ref<MeleeWeapon> parentWeapon;
     // Victims of the current window.
-    std::vector<Engine::Ref<HitEntity>> hitedObjectsList;
+    std::vector<Engine::Ref<Game::Character::CharacterController::HitEntity>> hitedObjectsList;
     Engine::Ref<Engine::GameObject> HitParticle;
     // Kept for the editor; the hit uses no copy.
     Engine::Ref<Engine::GameObject> temp;
@@ -37,8 +39,8 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
-    static HitEntity* VictimOf(Engine::GameObject* touched);
-    bool AlreadyHit(const HitEntity* victim) const;
+    static Game::Character::CharacterController::HitEntity* VictimOf(Engine::GameObject* touched);
+    bool AlreadyHit(const Game::Character::CharacterController::HitEntity* victim) const;
 };
 
 }  // namespace Game::Weapons

@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 
+using Game::GlobalComponent::GamePlayManager;
+
 namespace Game::Weapons {
 
 void MeleeHitAssistant::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {

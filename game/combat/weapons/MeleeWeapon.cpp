@@ -8,9 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
+
 namespace Game::Weapons {
 
-float MeleeWeapon::HeroAttackSpeed(const ::Player* hero) {
+float MeleeWeapon::HeroAttackSpeed(const Game::Character::CharacterController::Player* hero) {
     const StatsManager* stats = hero ? &hero->stats : nullptr;
     return stats ? stats->GetPlayerStat(StatsList::MeleeWeaponAttackSpeed) : 0.0f;
 }
@@ -18,7 +21,7 @@ float MeleeWeapon::HeroAttackSpeed(const ::Player* hero) {
 void MeleeWeapon::Start() {
     Weapon::Start();
     Archetype = WeaponArchetype::Melee;
-    player = dynamic_cast<::Player*>(WeaponOwner());
+    player = dynamic_cast<Game::Character::CharacterController::Player*>(WeaponOwner());
     InitUpgrades();
 }
 
@@ -34,7 +37,7 @@ void MeleeWeapon::InitUpgrades() {
             trigger->SetAttackStatus(false);
         }
     }
-    if (const ::Player* hero = player.Get()) {
+    if (const Game::Character::CharacterController::Player* hero = player.Get()) {
         meleeWeaponPlayerAttackSpeed = HeroAttackSpeed(hero);
         UpdateDelay(meleeWeaponPlayerAttackSpeed);
     }
@@ -49,7 +52,7 @@ void MeleeWeapon::UpdateDelay(float attackSpeed) {
     }
 }
 
-void MeleeWeapon::UpdateStats(::Player* hero) {
+void MeleeWeapon::UpdateStats(Game::Character::CharacterController::Player* hero) {
     const float speed = HeroAttackSpeed(hero);
     if (speed <= meleeWeaponPlayerAttackSpeed) return;
     UpdateDelay(speed);
@@ -107,7 +110,7 @@ Engine::Routine MeleeWeapon::TriggerController(Engine::Ref<MeleeDamageTrigger> t
 }
 
 void MeleeWeapon::HitAlarm() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!hero) return;
     Game::Character::Extras::EntityManager::Instance().OverallAlarm(hero, nullptr, transform()->position(),
                                                                     static_cast<float>(AlarmRange));

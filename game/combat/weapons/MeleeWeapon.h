@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Character::CharacterController::Enums {
 
@@ -74,7 +76,7 @@ public:
     float baseDelay = 0.0f;
     // The editor lengths of the animations, once the upgrades are set up.
     std::optional<std::vector<float>> animationsLength;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
 
     MeleeWeapon() {
         Archetype = WeaponArchetype::Melee;
@@ -85,9 +87,10 @@ public:
     void Init() override;
     void DeInit() override;
     // Melee weapons strike through their triggers only.
-    void Attack(HitEntity*) override {}
-    void Attack(HitEntity*, const Engine::Vector3&) override {}
-    void Attack(HitEntity*, HitEntity*) override {}
+    void Attack(Game::Character::CharacterController::HitEntity*) override {}
+    void Attack(Game::Character::CharacterController::HitEntity*, const Engine::Vector3&) override {}
+    void Attack(Game::Character::CharacterController::HitEntity*,
+                Game::Character::CharacterController::HitEntity*) override {}
 
     // Idle on cooldown, None without animations, else a random animation's move.
     MeleeAttackState GetMeleeAttackState();
@@ -95,7 +98,7 @@ public:
     // also alarms the NPCs nearby.
     void MeleeAttack(int attackState);
     // Applies the hero's melee attack speed when it is higher than the last one applied.
-    void UpdateStats(::Player* hero);
+    void UpdateStats(Game::Character::CharacterController::Player* hero);
     void SetDamage(float newDamage);
     void InitUpgrades();
     // Cooldown and damage windows shortened by the attack speed.
@@ -105,7 +108,7 @@ public:
 
 private:
     Engine::Routine TriggerController(Engine::Ref<MeleeDamageTrigger> trigger, float timer, bool status);
-    static float HeroAttackSpeed(const ::Player* hero);
+    static float HeroAttackSpeed(const Game::Character::CharacterController::Player* hero);
 };
 
 }  // namespace Game::Weapons

@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 Game::Effects::Explosion* Projectile::TakeExplosion(Engine::GameObject* prefab, const Engine::Vector3& at) {

@@ -10,7 +10,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Engine {
 class Collision;
@@ -43,10 +45,10 @@ public:
 
     // Sets off the explosion and ends the flight.
     virtual void onHit() = 0;
-    virtual void Init(HitEntity* projectileOwner) = 0;
+    virtual void Init(Game::Character::CharacterController::HitEntity* projectileOwner) = 0;
     // A damage of -1 keeps the value the projectile holds (the template's, or the last flight's).
-    virtual void Init(HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage,
-                      DamageType damageType, float damageReduction) = 0;
+    virtual void Init(Game::Character::CharacterController::HitEntity* projectileOwner, float explosionMaxDamage,
+                      float projectileDamage, DamageType damageType, float damageReduction) = 0;
     // Ends the flight and returns the projectile to its pool.
     virtual void DeInit() = 0;
 
@@ -56,7 +58,7 @@ public:
 
 protected:
     // The hit entity on the object of the collider a contact touched, or null.
-    static HitEntity* TouchedEntity(const Engine::Collision& collision);
+    static Game::Character::CharacterController::HitEntity* TouchedEntity(const Engine::Collision& collision);
     // The first contact's point and normal (the projectile's position and zero without contact points).
     void FirstContact(const Engine::Collision& collision, Engine::Vector3& point, Engine::Vector3& normal) const;
     void SetTrailActive(bool active) const;

@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 namespace {

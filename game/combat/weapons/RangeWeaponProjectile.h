@@ -30,11 +30,12 @@ public:
 
     using RangedWeapon::Attack;
     // Aimed through the camera and the crosshair.
-    void Attack(HitEntity* owner) override;
-    void Attack(HitEntity* owner, const Engine::Vector3& direction) override;
-    void HomingAttack(HitEntity* owner, const Engine::Vector3& targetPosition);
+    void Attack(Game::Character::CharacterController::HitEntity* owner) override;
+    void Attack(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& direction) override;
+    void HomingAttack(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& targetPosition);
     // At the owner himself it spends the shot and launches nothing.
-    void HomingAttack(HitEntity* owner, HitEntity* target);
+    void HomingAttack(Game::Character::CharacterController::HitEntity* owner,
+                      Game::Character::CharacterController::HitEntity* target);
 
 private:
     Engine::Vector3 CarrierVelocity() const;
@@ -48,7 +49,8 @@ private:
     // Pushes the copy with w + ProjectileSpeedRate × (u + up × CurveRate) and starts its flight.
     void Launch(Weapons::Projectile& shot, const Engine::Vector3& direction);
     // The shot at a target closer than MinDistanceForShoot: its hit and the explosion at the aim point.
-    void PointBlank(HitEntity* victim, const Engine::Vector3& at, const Engine::Vector3& direction);
+    void PointBlank(Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& at,
+                    const Engine::Vector3& direction);
 };
 
 }  // namespace Game::Weapons

@@ -24,6 +24,14 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Ads::HelpfullAdsManager;
+using Game::Ads::HelpfullAdsType;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
+
 namespace Game::Weapons {
 
 using Game::Character::CharacterController::PlayerManager;
@@ -49,7 +57,7 @@ void RangedWeapon::EnsureCharacterLayer() {
 void RangedWeapon::Init() {
     Weapon::Init();
     EnsureCharacterLayer();
-    player = dynamic_cast<::Player*>(WeaponOwner());
+    player = dynamic_cast<Game::Character::CharacterController::Player*>(WeaponOwner());
     if (player.Get()) {
         AmmoManager* ammo = AmmoManager::Instance();
         AmmoContainer = ammo ? ammo->GetContainer(AmmoType) : nullptr;
@@ -67,13 +75,13 @@ void RangedWeapon::DeInit() {
 // --- ammunition ------------------------------------------------------------------------------------------------------
 
 float RangedWeapon::HeroStamina() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     const StatsManager* stats = hero ? &hero->stats : nullptr;
     return stats ? stats->stamina.Current : 0.0f;
 }
 
 void RangedWeapon::ChangeHeroStamina(float amount) const {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (StatsManager* stats = hero ? &hero->stats : nullptr) stats->stamina.Change(amount);
 }
 
@@ -236,7 +244,7 @@ Engine::Vector3 RangedWeapon::GetScatterVector() {
     const float u = Engine::Random::value();
     const float theta = Engine::Random::Range(0.0f, 360.0f) * Engine::Mathf::Deg2Rad;
     float r = u * u * maxScatterRadius;
-    if (const ::Player* hero = player.Get()) {
+    if (const Game::Character::CharacterController::Player* hero = player.Get()) {
         const StatsManager* stats = &hero->stats;
         r *= stats ? stats->GetPlayerStat(StatsList::ScatterBullets) : 0.0f;
     }

@@ -13,7 +13,9 @@
 
 #include <string>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Weapons {
 
@@ -69,7 +71,7 @@ public:
     float rechargeStartTime = 0.0f;
     float saveAmmoTimer = 5.0f;
     bool scatterCalculateFromMuzzle = false;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     float maxScatterRadius = 0.0f;
     AttackEvent AmmoChangedEvent;
     AttackEvent RechargeStartedEvent;
@@ -82,9 +84,10 @@ public:
     void Init() override;
     void DeInit() override;
     // Straight ahead from the camera through the crosshair.
-    void Attack(HitEntity* owner) override;
-    void Attack(HitEntity* owner, const Engine::Vector3& direction) override;
-    void Attack(HitEntity* owner, HitEntity* victim) override;
+    void Attack(Game::Character::CharacterController::HitEntity* owner) override;
+    void Attack(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& direction) override;
+    void Attack(Game::Character::CharacterController::HitEntity* owner,
+                Game::Character::CharacterController::HitEntity* victim) override;
 
     virtual int AmmoInCartridgeCount() const;
     virtual void SetAmmoInCartridgeCount(int count) { ammoInCartridgeCount = count; }
@@ -111,7 +114,8 @@ public:
     // The cartridge goes back to the reserve.
     void Discharge();
     void PlayRechargeSound(Engine::AudioSource* source) const { PlaySound(source, RechargeSound); }
-    void OnShootAlarm(HitEntity* owner, HitEntity* victim);
+    void OnShootAlarm(Game::Character::CharacterController::HitEntity* owner,
+                      Game::Character::CharacterController::HitEntity* victim);
     void SetScatterCalculateFromMuzzle() { scatterCalculateFromMuzzle = true; }
 
 protected:
@@ -129,7 +133,8 @@ private:
     void RechargeStart();
     void AddToReserve(int amount);
     // The result of one pellet: damage, trace, the last-hit record, the after-attack event and the alarm.
-    void HandlePellet(HitEntity* owner, const CastResult& result, const Engine::Vector3& direction);
+    void HandlePellet(Game::Character::CharacterController::HitEntity* owner, const CastResult& result,
+                      const Engine::Vector3& direction);
     void LaunchProjectile();
     bool OwnerIsDefaultHero() const;
     void SaveContainer() const;

@@ -20,6 +20,9 @@
 
 #include <array>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::BaseProfile;
+
 namespace Game::Weapons {
 
 namespace {
@@ -29,7 +32,7 @@ const Engine::Color kTargetColor(1.0f, 0.0f, 0.0f, 1.0f);
 
 TargetManager* TargetManager::Instance() { return g_instance.Get(); }
 
-::Player* TargetManager::CurrentHero() {
+Game::Character::CharacterController::Player* TargetManager::CurrentHero() {
     const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
 }

@@ -20,8 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Player;
+}  // namespace Game::Character::CharacterController
 
 namespace Game::Weapons {
 
@@ -35,7 +37,7 @@ public:
     // The hit point, or the end of the ray when nothing was hit.
     Engine::Vector3 HitPosition;
     Weapons::TargetType TargetType = Weapons::TargetType::None;
-    Engine::Ref<::HitEntity> HitEntity;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> HitEntity;
     // The ray's unit direction.
     Engine::Vector3 HitVector;
     // From the ray's origin to the hit point, or the full range.
@@ -51,7 +53,8 @@ public:
 
     Engine::LayerMask AimingLayerMask;
     Engine::LayerMask ShootingLayerMask;
-    WeaponNameList weaponsWithoutAim = WeaponNameList::None;
+    Game::Character::CharacterController::WeaponNameList weaponsWithoutAim =
+        Game::Character::CharacterController::WeaponNameList::None;
     bool HideCrosshair = false;
     CastResult castResult;
     Engine::Ref<Engine::UI::Image> CrosshairImage;
@@ -75,7 +78,7 @@ public:
     // Height of a humanoid's shot origin, and the origin of shots without muzzle.
     Engine::Vector3 HumanoidWeaponHoldPosition = Engine::Vector3(0.0f, 1.0f, 0.0f);
     Engine::Vector3 ropeAimPosition;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     // The target's aim offset in its own axes.
     Engine::Vector3 autoAimOffset;
 
@@ -85,16 +88,19 @@ public:
     // The shot from the camera through the crosshair: origin at the gun's muzzle (level with it sideways at
     // hold height in the owner's vertical plane with humanoidOrigin), or at the owner's hold position when
     // there is no gun or muzzle. shotDirection receives the final direction.
-    const CastResult& ShootFromCamera(HitEntity* owner, const Engine::Vector3& scatter, Engine::Vector3& shotDirection,
-                                      float range, RangedWeapon* gun, bool humanoidOrigin);
+    const CastResult& ShootFromCamera(Game::Character::CharacterController::HitEntity* owner,
+                                      const Engine::Vector3& scatter, Engine::Vector3& shotDirection, float range,
+                                      RangedWeapon* gun, bool humanoidOrigin);
     // Short form: the gun's range, muzzle origin.
-    const CastResult& ShootFromCamera(HitEntity* owner, const Engine::Vector3& scatter, RangedWeapon* gun);
-    const CastResult& CastWithRay(HitEntity* owner, const Engine::Vector3& origin, const Engine::Vector3& direction,
-                                  float range);
+    const CastResult& ShootFromCamera(Game::Character::CharacterController::HitEntity* owner,
+                                      const Engine::Vector3& scatter, RangedWeapon* gun);
+    const CastResult& CastWithRay(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& origin,
+                                  const Engine::Vector3& direction, float range);
     // From the owner's hold position.
-    const CastResult& ShootAt(HitEntity* owner, const Engine::Vector3& direction, float range);
-    const CastResult& ShootFromAt(HitEntity* owner, const Engine::Vector3& origin, const Engine::Vector3& direction,
-                                  float range);
+    const CastResult& ShootAt(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& direction,
+                              float range);
+    const CastResult& ShootFromAt(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& origin,
+                                  const Engine::Vector3& direction, float range);
     // The camera ray through the crosshair's resting place.
     Engine::Ray GetCameraScreenPointToRay() const;
     // The target's aim offset in world axes; zero without a target.
@@ -107,8 +113,8 @@ public:
     float FarClip() const;
     // The nearest hit along the ray that is not a collider of `self` (a ray from the camera over the hero's
     // shoulder may pass through his own body first).
-    static bool RaycastPast(const Engine::Ray& ray, float range, int layerMask, const HitEntity* self,
-                            Engine::RaycastHit& hit);
+    static bool RaycastPast(const Engine::Ray& ray, float range, int layerMask,
+                            const Game::Character::CharacterController::HitEntity* self, Engine::RaycastHit& hit);
 
     // The profile switch "AutoAim" (default on; a value of another type reads as on).
     void LoadAutoAim();
@@ -127,10 +133,11 @@ private:
     void SearchAutoAimTarget();
     void UpdateCrosshair();
     // The hero now controlled (the player manager's).
-    static ::Player* CurrentHero();
+    static Game::Character::CharacterController::Player* CurrentHero();
     Engine::Vector3 CrosshairStartPoint() const;
     // An entity the owner may shoot: not the owner, alive, not friendly to him.
-    static bool IsEnemyOf(const HitEntity* owner, const HitEntity* entity);
+    static bool IsEnemyOf(const Game::Character::CharacterController::HitEntity* owner,
+                          const Game::Character::CharacterController::HitEntity* entity);
 };
 
 }  // namespace Game::Weapons

@@ -22,6 +22,10 @@
 
 #include <algorithm>
 
+using Game::Weapons::Aws;
+
+using Game::Character::Controls;
+
 namespace Game::Weapons {
 
 namespace {

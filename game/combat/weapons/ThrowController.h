@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Weapons {
 class Aws;
+}  // namespace Game::Weapons
 namespace Engine {
 class Animator;
 class Camera;
@@ -43,7 +45,7 @@ public:
     Engine::Ref<Engine::Camera> cameraShake;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::RigidBody> weaponRb;
-    Engine::Ref<::Aws> weaponScript;
+    Engine::Ref<Game::Weapons::Aws> weaponScript;
     float returnTime = 0.0f;
     Engine::Vector3 pullPosition;
     Engine::Ref<Engine::ParticleSystem> glowParticle;

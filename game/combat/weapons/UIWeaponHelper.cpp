@@ -7,6 +7,10 @@
 #include "game/economy/WeaponDialogPanel.h"
 #include "game/hero/PlayerManager.h"
 
+using Game::Shop::ShopManager;
+
+using Game::Shop::WeaponDialogPanel;
+
 namespace Game::Weapons {
 
 namespace {

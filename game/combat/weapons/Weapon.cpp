@@ -7,6 +7,10 @@
 
 #include "engine/core/Time.h"
 
+using Game::Enemy::BodyPartDamageReciever;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Weapons {
 
 bool Weapon::IsOnCooldown() const { return Engine::Time::time() - lastAttackTime < AttackDelay; }

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-
 namespace Game::Weapons {
 
 class Weapon : public Engine::Behaviour {
@@ -32,14 +31,16 @@ public:
     // (weapon)
     using AttackEvent = Engine::Event<Weapon*>;
     // (weapon, owner, victim, hit position, hit vector, defence reduction)
-    using DamageEvent =
-        Engine::Event<Weapon*, HitEntity*, HitEntity*, const Engine::Vector3&, const Engine::Vector3&, float>;
+    using DamageEvent = Engine::Event<Weapon*, Game::Character::CharacterController::HitEntity*,
+                                      Game::Character::CharacterController::HitEntity*, const Engine::Vector3&,
+                                      const Engine::Vector3&, float>;
 
     bool DebugLog = false;
     WeaponArchetype Archetype = WeaponArchetype::Ranged;
     WeaponTypes Type = WeaponTypes::None;
     AmmoTypes AmmoType = AmmoTypes::None;
-    WeaponNameList WeaponNameInList = WeaponNameList::None;
+    Game::Character::CharacterController::WeaponNameList WeaponNameInList =
+        Game::Character::CharacterController::WeaponNameList::None;
     std::string Name;
     // Metres; 0 or less is replaced when the weapon starts.
     float AttackDistance = 0.0f;
@@ -62,8 +63,8 @@ public:
     AttackEvent PerformAttackEvent;
     DamageEvent InflictDamageEvent;
 
-    HitEntity* WeaponOwner() const { return weaponOwner.Get(); }
-    void SetWeaponOwner(HitEntity* owner) { weaponOwner = owner; }
+    Game::Character::CharacterController::HitEntity* WeaponOwner() const { return weaponOwner.Get(); }
+    void SetWeaponOwner(Game::Character::CharacterController::HitEntity* owner) { weaponOwner = owner; }
     bool IsOnCooldown() const;
 
     // Fills in the range, damage and cooldown left at 0 or less in the editor.
@@ -72,9 +73,10 @@ public:
     // entity it reroutes to).
     virtual void Init();
     virtual void DeInit() {}
-    virtual void Attack(HitEntity* owner) = 0;
-    virtual void Attack(HitEntity* owner, const Engine::Vector3& direction) = 0;
-    virtual void Attack(HitEntity* owner, HitEntity* victim) = 0;
+    virtual void Attack(Game::Character::CharacterController::HitEntity* owner) = 0;
+    virtual void Attack(Game::Character::CharacterController::HitEntity* owner, const Engine::Vector3& direction) = 0;
+    virtual void Attack(Game::Character::CharacterController::HitEntity* owner,
+                        Game::Character::CharacterController::HitEntity* victim) = 0;
 
     // Plays the clip once on the source when both exist.
     static void PlaySound(Engine::AudioSource* source, const std::shared_ptr<Engine::AudioClip>& clip);
@@ -86,7 +88,7 @@ protected:
     // The range that 0 or less stands for: the game camera's far clip distance.
     static float GameCameraFarClip();
 
-    Engine::Ref<HitEntity> weaponOwner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> weaponOwner;
 };
 
 }  // namespace Game::Weapons

@@ -23,6 +23,13 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
+using Game::GlobalComponent::AppPreferences;
+
 namespace Game::Weapons {
 
 using Game::Shop::Loadout;
@@ -30,7 +37,7 @@ using Game::Shop::PlayerStoreProfile;
 
 void WeaponController::Initialization() {
     playerProfile = GetComponent<PlayerStoreProfile>();
-    player = GetComponent<::Player>();
+    player = GetComponent<Game::Character::CharacterController::Player>();
     ActivateFists();
     Owner = GetComponent<HitEntity>();
     if (!Owner.Get()) {
@@ -60,7 +67,7 @@ void WeaponController::OnExitToMenu() {
 }
 
 bool WeaponController::OwnerIsHero() const {
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     return hero && Owner.Get() == hero;
 }
 
@@ -284,7 +291,7 @@ void WeaponController::OnInflictDamage(Weapon* weapon, HitEntity* owner, HitEnti
 }
 
 void WeaponController::UpdatePlayerStats() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (!hero || hero->IsTransformer) return;
     const StatsManager* stats = &hero->stats;
     meleeWeaponDamageMultipler = stats ? stats->GetPlayerStat(StatsList::MeleeWeaponDamage) : 0.0f;

@@ -16,8 +16,10 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
 class Player;
+}  // namespace Game::Character::CharacterController
 namespace Game::Shop {
 class PlayerStoreProfile;
 }
@@ -33,7 +35,7 @@ class RangedWeapon;
 class AttackTargetParameters {
 public:
     Weapons::AttackMethod AttackMethod = Weapons::AttackMethod::None;
-    Engine::Ref<HitEntity> Victim;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> Victim;
     Engine::Vector3 Direction;
 };
 
@@ -42,7 +44,7 @@ class WeaponController : public Engine::Behaviour {
 public:
     bool DebugLog = false;
     Engine::Ref<Engine::AudioSource> AudioSource;
-    Engine::Ref<HitEntity> Owner;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> Owner;
     Engine::Ref<Engine::UI::Text> AmmoText;
     Engine::Ref<Engine::UI::Image> WeaponImage;
     // Weapons for cycling by list position (the slot model does not use them).
@@ -54,7 +56,7 @@ public:
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
     Engine::Ref<Game::Shop::PlayerStoreProfile> playerProfile;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     // The hero's melee damage stat; 0 until UpdatePlayerStats runs.
     float meleeWeaponDamageMultipler = 0.0f;
 
@@ -84,7 +86,7 @@ public:
 
     // Record what the next cue attacks (only while a weapon is in hand).
     void Attack();
-    void Attack(HitEntity* victim);
+    void Attack(Game::Character::CharacterController::HitEntity* victim);
     void Attack(const Engine::Vector3& direction);
     // The animator's cue: performs the recorded request with the weapon in hand.
     void AttackWithWeapon();
@@ -128,7 +130,8 @@ private:
     void SaveLoadout();
 
     void OnAttackPerformed(Weapon* weapon);
-    void OnInflictDamage(Weapon* weapon, HitEntity* owner, HitEntity* victim, const Engine::Vector3& hitPosition,
+    void OnInflictDamage(Weapon* weapon, Game::Character::CharacterController::HitEntity* owner,
+                         Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPosition,
                          const Engine::Vector3& hitVector, float defenceReduction);
     void OnAmmoChanged(Weapon* weapon);
     void OnRechargeStarted(Weapon* weapon);

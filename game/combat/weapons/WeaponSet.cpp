@@ -3,6 +3,8 @@
 #include "game/economy/GameItem.h"
 #include "game/economy/ShopManager.h"
 
+using Game::Shop::ShopManager;
+
 namespace Game::Weapons {
 
 bool WeaponSlot::Available() const {

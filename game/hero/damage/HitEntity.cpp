@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Game::Character::CharacterController {
+
 using Game::Character::CharacterController::DamageType;
 
 namespace {
@@ -81,3 +83,5 @@ void HitEntity::OnDie() {
     DiedEvent.Invoke();
     DeathReported(*this);
 }
+
+}  // namespace Game::Character::CharacterController

@@ -14,6 +14,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 
+namespace Game::Character::CharacterController {
+
 enum class HitEffectType { Blood = 0, Sparks = 1 };
 
 class HitEntity : public Engine::Behaviour {
@@ -112,3 +114,5 @@ protected:
         return false;
     }
 };
+
+}  // namespace Game::Character::CharacterController

@@ -1,7 +1,11 @@
 #pragma once
 // Weapon names; every member name is also a profile name (the old profile's weapon-owned flags). A weapon
 // carries one as its identity for combos and quest tasks, and combo texts show the member name.
+#include "game/foundation/KessaKindName.h"
+
 #include <boost/describe/enum.hpp>
+
+namespace Game::Character::CharacterController {
 
 enum class WeaponNameList {
     SuperKick = -11,
@@ -23,3 +27,8 @@ enum class WeaponNameList {
 };
 BOOST_DESCRIBE_ENUM(WeaponNameList, SuperKick, Ability, Any, None, Fists, Knife, Bat, BattleAxe, Pistol, Revolver,
                     Shotgun, SMG, Rifle, EnergyGun, Minigun, PlasmaBlades)
+
+}  // namespace Game::Character::CharacterController
+
+// Stored profiles name it without a namespace.
+KESSA_KIND_NAME(Game::Character::CharacterController::WeaponNameList, "WeaponNameList");

@@ -7,6 +7,8 @@
 
 #include "engine/core/Time.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Cutscenes {
 
 // --- the step base ------------------------------------------------------------------------------------------------
@@ -42,7 +44,8 @@ void CutsceneManager::Init(Callback endCallback, Callback forcedCallback) {
 
 void CutsceneManager::ListenForDeath() {
     StopListening();
-    if (::Player* hero = player.Get()) heroDied_ = hero->DiedEvent.Add(Engine::Delegate<>(this, &CutsceneManager::StopAllFrame));
+    if (Game::Character::CharacterController::Player* hero = player.Get())
+        heroDied_ = hero->DiedEvent.Add(Engine::Delegate<>(this, &CutsceneManager::StopAllFrame));
     // The hero's own death handling marks him dead before the base one, which then raises no died event; the
     // death manager's event is the one that tells of it.
     if (auto* deaths = Game::Character::CharacterController::PlayerDieManager::Instance()) {
@@ -53,7 +56,7 @@ void CutsceneManager::ListenForDeath() {
 
 void CutsceneManager::StopListening() {
     if (heroDied_) {
-        if (::Player* hero = player.Get()) hero->DiedEvent.Remove(heroDied_);
+        if (Game::Character::CharacterController::Player* hero = player.Get()) hero->DiedEvent.Remove(heroDied_);
         heroDied_ = {};
     }
     if (dieManagerDied_) {

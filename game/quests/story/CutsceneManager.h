@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-class Player;
-
 namespace Game::Character::CharacterController {
+class Player;
 class PlayerDieManager;
 }
 
@@ -59,7 +58,7 @@ public:
     Callback fCallback;
     int sceneIndex = 0;
     bool init = false;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     float timer = 0.0f;
 
     // Starts the cutscene with its end and forced-stop callbacks (either may be empty). Called while playing,

@@ -18,11 +18,16 @@
 
 #include <algorithm>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Cutscenes {
 
 namespace {
 
-::Player* CurrentHero() {
+Game::Character::CharacterController::Player* CurrentHero() {
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     return hub ? hub->Player() : nullptr;
 }
@@ -82,7 +87,7 @@ bool CustscenCameraControl::NextFrameHoldsTheCamera() const {
 
 void CustscenCameraControl::StartScene() {
     Cutscene::StartScene();
-    ::Player* hero = CurrentHero();
+    Game::Character::CharacterController::Player* hero = CurrentHero();
     Target = hero ? hero->transform() : nullptr;
     auto* cameras = Game::Character::CameraManager::Instance();
     if (Engine::GameObject* prefab = CameraMode.Get(); prefab && cameras) {
@@ -123,7 +128,8 @@ void CustscenCameraControl::EndScene(bool isCheck) {
     const CutsceneManager* manager = mainManager.Get();
     if (cameras && (isChangeMode || !(manager && manager->Inited()))) {
         cameras->SetMode(cameras->ActivateModeOnStart.Get(), false);
-        if (::Player* hero = CurrentHero()) cameras->SetCameraTarget(hero->transform());
+        if (Game::Character::CharacterController::Player* hero = CurrentHero())
+            cameras->SetCameraTarget(hero->transform());
     }
 }
 
@@ -147,7 +153,7 @@ Engine::Routine CutscenePlayerMoveToPoint::Walk() {
         if (!busy) break;
         co_await Engine::WaitSeconds(CheckPeriod);
     }
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (hero) {
         hero->SetEnabled(false);
         agent = hero->agent.Get() ? hero->agent.Get() : hero->GetComponent<Engine::NavMeshAgent>();
@@ -200,7 +206,7 @@ void CutscenePlayerMoveToPoint::FixedUpdate() {
 void CutscenePlayerMoveToPoint::EndScene(bool isCheck) {
     // The hero is his own again before the manager hears of the end (its next frame may need him).
     if (Engine::NavMeshAgent* walker = agent.Get()) walker->SetEnabled(false);
-    if (::Player* hero = player.Get()) hero->SetEnabled(true);
+    if (Game::Character::CharacterController::Player* hero = player.Get()) hero->SetEnabled(true);
     StopAllRoutines();
     Cutscene::EndScene(isCheck);
 }
@@ -224,7 +230,7 @@ Engine::Routine CutscenePlayerTeleport::Teleport() {
 // --- CutsceneResurrection --------------------------------------------------------------------------------------------
 
 void CutsceneResurrection::StartScene() {
-    if (::Player* hero = CurrentHero()) hero->Resurrect();
+    if (Game::Character::CharacterController::Player* hero = CurrentHero()) hero->Resurrect();
     EndScene(true);
 }
 

@@ -11,7 +11,9 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 namespace Engine {
 class NavMeshAgent;
 }
@@ -70,7 +72,7 @@ public:
     Engine::Ref<Engine::Transform> EndPosition;
     float DistanceToPoint = 0.5f;
     Engine::Ref<Engine::Transform> playerTransform;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     Engine::Ref<Engine::NavMeshAgent> agent;
     Game::Character::Input::InputFilter velocityFilter{10, 1.0f};
 

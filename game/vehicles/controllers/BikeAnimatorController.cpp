@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void BikeAnimatorController::Init(Engine::Animator* bikeAnimator) {

@@ -6,7 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace Game::Character::CharacterController {
 class PlayerInteractionsManager;
+}
 
 namespace Game::Vehicle {
 
@@ -29,7 +31,7 @@ public:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<BikeController> bikeController;
     bool isTweaking = false;
-    Engine::Ref<::PlayerInteractionsManager> playerInteractionsManager;
+    Engine::Ref<Game::Character::CharacterController::PlayerInteractionsManager> playerInteractionsManager;
     float tweakingTimer = 0.0f;
 
     void Init(Engine::Animator* bikeAnimator);

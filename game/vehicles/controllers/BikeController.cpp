@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Character::Controls;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void BikeController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
@@ -44,7 +47,7 @@ void BikeController::Update() {
         // As the motorcycle: a bicycle held by its brakes at a standstill never rolls back by itself.
         reversing = MotorInput < 0.0f && forward < StandstillSpeed;
     }
-    if (::Player* hero = player.Get()) {
+    if (Game::Character::CharacterController::Player* hero = player.Get()) {
         Game::Character::Stats::CharacterStat& stamina = hero->stats.stamina;
         if (MotorInput <= 0.0f) {
             stamina.DoFixedUpdate();
@@ -101,7 +104,8 @@ void BikeController::Jump() {
     const Engine::WheelCollider* rear = RearWheelCollider.Get();
     Engine::RigidBody* body = MainRigidbody.Get();
     if (!rear || !rear->isGrounded() || !body) return;
-    if (::Player* hero = player.Get()) hero->stats.stamina.SetAmount(-StaminaPerJump);
+    if (Game::Character::CharacterController::Player* hero = player.Get())
+        hero->stats.stamina.SetAmount(-StaminaPerJump);
     body->AddForce(Engine::Vector3::up * jumpForce);
 }
 
@@ -119,7 +123,7 @@ Engine::Routine BikeController::ThrowOff() {
     co_await Engine::WaitSeconds(DropFromTimeOut);
     if (!IsInitialized) co_return;
     Engine::RigidBody* body = MainRigidbody.Get();
-    if (::Player* hero = player.Get()) {
+    if (Game::Character::CharacterController::Player* hero = player.Get()) {
         Engine::Transform* t = hero->transform();
         t->SetLocalPosition(Engine::Vector3::up * DropFromOffsetRate);
         // A bicycle lying on its side would drop him into the ground.

@@ -52,7 +52,7 @@ public:
 
     using VehicleController::DeInit;
 
-    ::VehicleType GetVehicleType() override { return ::VehicleType::Bicycle; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Bicycle; }
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     void DeInit(const Callback& callbackAfterDeInit) override;
     void DropFrom() override;

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 void BikeTrigger::Awake() {
@@ -21,7 +23,7 @@ void BikeTrigger::Init() {
 
 void BikeTrigger::OnTriggerEnter(Engine::Collider& other) {
     // Volumes (water, camera volumes, other vehicles' source boxes) are no obstacles.
-    if (other.isTrigger() || other.GetComponentInParent<::Player>()) return;
+    if (other.isTrigger() || other.GetComponentInParent<Game::Character::CharacterController::Player>()) return;
     if (collisionSensorLayerNumber >= 0 && other.gameObject()->layer() == collisionSensorLayerNumber) return;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     VehicleController* rider = controller.Get();

@@ -21,10 +21,14 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::Vehicle::VehicleType;
+
+using Game::Character::Controls;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
-
 
 void CarController::DeclareMessages(Engine::MessageTable& m) { m.Add("DeferredDeInit", &CarController::DeferredDeInit); }
 

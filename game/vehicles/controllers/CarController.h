@@ -64,7 +64,7 @@ public:
 
     using VehicleController::DeInit;
 
-    ::VehicleType GetVehicleType() override { return ::VehicleType::Car; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Car; }
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     void Animate(Game::Vehicle::DrivableVehicle* vehicle) override;
     void FixedUpdate() override;

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using Game::Character::Controls;
+
 namespace Game::Vehicle {
 
 namespace {
@@ -71,7 +73,8 @@ void HelicopterController::CapBlades() {
 
 void HelicopterController::FixedUpdate() {
     DrivableHelicopter* helicopter = currentHelicopter.Get();
-    const ::WaterSensor* sensor = helicopter ? helicopter->WaterSensor.Get() : nullptr;
+    const Game::Character::CharacterController::WaterSensor* sensor = helicopter ? helicopter->WaterSensor.Get()
+                                                                                 : nullptr;
     if (sensor && sensor->InWater()) Drowning();
     if (!IsInitialized) return;
     VehicleController::FixedUpdate();

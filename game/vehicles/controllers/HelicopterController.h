@@ -38,9 +38,9 @@ public:
     float MaximumHelicopterY = 200.0f;
     float RigidbodyAngularDrag = 2.0f;
 
-    HelicopterController() { VehicleType = ::VehicleType::Copter; }
+    HelicopterController() { VehicleType = Game::Vehicle::VehicleType::Copter; }
 
-    ::VehicleType GetVehicleType() override { return ::VehicleType::Copter; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Copter; }
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     void FixedUpdate() override;
     using VehicleController::DeInit;

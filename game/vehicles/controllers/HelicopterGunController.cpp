@@ -9,6 +9,9 @@
 #include "game/vehicles/controllers/HelicopterController.h"
 #include "game/vehicles/controllers/VehicleGuns.h"
 
+using Game::Character::Controls;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle {
 
 using Game::Weapons::RangedWeapon;

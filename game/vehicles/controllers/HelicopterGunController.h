@@ -13,8 +13,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
-
+}
 
 namespace Game::Vehicle {
 
@@ -36,7 +37,7 @@ public:
     Engine::Ref<Engine::GameObject> MinigunPrefab;
     Engine::Ref<Engine::GameObject> LauncherPrefab;
 
-    void Init(DrivableHelicopter* helicopter, HitEntity* driver);
+    void Init(DrivableHelicopter* helicopter, Game::Character::CharacterController::HitEntity* driver);
     void DeInit();
 
     Game::Weapons::RangedWeapon* Minigun() const { return minigunInstance.Get(); }
@@ -47,12 +48,14 @@ public:
     void FixedUpdate() override;
 
 private:
-    Game::Weapons::RangedWeapon* TakeGun(Engine::GameObject* prefab, Engine::Transform* point, HitEntity* driver);
+    Game::Weapons::RangedWeapon* TakeGun(Engine::GameObject* prefab, Engine::Transform* point,
+                                         Game::Character::CharacterController::HitEntity* driver);
     void SetShootIndicator();
     void Shooting();
     void ShootFromWeapon(Game::Weapons::RangedWeapon* weapon);
-    void InflictDamageEvent(Game::Weapons::Weapon* weapon, HitEntity* owner, HitEntity* victim,
-                            const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction);
+    void InflictDamageEvent(Game::Weapons::Weapon* weapon, Game::Character::CharacterController::HitEntity* owner,
+                            Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPos,
+                            const Engine::Vector3& hitVector, float defenceReduction);
     void OverallWeaponAttackEvent(Game::Weapons::Weapon* weapon);
     void LauncherAttackEvent(Game::Weapons::Weapon* weapon);
 

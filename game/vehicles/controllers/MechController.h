@@ -33,7 +33,7 @@ public:
     float minMovePitch = 0.4f;
     float maxMovePitch = 1.2f;
 
-    MechController() { VehicleType = ::VehicleType::Mech; }
+    MechController() { VehicleType = Game::Vehicle::VehicleType::Mech; }
 
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     void FixedUpdate() override;

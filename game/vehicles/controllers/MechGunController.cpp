@@ -14,6 +14,10 @@
 
 #include <cmath>
 
+using Game::Character::Controls;
+using Game::Character::MechControlPanel;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Mech {
 
 using Game::Weapons::RangedWeapon;

@@ -13,8 +13,9 @@
 
 #include <vector>
 
+namespace Game::Character::CharacterController {
 class HitEntity;
-
+}
 
 namespace Game::Vehicle {
 class VehicleStatus;
@@ -37,7 +38,7 @@ public:
     Engine::Ref<Engine::GameObject> LauncherPrefab;
 
     // The guns are owned by driver: the mech's own driver record is not set yet when the hero gets in.
-    void Init(DrivableMech* mech, HitEntity* driver);
+    void Init(DrivableMech* mech, Game::Character::CharacterController::HitEntity* driver);
     void DeInit();
     bool DirectionPermittedForShooting(const Engine::Vector3& direction) const;
 
@@ -48,11 +49,12 @@ public:
     void Update() override;
 
 private:
-    HitEntity* Driver() const;
+    Game::Character::CharacterController::HitEntity* Driver() const;
     void ShootLauncher();
     void ShootGuns();
-    void InflictDamageEvent(Game::Weapons::Weapon* weapon, HitEntity* owner, HitEntity* victim,
-                            const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction);
+    void InflictDamageEvent(Game::Weapons::Weapon* weapon, Game::Character::CharacterController::HitEntity* owner,
+                            Game::Character::CharacterController::HitEntity* victim, const Engine::Vector3& hitPos,
+                            const Engine::Vector3& hitVector, float defenceReduction);
     void GunAttackEvent(Game::Weapons::Weapon* weapon);
     void WeaponAttackEvent(Game::Weapons::Weapon* weapon);
 
@@ -63,7 +65,7 @@ private:
     Engine::Ref<Engine::UI::Image> RechargeIndicator;
     Engine::Ref<Game::Vehicle::VehicleStatus> vehStatus;
     Engine::Ref<DrivableMech> currentMech;
-    Engine::Ref<HitEntity> driverEntity;
+    Engine::Ref<Game::Character::CharacterController::HitEntity> driverEntity;
     std::vector<Engine::Subscription> subscriptions;
 };
 

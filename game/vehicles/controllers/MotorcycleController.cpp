@@ -19,6 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
+using Game::UI::DangerIndicator;
+using Game::UI::RadioManager;
+
+using Game::Character::Controls;
+using Game::Character::CharacterController::MyCustomIK;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 float MotorcycleController::StepLength() const { return Engine::Time::deltaTime(); }
@@ -62,7 +69,7 @@ void MotorcycleController::SwithDriverModel(bool isGetin) {
     if (!isGetin) return;
     MotorcycleSpecific* parts = motorcycleSpecific.Get();
     MyCustomIK* hands = parts ? parts->HandsIKController.Get() : nullptr;
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     // The hero's arm bones, from his rig until his outfit component names them.
     Engine::Animator* rig = hero ? hero->GetComponentInChildren<Engine::Animator>() : nullptr;
     if (!hands || !rig) return;
@@ -87,7 +94,7 @@ bool MotorcycleController::AnyWheelGrounded() const {
 
 void MotorcycleController::ReadInputs(float dt) {
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    const ::WaterSensor* sensor = vehicle ? vehicle->WaterSensor.Get() : nullptr;
+    const Game::Character::CharacterController::WaterSensor* sensor = vehicle ? vehicle->WaterSensor.Get() : nullptr;
     if (vehicle && vehicle->DeepInWater && sensor && sensor->InWater()) {
         MotorInput = 0.0f;
         if (Engine::AudioSource* engine = EngineAudioSource.Get()) engine->Stop();
@@ -159,7 +166,7 @@ void MotorcycleController::Braking() {
 void MotorcycleController::Update() {
     if (!IsInitialized) return;
     ReadInputs(Engine::Time::deltaTime());
-    if (::Player* hero = player.Get()) hero->stats.stamina.DoFixedUpdate();
+    if (Game::Character::CharacterController::Player* hero = player.Get()) hero->stats.stamina.DoFixedUpdate();
     DriveWheels();
     ShiftGears(MotorInput);
     ProceedEnginePitchSound(MotorInput);
@@ -201,7 +208,7 @@ Engine::Routine MotorcycleController::ThrowOff() {
         Engine::RigidBody* body = MainRigidbody.Get();
         const Engine::Vector3 velocity = body ? body->velocity() : Engine::Vector3::zero;
         if (body) body->SetConstraints(Engine::RigidbodyConstraints::None);
-        if (::Player* hero = player.Get()) {
+        if (Game::Character::CharacterController::Player* hero = player.Get()) {
             hero->transform()->SetPosition(hero->transform()->position() + Engine::Vector3::up);
             hero->transform()->SetParent(nullptr, true);
             hero->ReplaceOnRagdoll(true, velocity, false);

@@ -52,7 +52,7 @@ public:
 
     using VehicleController::DeInit;
 
-    ::VehicleType GetVehicleType() override { return ::VehicleType::Motorbike; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Motorbike; }
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     // The pitch torque only: the base step (health, drowning) does not run for motorcycles.
     void FixedUpdate() override;

@@ -14,6 +14,10 @@
 #include <cmath>
 #include <exception>
 
+using Game::Character::Controls;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::Stats::StatsList;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -54,7 +58,7 @@ void TankController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     allWheelColliders = WheelCollidersLeft;
     allWheelColliders.insert(allWheelColliders.end(), WheelCollidersRight.begin(), WheelCollidersRight.end());
     Engine::Log::Info("all wheel colliders length: {}", allWheelColliders.size());
-    const ::Player* hero = player.Get();
+    const Game::Character::CharacterController::Player* hero = player.Get();
     // A hero without the upgrade row (stat 0) drives at the tank's own top speed, not at none.
     const float upgrade = hero ? hero->stats.GetPlayerStat(StatsList::DrivingMaxSpeed) : 0.0f;
     MaxSpeed = (vehicle ? vehicle->MaxSpeed : MaxSpeed) * (upgrade > 0.0f ? upgrade : 1.0f);

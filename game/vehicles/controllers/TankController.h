@@ -59,9 +59,9 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> TrackBoneTransformsRight;
     Engine::Ref<Engine::GameObject> ExhaustGasPoint;
 
-    TankController() { VehicleType = ::VehicleType::Tank; }
+    TankController() { VehicleType = Game::Vehicle::VehicleType::Tank; }
 
-    ::VehicleType GetVehicleType() override { return ::VehicleType::Tank; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return Game::Vehicle::VehicleType::Tank; }
     void Init(Game::Vehicle::DrivableVehicle* vehicle) override;
     void FixedUpdate() override;
     using VehicleController::DeInit;

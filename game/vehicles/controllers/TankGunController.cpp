@@ -14,6 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 
+using Game::Character::Controls;
+using Game::Character::TankControlPanel;
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle {
 
 using Game::Weapons::RangedWeapon;

@@ -11,8 +11,9 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
-
+}
 
 namespace Game::Vehicle {
 
@@ -38,7 +39,7 @@ public:
     Engine::Ref<Engine::GameObject> MainGun;
     Engine::Ref<Engine::GameObject> MainGunOut;
 
-    void Init(DrivableTank* tank, HitEntity* driver);
+    void Init(DrivableTank* tank, Game::Character::CharacterController::HitEntity* driver);
     void DeInit();
     // Turns the turret and the barrel one step toward the point.
     void MoveBarrel(const Engine::Vector3& target);

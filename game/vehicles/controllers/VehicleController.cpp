@@ -17,6 +17,13 @@
 
 #include <exception>
 
+using Game::UI::DangerIndicator;
+using Game::UI::RadioManager;
+
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 namespace Game::Vehicle {
 
 using Game::GlobalComponent::PoolManager;
@@ -80,13 +87,13 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::StepWhileDriving() {
-    ::Player* hero = player.Get();
+    Game::Character::CharacterController::Player* hero = player.Get();
     if (hero) {
         if (RecoversRiderStamina()) hero->stats.stamina.DoFixedUpdate();
         hero->Health.DoFixedUpdate();
     }
     Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    ::WaterSensor* sensor = vehicle ? vehicle->WaterSensor.Get() : nullptr;
+    Game::Character::CharacterController::WaterSensor* sensor = vehicle ? vehicle->WaterSensor.Get() : nullptr;
     if (sensor && sensor->InWater() && vehicle->DeepInWater) {
         Drowning();
         if (hero) {

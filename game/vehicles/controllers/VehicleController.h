@@ -20,7 +20,9 @@
 #include <functional>
 #include <string>
 
+namespace Game::Character::CharacterController {
 class Player;
+}
 
 namespace Game::Vehicle {
 
@@ -36,10 +38,10 @@ public:
 
     Game::Character::Modes::Type CameraModeType = Game::Character::Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";
-    ::VehicleType VehicleType = ::VehicleType::Car;
+    Game::Vehicle::VehicleType VehicleType = Game::Vehicle::VehicleType::Car;
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
     Engine::Ref<Engine::AudioSource> BrakeAudioSource;
-    Engine::Ref<::Player> player;
+    Engine::Ref<Game::Character::CharacterController::Player> player;
     bool IsInitialized = false;
     Engine::Ref<Engine::RigidBody> MainRigidbody;
     Engine::Ref<Game::Vehicle::DrivableVehicle> DrivableVehicle;
@@ -47,7 +49,7 @@ public:
     Engine::Ref<Game::Vehicle::VehicleSpecific> VehicleSpecific;
     bool engineEnabled = true;
 
-    virtual ::VehicleType GetVehicleType() { return VehicleType; }
+    virtual Game::Vehicle::VehicleType GetVehicleType() { return VehicleType; }
     virtual void Init(Game::Vehicle::DrivableVehicle* vehicle);
     virtual void Animate(Game::Vehicle::DrivableVehicle* vehicle) { (void)vehicle; }
     // For callers without a callback: the vehicle is no longer driven by the player.

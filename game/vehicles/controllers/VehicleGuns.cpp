@@ -4,6 +4,8 @@
 #include "game/combat/weapons/TargetManager.h"
 #include "game/foundation/PoolManager.h"
 
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle::VehicleGuns {
 
 Game::Weapons::RangedWeapon* Take(Engine::GameObject* prefab, Engine::Transform* parent, Engine::Transform* muzzle,

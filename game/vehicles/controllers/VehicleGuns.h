@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Weapons {
 class RangedWeapon;
@@ -17,11 +19,12 @@ namespace Game::Vehicle::VehicleGuns {
 // A copy of the gun template from the pool under parent at local zero, muzzle at muzzle (or its own), initialised
 // and owned by owner, scatter from the muzzle. Null without pools or without a RangedWeapon on the template.
 Game::Weapons::RangedWeapon* Take(Engine::GameObject* prefab, Engine::Transform* parent, Engine::Transform* muzzle,
-                                  HitEntity* owner);
+                                  Game::Character::CharacterController::HitEntity* owner);
 // De-initialises the gun and gives it back to its pool.
 void Return(Game::Weapons::RangedWeapon* gun);
 // The unit direction of the camera's shot for the gun (through the crosshair), or the muzzle's forward in a
 // scene without targeting. result, when given, receives the cast.
-Engine::Vector3 CameraShot(Game::Weapons::RangedWeapon* gun, HitEntity* owner, Game::Weapons::CastResult* result = nullptr);
+Engine::Vector3 CameraShot(Game::Weapons::RangedWeapon* gun, Game::Character::CharacterController::HitEntity* owner,
+                           Game::Weapons::CastResult* result = nullptr);
 
 }  // namespace Game::Vehicle::VehicleGuns

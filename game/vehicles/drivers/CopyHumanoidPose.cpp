@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace Game::Vehicle {
+
 namespace {
 
 using Engine::HumanBodyBones;
@@ -143,3 +145,5 @@ int CopyHumanoidPose::GetBoneIndex(const Engine::Transform* bone, const std::vec
     const auto it = std::find(list.begin(), list.end(), bone);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
+
+}  // namespace Game::Vehicle

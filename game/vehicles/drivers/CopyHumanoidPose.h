@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace Game::Vehicle {
+
 class CopyHumanoidPose : public Engine::Behaviour {
     ENGINE_COMPONENT(CopyHumanoidPose)
 public:
@@ -53,3 +55,5 @@ public:
 private:
     static bool Humanoid(const Engine::Animator* a) { return a && a->isHuman(); }
 };
+
+}  // namespace Game::Vehicle

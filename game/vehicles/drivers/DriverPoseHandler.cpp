@@ -5,6 +5,8 @@
 #include "engine/animation/HumanBodyBones.h"
 #include "engine/math/Quaternion.h"
 
+namespace Game::Vehicle {
+
 namespace {
 Engine::Ref<DriverPoseHandler> g_instance;
 }
@@ -35,3 +37,5 @@ Engine::Transform* DriverPoseHandler::getPlayerDriverHips(const Engine::Transfor
         reference->SetRotation(Engine::Quaternion::Euler(0.0f, d->eulerAngles().y, 0.0f));
     return driverSpine.Get();
 }
+
+}  // namespace Game::Vehicle

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Vehicle {
+
 class DriverPoseHandler : public Engine::Behaviour {
     ENGINE_COMPONENT(DriverPoseHandler)
 public:
@@ -33,3 +35,5 @@ public:
     void Start() override;
     void OnDestroy() override;
 };
+
+}  // namespace Game::Vehicle

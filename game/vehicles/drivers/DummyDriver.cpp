@@ -21,6 +21,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RigidBody.h"
 
+using Game::Enemy::HumanoidStatusNPC;
+
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace Game::Vehicle {
 
 using Game::Character::CharacterController::Faction;
@@ -150,14 +156,14 @@ BaseNPC* DummyDriver::TakeNpc() {
         Engine::Log::Error("{}: the driver NPC template has no NPC", name());
         return nullptr;
     }
-    if (::WaterSensor* sensor = npc->WaterSensor.Get()) sensor->Reset();
+    if (Game::Character::CharacterController::WaterSensor* sensor = npc->WaterSensor.Get()) sensor->Reset();
     // A dead driver's body is no pedestrian: only a living one takes a slot, and only a taken slot is freed.
     const bool countsAsPedestrian = !DriverDead;
     if (countsAsPedestrian) {
         if (TrafficManager* traffic = TrafficManager::TryInstance()) traffic->TakePedestrianSlot(npc);
     }
     pools->AddBeforeReturnEvent(taken, [countsAsPedestrian, sensor = npc->WaterSensor](Engine::GameObject*) {
-        if (::WaterSensor* s = sensor.Get()) s->Reset();
+        if (Game::Character::CharacterController::WaterSensor* s = sensor.Get()) s->Reset();
         if (!countsAsPedestrian) return;
         if (TrafficManager* traffic = TrafficManager::TryInstance()) traffic->FreePedestrianSlot();
     });

@@ -16,7 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace Game::Character::CharacterController {
 class HitEntity;
+}
 
 namespace Game::Enemy {
 class BaseNPC;
@@ -46,27 +48,28 @@ public:
     Engine::Ref<Engine::GameObject> DriverVehStatusPrefab;
     float getOutAnimationLength = 2.8f;
     bool DriverDead = false;
-    Engine::Ref<::DriverStatus> DriverStatus;
+    Engine::Ref<Game::Enemy::DriverStatus> DriverStatus;
     Engine::Ref<Engine::Transform> driverIdeal;
     Engine::Ref<Engine::GameObject> initedDriverModel;
     Engine::Ref<Engine::GameObject> driverStatusGO;
     Engine::Ref<DrivableVehicle> localDrivableVehicle;
-    Engine::Ref<HumanoidStatusNPC> initedStatusNpc;
+    Engine::Ref<Game::Enemy::HumanoidStatusNPC> initedStatusNpc;
     bool driverOnVehicle = false;
     // Raised once when the get-out ends; cleared after.
     DummyEvent DummyExitEvent;
     bool mCharOrGetDPH = false;
 
     bool HaveDriver() const { return initedDriverModel.Get() != nullptr; }
-    HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.Get(); }
+    Game::Enemy::HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.Get(); }
 
     // Seats the driver in the vehicle (nothing without a driver model).
     void InitDriver(DrivableVehicle* vehicle);
     // Starts the get-out (nothing when none is seated or he has left already).
-    void InitOutOfVehicle(bool force, HitEntity* disturber, bool isReplaceOnRagdoll);
+    void InitOutOfVehicle(bool force, Game::Character::CharacterController::HitEntity* disturber,
+                          bool isReplaceOnRagdoll);
     // Throws the driver out as a ragdoll at once (nothing when none is seated or he has left already).
-    void DropRagdoll(HitEntity* disturber, const Engine::Vector3& direction, bool canWakeUp, bool isOnWater,
-                     float waterHight);
+    void DropRagdoll(Game::Character::CharacterController::HitEntity* disturber, const Engine::Vector3& direction,
+                     bool canWakeUp, bool isOnWater, float waterHight);
     // His hit target died: he stays seated, dead, posed as a corpse; the vehicle stops.
     void DriverDie();
     // Hands the seated model and the hit target back to their pools.
@@ -81,7 +84,8 @@ public:
     static void CopyTransform_POSE(const Engine::Transform* ideal, Engine::Transform* model);
 
 private:
-    Engine::Routine GetOut(bool force, Engine::Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
+    Engine::Routine GetOut(bool force, Engine::Ref<Game::Character::CharacterController::HitEntity> disturber,
+                           bool isReplaceOnRagdoll);
     // A pooled driver NPC with the driver's health; a pedestrian slot is taken for a living one and given back
     // when the NPC returns to its pool.
     Game::Enemy::BaseNPC* TakeNpc();

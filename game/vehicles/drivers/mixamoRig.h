@@ -3,6 +3,10 @@
 // by name.
 #include "engine/core/Behaviour.h"
 
+namespace Game::Vehicle {
+
 class mixamoRig : public Engine::Behaviour {
     ENGINE_COMPONENT(mixamoRig)
 };
+
+}  // namespace Game::Vehicle

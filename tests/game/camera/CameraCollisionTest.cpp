@@ -16,6 +16,8 @@
 #include <cmath>
 
 using Engine::Vector3;
+using Game::Character::IgnoreCollision;
+using Game::Character::TransparentCollision;
 using Game::Character::ViewCollision;
 
 class CameraCollisionTest : public CameraRigFixture {

@@ -32,7 +32,7 @@
 #include <string>
 
 // A panel that counts its openings and closings.
-class RecordingPanel : public ControlPanel {
+class RecordingPanel : public Game::Character::ControlPanel {
     ENGINE_COMPONENT(RecordingPanel)
 public:
     int opened = 0;
@@ -78,12 +78,12 @@ protected:
         return rt;
     }
     // An aim-style pad of 600 × 600 px in the bottom-right screen corner, centred at (1500, 400).
-    JoyPad* MakePad() {
+    Game::Character::JoyPad* MakePad() {
         Engine::RectTransform* corner = Rect("Corner", game, {1, 0}, {960, 1080});
         Engine::RectTransform* area = Rect("Pad", corner, {1, 0}, {600, 600}, {-120, 100});
         area->gameObject()->SetActive(false);
         Touchable(area);
-        auto* pad = area->gameObject()->AddComponent<JoyPad>();
+        auto* pad = area->gameObject()->AddComponent<Game::Character::JoyPad>();
         pad->Base = Rect("Base", area, {0.5f, 0.5f}, {200, 200})->gameObject();
         pad->Thumb = Rect("Thumb", area, {0.5f, 0.5f}, {80, 80})->gameObject();
         return pad;
@@ -91,13 +91,13 @@ protected:
     Engine::UI::Image* Touchable(Engine::RectTransform* rt) { return rt->gameObject()->AddComponent<Engine::UI::Image>(); }
 
     // A move stick at screen point `at` (range 100).
-    Joystick* MakeStick(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 at) {
+    Game::Character::Joystick* MakeStick(const std::string& name, Engine::RectTransform* parent, Engine::Vector2 at) {
         Engine::RectTransform* area = Rect(name, parent, {0, 0}, {300, 300}, at - Engine::Vector2(150, 150));
         area->gameObject()->SetActive(false);
         Touchable(area);
         Engine::RectTransform* base = Rect("Base", area, {0.5f, 0.5f}, {200, 200});
         Engine::RectTransform* thumb = Rect("Thumb", area, {0.5f, 0.5f}, {80, 80});
-        auto* stick = area->gameObject()->AddComponent<Joystick>();
+        auto* stick = area->gameObject()->AddComponent<Game::Character::Joystick>();
         stick->Base = base->gameObject();
         stick->Thumb = thumb->gameObject();
         area->gameObject()->SetActive(true);
@@ -109,38 +109,38 @@ protected:
     void BuildCharacterPanel(Engine::RectTransform* controls) {
         Engine::RectTransform* root = Full("Character", controls);
         root->gameObject()->AddComponent<Engine::Animator>();
-        characterPanel = root->gameObject()->AddComponent<SubPanelsController>();
-        characterPanel->ControlsType = ControlsType::Character;
+        characterPanel = root->gameObject()->AddComponent<Game::Character::SubPanelsController>();
+        characterPanel->ControlsType = Game::Character::ControlsType::Character;
 
         Engine::RectTransform* foot = Full("OnFoot", root);
-        footPanel = foot->gameObject()->AddComponent<SubCharacterPanel>();
-        footPanel->ControlsType = ControlsType::OnFoot;
+        footPanel = foot->gameObject()->AddComponent<Game::Character::SubCharacterPanel>();
+        footPanel->ControlsType = Game::Character::ControlsType::OnFoot;
         moveStick = MakeStick("Move", foot, {300, 300});
         // The look area: the right half of the screen, anchored at the bottom-right corner.
         Engine::RectTransform* look = Rect("Look", foot, {1, 0}, {960, 1080});
         Touchable(look);
-        rotatePad = look->gameObject()->AddComponent<TouchPad>();
+        rotatePad = look->gameObject()->AddComponent<Game::Character::TouchPad>();
         rotatePad->HorizontalAxisName = "Horizontal_R";
         rotatePad->VerticalAxisName = "Vertical_R";
         Engine::RectTransform* aim = Rect("Aim", look, {1, 0}, {300, 300}, {-200, 200});
         Touchable(aim);
         Engine::RectTransform* aimBase = Rect("Base", aim, {0.5f, 0.5f}, {200, 200});
         Engine::RectTransform* aimThumb = Rect("Thumb", aim, {0.5f, 0.5f}, {80, 80});
-        aimPad = aim->gameObject()->AddComponent<JoyPad>();
+        aimPad = aim->gameObject()->AddComponent<Game::Character::JoyPad>();
         aimPad->Base = aimBase->gameObject();
         aimPad->Thumb = aimThumb->gameObject();
         aimPad->HorizontalAxisName = "Horizontal_R";
         aimPad->VerticalAxisName = "Vertical_R";
         aimPad->SetEnabled(false);  // authored off: the look switcher hands it the finger
         aim->gameObject()->AddComponent<Engine::ButtonHandler>();
-        switcher = aim->gameObject()->AddComponent<LookControlsSwitcher>();
+        switcher = aim->gameObject()->AddComponent<Game::Character::LookControlsSwitcher>();
         footPanel->MoveJoystick = moveStick;
         footPanel->RotatePad = rotatePad;
         footPanel->AimJoystick = aimPad;
 
         Engine::RectTransform* fly = Full("OnFly", root);
-        flyPanel = fly->gameObject()->AddComponent<SubCharacterPanel>();
-        flyPanel->ControlsType = ControlsType::OnFly;
+        flyPanel = fly->gameObject()->AddComponent<Game::Character::SubCharacterPanel>();
+        flyPanel->ControlsType = Game::Character::ControlsType::OnFly;
         flyStick = MakeStick("FlyMove", fly, {300, 300});
         flyPanel->MoveJoystick = flyStick;
         fly->gameObject()->SetActive(false);
@@ -148,7 +148,7 @@ protected:
     }
 
     template <typename P>
-    P* Panel(const std::string& name, Engine::RectTransform* controls, ControlsType type) {
+    P* Panel(const std::string& name, Engine::RectTransform* controls, Game::Character::ControlsType type) {
         Engine::RectTransform* rt = Full(name, controls);
         rt->gameObject()->AddComponent<Engine::Animator>();
         P* panel = rt->gameObject()->AddComponent<P>();
@@ -168,7 +168,7 @@ protected:
         controls->gameObject()->SetActive(false);
         BuildCharacterPanel(controls);
 
-        car = Panel<CarControlPanel>("Car", controls, ControlsType::Car);
+        car = Panel<Game::Character::CarControlPanel>("Car", controls, Game::Character::ControlsType::Car);
         auto* carRect = car->GetComponent<Engine::RectTransform>();
         carStick = MakeStick("Pedals", carRect, {1600, 300});
         carStick->horizontalAxisName = "Throttle";
@@ -180,50 +180,50 @@ protected:
         car->buttons = buttons->transform();
         Engine::RectTransform* wheelImage = Rect("WheelImage", steering, {0.5f, 0.5f}, {300, 300});
         Touchable(wheelImage);
-        wheel = wheelImage->gameObject()->AddComponent<Wheel>();
+        wheel = wheelImage->gameObject()->AddComponent<Game::Character::Wheel>();
         wheel->WheelImage = wheelImage->gameObject();
 
-        bike = Panel<BikeControlPanel>("Bike", controls, ControlsType::Bike);
+        bike = Panel<Game::Character::BikeControlPanel>("Bike", controls, Game::Character::ControlsType::Bike);
         bikeStick = MakeStick("Steer", bike->GetComponent<Engine::RectTransform>(), {300, 300});
-        bikeStick->axesToUse = AxisOption::OnlyHorizontal;  // the pedal buttons write "Vertical"
+        bikeStick->axesToUse = Game::Character::AxisOption::OnlyHorizontal;  // the pedal buttons write "Vertical"
         bike->Joysticks = {bikeStick};
-        bike->ButtonManager = bike->gameObject()->AddComponent<ControlButtonManager>();
+        bike->ButtonManager = bike->gameObject()->AddComponent<Game::Character::ControlButtonManager>();
         bike->GetOutButton = GetOutButton(bike->GetComponent<Engine::RectTransform>());
         bike->GetInAnimationLength = 1.5f;
 
-        moto = Panel<BikeControlPanel>("Moto", controls, ControlsType::Moto);
-        tank = Panel<TankControlPanel>("Tank", controls, ControlsType::Tank);
+        moto = Panel<Game::Character::BikeControlPanel>("Moto", controls, Game::Character::ControlsType::Moto);
+        tank = Panel<Game::Character::TankControlPanel>("Tank", controls, Game::Character::ControlsType::Tank);
         tank->ReloadIndicator = Touchable(Rect("Reload", tank->GetComponent<Engine::RectTransform>(), {0, 1}, {50, 50}));
         tank->GetOutButton = GetOutButton(tank->GetComponent<Engine::RectTransform>());
-        mech = Panel<MechControlPanel>("Mech", controls, ControlsType::Mech);
+        mech = Panel<Game::Character::MechControlPanel>("Mech", controls, Game::Character::ControlsType::Mech);
         mech->GetOutButton = GetOutButton(mech->GetComponent<Engine::RectTransform>());
-        copter = Panel<RecordingPanel>("Copter", controls, ControlsType::Copter);
+        copter = Panel<RecordingPanel>("Copter", controls, Game::Character::ControlsType::Copter);
 
         auto* switcherComponent = controls->gameObject()->AddComponent<Game::UI::MenuPanelManager>();
         switcherComponent->FirstOpen = characterPanel->GetComponent<Engine::Animator>();
-        manager = controls->gameObject()->AddComponent<ControlsPanelManager>();
+        manager = controls->gameObject()->AddComponent<Game::Character::ControlsPanelManager>();
         controls->gameObject()->SetActive(true);
         Step();
     }
 
     Engine::RectTransform* canvas = nullptr;
     Engine::RectTransform* game = nullptr;
-    ControlsPanelManager* manager = nullptr;
-    SubPanelsController* characterPanel = nullptr;
-    SubCharacterPanel* footPanel = nullptr;
-    SubCharacterPanel* flyPanel = nullptr;
-    Joystick* moveStick = nullptr;
-    Joystick* flyStick = nullptr;
-    TouchPad* rotatePad = nullptr;
-    JoyPad* aimPad = nullptr;
-    LookControlsSwitcher* switcher = nullptr;
-    CarControlPanel* car = nullptr;
-    Joystick* carStick = nullptr;
-    Wheel* wheel = nullptr;
-    BikeControlPanel* bike = nullptr;
-    Joystick* bikeStick = nullptr;
-    BikeControlPanel* moto = nullptr;
-    TankControlPanel* tank = nullptr;
-    MechControlPanel* mech = nullptr;
+    Game::Character::ControlsPanelManager* manager = nullptr;
+    Game::Character::SubPanelsController* characterPanel = nullptr;
+    Game::Character::SubCharacterPanel* footPanel = nullptr;
+    Game::Character::SubCharacterPanel* flyPanel = nullptr;
+    Game::Character::Joystick* moveStick = nullptr;
+    Game::Character::Joystick* flyStick = nullptr;
+    Game::Character::TouchPad* rotatePad = nullptr;
+    Game::Character::JoyPad* aimPad = nullptr;
+    Game::Character::LookControlsSwitcher* switcher = nullptr;
+    Game::Character::CarControlPanel* car = nullptr;
+    Game::Character::Joystick* carStick = nullptr;
+    Game::Character::Wheel* wheel = nullptr;
+    Game::Character::BikeControlPanel* bike = nullptr;
+    Game::Character::Joystick* bikeStick = nullptr;
+    Game::Character::BikeControlPanel* moto = nullptr;
+    Game::Character::TankControlPanel* tank = nullptr;
+    Game::Character::MechControlPanel* mech = nullptr;
     RecordingPanel* copter = nullptr;
 };

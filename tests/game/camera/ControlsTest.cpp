@@ -13,7 +13,17 @@
 
 #include <set>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::Vector2;
+using Game::Character::ControlButtonManager;
+using Game::Character::ControlPanel;
+using Game::Character::Controls;
+using Game::Character::ControlsPanelManager;
+using Game::Character::ControlsType;
+using Game::Character::InputButton;
+using Game::Character::MechControlPanel;
+using Game::Character::TankControlPanel;
 
 class ControlsTest : public ControlsFixture {
 protected:

@@ -13,6 +13,7 @@
 #include <cmath>
 
 using Engine::Vector3;
+using Game::Character::CursorLock;
 
 class ThirdPersonCameraTest : public CameraRigFixture {
 protected:

@@ -12,8 +12,17 @@
 
 #include <cmath>
 
-using Engine::Vector2;
 using Engine::InputSimulation;
+using Engine::Vector2;
+using Game::Character::AxisOption;
+using Game::Character::Controls;
+using Game::Character::ControlStyle;
+using Game::Character::JoyPad;
+using Game::Character::Joystick;
+using Game::Character::LookControlsSwitcher;
+using Game::Character::Steering;
+using Game::Character::TouchPad;
+using Game::Character::Wheel;
 
 class TouchWidgetsTest : public ControlsFixture {
 protected:

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+using Vorbek::AI::BehaviourState;
+using Vorbek::AI::EventTransition;
+
+using Vorbek::AI::BehaviourController;
+using Vorbek::AI::BehaviourGraph;
+
 using Vorbek::AI::StateSystem::EntityHandler;
 using Vorbek::AI::StateSystem::EventDecision;
 using Vorbek::AI::StateSystem::ProcessedDecision;

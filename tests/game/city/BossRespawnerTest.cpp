@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using Game::Enemy::HumanoidStatusNPC;
+
 namespace {
 
 using Code::Game::Object_Respawner::ObjectBossRespawner;

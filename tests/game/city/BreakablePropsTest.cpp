@@ -27,6 +27,16 @@
 
 #include <gtest/gtest.h>
 
+using Game::UI::AllFxManager;
+using Game::World::GlassBreak;
+using Game::World::GydrantDestroy;
+using Game::World::ObjectBreaker;
+using Game::World::TextureManager;
+using Game::World::ZudoroController;
+
+using Game::World::BreakBoxScript;
+using Game::World::StreetLightBreaked;
+
 using Engine::GameObject;
 using Engine::Vector3;
 

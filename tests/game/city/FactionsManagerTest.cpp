@@ -15,12 +15,16 @@
 
 #include <gtest/gtest.h>
 
+using Game::UI::MusicManager;
+
 using Engine::GameObject;
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::NpcRelations;
 using Game::Character::CharacterController::PlayerRelations;
 using Game::Character::CharacterController::Relations;
+using Game::GlobalComponent::BaseProfile;
 
 namespace {
 

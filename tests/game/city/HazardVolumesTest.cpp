@@ -15,10 +15,15 @@
 
 #include <vector>
 
+using Game::World::DeadPlane;
+
+using Game::World::DamageCollider;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEntity;
 
 namespace {
 

@@ -23,6 +23,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+using Game::UI::MetroMarkForMiniMap;
+using Game::World::MetroPanel;
+
 using Game::Character::CharacterController::Faction;
 using Game::Character::CharacterController::FactionsManager;
 using Game::Cutscenes::Cutscene;

@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using Game::Enemy::HumanoidStatusNPC;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Enemy::BaseNPC;

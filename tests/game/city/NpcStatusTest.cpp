@@ -7,6 +7,10 @@
 
 #include <string>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::StatsMas;
+using Game::Character::Stats::StatsList;
+
 using namespace NpcTest;
 using DamageType = HitEntity::DamageType;
 using Game::PickUps::PickUpManager;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollMark;
+
+using Game::Character::CharacterController::HitEntity;
+
 using namespace NpcTest;
 using Game::Character::Extras::EntityManager;
 using DamageType = HitEntity::DamageType;

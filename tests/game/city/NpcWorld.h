@@ -32,13 +32,13 @@ using Type = Game::Enemy::BaseNPC::NPCControllerType;
 constexpr int kWallLayer = 9;
 
 // Counts the alarms that reach it.
-class CountingStatus : public HumanoidStatusNPC {
+class CountingStatus : public Game::Enemy::HumanoidStatusNPC {
     ENGINE_COMPONENT(CountingStatus)
 public:
     int alarms = 0;
-    void OnStatusAlarm(HitEntity* disturber) override {
+    void OnStatusAlarm(Game::Character::CharacterController::HitEntity* disturber) override {
         ++alarms;
-        HumanoidStatusNPC::OnStatusAlarm(disturber);
+        Game::Enemy::HumanoidStatusNPC::OnStatusAlarm(disturber);
     }
 };
 
@@ -49,9 +49,9 @@ protected:
         pools = CreateWith<Game::GlobalComponent::PoolManager>("Pools");
         players = CreateWith<Game::Character::CharacterController::PlayerManager>("Players");
         players->PlayerSignlineMask = 1 << kWallLayer;
-        hub = CreateWith<PlayerInteractionsManager>("Hub");
+        hub = CreateWith<Game::Character::CharacterController::PlayerInteractionsManager>("Hub");
         GameObject* heroObject = CreateObject("Hero");
-        hero = heroObject->AddComponent<Player>();
+        hero = heroObject->AddComponent<Game::Character::CharacterController::Player>();
         hero->Faction = Faction::Player;
         hero->Initialization(true);
         players->Player = hero;
@@ -103,8 +103,8 @@ protected:
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
-    PlayerInteractionsManager* hub = nullptr;
-    Player* hero = nullptr;
+    Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
 };
 

@@ -17,6 +17,10 @@
 
 #include <cmath>
 
+using Game::World::PseudoDynamicObject;
+
+using Game::World::RealFixedJoint;
+
 using Engine::GameObject;
 using Engine::Vector3;
 

@@ -9,9 +9,17 @@
 
 #include <map>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDamageReciever;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
 using Game::Character::Extras::EntityManager;
 
 namespace {

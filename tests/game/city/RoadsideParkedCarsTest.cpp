@@ -22,8 +22,15 @@
 
 #include <algorithm>
 
+using Game::World::RoadSideMainManager2;
+using Game::World::RoadsideCarZ;
+
+using Game::World::FastSpawnArea;
+using Game::World::SectorItemManager;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
 using Game::GlobalComponent::PoolManager;
 
 namespace {

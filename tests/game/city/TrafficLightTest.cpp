@@ -10,6 +10,8 @@
 
 #include <map>
 
+using Game::Traffic::TrafficLight;
+
 using Engine::GameObject;
 using Color = TrafficLight::TrafficLightColor;
 

@@ -33,6 +33,21 @@
 
 #include <set>
 
+using Game::World::ResetPosition;
+using Game::World::RigidBodySlowDown;
+using Game::World::SoccerBall;
+using Game::World::SoccerController;
+using Game::World::ZudoroController;
+using Game::World::raycastShadow;
+
+using Game::World::ClockScript;
+using Game::World::InitTrails;
+using Game::World::ParticleTrail;
+using Game::World::RandomizeSinglePooler;
+using Game::World::SkyboxRotate;
+using Game::World::naturalDeath;
+using Game::World::naturalDeath_Unscaled;
+
 using Engine::GameObject;
 using Engine::Vector3;
 

@@ -21,6 +21,9 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::AttackableHitEntity;
+using Game::Character::CharacterController::HitEntity;
+
 using namespace AttackTest;
 using Vorbek::AttaskSystem::AnimatedAttackBehaviour;
 using Vorbek::AttaskSystem::AnimatedAttackData;

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::DamageOverTimeArea;
+
 using namespace ProjectileParts;
 using Game::Weapons::EffectAreaProjectile;
 

@@ -17,6 +17,9 @@
 #include <optional>
 #include <string>
 
+using Game::Missions::ArenaWave;
+using Game::Missions::SurvivalTimer;
+
 using namespace AttackTest;
 using Vorbek::AttaskSystem::AttackModifierCollection;
 using Vorbek::AttaskSystem::AttackModifierProbability;

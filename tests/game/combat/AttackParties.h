@@ -80,8 +80,8 @@ struct ArenaClocksReset {
     ArenaClocksReset() { Reset(); }
     ~ArenaClocksReset() { Reset(); }
     static void Reset() {
-        ArenaWave::Reset();
-        SurvivalTimer::Stop();
+        Game::Missions::ArenaWave::Reset();
+        Game::Missions::SurvivalTimer::Stop();
     }
 };
 

@@ -15,6 +15,21 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::WeaponNameList;
+using Game::Character::Extras::BaseGameObjectsVFX;
+using Game::GlobalComponent::AppPreferences;
+using Game::Weapons::BaseBuff;
+using Game::Weapons::ComboManager;
+using Game::Weapons::CombosPlaceholder;
+using Game::Weapons::DamageBurstCombo;
+using Game::Weapons::DefenceBurstCombo;
+using Game::Weapons::EnrageCombo;
+using Game::Weapons::ExperienceBurstCombo;
+using Game::Weapons::HPRegenCombo;
+using Game::Weapons::ImuneToFallCombo;
+using Game::Weapons::SpecialWeaponComboController;
+using Game::Weapons::SpeedBurstCombo;
+
 namespace WeaponTest {
 
 using Game::Character::CharacterController::AnimationController;

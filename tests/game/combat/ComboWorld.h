@@ -27,12 +27,12 @@ protected:
         overallSeen.clear();
         weaponSeen.clear();
         dieManager = managers->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
-        managers->AddComponent<LevelManager>();
+        managers->AddComponent<Game::Character::CharacterController::LevelManager>();
         counters = managers->AddComponent<Game::Character::PlayerInfoManager>();
 
         Engine::GameObject* comboObject = CreateObject("ComboManager");
         comboObject->SetActive(false);
-        combos = comboObject->AddComponent<ComboManager>();
+        combos = comboObject->AddComponent<Game::Weapons::ComboManager>();
         combos->AutoCalculateMaxTime = false;
         combos->MaxTimeBetweenKills = 3.0f;
         auto* panel = Engine::RectTransform::Create("ComboPanel", comboObject->transform());
@@ -43,27 +43,32 @@ protected:
             Engine::RectTransform::Create("ComboSlider", panel)->gameObject()->AddComponent<Engine::UI::Slider>();
         comboObject->SetActive(true);
 
-        fistsCombo = fists->gameObject()->AddComponent<SpecialWeaponComboController>();
-        overallCombo = CreateWith<SpecialWeaponComboController>("OverallCombo");
+        fistsCombo = fists->gameObject()->AddComponent<Game::Weapons::SpecialWeaponComboController>();
+        overallCombo = CreateWith<Game::Weapons::SpecialWeaponComboController>("OverallCombo");
         overallCombo->WeaponDependent = false;
 
-        combos->OverallComboEvent += [this](const ComboManager::ComboInfo& info) { overallSeen.push_back(info); };
-        combos->WeaponComboEvent += [this](const ComboManager::ComboInfo& info) { weaponSeen.push_back(info); };
+        combos->OverallComboEvent +=
+            [this](const Game::Weapons::ComboManager::ComboInfo& info) { overallSeen.push_back(info); };
+        combos->WeaponComboEvent +=
+            [this](const Game::Weapons::ComboManager::ComboInfo& info) { weaponSeen.push_back(info); };
         Step();
     }
 
     // A victim of a faction the hero is not friendly with.
-    HitEntity* Victim(const std::string& name = "Thug") {
-        auto* victim = CreateWith<HitEntity>(name);
+    Game::Character::CharacterController::HitEntity* Victim(const std::string& name = "Thug") {
+        auto* victim = CreateWith<Game::Character::CharacterController::HitEntity>(name);
         victim->Faction = Faction::Gang;
         victim->Initialization(true);
         return victim;
     }
     // The hero kills a fresh victim with the weapon in his hand (or by the ability given).
-    HitEntity* Kill(WeaponNameList ability = WeaponNameList::None) {
-        HitEntity* victim = Victim();
+    Game::Character::CharacterController::HitEntity* Kill(
+        Game::Character::CharacterController::WeaponNameList ability =
+            Game::Character::CharacterController::WeaponNameList::None) {
+        Game::Character::CharacterController::HitEntity* victim = Victim();
         victim->KilledByAbillity = ability;
-        victim->OnHit(HitEntity::DamageType::Instant, hero, 1.0e6f, Vector3::zero, Vector3::zero, 0.0f);
+        victim->OnHit(Game::Character::CharacterController::HitEntity::DamageType::Instant, hero, 1.0e6f, Vector3::zero,
+                      Vector3::zero, 0.0f);
         return victim;
     }
     // The pistol in the hero's hand.
@@ -71,7 +76,7 @@ protected:
         weapons->EquipWeapon(WeaponItem("Pistol", kPistolItem), 2, false);
         weapons->ChooseSlot(2);
         auto* pistol = dynamic_cast<RangedWeapon*>(weapons->CurrentWeapon());
-        pistol->WeaponNameInList = WeaponNameList::Pistol;
+        pistol->WeaponNameInList = Game::Character::CharacterController::WeaponNameList::Pistol;
         return pistol;
     }
     void TakeFists() { weapons->ChooseSlot(0); }
@@ -81,22 +86,23 @@ protected:
 
     // An effect of that kind on its own object under the controller's trigger for that multiplier.
     template <typename Effect>
-    Effect* AddEffect(SpecialWeaponComboController& controller, int multiplier, GameObject* on = nullptr) {
+    Effect* AddEffect(Game::Weapons::SpecialWeaponComboController& controller, int multiplier,
+                      GameObject* on = nullptr) {
         auto* effect = on ? on->AddComponent<Effect>() : CreateWith<Effect>("Effect");
-        SpecialWeaponComboController::ComboEffectTrigger trigger;
+        Game::Weapons::SpecialWeaponComboController::ComboEffectTrigger trigger;
         trigger.ComboTriggerMultiplier = multiplier;
-        trigger.ComboEffects.emplace_back(static_cast<ComboManager::BaseComboEffect*>(effect));
+        trigger.ComboEffects.emplace_back(static_cast<Game::Weapons::ComboManager::BaseComboEffect*>(effect));
         controller.comboEffectTriggers.push_back(trigger);
         return effect;
     }
 
-    ComboManager* combos = nullptr;
-    SpecialWeaponComboController* fistsCombo = nullptr;
-    SpecialWeaponComboController* overallCombo = nullptr;
+    Game::Weapons::ComboManager* combos = nullptr;
+    Game::Weapons::SpecialWeaponComboController* fistsCombo = nullptr;
+    Game::Weapons::SpecialWeaponComboController* overallCombo = nullptr;
     Game::Character::CharacterController::PlayerDieManager* dieManager = nullptr;
     Game::Character::PlayerInfoManager* counters = nullptr;
-    std::vector<ComboManager::ComboInfo> overallSeen;
-    std::vector<ComboManager::ComboInfo> weaponSeen;
+    std::vector<Game::Weapons::ComboManager::ComboInfo> overallSeen;
+    std::vector<Game::Weapons::ComboManager::ComboInfo> weaponSeen;
 };
 
 }  // namespace WeaponTest

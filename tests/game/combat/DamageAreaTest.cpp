@@ -18,8 +18,15 @@
 #include <algorithm>
 #include <string>
 
+using Game::Enemy::BodyPartDamageReciever;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Extras::BaseFX;
+using Game::Character::Extras::DamageOverTimeArea;
+using Game::Character::Extras::EffectArea;
+using Game::Character::Extras::EffectGrowingArea;
 
 class DamageAreaTest : public Engine::Testing::TestWorld {
 protected:

@@ -32,10 +32,17 @@
 
 #include <cmath>
 
+using Game::World::PseudoDynamicObject;
+
+using Game::Enemy::RagdollMark;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Engine::Testing::LogCapture;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Effects::Explosion;
 
 namespace {

@@ -24,6 +24,17 @@
 #include <string>
 #include <vector>
 
+using Game::Weapons::CombatScript;
+using Game::Weapons::EnemyDetection;
+using Game::Weapons::EnemyScript2;
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Character::CharacterController::SimpleHeroicAction;
+
+using Game::Weapons::EnemyManager;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Engine::GameObject;

@@ -36,6 +36,22 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+using Game::Character::CharacterController::Lazer_PowerUp;
+
+using Game::Ads::GameUtils;
+using Game::Character::CharacterController::Grenade_PowerUp;
+using Game::Character::CharacterController::RuvoBodyPart;
+using Game::Character::CharacterController::RuvoBodyRefs;
+using Game::Character::CharacterController::RuvoPowerUpPar;
+using Game::Character::CharacterController::SuperPowersCountManager;
+using Game::Character::CharacterController::ThrowObjectCollision;
+using Game::Character::CharacterController::Thunder_PowerUp;
+using Game::Character::CharacterController::Wave_PowerUp;
+using Game::Character::CharacterController::superPowerD;
+
+using Game::Character::CharacterController::HitEntity;
+
 namespace {
 
 using Engine::GameObject;

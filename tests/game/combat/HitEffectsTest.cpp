@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
+using Game::UI::QualityManager;
+
 using Engine::GameObject;
 using Engine::ParticleSystem;
 using Engine::Vector3;
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::Extras::BloodHitEffect;
 using Game::Character::Extras::BloodSFX;
 using Game::Character::Extras::SparksHitEffect;

@@ -17,6 +17,14 @@
 
 #include <memory>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::BodyPartDamageReciever;
+using Game::Enemy::RagdollDamageReciever;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
+
 using namespace WeaponTest;
 
 class MeleeWeaponTest : public WeaponWorld {

@@ -25,10 +25,20 @@
 #include <string>
 #include <vector>
 
+using Game::Ads::ADWRAPPER;
+using Game::Character::CharacterController::ButtonPowerup;
+using Game::Ads::GP_AD;
+using Game::Ads::GameUtils;
+using Game::Ads::Q7AdManager;
+using Game::Character::CharacterController::SP_RewardCnt;
+using Game::Character::CharacterController::SuperPowersCountManager;
+using Game::Character::CharacterController::superPowerD;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Engine::Testing::LogCapture;
 using Game::Character::Modes::ThirdPersonCameraMode;
+using Game::GlobalComponent::AppPreferences;
 using Game::Weapons::ThrowController;
 
 namespace {

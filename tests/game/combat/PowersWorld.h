@@ -30,14 +30,16 @@ using Engine::Vector3;
 
 constexpr int kCharacter = 11, kTargets = 14, kWalls = 9;
 
-class Dummy : public HitEntity {
+class Dummy : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(Dummy)
 public:
     std::vector<float> damages;
-    void OnHit(Game::Character::CharacterController::DamageType type, HitEntity* owner, float damage, const Vector3& hitPos,
+    void OnHit(Game::Character::CharacterController::DamageType type,
+               Game::Character::CharacterController::HitEntity* owner, float damage, const Vector3& hitPos,
                const Vector3& hitVector, float defenceReduction) override {
         damages.push_back(damage);
-        HitEntity::OnHit(type, owner, damage, hitPos, hitVector, defenceReduction);
+        Game::Character::CharacterController::HitEntity::OnHit(type, owner, damage, hitPos, hitVector,
+                                                               defenceReduction);
     }
 };
 
@@ -67,14 +69,14 @@ protected:
         camera->transform()->SetPosition({0, 1.6f, -4});
 
         auto* players = CreateWith<Game::Character::CharacterController::PlayerManager>("Players");
-        CreateWith<PlayerInteractionsManager>("Hub");
+        CreateWith<Game::Character::CharacterController::PlayerInteractionsManager>("Hub");
         heroObject = CreateObject("Hero");
         heroObject->SetActive(false);
         heroObject->SetLayer(kCharacter);
         heroObject->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
         animator = heroObject->AddComponent<Engine::Animator>();
         animator->SetRuntimeAnimatorController(Engine::AnimationJson::ParseController(kParameters, {}, "Powers"));
-        hero = heroObject->AddComponent<Player>();
+        hero = heroObject->AddComponent<Game::Character::CharacterController::Player>();
         players->Player = hero;
     }
     void TearDown() override {
@@ -113,7 +115,7 @@ protected:
     Engine::Camera* camera = nullptr;
     GameObject* heroObject = nullptr;
     Engine::Animator* animator = nullptr;
-    Player* hero = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
 };
 
 }  // namespace PowersTest

@@ -23,7 +23,7 @@ using Game::Character::CharacterController::DamageType;
 
 // Every blast set off, as the explosion was given it.
 struct BlastRecord {
-    HitEntity* initiator;
+    Game::Character::CharacterController::HitEntity* initiator;
     float damage, range, force;
     Vector3 at;
 };
@@ -33,7 +33,8 @@ class BlastLog : public Game::Effects::Explosion {
 public:
     static inline std::vector<BlastRecord> blasts;
     using Explosion::Init;
-    void Init(HitEntity* initiator, float maxDamage, float explosionRange, IgnoredObjects ignored) override {
+    void Init(Game::Character::CharacterController::HitEntity* initiator, float maxDamage, float explosionRange,
+              IgnoredObjects ignored) override {
         blasts.push_back({initiator, maxDamage, explosionRange, MaxForce, transform()->position()});
         Explosion::Init(initiator, maxDamage, explosionRange, ignored);
     }
@@ -41,19 +42,20 @@ public:
 
 struct HitRecord {
     DamageType type;
-    HitEntity* attacker;
+    Game::Character::CharacterController::HitEntity* attacker;
     float damage, reduction;
     Vector3 at;
 };
 
-class HitLog : public HitEntity {
+class HitLog : public Game::Character::CharacterController::HitEntity {
     ENGINE_COMPONENT(HitLog)
 public:
     std::vector<HitRecord> hits;
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Vector3& hitPos, const Vector3& hitVector,
-               float defenceReduction) override {
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Vector3& hitPos, const Vector3& hitVector, float defenceReduction) override {
         hits.push_back({damageType, owner, damage, defenceReduction, hitPos});
-        HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+        Game::Character::CharacterController::HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector,
+                                                               defenceReduction);
     }
 };
 

@@ -21,6 +21,11 @@
 
 #include <cmath>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::StatsMas;
+using Game::Character::Stats::StatsList;
+
 using namespace ProjectileParts;
 using Game::Weapons::BallisticProjectile;
 using Game::Weapons::HomingProjectile;

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <vector>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
+
 using namespace WeaponTest;
 using namespace ProjectileParts;
 using Game::Weapons::BallisticProjectile;

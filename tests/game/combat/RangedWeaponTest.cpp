@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Ads::HelpfullAdsManager;
+
+using Game::Character::CharacterController::HitEntity;
+
 using namespace WeaponTest;
 using Engine::Testing::LogCapture;
 using Game::Weapons::EnergyAmmoRangedWeapon;

@@ -20,6 +20,17 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::PseudoDynamicObject;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::SuperSprintEffects;
+
+using Game::Enemy::RagdollDamageReciever;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::WeaponNameList;
+
 namespace {
 
 using Engine::GameObject;

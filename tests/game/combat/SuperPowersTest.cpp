@@ -21,6 +21,17 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::SP_AllEffects;
+using Game::Character::CharacterController::Sp_fireBAttack;
+
+using Game::Character::CharacterController::SP_Cooler;
+using Game::Character::CharacterController::SP_KKPower;
+using Game::Character::CharacterController::SP_SBHandler;
+using Game::Character::CharacterController::SP_Vom;
+using Game::Character::CharacterController::Sp_fireBHandler;
+
+using Game::Character::CharacterController::Player;
+
 using namespace PowersTest;
 using Engine::Testing::LogCapture;
 

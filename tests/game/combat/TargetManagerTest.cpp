@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace WeaponTest;
 using Game::Weapons::CastResult;
 using Game::Weapons::RayHitComparer;

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using Game::Weapons::Aws;
+
 using namespace PowersTest;
 using Engine::Testing::LogCapture;
 using Game::Weapons::ThrowController;

@@ -16,6 +16,14 @@
 
 #include <algorithm>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
+using Game::Character::CharacterController::CarTransformer;
+
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

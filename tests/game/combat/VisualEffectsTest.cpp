@@ -14,6 +14,11 @@
 using Engine::GameObject;
 using Engine::ParticleSystem;
 using Engine::Vector3;
+using Game::Character::Extras::AreaVFX;
+using Game::Character::Extras::BaseFX;
+using Game::Character::Extras::BaseGameObjectsVFX;
+using Game::Character::Extras::BaseParticlesVFX;
+using Game::Character::Extras::TrailedComboVFX;
 
 class VisualEffectsTest : public Engine::Testing::TestWorld {
 protected:

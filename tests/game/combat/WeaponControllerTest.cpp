@@ -20,6 +20,14 @@
 
 #include <memory>
 
+using Game::Character::CharacterController::SP_RewardCnt;
+using Game::Shop::WeaponDialogPanel;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::Stats::StatsList;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace WeaponTest;
 using Engine::Testing::LogCapture;
 using Game::Shop::Loadout;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::GlobalComponent::GameplayUtils;
+
 using Engine::GameObject;
 using Game::Weapons::GunSFX;
 using Game::Weapons::ShotSFXType;

@@ -60,7 +60,7 @@ class ShootingCue : public Engine::Behaviour {
 public:
     void FixedUpdate() override {
         auto* weapons = GetComponent<WeaponController>();
-        if (!weapons || !Controls::GetButton(Controls::Fire)) return;
+        if (!weapons || !Game::Character::Controls::GetButton(Game::Character::Controls::Fire)) return;
         if (weapons->attackTargetParameters.AttackMethod != Game::Weapons::AttackMethod::None) {
             weapons->AttackWithWeapon();
         }
@@ -83,16 +83,16 @@ protected:
         RangedWeapon::charactetLayerNumber = -1;
         Game::Shop::PlayerStoreProfile::CurrentLoadout = Game::Shop::Loadout{};
         Game::Shop::PlayerStoreProfile::ClearTemporaryWeapons();
-        ShopManager::BoughtItems.clear();
-        ShopManager::BoughtItemsGems.clear();
+        Game::Shop::ShopManager::BoughtItems.clear();
+        Game::Shop::ShopManager::BoughtItemsGems.clear();
         Game::Weapons::AmmoManager::addedAmmoST = 0;
 
         managers = CreateObject("Managers");
         pools = Engine::GameObject::Create("Pools", managers->transform())
                     ->AddComponent<Game::GlobalComponent::PoolManager>();
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
-        hub = managers->AddComponent<PlayerInteractionsManager>();
-        shop = managers->AddComponent<ShopManager>();
+        hub = managers->AddComponent<Game::Character::CharacterController::PlayerInteractionsManager>();
+        shop = managers->AddComponent<Game::Shop::ShopManager>();
         factions = managers->AddComponent<Game::Character::CharacterController::FactionsManager>();
 
         camera = CreateObject("Main Camera")->AddComponent<Engine::Camera>();
@@ -159,11 +159,11 @@ protected:
     void BuildHero() {
         Engine::GameObject* heroObject = CreateObject("Hero");
         heroObject->SetActive(false);
-        hero = heroObject->AddComponent<Player>();
+        hero = heroObject->AddComponent<Game::Character::CharacterController::Player>();
         hero->Faction = Faction::Player;
-        SetStat(StatsList::MeleeWeaponDamage, 1.0f);
-        SetStat(StatsList::MeleeWeaponAttackSpeed, 1.0f);
-        SetStat(StatsList::ScatterBullets, 1.0f);
+        SetStat(Game::Character::Stats::StatsList::MeleeWeaponDamage, 1.0f);
+        SetStat(Game::Character::Stats::StatsList::MeleeWeaponAttackSpeed, 1.0f);
+        SetStat(Game::Character::Stats::StatsList::ScatterBullets, 1.0f);
         heroObject->AddComponent<Game::Shop::PlayerStoreProfile>();
         weapons = heroObject->AddComponent<WeaponController>();
         weapons->AmmoText = ammoText;
@@ -179,7 +179,7 @@ protected:
         }
         // The fists are the hero's own weapon in slot 0.
         fists = CreateObject("Fists", heroObject)->AddComponent<Game::Weapons::MeleeWeapon>();
-        fists->WeaponNameInList = WeaponNameList::Fists;
+        fists->WeaponNameInList = Game::Character::CharacterController::WeaponNameList::Fists;
         fists->Type = WeaponTypes::None;
         weapons->WeaponSet.Slots[0].WeaponPrefab = fists;
         weapons->WeaponSet.Slots[0].WeaponInstance = fists;
@@ -193,8 +193,8 @@ protected:
     }
 
     // The hero's stat row of that stat, at the same value for every step.
-    void SetStat(StatsList stat, float value) {
-        StatsMas row;
+    void SetStat(Game::Character::Stats::StatsList stat, float value) {
+        Game::Character::CharacterController::StatsMas row;
         row.stat = stat;
         row.values.fill(value);
         hero->stats.upgradeValues.push_back(row);
@@ -268,8 +268,8 @@ protected:
     }
 
     // An entity of that faction with a 1 × 2 × 1 kinematic body on the Character layer, standing on the point.
-    HitEntity* Dummy(const Engine::Vector3& feet, Faction faction = Faction::Gang, float health = 100.0f,
-                     const std::string& name = "Dummy") {
+    Game::Character::CharacterController::HitEntity* Dummy(const Engine::Vector3& feet, Faction faction = Faction::Gang,
+                                                           float health = 100.0f, const std::string& name = "Dummy") {
         Engine::GameObject* go = CreateObject(name);
         go->SetLayer(kCharacter);
         go->transform()->SetPosition(feet);
@@ -277,7 +277,7 @@ protected:
         box->SetSize(Engine::Vector3(1.0f, 2.0f, 1.0f));
         box->SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
         go->AddComponent<Engine::RigidBody>()->SetIsKinematic(true);
-        auto* entity = go->AddComponent<HitEntity>();
+        auto* entity = go->AddComponent<Game::Character::CharacterController::HitEntity>();
         entity->Faction = faction;
         entity->Initialization(true);
         entity->Health.Setup(health, health);
@@ -298,8 +298,8 @@ protected:
     Engine::GameObject* managers = nullptr;
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
-    PlayerInteractionsManager* hub = nullptr;
-    ShopManager* shop = nullptr;
+    Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
+    Game::Shop::ShopManager* shop = nullptr;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
     Engine::Camera* camera = nullptr;
     Game::Weapons::TargetManager* targeting = nullptr;
@@ -309,7 +309,7 @@ protected:
     Game::Weapons::WeaponManager* effects = nullptr;
     Game::Weapons::AmmoManager* ammo = nullptr;
     Game::Items::GameItemAmmo* mm9 = nullptr;
-    Player* hero = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
     WeaponController* weapons = nullptr;
     ShootingCue* cue = nullptr;
     MeleeWeapon* fists = nullptr;

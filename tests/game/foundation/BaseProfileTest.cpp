@@ -18,9 +18,11 @@
 
 using Engine::Prefs;
 using Engine::Testing::LogCapture;
+using Game::GlobalComponent::BaseProfile;
 using Game::GlobalComponent::InvalidCastError;
 using Game::GlobalComponent::KessaObject;
 using Game::GlobalComponent::KessaSerializier;
+using Game::GlobalComponent::SystemSettingsList;
 
 namespace ProfileKinds {
 

@@ -16,8 +16,16 @@
 
 #include <vector>
 
+using Game::UI::UIMarkManager;
+
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::GlobalComponent::genericAction;
 using Game::GlobalComponent::MainThreadExecuter;
+using Game::GlobalComponent::OneFrameFixedUpdate;
 using Game::GlobalComponent::PoolManager;
+using Game::GlobalComponent::SearchProcess;
+using Game::GlobalComponent::SearchProcessing;
 using Game::GlobalComponent::SlowUpdateProc;
 
 namespace {

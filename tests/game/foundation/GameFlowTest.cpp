@@ -16,8 +16,16 @@
 
 #include <vector>
 
+using Game::Character::CharacterController::HeroRuvoPowerUps;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PSpawnPointManager;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::gpStarter;
 
 namespace {
 

@@ -18,9 +18,18 @@
 #include <string>
 #include <vector>
 
+using Game::GlobalComponent::GameplayUtils;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::BaseProfile;
+using Game::GlobalComponent::GameFlowManagerExp;
+using Game::GlobalComponent::gpStarter;
 using Game::GlobalComponent::Hook;
 using Game::GlobalComponent::HookInstaller;
 using Game::GlobalComponent::HookList;
+using Game::GlobalComponent::SearchMarks;
+using Game::GlobalComponent::StartupAds;
+using Game::GlobalComponent::SyncStoredData;
 
 namespace {
 int g_calls = 0;

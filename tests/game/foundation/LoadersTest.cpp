@@ -18,6 +18,12 @@
 #include <chrono>
 
 using Engine::SceneManager;
+using Game::GlobalComponent::AddSceneScript;
+using Game::GlobalComponent::ADV_Async_Load;
+using Game::GlobalComponent::AsyncLoad;
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::LoadSceneController;
+using Game::GlobalComponent::MApplication;
 
 class LoadersTest : public Engine::Testing::TestWorld {
 protected:

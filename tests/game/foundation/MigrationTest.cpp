@@ -20,6 +20,11 @@
 
 using Engine::Prefs;
 using Game::Character::PlayerInfoManager;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+using Game::GlobalComponent::BitStorage;
+using Game::GlobalComponent::ClearPrefsButton;
+using Game::GlobalComponent::SyncStoredData;
 
 class MigrationTest : public Engine::Testing::TestWorld {
 protected:

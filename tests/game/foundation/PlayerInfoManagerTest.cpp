@@ -19,6 +19,8 @@
 using Engine::Prefs;
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::BaseProfile;
 
 namespace {
 

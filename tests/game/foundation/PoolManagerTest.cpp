@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+using Game::Missions::EnemyRampage;
+using Game::Missions::SpawnEnemyLevelDeath;
+
 using Engine::GameObject;
 using Engine::Templates;
 using Engine::Testing::LogCapture;
+using Game::GlobalComponent::GameManager;
 using Game::GlobalComponent::IInitable;
 using Game::GlobalComponent::PoolEventProcessor;
 using Game::GlobalComponent::PoolManager;

@@ -17,6 +17,7 @@
 
 using Engine::GameObject;
 using Engine::Templates;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::Extras::EntityManager;
 using Game::Enemy::BaseNPC;
 using Game::Enemy::SmartHumanoidController;

@@ -17,6 +17,11 @@
 #include <set>
 #include <vector>
 
+using Game::World::PseudoDynamicObject;
+
+using Game::Traffic::TrafficLight;
+
+using Game::Character::Extras::EffectArea;
 using Game::GlobalComponent::SectorManager;
 using Game::GlobalComponent::StashManager;
 

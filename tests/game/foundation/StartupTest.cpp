@@ -22,8 +22,22 @@
 
 #include <gtest/gtest.h>
 
+using Game::Ads::AppOpenAdManager;
+using Game::Ads::GA_Events;
+using Game::Ads::Q7AdManager;
+
 using Engine::Prefs;
+using Game::GlobalComponent::Constants;
+using Game::GlobalComponent::FileDataLoad;
+using Game::GlobalComponent::GameFlowSt;
+using Game::GlobalComponent::GameStart;
+using Game::GlobalComponent::MApplication;
+using Game::GlobalComponent::PerformanceSettings;
 using Game::GlobalComponent::SceneLoader;
+using Game::GlobalComponent::Starter;
+using Game::GlobalComponent::UIManager;
+using Game::GlobalComponent::Util_SkipFirstTime;
+using Game::GlobalComponent::UtilEnableLogs;
 
 class StartupTest : public Engine::Testing::TestWorld {
 protected:

@@ -20,7 +20,14 @@
 #include <map>
 #include <set>
 
+using Game::GlobalComponent::ExtensionMethods;
+using Game::GlobalComponent::GameplayUtils;
+
 using Engine::Vector3;
+using Game::GlobalComponent::ColorDebug;
+using Game::GlobalComponent::DebugController;
+using Game::GlobalComponent::Debugg;
+using Game::GlobalComponent::GetRandomPoints;
 using Game::Tools::FastMath;
 
 using UtilitiesTest = Engine::Testing::TestWorld;

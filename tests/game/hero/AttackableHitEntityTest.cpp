@@ -10,7 +10,9 @@
 
 #include <stdexcept>
 
+using Game::Character::CharacterController::AttackableHitEntity;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
 using Vorbek::AttaskSystem::Attack;
 using Vorbek::AttaskSystem::AttackResult;
 using Vorbek::AttaskSystem::IAttackSource;

@@ -25,6 +25,13 @@
 
 using Engine::Vector3;
 using Game::Character::CharacterController::AnimationController;
+using Game::Character::CharacterController::CloakResetter;
+using Game::Character::CharacterController::DontGoThroughThings;
+using Game::Character::CharacterController::DontGoTrowBuilding;
+using Game::Character::CharacterController::RandomAnimations;
+using Game::Character::CharacterController::RandomAnimations2Cs;
+using Game::Character::CharacterController::SkinSlot;
+using Game::Character::CharacterController::StuffHelper;
 
 namespace {
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::ClimbingSensors;
+
 using namespace HeroTest;
 using Engine::Vector3;
 using Game::Character::CharacterController::ObstacleHelper;

@@ -32,10 +32,10 @@ namespace HeroTest {
 class KindVehicle : public Game::Vehicle::DrivableVehicle {
     ENGINE_COMPONENT(KindVehicle)
 public:
-    VehicleType kind = VehicleType::Car;
+    Game::Vehicle::VehicleType kind = Game::Vehicle::VehicleType::Car;
     bool enterAnimation = true;
     bool exitAnimation = true;
-    VehicleType GetVehicleType() override { return kind; }
+    Game::Vehicle::VehicleType GetVehicleType() override { return kind; }
     bool HasEnterAnimation() override { return enterAnimation; }
     bool HasExitAnimation() override { return exitAnimation; }
 };
@@ -60,14 +60,15 @@ protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         // Class-wide state of an earlier test's entry.
-        PlayerInteractionsManager::bikerChaipi = false;
-        PlayerInteractionsManager::customVehicleControlOverride = false;
+        Game::Character::CharacterController::PlayerInteractionsManager::bikerChaipi = false;
+        Game::Character::CharacterController::PlayerInteractionsManager::customVehicleControlOverride = false;
         // His bones under a model, as the hero template has them.
         Engine::GameObject* model = Engine::GameObject::Create("Model", hero->transform());
         hips = hero->transform()->Find("mixamorig:Hips");
         hips->SetParent(model->transform(), false);
         hero->rootModel = model;
-        Engine::Templates::Register("TestDriverStatus", [](Engine::GameObject& root) { root.AddComponent<DriverStatus>(); });
+        Engine::Templates::Register("TestDriverStatus",
+                                    [](Engine::GameObject& root) { root.AddComponent<Game::Enemy::DriverStatus>(); });
         hero->DriverStatusPrefab = Engine::Templates::Get("TestDriverStatus");
         hero->BlockedLayerMask = 1 << kSimpleStatic;
         Engine::LayerMask::SetLayerName(kSimpleStatic, "SimpleStaticObject");
@@ -85,8 +86,8 @@ protected:
         for (std::shared_ptr<Engine::Sprite>* icon : {&hub->GetInSprites.Car, &hub->GetInSprites.Motorbike, &hub->GetInSprites.Bicycle,
                                                      &hub->GetInSprites.Tank, &hub->GetInSprites.Copter, &hub->GetInSprites.Mech})
             *icon = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4, false));
-        music = CreateWith<MusicManager>("Music");
-        radio = CreateWith<RadioManager>("Radio");
+        music = CreateWith<Game::UI::MusicManager>("Music");
+        radio = CreateWith<Game::UI::RadioManager>("Radio");
 
         Engine::Templates::Register("TestVehicleController", [](Engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         Engine::Templates::Register("TestVehicleParts", [](Engine::GameObject& root) {
@@ -107,7 +108,8 @@ protected:
     }
 
     // A kind of vehicle standing at `at`, heading +Z (its left side toward -X).
-    KindVehicle* MakeVehicle(VehicleType kind, const Engine::Vector3& at, const std::string& name = "Vehicle") {
+    KindVehicle* MakeVehicle(Game::Vehicle::VehicleType kind, const Engine::Vector3& at,
+                             const std::string& name = "Vehicle") {
         Engine::GameObject* root = CreateObject(name);
         root->SetActive(false);
         root->SetLayer(kBigDynamic);
@@ -145,7 +147,7 @@ protected:
     }
 
     // One choice of the vehicle to offer (the countdown's period and a step more).
-    void Choose() { RunFor(PlayerInteractionsManager::SlowUpdatePeriod + 0.02); }
+    void Choose() { RunFor(Game::Character::CharacterController::PlayerInteractionsManager::SlowUpdatePeriod + 0.02); }
     bool GetInShown() const { return getIn->gameObject()->activeSelf(); }
     bool GetOutShown() const { return getOut->gameObject()->activeSelf(); }
 
@@ -168,8 +170,8 @@ protected:
     Engine::UI::Button* getOut = nullptr;
     Engine::UI::Image* logo = nullptr;
     Engine::GameObject* adIcon = nullptr;
-    MusicManager* music = nullptr;
-    RadioManager* radio = nullptr;
+    Game::UI::MusicManager* music = nullptr;
+    Game::UI::RadioManager* radio = nullptr;
 };
 
 }  // namespace HeroTest

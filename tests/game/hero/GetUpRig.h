@@ -76,7 +76,7 @@ protected:
         HumanWorld::SetUp();
         Engine::LayerMask::SetLayerName(kTerrainLayer, "Terrain");
         Engine::LayerMask::SetLayerName(kRagdollLayer, "Ragdoll");
-        RagdollWakeUper::BigDynamicLayerNumber = -1;
+        Game::Character::CharacterController::RagdollWakeUper::BigDynamicLayerNumber = -1;
         Engine::Templates::Register("GetUpRagdoll", &BuildGetUpRagdoll);
         Engine::Templates::Register("GetUpAnimator", [](Engine::GameObject& root) {
             auto* animator = root.AddComponent<Engine::Animator>();
@@ -85,8 +85,8 @@ protected:
         });
         Engine::Templates::Register("GetUpWakeUp", [](Engine::GameObject& root) {
             root.SetTag("Untweakable");
-            root.AddComponent<RagdollStatus>();
-            auto* wakeUp = root.AddComponent<RagdollWakeUper>();
+            root.AddComponent<Game::Enemy::RagdollStatus>();
+            auto* wakeUp = root.AddComponent<Game::Character::CharacterController::RagdollWakeUper>();
             wakeUp->RayLayerMask = 1 << kTerrainLayer;
             wakeUp->WakeUpAnimController = Engine::Templates::Get("GetUpAnimator")->GetComponent<Engine::Animator>();
             wakeUp->WakeUpFromBackAnimationLength = kBackClipLength;
@@ -100,7 +100,7 @@ protected:
     }
 
     // A human on the get-up rig, knocked down into a ragdoll that may get up.
-    template <typename T = Human>
+    template <typename T = Game::Character::CharacterController::Human>
     T* KnockDown(const char* name = "Pedestrian", const Engine::Vector3& position = {}) {
         T* human = MakeHuman<T>(name, position);
         human->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
@@ -110,8 +110,9 @@ protected:
     }
 
     // A hero on the get-up rig, owned by the player manager (whose ragdoll he falls into), knocked down.
-    Player* KnockDownHero(const char* name, const Engine::Vector3& position) {
-        Player* player = MakeHuman<Player>(name, position);
+    Game::Character::CharacterController::Player* KnockDownHero(const char* name, const Engine::Vector3& position) {
+        Game::Character::CharacterController::Player* player =
+            MakeHuman<Game::Character::CharacterController::Player>(name, position);
         player->Ragdoll = Engine::Templates::Get("GetUpRagdoll");
         player->RagdollWakeUper = Engine::Templates::Get("GetUpWakeUp");
         players->Player = player;
@@ -119,14 +120,17 @@ protected:
         return player;
     }
 
-    static Engine::Transform* RagdollHips(const Human* human) {
+    static Engine::Transform* RagdollHips(const Game::Character::CharacterController::Human* human) {
         return human->GetCurrentRagdoll()->transform()->Find("mixamorig:Hips");
     }
-    static RagdollWakeUper* WakeUpOf(const Human* human) {
-        return human->GetCurrentRagdoll()->GetComponentInChildren<RagdollWakeUper>(true);
+    static Game::Character::CharacterController::RagdollWakeUper* WakeUpOf(
+        const Game::Character::CharacterController::Human* human) {
+        return human->GetCurrentRagdoll()
+            ->GetComponentInChildren<Game::Character::CharacterController::RagdollWakeUper>(true);
     }
     // Puts the ragdoll's hips (and the body on them) where a fall would have left them.
-    static void Lay(const Human* human, const Engine::Quaternion& hips, const Engine::Vector3& at) {
+    static void Lay(const Game::Character::CharacterController::Human* human, const Engine::Quaternion& hips,
+                    const Engine::Vector3& at) {
         RagdollHips(human)->SetPositionAndRotation(at, hips);
     }
 

@@ -34,8 +34,8 @@ public:
     struct Kill {
         Engine::Vector3 position;
         Game::Character::CharacterController::Faction faction;
-        HitEntity* victim;
-        HitEntity* killer;
+        Game::Character::CharacterController::HitEntity* victim;
+        Game::Character::CharacterController::HitEntity* killer;
     };
     std::vector<Kill> kills;
     std::vector<int> levels;
@@ -43,7 +43,8 @@ public:
     void GetLevelEvent(int level) override { levels.push_back(level); }
     void PlayerDeadEvent(Game::GlobalComponent::Qwest::DethType dethType) override { deaths.push_back(dethType); }
     void NpcKilledEvent(const Engine::Vector3& position, Game::Character::CharacterController::Faction npcFaction,
-                        HitEntity* victim, HitEntity* killer) override {
+                        Game::Character::CharacterController::HitEntity* victim,
+                        Game::Character::CharacterController::HitEntity* killer) override {
         kills.push_back({position, npcFaction, victim, killer});
     }
 };
@@ -82,17 +83,17 @@ protected:
         TestWorld::SetUp();
         Engine::LayerMask::SetLayerName(11, "Character");
         Engine::LayerMask::SetLayerName(14, "BigDynamic");
-        Human::chatacterLayerNumber = -1;
-        Human::bigDynamicLayerNumber = -1;
+        Game::Character::CharacterController::Human::chatacterLayerNumber = -1;
+        Game::Character::CharacterController::Human::bigDynamicLayerNumber = -1;
 
         Engine::GameObject* managers = CreateObject("Managers");
         pools = Engine::GameObject::Create("Pools", managers->transform())->AddComponent<Game::GlobalComponent::PoolManager>();
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
-        hub = managers->AddComponent<PlayerInteractionsManager>();
+        hub = managers->AddComponent<Game::Character::CharacterController::PlayerInteractionsManager>();
         deaths = managers->AddComponent<Game::Character::CharacterController::PlayerDieManager>();
         // As the scene links it: the black screen keeps a dead hero dead for the frames of its fade.
         deaths->Links.BlackScreen = Engine::RectTransform::Create("BlackScreen")->gameObject()->AddComponent<Engine::UI::Image>();
-        shop = managers->AddComponent<ShopManager>();
+        shop = managers->AddComponent<Game::Shop::ShopManager>();
         pickups = managers->AddComponent<Game::PickUps::PickUpManager>();
         armour = managers->AddComponent<Prefabs::Effects::PowerShield::BodyArmorManager>();
         quests = managers->AddComponent<Game::GlobalComponent::Qwest::GameEventManager>();
@@ -113,7 +114,7 @@ protected:
         pickups->HealthKitGameItem = healthKit;
         pickups->BodyArmorGameItem = armourItem;
 
-        hero = CreateObject("Hero")->AddComponent<Player>();
+        hero = CreateObject("Hero")->AddComponent<Game::Character::CharacterController::Player>();
         hero->Faction = Game::Character::CharacterController::Faction::Player;
         hero->Initialization(true);
         hero->Health.Setup(1000, 1000);
@@ -121,8 +122,8 @@ protected:
     }
 
     // A plain entity with its health set up.
-    HitEntity* MakeEntity(std::string name = "Npc", float health = 1000) {
-        auto* entity = CreateWith<HitEntity>(std::move(name));
+    Game::Character::CharacterController::HitEntity* MakeEntity(std::string name = "Npc", float health = 1000) {
+        auto* entity = CreateWith<Game::Character::CharacterController::HitEntity>(std::move(name));
         entity->Initialization(true);
         entity->Health.Setup(health, health);
         return entity;
@@ -139,9 +140,9 @@ protected:
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
-    PlayerInteractionsManager* hub = nullptr;
+    Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
     Game::Character::CharacterController::PlayerDieManager* deaths = nullptr;
-    ShopManager* shop = nullptr;
+    Game::Shop::ShopManager* shop = nullptr;
     Game::PickUps::PickUpManager* pickups = nullptr;
     Prefabs::Effects::PowerShield::BodyArmorManager* armour = nullptr;
     Game::GlobalComponent::Qwest::GameEventManager* quests = nullptr;
@@ -151,7 +152,7 @@ protected:
     Striker* striker = nullptr;
     Game::Items::GameItem* healthKit = nullptr;
     Game::Items::GameItem* armourItem = nullptr;
-    Player* hero = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
 };
 
 }  // namespace HeroTest

@@ -16,8 +16,14 @@
 #include <string>
 #include <vector>
 
+using Game::UI::AllFxManager;
+
+using Game::Items::PlayerEquipmentItemDisplay;
+
 using Game::Character::CharacterController::DamageType;
 using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::HitEffectType;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::Extras::EntityManager;
 
 namespace {

@@ -40,11 +40,13 @@ protected:
         HeroWorld::SetUp();
         Engine::Templates::Register("TestRagdoll", [](Engine::GameObject& root) { BuildRig(root, true); });
         Engine::Templates::Register("DrownedRagdoll", [](Engine::GameObject& root) { BuildRig(root, true); });
-        Engine::Templates::Register("TestWakeUp", [](Engine::GameObject& root) { root.AddComponent<RagdollWakeUper>(); });
+        Engine::Templates::Register("TestWakeUp", [](Engine::GameObject& root) {
+            root.AddComponent<Game::Character::CharacterController::RagdollWakeUper>();
+        });
     }
 
     // A human with a model, its ragdoll and (unless told otherwise) a wake-up template, fields set before it wakes.
-    template <typename T = Human>
+    template <typename T = Game::Character::CharacterController::Human>
     T* MakeHuman(const char* name = "Pedestrian", const Engine::Vector3& position = {}, bool wakeUp = true) {
         Engine::GameObject* go = CreateObject(name);
         go->SetActive(false);

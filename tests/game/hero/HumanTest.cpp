@@ -22,14 +22,27 @@
 #include <string>
 #include <vector>
 
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
+using Game::Enemy::DriverStatus;
+using Game::Enemy::RagdollDrowning;
+
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::CharacterController::AnimationController;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
+using Game::Character::CharacterController::SurfaceSensor;
+using Game::Character::CharacterController::WeaponNameList;
 using Game::Character::Extras::EntityManager;
-using HeroTest::BuildRig;
 using Game::Weapons::AmmoTypes;
 using Game::Weapons::WeaponController;
+using HeroTest::BuildRig;
 
 namespace {
 

@@ -12,6 +12,14 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::LevelManager;
+using Game::Character::CharacterController::OnLevelUpEffectEnabler;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::StatsManager;
+using Game::Character::Stats::StatsList;
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace HeroTest;
 using Game::Character::PlayerInfoManager;
 using Game::Character::PlayerInfoType;

@@ -10,9 +10,13 @@
 
 #include <cmath>
 
+using Game::Vehicle::VehicleType;
+
 using Engine::Quaternion;
 using Engine::Transform;
 using Engine::Vector3;
+using Game::Character::CharacterController::MotorcicleHandsPositionController;
+using Game::Character::CharacterController::MyCustomIK;
 
 namespace {
 

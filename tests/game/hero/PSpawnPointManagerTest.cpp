@@ -15,6 +15,7 @@
 #include <vector>
 
 using Engine::Vector3;
+using Game::Character::CharacterController::PSpawnPointManager;
 
 namespace {
 

@@ -29,6 +29,14 @@
 #include <utility>
 #include <vector>
 
+using Game::Enemy::BaseStatusNPC;
+
+using Game::Missions::ZoneMissionManager;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::GlobalComponent::GamePlayManager;
+using Game::GlobalComponent::gpStarter;
+
 using namespace HeroTest;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::DriverStatus;
+
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Player;
 using Game::Weapons::WeaponController;
 
 namespace {

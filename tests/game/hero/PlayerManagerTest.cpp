@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+
 using namespace HeroTest;
 using Engine::Vector3;
 

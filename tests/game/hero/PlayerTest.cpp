@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+
 using namespace HeroTest;
 using Engine::Vector3;
 using MoveState = Player::MoveState;

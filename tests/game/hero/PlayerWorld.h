@@ -78,8 +78,9 @@ inline std::shared_ptr<Engine::AnimatorController> TestHeroController() {
     return controller;
 }
 
-inline StatsMas StatRow(StatsList stat, std::array<float, 6> values) {
-    StatsMas row;
+inline Game::Character::CharacterController::StatsMas StatRow(Game::Character::Stats::StatsList stat,
+                                                              std::array<float, 6> values) {
+    Game::Character::CharacterController::StatsMas row;
     row.stat = stat;
     row.values = values;
     return row;
@@ -94,10 +95,12 @@ protected:
         HeroWorld::SetUp();
         Engine::LayerMask::SetLayerName(kGroundLayer, "Terrain");
         Engine::LayerMask::SetLayerName(15, "SmallDynamic");
-        Player::smallDynamicLayerNumber = -1;
+        Game::Character::CharacterController::Player::smallDynamicLayerNumber = -1;
         UseBuiltInCameraConfigs();
         Engine::Templates::Register("HeroRagdoll", [](Engine::GameObject& root) { BuildRig(root, true); });
-        Engine::Templates::Register("HeroWakeUp", [](Engine::GameObject& root) { root.AddComponent<RagdollWakeUper>(); });
+        Engine::Templates::Register("HeroWakeUp", [](Engine::GameObject& root) {
+            root.AddComponent<Game::Character::CharacterController::RagdollWakeUper>();
+        });
         ground = CreateObject("Ground");
         ground->SetLayer(kGroundLayer);
         auto* floor = ground->AddComponent<Engine::BoxCollider>();
@@ -144,7 +147,7 @@ protected:
     }
 
     // A hero as his template makes him, asleep until set up.
-    Player* BuildHero(const std::string& name, const Engine::Vector3& at) {
+    Game::Character::CharacterController::Player* BuildHero(const std::string& name, const Engine::Vector3& at) {
         Engine::GameObject* root = CreateObject(name);
         root->SetActive(false);
         root->transform()->SetPosition(at);
@@ -157,7 +160,7 @@ protected:
         body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
         root->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(TestHeroController());
         root->AddComponent<Engine::NavMeshAgent>()->SetEnabled(false);
-        auto* sensor = root->AddComponent<SurfaceSensor>();
+        auto* sensor = root->AddComponent<Game::Character::CharacterController::SurfaceSensor>();
         sensor->SurfaceLayerMask = 1 << kGroundLayer;
         sensor->TransformPositionOffset = {0, 0.5f, 0};
         sensor->CheckingRayLenght = 0.65f;
@@ -167,16 +170,17 @@ protected:
         controller->advancedSettings.GroundLayerMask = 1 << kGroundLayer;
         controller->advancedSettings.zeroFrictionMaterial = Engine::PhysicMaterial::Create("Zero");
         controller->advancedSettings.highFrictionMaterial = Engine::PhysicMaterial::Create("High");
-        auto* player = root->AddComponent<Player>();
+        auto* player = root->AddComponent<Game::Character::CharacterController::Player>();
         player->Faction = Game::Character::CharacterController::Faction::Player;
-        player->stats.upgradeValues = {StatRow(StatsList::Health, {1000, 1200, 1400, 1600, 1800, 2000}),
-                                       StatRow(StatsList::HealthRegeneration, {5, 8, 12, 16, 20, 25}),
-                                       StatRow(StatsList::Stamina, {100, 120, 150, 180, 220, 260})};
+        player->stats.upgradeValues = {
+            StatRow(Game::Character::Stats::StatsList::Health, {1000, 1200, 1400, 1600, 1800, 2000}),
+            StatRow(Game::Character::Stats::StatsList::HealthRegeneration, {5, 8, 12, 16, 20, 25}),
+            StatRow(Game::Character::Stats::StatsList::Stamina, {100, 120, 150, 180, 220, 260})};
         player->Ragdoll = Engine::Templates::Get("HeroRagdoll");
         player->RagdollWakeUper = Engine::Templates::Get("HeroWakeUp");
         BuildRig(*root, false);
-        auto* initializer = root->AddComponent<PlayerInitializer>();
-        auto* helper = root->AddComponent<PlayerSetuperHelper>();
+        auto* initializer = root->AddComponent<Game::Character::CharacterController::PlayerInitializer>();
+        auto* helper = root->AddComponent<Game::Character::CharacterController::PlayerSetuperHelper>();
         helper->PlayerScript = player;
         helper->WeaponController = weapons;
         helper->AnimationController = controller;

@@ -10,10 +10,22 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::HumanoidStatusNPC;
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::RagdollDamageReciever;
+using Game::Enemy::RagdollDrowning;
+using Game::Enemy::RagdollMark;
+
 using Engine::GameObject;
 using Engine::Quaternion;
 using Engine::Vector3;
+using Game::Character::CharacterController::BodyPart;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::Human;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::RagdollState;
+using Game::Character::CharacterController::RagdollWakeUper;
 
 namespace {
 

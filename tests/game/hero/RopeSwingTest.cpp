@@ -23,6 +23,9 @@
 #include <limits>
 #include <vector>
 
+using Game::World::ObjectBreaker;
+using Game::World::PseudoDynamicObject;
+
 using namespace HeroTest;
 using Engine::Vector3;
 using RopeShootState = Game::Character::CharacterController::Enums::RopeShootState;

@@ -21,9 +21,21 @@
 
 #include <gtest/gtest.h>
 
+using Game::World::Metro;
+using Game::World::MetroManager;
+
+using Game::UI::UnderwaterEffect;
+
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::CharacterSensor;
+using Game::Character::CharacterController::CharacterWaterSensor;
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerSurfaceSensor;
+using Game::Character::CharacterController::SurfaceSensor;
+using Game::Character::CharacterController::WaterSensor;
 
 namespace {
 

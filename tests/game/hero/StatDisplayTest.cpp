@@ -26,6 +26,7 @@ using Game::Character::Stats::CharacterStat;
 using Game::Character::Stats::StatBar;
 using Game::Character::Stats::StatIcon;
 using Game::Character::Stats::StatIconList;
+using Game::Character::Stats::StatsList;
 using Game::Character::Stats::StatText;
 
 class StatDisplayTest : public Engine::Testing::TestWorld {

@@ -10,8 +10,14 @@
 
 #include <gtest/gtest.h>
 
-using HeroTest::KindVehicle;
+using Game::Ads::InterstialAdZ;
+using Game::Ads::Q7AdManager;
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
 using Engine::Vector3;
+using Game::Character::CharacterController::Player;
+using HeroTest::KindVehicle;
 
 namespace {
 

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+using Game::Vehicle::VehicleType;
+using Game::Vehicle::VehicleTypeName;
+
+using Engine::Vector3;
+using Game::Character::CharacterController::HideMe;
+using Game::Character::CharacterController::PlayerInteractionsManager;
 using HeroTest::KindVehicle;
 using HeroTest::RecordingController;
-using Engine::Vector3;
 
 namespace {
 

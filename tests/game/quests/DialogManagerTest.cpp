@@ -20,6 +20,8 @@
 
 #include <string>
 
+using Game::GlobalComponent::GameplayUtils;
+
 using Game::DialogSystem::Dialog;
 using Game::DialogSystem::DialogFormatError;
 using Game::DialogSystem::DialogManager;

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Items::Achievement;
+
+using Game::GlobalComponent::AppPreferences;
+using Game::GlobalComponent::BaseProfile;
+
 using namespace QuestTesting;
 
 namespace {
@@ -24,7 +29,6 @@ public:
     void PlayerDeadEvent(DethType kind) override { heard.push_back("dead " + std::to_string(static_cast<int>(kind))); }
     void GetLevelEvent(int level) override { heard.push_back("level " + std::to_string(level)); }
 };
-
 
 }  // namespace
 

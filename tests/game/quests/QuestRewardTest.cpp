@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Shop::ShopManager;
+
+using Game::UI::BackButton;
+using Game::GlobalComponent::GameplayUtils;
+
 using namespace QuestTesting;
 using Game::Character::CharacterController::Faction;
 using Game::Character::PlayerInfoManager;

@@ -19,6 +19,14 @@
 
 #include <gtest/gtest.h>
 
+using Game::Shop::ShopManager;
+
+using Game::Missions::ArenaTutorial;
+
+using Game::Character::CharacterController::CharacterSource;
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 using namespace QuestTesting;
 using Game::Vehicle::DrivableVehicle;
 using Game::Vehicle::VehicleList;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using Game::Ads::HelpfullAdsManager;
+
 using namespace QuestTesting;
 
 class QuestTimerTest : public QuestWorld {};

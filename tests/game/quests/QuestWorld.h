@@ -92,14 +92,14 @@ protected:
         timer = CreateWith<QwestTimerManager>("Timer");
         timerText = CreateWith<Engine::UI::Text>("TimerText");
         timer->TimerText = timerText;
-        marks = CreateWith<UIMarkManager>("Marks");
+        marks = CreateWith<Game::UI::UIMarkManager>("Marks");
         logText = CreateWith<Engine::UI::Text>("LogText");
         log = logText->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
         log->LogText = logText;
         log->MaxMessageCount = 20;
         log->MessageLifeTime = 1000.0f;
         sensor = CreateObject("HeroSensor");
-        sensor->AddComponent<CharacterSensor>();
+        sensor->AddComponent<Game::Character::CharacterController::CharacterSensor>();
         sensorCollider = sensor->AddComponent<Engine::SphereCollider>();
         sensorCollider->SetIsTrigger(true);
         stranger = CreateWith<Engine::SphereCollider>("Stranger");
@@ -141,7 +141,7 @@ protected:
     Game::Character::PlayerInfoManager* info = nullptr;
     QwestTimerManager* timer = nullptr;
     Engine::UI::Text* timerText = nullptr;
-    UIMarkManager* marks = nullptr;
+    Game::UI::UIMarkManager* marks = nullptr;
     Engine::UI::Text* logText = nullptr;
     Game::GlobalComponent::InGameLogManager* log = nullptr;
     GameObject* sensor = nullptr;

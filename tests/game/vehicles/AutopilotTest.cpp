@@ -18,6 +18,19 @@
 
 #include <gtest/gtest.h>
 
+using Game::Missions::Racer;
+using Game::Enemy::RagdollStatus;
+using Game::Character::CharacterController::Transformer;
+using Game::Character::CharacterController::TransformerForm;
+
+using Game::Character::CharacterController::CarTransformer;
+using Game::Enemy::DriverStatus;
+using Game::Missions::RacePositionController;
+using Game::Missions::UiRaceManager;
+
+using Game::Character::CharacterController::HitEntity;
+using Game::Character::CharacterController::WaterSensor;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Quaternion;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using Game::Vehicle::VehicleType;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
+using Game::Character::ControlsType;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

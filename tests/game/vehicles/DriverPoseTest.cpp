@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Vehicle::CopyHumanoidPose;
+using Game::Vehicle::DriverPoseHandler;
+using Game::Vehicle::mixamoRig;
+
 using namespace VehicleTest;
 using Engine::HumanBodyBones;
 using Engine::Quaternion;

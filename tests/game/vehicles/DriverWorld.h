@@ -67,13 +67,14 @@ protected:
             root.AddComponent<Engine::Animator>()->SetAvatar(Engine::HumanoidRig::StandardAvatar());
         });
         Engine::Templates::Register("DriverRagdoll", [](Engine::GameObject& root) {
-            root.AddComponent<RagdollStatus>();
+            root.AddComponent<Game::Enemy::RagdollStatus>();
             Engine::Transform* hips = BuildBody(root);
             hips->gameObject()->SetLayer(12);
             hips->gameObject()->AddComponent<Engine::CapsuleCollider>()->SetHeight(1.0f);
             hips->gameObject()->AddComponent<Engine::RigidBody>()->SetMass(30.0f);
         });
-        Engine::Templates::Register("DriverHitTarget", [](Engine::GameObject& root) { root.AddComponent<DriverStatus>(); });
+        Engine::Templates::Register("DriverHitTarget",
+                                    [](Engine::GameObject& root) { root.AddComponent<Game::Enemy::DriverStatus>(); });
         Engine::Templates::Register("DriverNpc", [](Engine::GameObject& root) { BuildNpc(root); });
         Engine::Templates::Register("Driver", [](Engine::GameObject& root) {
             auto* driver = root.AddComponent<DummyDriver>();
@@ -123,7 +124,7 @@ protected:
         npc->RootModel = model;
         npc->NPCRigidbody = body;
         npc->SpecificNpcLinks.ModelColliders.emplace_back(capsule);
-        auto* status = root.AddComponent<HumanoidStatusNPC>();
+        auto* status = root.AddComponent<Game::Enemy::HumanoidStatusNPC>();
         status->BaseNPC = npc;
         status->Faction = Game::Character::CharacterController::Faction::Police;
         status->Health.Setup(80, 80);
@@ -140,7 +141,7 @@ protected:
         npc->QuietControllerType = BaseNPC::NPCControllerType::Pedestrian;
         Engine::GameObject* water = Engine::GameObject::Create("Water", root.transform());
         water->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
-        npc->WaterSensor = water->AddComponent<WaterSensor>();
+        npc->WaterSensor = water->AddComponent<Game::Character::CharacterController::WaterSensor>();
     }
 
     // A car from the pool with a seated driver, as the traffic manager seats one.

@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::RagdollStatus;
+
+using Game::Enemy::DriverStatus;
+using Game::Enemy::RagdollDrowning;
+
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Quaternion;

@@ -83,7 +83,7 @@ protected:
     // The heavy kinds' panels beside the car's: the helicopter's a plain one (the guns work without theirs).
     void AddPanels() {
         Engine::GameObject* controls = controlPanels->gameObject();
-        auto add = [controls](auto* tag, const char* name, ControlsType type) {
+        auto add = [controls](auto* tag, const char* name, Game::Character::ControlsType type) {
             using Panel = std::remove_pointer_t<decltype(tag)>;
             Engine::GameObject* object = Engine::GameObject::Create(name, controls->transform());
             object->AddComponent<Engine::Animator>();
@@ -91,10 +91,12 @@ protected:
             panel->ControlsType = type;
             return panel;
         };
-        add(static_cast<ControlPanel*>(nullptr), "Copter", ControlsType::Copter);
-        tankPanel = add(static_cast<TankControlPanel*>(nullptr), "Tank", ControlsType::Tank);
+        add(static_cast<Game::Character::ControlPanel*>(nullptr), "Copter", Game::Character::ControlsType::Copter);
+        tankPanel =
+            add(static_cast<Game::Character::TankControlPanel*>(nullptr), "Tank", Game::Character::ControlsType::Tank);
         tankPanel->ReloadIndicator = Engine::GameObject::Create("Reload", tankPanel->transform())->AddComponent<Engine::UI::Image>();
-        mechPanel = add(static_cast<MechControlPanel*>(nullptr), "Mech", ControlsType::Mech);
+        mechPanel =
+            add(static_cast<Game::Character::MechControlPanel*>(nullptr), "Mech", Game::Character::ControlsType::Mech);
         mechPanel->ReloadIndicator = Engine::GameObject::Create("Reload", mechPanel->transform())->AddComponent<Engine::UI::Image>();
         controlPanels->SetUpPanels();
     }
@@ -357,8 +359,8 @@ protected:
 
     Engine::Camera* camera = nullptr;
     Game::Weapons::TargetManager* targeting = nullptr;
-    TankControlPanel* tankPanel = nullptr;
-    MechControlPanel* mechPanel = nullptr;
+    Game::Character::TankControlPanel* tankPanel = nullptr;
+    Game::Character::MechControlPanel* mechPanel = nullptr;
     std::map<std::string, std::shared_ptr<Engine::CrossPlatformInputManager::VirtualButton>> buttons;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using Game::Character::JoyPad;
+using Game::Character::Joystick;
+using Game::Character::TouchPad;
 using Game::Vehicle::HelicopterControlPanel;
 
 class HelicopterControlPanelTest : public Engine::Testing::TestWorld {};

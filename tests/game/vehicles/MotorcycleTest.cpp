@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+using Game::Enemy::DriverStatus;
+using Game::Vehicle::VehicleType;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

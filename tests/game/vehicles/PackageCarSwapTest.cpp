@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
+using Game::Character::CharacterController::PlayerInteractionsManager;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

@@ -51,14 +51,16 @@ protected:
         RegisterTwoWheelers();
         // The motorcycle and bicycle panels beside the foot and car ones.
         Engine::GameObject* controls = controlPanels->gameObject();
-        for (auto [name, type] : {std::pair{"Moto", ControlsType::Moto}, std::pair{"Bike", ControlsType::Bike}}) {
+        for (auto [name, type] : {std::pair{"Moto", Game::Character::ControlsType::Moto},
+                                  std::pair{"Bike", Game::Character::ControlsType::Bike}}) {
             Engine::GameObject* panel = Engine::GameObject::Create(name, controls->transform());
             panel->AddComponent<Engine::Animator>();
-            panel->AddComponent<ControlPanel>()->ControlsType = type;
+            panel->AddComponent<Game::Character::ControlPanel>()->ControlsType = type;
         }
         controlPanels->SetUpPanels();
         Engine::Templates::Register("TestDriverModel", [](Engine::GameObject&) {});
-        Engine::Templates::Register("TestDriverStatus", [](Engine::GameObject& root) { root.AddComponent<DriverStatus>(); });
+        Engine::Templates::Register("TestDriverStatus",
+                                    [](Engine::GameObject& root) { root.AddComponent<Game::Enemy::DriverStatus>(); });
         Engine::Templates::Register("TestDummyDriver", [](Engine::GameObject& root) {
             auto* driver = root.AddComponent<Game::Vehicle::DummyDriver>();
             driver->DriverModel = Engine::Templates::Get("TestDriverModel");

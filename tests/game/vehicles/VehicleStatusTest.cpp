@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+using Game::Enemy::DriverStatus;
+
+using Game::Character::IgnoreCollision;
+using Game::Character::CharacterController::HitEntity;
+
 using namespace VehicleTest;
 using Engine::GameObject;
 using Engine::Vector3;

@@ -104,13 +104,13 @@ protected:
             {kSmallDynamic, "SmallDynamic"}, {kTire, "Tire"},        {kBigBreakables, "BigBreakables"}};
         for (const auto& [number, name] : layers) Engine::LayerMask::SetLayerName(number, name);
         DrivableVehicle::ResetLayerNumbers();
-        Human::chatacterLayerNumber = -1;
-        Human::bigDynamicLayerNumber = -1;
+        Game::Character::CharacterController::Human::chatacterLayerNumber = -1;
+        Game::Character::CharacterController::Human::bigDynamicLayerNumber = -1;
 
         Engine::GameObject* managers = CreateObject("Managers");
         pools = Engine::GameObject::Create("Pools", managers->transform())->AddComponent<Game::GlobalComponent::PoolManager>();
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
-        hub = managers->AddComponent<PlayerInteractionsManager>();
+        hub = managers->AddComponent<Game::Character::CharacterController::PlayerInteractionsManager>();
         quests = managers->AddComponent<Game::GlobalComponent::Qwest::GameEventManager>();
         events = std::make_shared<RecordingEvents>();
         quests->Event = events;
@@ -119,8 +119,8 @@ protected:
         factions->NpcRelationsList.push_back({Game::Character::CharacterController::Faction::Police,
                                               Game::Character::CharacterController::Faction::Police,
                                               Game::Character::CharacterController::Relations::Friendly});
-        breaker = managers->AddComponent<ObjectBreaker>();
-        danger = managers->AddComponent<DangerIndicator>();
+        breaker = managers->AddComponent<Game::World::ObjectBreaker>();
+        danger = managers->AddComponent<Game::UI::DangerIndicator>();
         MakeSounds(managers);
         MakeControls();
 
@@ -129,7 +129,7 @@ protected:
         ground->transform()->SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({600, 1, 600});
 
-        hero = CreateObject("Hero")->AddComponent<Player>();
+        hero = CreateObject("Hero")->AddComponent<Game::Character::CharacterController::Player>();
         hero->gameObject()->SetLayer(kCharacter);
         hero->gameObject()->SetTag("Player");
         hero->transform()->SetPosition({-30, 0, 0});
@@ -153,16 +153,17 @@ protected:
     void MakeControls() {
         Engine::GameObject* controls = CreateObject("Controls");
         controls->SetActive(false);
-        ControlPanel* foot = nullptr;
-        for (auto [name, type] : {std::pair{"Foot", ControlsType::Character}, std::pair{"Car", ControlsType::Car}}) {
+        Game::Character::ControlPanel* foot = nullptr;
+        for (auto [name, type] : {std::pair{"Foot", Game::Character::ControlsType::Character},
+                                  std::pair{"Car", Game::Character::ControlsType::Car}}) {
             Engine::GameObject* panel = Engine::GameObject::Create(name, controls->transform());
             panel->AddComponent<Engine::Animator>();
-            auto* added = panel->AddComponent<ControlPanel>();
+            auto* added = panel->AddComponent<Game::Character::ControlPanel>();
             added->ControlsType = type;
             if (!foot) foot = added;
         }
         controls->AddComponent<Game::UI::MenuPanelManager>()->FirstOpen = foot->GetComponent<Engine::Animator>();
-        controlPanels = controls->AddComponent<ControlsPanelManager>();
+        controlPanels = controls->AddComponent<Game::Character::ControlsPanelManager>();
         controls->SetActive(true);
     }
 
@@ -231,7 +232,7 @@ protected:
         auto* probe = water->AddComponent<Engine::SphereCollider>();
         probe->SetRadius(0.3f);
         probe->SetIsTrigger(true);
-        water->AddComponent<WaterSensor>();
+        water->AddComponent<Game::Character::CharacterController::WaterSensor>();
 
         GameObject* points = GameObject::Create("Points", root.transform());
         points->transform()->SetLocalPosition({0, -0.3f, 0});
@@ -300,7 +301,7 @@ protected:
         hub->inVehicle = true;
         car->Drive(hero);
         if (!heroSeat) {
-            heroSeat = CreateObject("HeroSeat")->AddComponent<DriverStatus>();
+            heroSeat = CreateObject("HeroSeat")->AddComponent<Game::Enemy::DriverStatus>();
             heroSeat->Faction = Game::Character::CharacterController::Faction::Player;
             heroSeat->Initialization(true);
         }
@@ -312,17 +313,17 @@ protected:
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
-    PlayerInteractionsManager* hub = nullptr;
+    Game::Character::CharacterController::PlayerInteractionsManager* hub = nullptr;
     Game::GlobalComponent::Qwest::GameEventManager* quests = nullptr;
     std::shared_ptr<RecordingEvents> events;
     Game::Character::CharacterController::FactionsManager* factions = nullptr;
-    ObjectBreaker* breaker = nullptr;
-    DangerIndicator* danger = nullptr;
+    Game::World::ObjectBreaker* breaker = nullptr;
+    Game::UI::DangerIndicator* danger = nullptr;
     Game::GlobalComponent::PointSoundManager* sounds = nullptr;
-    ControlsPanelManager* controlPanels = nullptr;
+    Game::Character::ControlsPanelManager* controlPanels = nullptr;
     Engine::GameObject* ground = nullptr;
-    Player* hero = nullptr;
-    DriverStatus* heroSeat = nullptr;
+    Game::Character::CharacterController::Player* hero = nullptr;
+    Game::Enemy::DriverStatus* heroSeat = nullptr;
     std::map<std::string, std::shared_ptr<Engine::CrossPlatformInputManager::VirtualAxis>> axes;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 using Game::Character::CharacterController::DamageType;
+using Game::Character::CharacterController::HitEntity;
 
 namespace {
 class HitEntityAloneTest : public Engine::Testing::TestWorld {};
