@@ -16,7 +16,6 @@
 
 using Game::Character::Controls;
 using Game::Character::CharacterController::PlayerInteractionsManager;
-using Game::Character::Stats::StatsList;
 
 namespace Game::Vehicle {
 
@@ -58,10 +57,7 @@ void TankController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     allWheelColliders = WheelCollidersLeft;
     allWheelColliders.insert(allWheelColliders.end(), WheelCollidersRight.begin(), WheelCollidersRight.end());
     Engine::Log::Info("all wheel colliders length: {}", allWheelColliders.size());
-    const Game::Character::CharacterController::Player* hero = player.Get();
-    // A hero without the upgrade row (stat 0) drives at the tank's own top speed, not at none.
-    const float upgrade = hero ? hero->stats.GetPlayerStat(StatsList::DrivingMaxSpeed) : 0.0f;
-    MaxSpeed = (vehicle ? vehicle->MaxSpeed : MaxSpeed) * (upgrade > 0.0f ? upgrade : 1.0f);
+    MaxSpeed = (vehicle ? vehicle->MaxSpeed : MaxSpeed) * DrivingMaxSpeedUpgrade();
     reversing = false;
     speed = acceleration = lastVelocity = motorInput = steerInput = 0.0f;
     engineRPM = MinEngineRPM;

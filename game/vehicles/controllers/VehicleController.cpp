@@ -6,6 +6,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
+#include "game/hero/StatsList.h"
 #include "game/hero/WaterSensor.h"
 #include "game/interface/DangerIndicator.h"
 #include "game/interface/RadioManager.h"
@@ -23,6 +24,7 @@ using Game::UI::RadioManager;
 using Game::Character::Controls;
 using Game::Character::ControlsPanelManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
+using Game::Character::Stats::StatsList;
 
 namespace Game::Vehicle {
 
@@ -63,6 +65,19 @@ void VehicleController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     IsInitialized = true;
     vehicle->playerDriving = true;
 }
+
+namespace {
+
+float DrivingUpgrade(const Game::Character::CharacterController::Player* hero, StatsList stat) {
+    const float value = hero ? hero->stats.GetPlayerStat(stat) : 0.0f;
+    return value > 0.0f ? value : 1.0f;
+}
+
+}  // namespace
+
+float VehicleController::DrivingMaxSpeedUpgrade() const { return DrivingUpgrade(player.Get(), StatsList::DrivingMaxSpeed); }
+
+float VehicleController::CarAccelerationUpgrade() const { return DrivingUpgrade(player.Get(), StatsList::CarAcceleration); }
 
 void VehicleController::SetCameraFollowTarget(Game::Vehicle::DrivableVehicle* vehicle) {
     auto* cameras = Game::Character::CameraManager::Instance();

@@ -70,10 +70,10 @@ public:
     void SetInitialization(bool initialized) { IsInitialized = initialized; }
 
 protected:
-    // The hero's upgrade factors for driving: top speed and push. His upgrade stats are not kept yet: no
-    // upgrade.
-    static float DrivingMaxSpeedUpgrade() { return 1.0f; }
-    static float CarAccelerationUpgrade() { return 1.0f; }
+    // The hero's upgrade factors for driving, from his stats: top speed and push. A hero without the stat's
+    // row (it reads 0) drives the vehicle as it is, not at no speed or with no push.
+    float DrivingMaxSpeedUpgrade() const;
+    float CarAccelerationUpgrade() const;
     // Whether each physics step while driving gives the rider's stamina back (a pedalled vehicle keeps its
     // own account of it).
     virtual bool RecoversRiderStamina() const { return true; }

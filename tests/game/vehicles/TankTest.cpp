@@ -1,6 +1,7 @@
 // The tank through the player loop: the row torques for throttle and steering, the hold brake, the speed
-// limits, the turret's hinge and the barrel's limits while it aims, the cannon's recoil, reload and blast,
-// crushing, leaving the tank, and a template with too few wheels.
+// limits (the tank's own top speed times the hero's driving stat), the turret's hinge and the barrel's limits
+// while it aims, the cannon's recoil, reload and blast, crushing, leaving the tank, and a template with too few
+// wheels.
 #include "tests/game/vehicles/HeavyWorld.h"
 
 #include "engine/core/Time.h"
@@ -117,6 +118,31 @@ TEST_F(TankTest, NoTorqueAboveTheTopSpeed) {
     EXPECT_GT(controller->ShownSpeed(), controller->MaxSpeed);
     EXPECT_FLOAT_EQ(Torque(tank->WheelCollidersLeft), 0.0f);
     EXPECT_FLOAT_EQ(Torque(tank->WheelCollidersRight), 0.0f);
+}
+
+TEST_F(TankTest, TopSpeedIsTheTanksTimesTheHerosDrivingStat) {
+    struct Case {
+        const char* what;
+        bool hasRow;
+        float stat, top;
+    };
+    int taken = 0;
+    for (const Case& c : {Case{"stat 1", true, 1.0f, 60.0f}, Case{"stat 1.25", true, 1.25f, 75.0f},
+                          Case{"no stat row", false, 0.0f, 60.0f}}) {
+        if (c.hasRow) {
+            SetDrivingStats(c.stat, 1.0f);
+        } else {
+            hero->stats.upgradeValues.clear();
+        }
+        DrivableTank* tank = nullptr;
+        TankController* controller = Enter(tank, "TestTank", {30.0f * static_cast<float>(taken++), 0, 0});
+        ASSERT_NE(controller, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(controller->MaxSpeed, c.top) << c.what;
+        tank->GetOut();
+        hub->inVehicle = false;
+        RunFor(0.5);
+        hero->transform()->SetParent(nullptr, true);
+    }
 }
 
 TEST_F(TankTest, TurretTurnsToTheAimWithinItsHingeAndTheBarrelWithinItsLimits) {

@@ -47,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VehicleTest {
@@ -139,6 +140,8 @@ protected:
         hero->Faction = Game::Character::CharacterController::Faction::Player;
         hero->Initialization(true);
         hero->Health.Setup(100, 100);
+        // His driving stats as his template has them before any upgrade.
+        SetDrivingStats(1.0f, 1.0f);
         players->Player = hero;
 
         for (const char* axis : {"Horizontal", "Vertical"}) {
@@ -310,6 +313,21 @@ protected:
     }
 
     void Axis(const char* name, float value) { axes[name]->Update(value); }
+
+    // The hero's top-speed and acceleration stats for driving, whatever steps he bought.
+    void SetDrivingStats(float topSpeed, float acceleration) {
+        using Game::Character::Stats::StatsList;
+        auto& rows = hero->stats.upgradeValues;
+        std::erase_if(rows, [](const auto& row) {
+            return row.stat == StatsList::DrivingMaxSpeed || row.stat == StatsList::CarAcceleration;
+        });
+        for (auto [stat, value] : {std::pair{StatsList::DrivingMaxSpeed, topSpeed}, {StatsList::CarAcceleration, acceleration}}) {
+            Game::Character::CharacterController::StatsMas row;
+            row.stat = stat;
+            row.values.fill(value);
+            rows.push_back(row);
+        }
+    }
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::CharacterController::PlayerManager* players = nullptr;
