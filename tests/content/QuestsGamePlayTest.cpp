@@ -7,6 +7,7 @@
 
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "game/city/npc/FactionsManager.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/Player.h"
@@ -31,6 +32,8 @@ using Game::UI::UIMarkManager;
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;
+using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::FactionsManager;
 using Game::Character::CharacterController::Player;
 using namespace Game::GlobalComponent::Qwest;
 
@@ -122,4 +125,29 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
     panel.HideQwestInfo();
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
+}
+
+TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAgain) {
+    LoadCityInPlay();
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    ASSERT_NE(tour, nullptr);
+    FactionsManager& factions = FactionsManager::Instance();
+    const float gang = factions.GetPlayerRelationsValue(Faction::Gang);
+    const float mafia = factions.GetPlayerRelationsValue(Faction::Mafia);
+    const float police = factions.GetPlayerRelationsValue(Faction::Police);
+    tour->Rewards->RelationRewards = {{Faction::Gang, 4.0f}, {Faction::Mafia, -1.5f}, {Faction::Police, 3.0f}};
+    hub.StartQwest(tour);
+    ASSERT_TRUE(hub.IsActive(tour));
+    tour->MoveToTask(nullptr);
+    ASSERT_FALSE(hub.IsActive(tour)) << "completed";
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Gang), gang + 4.0f);
+    QwestCompletePanel::Instance().HideQwestInfo();
+
+    LoadCity();
+    RunFor(0.5);
+    FactionsManager& reloaded = FactionsManager::Instance();
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Gang), gang + 4.0f);
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Mafia), mafia - 1.5f);
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Police), police) << "the police standing is never stored";
 }
