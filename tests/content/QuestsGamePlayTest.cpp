@@ -10,6 +10,7 @@
 #include "game/city/npc/FactionsManager.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/interface/BackgroundMusic.h"
 #include "game/hero/Player.h"
 #include "game/interface/UIMarkManager.h"
 #include "game/quests/DirectionArrow.h"
@@ -19,7 +20,10 @@
 #include "game/quests/QwestMarkers.h"
 #include "game/quests/QwestProfile.h"
 #include "game/quests/QwestTasks.h"
+#include "game/quests/QwestTimerManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -150,4 +154,38 @@ TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAg
     EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Gang), gang + 4.0f);
     EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Mafia), mafia - 1.5f);
     EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Police), police) << "the police standing is never stored";
+}
+
+TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
+    LoadCityInPlay();
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* dash = hub.FindQwest("PlazaDash");
+    ASSERT_TRUE(tour && dash);
+    auto* music = Game::UI::BackgroundMusic::Instance();
+    ASSERT_NE(music, nullptr);
+    Engine::AudioSource* source = music->GetAudioSource();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(music->TimeQuestClip, nullptr);
+    EXPECT_EQ(music->TimeQuestClip->name(), "TimeQuest");
+    hub.StartQwest(tour);
+    tour->MoveToTask(nullptr);
+    QwestCompletePanel::Instance().HideQwestInfo();
+    EXPECT_FALSE(source->isPlaying()) << "an untimed quest plays no clip";
+
+    ASSERT_TRUE(WalkInto(dash->StartPosition, [&] { return hub.IsActive(dash); }));
+    EXPECT_EQ(hub.CurrentTimeQwest, dash);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip(), music->TimeQuestClip);
+    EXPECT_TRUE(source->loop());
+    QwestTimerManager& timer = QwestTimerManager::Instance();
+    EXPECT_TRUE(timer.TimerText->gameObject()->activeInHierarchy());
+    RunFor(2.5);
+    EXPECT_TRUE(source->isPlaying()) << "round its loop";
+    EXPECT_NEAR(timer.currentTimerValue, 90.0f - 2.5f, 0.1f) << "the countdown runs";
+    EXPECT_EQ(timer.TimerText->text(), "01:27");
+
+    hub.QwestFailed(dash);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->loop());
 }
