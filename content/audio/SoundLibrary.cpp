@@ -389,6 +389,20 @@ void MaleDied(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 700.0f, 3.0f)).Shape({.attack = 0.02f, .decay = 0.45f}), 0.12f);
 }
 
+// A timed quest's countdown: a clock ticking twice a second over a heartbeat on every second tick and a low,
+// slowly swelling hum.
+void TimeQuest(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    for (int tick = 0; tick < 4; ++tick) {
+        const double at = 0.5 * tick;
+        out.Mix(Signal::Noise(R, 0.03, rng).Filter(Biquad::BandPass(R, 3200.0f, 2.0f)).Shape(Envelope::Hit(0.001f, 0.015f)),
+                tick % 2 == 0 ? 0.8f : 0.55f, at);
+        if (tick % 2 == 0) out.Mix(Signal::Sine(R, 0.25, 70.0f, 50.0f).Shape(Envelope::Hit(0.005f, 0.12f)), 0.9f, at);
+    }
+    out.Mix(Signal::Sine(R, n, 110.0f).Tremolo(0.5f, 0.4f), 0.12f);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -426,6 +440,7 @@ constexpr SoundRow kSounds[] = {
     {"Klaxon", 0.6, false, 765, &Klaxon},
     {"DoorOpen", 0.9, false, 771, &DoorOpen},
     {"MaleDied", 0.7, false, 781, &MaleDied},
+    {"TimeQuest", 2.0, true, 791, &TimeQuest},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -15,7 +15,7 @@ void MusicManager::Awake() { g_instance.Register(this); }
 void MusicManager::OnDestroy() { g_instance.Unregister(this); }
 
 void MusicManager::EnableMusic() {
-    if (blocked) return;
+    if (BlockMusic) return;
     playing_ = true;
     if (Engine::GameObject* panel = MusicPanel.Get()) panel->SetActive(true);
     if (Engine::AudioSource* source = MusicSource.Get(); source && !source->isPlaying()) source->Play();

@@ -14,8 +14,8 @@ public:
     Engine::Ref<Engine::AudioSource> MusicSource;
     // Loops while the police chase the hero.
     Engine::Ref<Engine::AudioSource> PoliceChaseSource;
-    // Music is off for good (the player switched it off).
-    bool blocked = false;
+    // Music may not be enabled (a timed quest plays its own clip).
+    bool BlockMusic = false;
 
     // The registered music manager, else one found in the scene; null when none.
     static MusicManager* Instance();

@@ -20,6 +20,7 @@ void RadioManager::DisableRadio() {
 }
 
 void RadioManager::EnableRadio() {
+    if (BlockRadio) return;
     if (Engine::GameObject* panel = RadioPanel.Get()) panel->SetActive(true);
     if (Engine::AudioSource* source = RadioSource.Get(); source && !source->isPlaying()) source->Play();
 }

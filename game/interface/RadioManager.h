@@ -12,11 +12,13 @@ class RadioManager : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> RadioPanel;
     Engine::Ref<Engine::AudioSource> RadioSource;
+    // The radio may not be enabled (a timed quest plays its own clip).
+    bool BlockRadio = false;
 
     // The registered radio, else one found in the scene; null when none.
     static RadioManager* Instance();
 
-    // Shows the radio panel and plays its audio.
+    // Unless blocked: shows the radio panel and plays its audio.
     void EnableRadio();
     // Hides the radio panel and stops its audio.
     void DisableRadio();

@@ -4,6 +4,7 @@
 #include "game/economy/QuestPickUp.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
+#include "game/interface/BackgroundMusic.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/interface/UIGameController.h"
 #include "game/interface/UIMarkManager.h"
@@ -173,11 +174,16 @@ void GameEventManager::StartQwest(Qwest* qwest) {
     if (!IsActive(qwest)) return;
     MarkedQwest = qwest;
     RefreshQwestArrow();
-    if (qwest->IsTimeQwest()) CurrentTimeQwest = qwest;
+    if (qwest->IsTimeQwest()) {
+        CurrentTimeQwest = qwest;
+        if (Game::UI::BackgroundMusic* music = Game::UI::BackgroundMusic::Instance()) music->PlayTimeQuestClip();
+    }
 }
 
 void GameEventManager::StopTimeQwest(const Qwest* qwest) {
-    if (CurrentTimeQwest == qwest) CurrentTimeQwest = nullptr;
+    if (!CurrentTimeQwest || CurrentTimeQwest != qwest) return;
+    CurrentTimeQwest = nullptr;
+    if (Game::UI::BackgroundMusic* music = Game::UI::BackgroundMusic::Instance()) music->StopTimeQuestClip();
 }
 
 void GameEventManager::MoveMark(const Qwest* leaving) {

@@ -95,7 +95,11 @@ void UniversalReward::GiveReward() const {
     }
     if (!RelationRewards.empty() && Character::CharacterController::FactionsManager::HasInstance()) {
         auto& factions = Character::CharacterController::FactionsManager::Instance();
-        for (const FactionRelationReward& change : RelationRewards) factions.ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
+        // Earned standings outlive the scene: each change is stored as it is made.
+        for (const FactionRelationReward& change : RelationRewards) {
+            factions.ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
+            factions.SavePlayerRelations();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // car, drives 200 m down the street, rams a wall until the car burns and explodes; and a burning car drawn
 // (burning_car.png is kept in the test's working directory).
 #include "content/ProjectSettings.h"
+#include "content/templates/city/TrafficTemplates.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/ParkedCars.h"
 
@@ -9,6 +10,10 @@
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/DriverStatus.h"
+#include "game/city/npc/FactionsManager.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -18,6 +23,7 @@
 #include "game/vehicles/controllers/CarController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/Physics.h"
@@ -32,6 +38,9 @@
 
 using Engine::GameObject;
 using Engine::Vector3;
+using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::FactionsManager;
+using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Player;
 using Game::Character::CharacterController::PlayerInteractionsManager;
 using Game::Vehicle::DrivableCar;
@@ -183,6 +192,46 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
     EXPECT_TRUE(hero->Dead) << "the hero went up with it";
     EXPECT_EQ(hero->transform()->parent(), nullptr);
     EXPECT_FALSE(hub->inVehicle);
+}
+
+TEST_F(CarsScene, APedestrianTheHerosCarRunsOverIsHitByTheHeroAtTheWheel) {
+    Load();
+    RunFor(0.5);
+    DrivableCar* car = Parked(0);
+    ASSERT_NE(car, nullptr);
+    GetInThroughOffer(car, BesideDoor(*car));
+    if (HasFatalFailure()) return;
+    HitEntity* atTheWheel = car->CurrentDriver.Get();
+    ASSERT_NE(atTheWheel, nullptr);
+    ASSERT_EQ(atTheWheel->Faction, Faction::Player);
+    FactionsManager& factions = FactionsManager::Instance();
+    const float police = factions.GetPlayerRelationsValue(Faction::Police);
+
+    // A pedestrian stands in the lane beside the parked row, 30 m down the street.
+    const Vector3 start = car->transform()->position();
+    const float lane = start.z - 3.0f;
+    auto* npc = Game::GlobalComponent::PoolManager::Instance().GetFromPool<Game::Enemy::BaseNPC>(
+        Engine::Templates::Get(Content::City::TrafficTemplates::kPedestrians[0]), Vector3(start.x + 30.0f, 0.1f, lane));
+    ASSERT_NE(npc, nullptr);
+    auto* status = npc->GetComponent<Game::Enemy::HumanoidStatusNPC>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->Faction, Faction::Civilian);
+    std::vector<HitEntity*> hitters;
+    status->OnHitEvent += [&](HitEntity* by) { hitters.push_back(by); };
+
+    for (int i = 0; i < 50 * 10 && hitters.empty(); ++i) {
+        const Vector3 at = car->transform()->position();
+        const float lookAhead = std::abs(at.z - lane) > 1.0f ? 3.0f : 12.0f;
+        const Vector3 to = Vector3(at.x + lookAhead, 0, lane) - at;
+        const float angle = Vector3::SignedAngle(car->transform()->forward(), {to.x, 0, to.z}, Vector3::up);
+        CPIM::SetAxis("Vertical", 1.0f);
+        CPIM::SetAxis("Horizontal", std::clamp(angle / 30.0f, -1.0f, 1.0f));
+        Step();
+    }
+    CPIM::SetAxis("Vertical", 0.0f);
+    ASSERT_FALSE(hitters.empty()) << "the car reached the pedestrian";
+    EXPECT_EQ(hitters.front(), atTheWheel) << "the hero at the wheel ran him over";
+    EXPECT_LT(factions.GetPlayerRelationsValue(Faction::Police), police) << "a crime the police hold against the hero";
 }
 
 TEST_F(CarsScene, ABurningCarSmokesBlackWithFlames) {

@@ -7,8 +7,10 @@
 
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "game/city/npc/FactionsManager.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/interface/BackgroundMusic.h"
 #include "game/hero/Player.h"
 #include "game/interface/UIMarkManager.h"
 #include "game/quests/DirectionArrow.h"
@@ -18,7 +20,10 @@
 #include "game/quests/QwestMarkers.h"
 #include "game/quests/QwestProfile.h"
 #include "game/quests/QwestTasks.h"
+#include "game/quests/QwestTimerManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,6 +36,8 @@ using Game::UI::UIMarkManager;
 using Engine::GameObject;
 using Engine::Vector3;
 using Game::Character::PlayerInfoManager;
+using Game::Character::CharacterController::Faction;
+using Game::Character::CharacterController::FactionsManager;
 using Game::Character::CharacterController::Player;
 using namespace Game::GlobalComponent::Qwest;
 
@@ -122,4 +129,63 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
     panel.HideQwestInfo();
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
+}
+
+TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAgain) {
+    LoadCityInPlay();
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    ASSERT_NE(tour, nullptr);
+    FactionsManager& factions = FactionsManager::Instance();
+    const float gang = factions.GetPlayerRelationsValue(Faction::Gang);
+    const float mafia = factions.GetPlayerRelationsValue(Faction::Mafia);
+    const float police = factions.GetPlayerRelationsValue(Faction::Police);
+    tour->Rewards->RelationRewards = {{Faction::Gang, 4.0f}, {Faction::Mafia, -1.5f}, {Faction::Police, 3.0f}};
+    hub.StartQwest(tour);
+    ASSERT_TRUE(hub.IsActive(tour));
+    tour->MoveToTask(nullptr);
+    ASSERT_FALSE(hub.IsActive(tour)) << "completed";
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Faction::Gang), gang + 4.0f);
+    QwestCompletePanel::Instance().HideQwestInfo();
+
+    LoadCity();
+    RunFor(0.5);
+    FactionsManager& reloaded = FactionsManager::Instance();
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Gang), gang + 4.0f);
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Mafia), mafia - 1.5f);
+    EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Police), police) << "the police standing is never stored";
+}
+
+TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
+    LoadCityInPlay();
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* dash = hub.FindQwest("PlazaDash");
+    ASSERT_TRUE(tour && dash);
+    auto* music = Game::UI::BackgroundMusic::Instance();
+    ASSERT_NE(music, nullptr);
+    Engine::AudioSource* source = music->GetAudioSource();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(music->TimeQuestClip, nullptr);
+    EXPECT_EQ(music->TimeQuestClip->name(), "TimeQuest");
+    hub.StartQwest(tour);
+    tour->MoveToTask(nullptr);
+    QwestCompletePanel::Instance().HideQwestInfo();
+    EXPECT_FALSE(source->isPlaying()) << "an untimed quest plays no clip";
+
+    ASSERT_TRUE(WalkInto(dash->StartPosition, [&] { return hub.IsActive(dash); }));
+    EXPECT_EQ(hub.CurrentTimeQwest, dash);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip(), music->TimeQuestClip);
+    EXPECT_TRUE(source->loop());
+    QwestTimerManager& timer = QwestTimerManager::Instance();
+    EXPECT_TRUE(timer.TimerText->gameObject()->activeInHierarchy());
+    RunFor(2.5);
+    EXPECT_TRUE(source->isPlaying()) << "round its loop";
+    EXPECT_NEAR(timer.currentTimerValue, 90.0f - 2.5f, 0.1f) << "the countdown runs";
+    EXPECT_EQ(timer.TimerText->text(), "01:27");
+
+    hub.QwestFailed(dash);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->loop());
 }

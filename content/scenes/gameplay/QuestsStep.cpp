@@ -4,12 +4,15 @@
 // - "CityTour": walk to two points of the plaza; pays money and experience; its child
 // - "PlazaDash": the same plaza against a 90 s countdown, 10 bonus seconds on its second point; pays gems;
 // - "JoyRide": take any car from the parked row and drive it to the green ring down the street.
+// The background music player carries the clip a timed quest loops while its countdown runs.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "content/audio/SoundLibrary.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/QuestPanels.h"
 #include "content/templates/quests/QuestMarkers.h"
 
+#include "game/interface/BackgroundMusic.h"
 #include "game/interface/UIMarkManager.h"
 #include "game/quests/story/DialogManager.h"
 #include "game/quests/GameEventManager.h"
@@ -18,6 +21,7 @@
 #include "game/quests/QwestMarkers.h"
 #include "game/quests/QwestTasks.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -107,6 +111,11 @@ bool BuildQuestsStep(GamePlayBuild& build) {
     QwestDialogPlayer::Play = [](const std::string& record) {
         if (Game::DialogSystem::DialogManager::HasInstance()) Game::DialogSystem::DialogManager::Instance().StartDialog(record);
     };
+
+    // At the scene's root: the player outlives the scene, and a later load's copy gives way to it.
+    GameObject* music = GameObject::Create("BackgroundMusic");
+    music->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+    music->AddComponent<Game::UI::BackgroundMusic>()->TimeQuestClip = Audio::SoundLibrary::Get("TimeQuest");
 
     if (!Engine::FindObjectOfType<UIMarkManager>(true)) GameObject::Create("UIMarkManager", build.managers->transform())->AddComponent<UIMarkManager>();
     Quests::QuestMarkers::BuildDirectionArrow(quests);

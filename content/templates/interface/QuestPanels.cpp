@@ -49,7 +49,8 @@ void BuildTimer(HudCanvas& hud, QuestPanelObjects& out) {
     rect->SetAnchoredPosition({0.0f, -20.0f});
     text->SetColor(kGold);
     text->SetRaycastTarget(false);
-    out.timer = text->gameObject()->AddComponent<QwestTimerManager>();
+    // The countdown runs on the anchor: it must tick, and be found, while its text is hidden.
+    out.timer = hud.Anchor(HudAnchor::Messages)->gameObject()->AddComponent<QwestTimerManager>();
     out.timer->TimerText = text;
     text->gameObject()->SetActive(false);
 }

@@ -42,8 +42,7 @@ PrefabDistribution PrefabDistribution::AverageDistribution(const std::vector<con
     return result;
 }
 
-PrefabDistribution PrefabDistribution::AverageDistanceDistribution(
-    const std::map<const PrefabDistribution*, float>& distances) {
+PrefabDistribution PrefabDistribution::AverageDistanceDistribution(const std::vector<Distance>& distances) {
     // A marker in the sector itself would divide by zero: it counts as very near instead.
     auto inverse = [](float d) { return 1.0 / std::max(static_cast<double>(d), 1e-3); };
     double inverseSum = 0.0;

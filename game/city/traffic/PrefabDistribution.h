@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::Traffic {
@@ -24,9 +24,11 @@ public:
     PrefabDistribution& Normalize();
     // Weights of the same template (by identity) added up over the inputs in order, then normalised.
     static PrefabDistribution AverageDistribution(const std::vector<const PrefabDistribution*>& distributions);
-    // Each distribution weighted by the inverse of its distance (weights below 0.1 dropped), then averaged.
-    // Keys are ordered by address, so entries tied in distance keep a stable order.
-    static PrefabDistribution AverageDistanceDistribution(const std::map<const PrefabDistribution*, float>& distances);
+    // A distribution and its distance, in sectors.
+    using Distance = std::pair<const PrefabDistribution*, float>;
+    // Each distribution weighted by the inverse of its distance (weights below 0.1 dropped), then averaged in
+    // the order given: the order of the result's chances, and so of a seeded draw, is the order of the list.
+    static PrefabDistribution AverageDistanceDistribution(const std::vector<Distance>& distances);
     // A template drawn by weight; null without chances.
     Engine::GameObject* GetRandomPrefab() const;
     // "{weight}% - {name}" per chance, each line ending in a line break.

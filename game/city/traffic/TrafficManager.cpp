@@ -161,12 +161,13 @@ void TrafficManager::InitDistribution() {
             std::sort(sorted.begin(), sorted.end());
             limit = sorted[2];
         }
-        std::map<const PrefabDistribution*, float> nearest;
+        // In marker order: the mix, and every seeded draw from it, must not follow where the markers live.
+        std::vector<PrefabDistribution::Distance> nearest;
         std::size_t i = 0;
         for (const auto& ref : civilianWeightObjects) {
             CivilianWeightObject* marker = ref.Get();
             if (!marker) continue;
-            if (all[i] <= limit) nearest[&marker->Distribution] = all[i];
+            if (all[i] <= limit) nearest.emplace_back(&marker->Distribution, all[i]);
             ++i;
         }
         PrefabDistribution mix = PrefabDistribution::AverageDistanceDistribution(nearest);

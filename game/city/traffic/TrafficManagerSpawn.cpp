@@ -298,6 +298,7 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
             }
             break;
     }
+    Engine::Log::Debug("Traffic spawned vehicle {} at ({:.2f}, {:.2f}, {:.2f})", vehicleTemplate->name(), start.x, start.y, start.z);
     return true;
 }
 
@@ -354,6 +355,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
         // A template without the controller it needs: it stands where it was put.
         Engine::Log::Error("{}", error.what());
     }
+    Engine::Log::Debug("Traffic spawned pedestrian {} at ({:.2f}, {:.2f}, {:.2f})", pedestrianTemplate->name(), start.x, start.y,
+                       start.z);
     return true;
 }
 

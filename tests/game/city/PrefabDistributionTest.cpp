@@ -78,6 +78,24 @@ TEST_F(PrefabDistributionTest, DistanceWeightingFavoursTheNearerMarker) {
     EXPECT_FLOAT_EQ(WeightOf(cut, b), 100.0f);
 }
 
+// The mix comes out in the order the markers are listed (and a seeded draw walks it in that order), wherever
+// their distributions live in memory: the later one of two neighbours in memory listed first, and the other
+// way round.
+TEST_F(PrefabDistributionTest, DistanceWeightingKeepsTheOrderOfTheListWhateverTheAddresses) {
+    const PrefabDistribution neighbours[2] = {Mix({{a, 100}}), Mix({{b, 100}})};
+    const std::vector<std::pair<std::vector<PrefabDistribution::Distance>, std::vector<GameObject*>>> cases = {
+        {{{&neighbours[1], 1.0f}, {&neighbours[0], 1.0f}}, {b, a}},
+        {{{&neighbours[0], 1.0f}, {&neighbours[1], 1.0f}}, {a, b}},
+        {{{&neighbours[1], 3.0f}, {&neighbours[0], 1.0f}}, {b, a}},
+    };
+    for (const auto& [distances, order] : cases) {
+        const PrefabDistribution mix = PrefabDistribution::AverageDistanceDistribution(distances);
+        std::vector<GameObject*> prefabs;
+        for (const auto& chance : mix.Chances) prefabs.push_back(chance.Prefab.Get());
+        EXPECT_EQ(prefabs, order);
+    }
+}
+
 TEST_F(PrefabDistributionTest, RandomPickFollowsTheWeights) {
     const PrefabDistribution d = Mix({{a, 10}, {b, 0}, {c, 30}});
     Engine::Random::InitState(7);

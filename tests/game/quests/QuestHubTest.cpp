@@ -5,9 +5,17 @@
 #include "game/economy/Achievement.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
+#include "game/interface/BackgroundMusic.h"
+#include "game/interface/MusicManager.h"
+#include "game/interface/RadioManager.h"
 #include "game/quests/QwestProfile.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Game::Items::Achievement;
 
@@ -218,6 +226,53 @@ TEST_F(QuestHubTest, WhileATimedQuestRunsNoOtherQuestStartsHearsOrResolves) {
     EXPECT_FALSE(timer->countdown);
     Enter(laterMarker);
     EXPECT_TRUE(hub->IsActive(later.get()));
+}
+
+// However a timed quest ends, its clip stops and the music the radio held off comes back.
+TEST_F(QuestHubTest, ATimedQuestLoopsItsClipOverTheMusicUntilItEnds) {
+    const std::vector<std::pair<const char*, std::function<void(GameEventManager&, Qwest&)>>> endings = {
+        {"failed", [](GameEventManager& h, Qwest& q) { h.QwestFailed(&q); }},
+        {"cancelled", [](GameEventManager& h, Qwest& q) { h.QwestCancel(&q); }},
+        {"resolved", [](GameEventManager&, Qwest& q) { static_cast<ScriptTask*>(q.GetCurrentTask())->Done(); }},
+    };
+    GameObject* player = CreateObject("BackgroundMusic");
+    auto* source = player->AddComponent<Engine::AudioSource>();
+    auto* background = player->AddComponent<Game::UI::BackgroundMusic>();
+    background->TimeQuestClip = Engine::AudioClip::Create("TimeQuest", 44100, 1, 44100);
+    auto* music = CreateWith<Game::UI::MusicManager>("Music");
+    music->MusicSource = CreateWith<Engine::AudioSource>("Station");
+    music->MusicSource->SetClip(Engine::AudioClip::Create("Station", 44100, 1, 44100));
+    auto* radio = CreateWith<Game::UI::RadioManager>("Radio");
+    auto plain = MakeQwest("Plain");
+    auto timed = MakeQwest("Timed");
+    timed->TimerValue = 60.0f;
+    MakeHub({plain, timed});
+    music->EnableMusic();
+
+    Begin(*plain);
+    EXPECT_FALSE(source->isPlaying()) << "a quest without a countdown leaves the music alone";
+    EXPECT_TRUE(music->IsPlaying());
+    hub->QwestCancel(plain.get());
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        Begin(*timed);
+        ASSERT_EQ(hub->CurrentTimeQwest, timed.get());
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(source->clip(), background->TimeQuestClip);
+        EXPECT_TRUE(source->loop());
+        EXPECT_FALSE(music->IsPlaying()) << "the station music stops";
+        music->EnableMusic();
+        EXPECT_FALSE(music->IsPlaying()) << "and stays off";
+        EXPECT_TRUE(radio->BlockRadio);
+
+        end(*hub, *timed);
+        EXPECT_EQ(hub->CurrentTimeQwest, nullptr);
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_FALSE(source->loop());
+        EXPECT_FALSE(radio->BlockRadio);
+        EXPECT_TRUE(music->IsPlaying()) << "the hero on foot hears the music again";
+        if (!hub->IsAvailable(timed.get())) hub->ResetQwestCancel(timed.get());
+    }
 }
 
 TEST_F(QuestHubTest, AQuestDoneAtItsStartIsNeitherMarkedNorLeftRunningAsTheTimedQuest) {

@@ -1,0 +1,94 @@
+#include "game/interface/BackgroundMusic.h"
+
+#include "game/hero/PlayerInteractionsManager.h"
+#include "game/interface/MusicManager.h"
+#include "game/interface/RadioManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleSpecific.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Game::UI {
+
+namespace {
+
+Engine::Ref<BackgroundMusic> g_instance;
+
+// The hero sits in a vehicle that has a radio.
+bool HeroHearsARadio() {
+    auto* hub = Game::Character::CharacterController::PlayerInteractionsManager::Instance();
+    if (!hub || !hub->inVehicle) return false;
+    const Game::Vehicle::DrivableVehicle* vehicle = hub->LastDrivableVehicle.Get();
+    const Game::Vehicle::VehicleSpecific* parts = vehicle ? vehicle->VehicleSpecificPrefab.Get() : nullptr;
+    return parts && parts->HasRadio;
+}
+
+}  // namespace
+
+BackgroundMusic* BackgroundMusic::Instance() { return g_instance.Get(); }
+
+void BackgroundMusic::Awake() {
+    // One player for the whole game: a second one, brought by a scene loaded again, goes at once.
+    if (g_instance.Get() && g_instance.Get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    g_instance = this;
+    DontDestroyOnLoad(transform()->root()->gameObject());
+    loadedSubscription_ = Engine::SceneManager::sceneLoaded.Add(
+        Engine::Delegate<Engine::Scene, Engine::LoadSceneMode>(this, &BackgroundMusic::OnSceneLoaded));
+}
+
+void BackgroundMusic::OnDestroy() {
+    if (loadedSubscription_) Engine::SceneManager::sceneLoaded.Remove(loadedSubscription_);
+    loadedSubscription_ = {};
+    if (g_instance == this) g_instance = nullptr;
+}
+
+// A new scene starts silent: whatever played, a timed quest's clip among them, belonged to the old one.
+void BackgroundMusic::OnSceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
+    if (Engine::AudioSource* source = GetAudioSource()) {
+        source->Stop();
+        source->SetLoop(false);
+    }
+}
+
+Engine::AudioSource* BackgroundMusic::GetAudioSource() const {
+    if (Engine::AudioSource* source = _thisAudio.Get()) return source;
+    return GetComponent<Engine::AudioSource>();
+}
+
+void BackgroundMusic::PlayTimeQuestClip() {
+    if (RadioManager* radio = RadioManager::Instance()) {
+        radio->DisableRadio();
+        radio->BlockRadio = true;
+    }
+    if (MusicManager* music = MusicManager::Instance()) {
+        music->DisableMusic();
+        music->BlockMusic = true;
+    }
+    Engine::AudioSource* source = GetAudioSource();
+    if (!source) return;
+    source->SetClip(TimeQuestClip);
+    source->SetLoop(true);
+    if (!source->isPlaying()) source->Play();
+}
+
+void BackgroundMusic::StopTimeQuestClip() {
+    RadioManager* radio = RadioManager::Instance();
+    MusicManager* music = MusicManager::Instance();
+    if (radio) radio->BlockRadio = false;
+    if (music) music->BlockMusic = false;
+    if (Engine::AudioSource* source = GetAudioSource()) {
+        source->Stop();
+        source->SetLoop(false);
+    }
+    if (HeroHearsARadio()) {
+        if (radio) radio->EnableRadio();
+    } else if (music) {
+        music->EnableMusic();
+    }
+}
+
+}  // namespace Game::UI
