@@ -247,6 +247,14 @@ TEST_F(FactionsManagerTest, DamagedStoredStandingsNeverStopTheManager) {
              Engine::Prefs::SetString("v1_3_PlayerRelationsFactions0", "{oops");
          },
          -10.0f},
+        {"a value under a negative index",
+         [] {
+             BaseProfile::StoreArray(std::vector<int>{int(Faction::Gang)}, "PlayerRelationsFactions");
+             BaseProfile::StoreArray(std::vector<float>{2.0f}, "PlayerRelationsValues");
+             Engine::Prefs::SetString("v1_3_PlayerRelationsValues-1", R"({"$content":5.0,"$type":"System.Single"})");
+             Engine::Prefs::SetString("v1_3_PlayerRelationsFactions-1", R"({"$content":7,"$type":"System.Int32"})");
+         },
+         2.0f},
     };
     for (const Case& c : cases) {
         FactionsManager::ClearPlayerRelations();

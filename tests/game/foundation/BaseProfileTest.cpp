@@ -345,6 +345,24 @@ TEST_F(BaseProfileTest, ElementNamesOfOtherListsAreNotTakenForIndices) {
     EXPECT_EQ(log.Count("Error loading value with key = v1_3_T0 and 1 more elements of the list v1_3_T"), 1);
 }
 
+TEST_F(BaseProfileTest, DamagedElementIndicesAreRefusedAndLogged) {
+    // A key of the list whose index is signed or beyond an int: never written by the game, never an element.
+    for (const char* damaged : {"-1", "-3", "-2147483648", "-0", "2147483648", "99999999999"}) {
+        SCOPED_TRACE(damaged);
+        Prefs::DeleteAll();
+        BaseProfile::StoreArray(std::vector<int>{4, 5, 6}, "PlayerRelationsFactions");
+        BaseProfile::StoreArray(std::vector<float>{-1.5f, 2.0f}, "PlayerRelationsValues");
+        Put(std::string("PlayerRelationsFactions") + damaged, R"({"$content":99,"$type":"System.Int32"})");
+        Put(std::string("PlayerRelationsValues") + damaged, R"({"$content":99.0,"$type":"System.Single"})");
+        LogCapture log;
+        EXPECT_EQ(BaseProfile::ResolveArray<int>("PlayerRelationsFactions"), (std::vector<int>{4, 5, 6}));
+        EXPECT_EQ(BaseProfile::ResolveArray<float>("PlayerRelationsValues"), (std::vector<float>{-1.5f, 2.0f}));
+        EXPECT_TRUE(log.Contains(std::string("ignoring the damaged list key v1_3_PlayerRelationsValues") + damaged,
+                                 Engine::LogLevel::Error));
+        EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 2);
+    }
+}
+
 // ---- resets -----------------------------------------------------------------------------------------------------
 
 TEST_F(BaseProfileTest, ClearProfileRemovesPlainKeysToo) {
