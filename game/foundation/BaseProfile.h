@@ -102,10 +102,11 @@ public:
         return Extract<T>(value, key);
     }
 
-    // Stores the element count under key + "Length", then element i under key + i. Elements stored earlier
-    // beyond the new length stay.
+    // Stores the element count under key + "Length", then element i under key + i, all in one save: a list
+    // half written is a length that counts missing elements. Elements stored earlier beyond the new length stay.
     template <typename T>
     static void StoreArray(const std::vector<T>& values, std::string_view key) {
+        AppPreferences::SaveBatch batch;
         StoreValue(static_cast<int>(values.size()), LengthName(key));
         for (std::size_t i = 0; i < values.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) StoreValue(static_cast<bool>(values[i]), ElementName(key, static_cast<int>(i)));
@@ -153,15 +154,47 @@ public:
         return values;
     }
 
-    // Appends one element to a stored list.
+    // Appends one element to a stored list (the element and the new length in one save).
     template <typename T>
     static void StoreLastElementOfArray(const T& value, std::string_view key) {
+        AppPreferences::SaveBatch batch;
         int count = StoredLength(key);
         StoreValue(count + 1, LengthName(key));
         StoreValue(value, ElementName(key, count));
     }
     static void StoreLastElementOfArray(const char* value, std::string_view key) {
         StoreLastElementOfArray(std::string(value), key);
+    }
+
+    // The stored list for a reader that keeps what it can: one entry per index the length counts, empty where
+    // the element is missing, unreadable or of another kind (one error line names the list). Stored data never
+    // makes it raise; a missing, zero or damaged length gives no entries.
+    template <typename T>
+    static std::vector<std::optional<T>> ResolveArrayElements(std::string_view key) {
+        Kessa::RegisterKind<T>();
+        const int count = StoredLength(key);
+        std::vector<std::optional<T>> values(static_cast<std::size_t>(count));
+        if (count == 0) return values;
+        const std::vector<int> stored = StoredElements(key, count);
+        int unreadable = count - static_cast<int>(stored.size());
+        int firstBad = unreadable > 0 ? FirstMissing(stored) : count;
+        for (int i : stored) {
+            const std::string name = ElementName(key, i);
+            const std::string fullKey = FullKey(name);
+            KessaObject value;
+            try {
+                if (TryParse(fullKey, value) && !value.IsNull()) {
+                    values[static_cast<std::size_t>(i)] = FromStored<T>(value, name, fullKey);
+                    continue;
+                }
+            } catch (const Engine::Error&) {
+                // another kind, or a number out of T's range: no value at i
+            }
+            ++unreadable;
+            firstBad = std::min(firstBad, i);
+        }
+        if (unreadable > 0) ReportUnreadableElements(key, unreadable, firstBad);
+        return values;
     }
 
     // Deletes the elements of a stored list and stores its length 0 (nothing when it is already 0).

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -360,6 +361,38 @@ TEST_F(BaseProfileTest, DamagedElementIndicesAreRefusedAndLogged) {
         EXPECT_TRUE(log.Contains(std::string("ignoring the damaged list key v1_3_PlayerRelationsValues") + damaged,
                                  Engine::LogLevel::Error));
         EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 2);
+    }
+}
+
+TEST_F(BaseProfileTest, ReadingTheElementsKeepsWhatCanBeRead) {
+    // Each case damages element 1 (or the length) of the stored list [10, 11, 12].
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::vector<std::optional<int>> read;
+    };
+    const Case cases[] = {
+        {"intact", [] {}, {10, 11, 12}},
+        {"missing", [] { Prefs::DeleteKey("v1_3_L1"); }, {10, std::nullopt, 12}},
+        {"not JSON", [] { Put("L1", "{oops"); }, {10, std::nullopt, 12}},
+        {"null", [] { Put("L1", "null"); }, {10, std::nullopt, 12}},
+        {"beyond an int", [] { Put("L1", R"({"$content":3000000000,"$type":"System.Int64"})"); }, {10, std::nullopt, 12}},
+        {"text", [] { Put("L1", R"({"$content":"many","$type":"System.String"})"); }, {10, std::nullopt, 12}},
+        {"a list", [] { BaseProfile::StoreValue(std::vector<int>{1}, "L1"); }, {10, std::nullopt, 12}},
+        {"a length counting two more", [] { BaseProfile::StoreValue(5, "LLength"); },
+         {10, 11, 12, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::DeleteAll();
+        BaseProfile::StoreArray(std::vector<int>{10, 11, 12}, "L");
+        c.damage();
+        LogCapture log;
+        std::vector<std::optional<int>> read;
+        ASSERT_NO_THROW(read = BaseProfile::ResolveArrayElements<int>("L"));
+        EXPECT_EQ(read, c.read);
+        const std::vector<std::optional<int>> intact{10, 11, 12};
+        EXPECT_EQ(log.Count("", Engine::LogLevel::Error), c.read == intact ? 0 : 1) << "one line for the list";
     }
 }
 
