@@ -9,7 +9,7 @@
 namespace Game::GlobalComponent {
 
 int BaseProfile::StoredLength(std::string_view key) {
-    int count = ResolveValue<int>(LengthName(key), 0);
+    int count = ResolveValueOrDefault<int>(LengthName(key), 0);
     if (count < 0 || count > MaxStoredArrayLength) {
         // A length no list of the game reaches: damaged data, not a reason to allocate or walk millions of keys.
         Engine::Log::Error("BaseProfile: ignoring stored list length {} under {}", count, FullKey(LengthName(key)));

@@ -76,6 +76,18 @@ public:
         return Extract<T>(value, key);
     }
 
+    // ResolveValue for a reader that must go on past one damaged value: a stored value of another non-scalar kind
+    // is logged and reads as the default, and stays stored as it is (the reader's next save replaces it).
+    template <typename T>
+    static T ResolveValueOrDefault(std::string_view key, const T& defaultValue) {
+        try {
+            return ResolveValue<T>(key, defaultValue);
+        } catch (const InvalidCastError& error) {
+            Engine::Log::Error("{}; the default is read instead", error.what());
+            return defaultValue;
+        }
+    }
+
     // The stored value; a missing or malformed text logs "BaseProfile: Error loading value with key = …" and
     // reads as empty: a reference kind gives its empty value, a value kind raises Engine::NullReferenceError.
     template <typename T>
@@ -251,7 +263,8 @@ private:
         name += std::to_string(index);
         return name;
     }
-    // The stored length with default 0 (stored when missing); damaged lengths (negative or huge) read as 0.
+    // The stored length with default 0 (stored when missing); damaged lengths (negative, huge or of another kind)
+    // read as 0.
     static int StoredLength(std::string_view key);
     // The indices below count that have a key of their own, ascending.
     static std::vector<int> StoredElements(std::string_view key, int count);

@@ -122,3 +122,44 @@ TEST_F(ShopManagerTest, TheFourListsReachTheDeviceInOneSave) {
     EXPECT_EQ(reopened->GetString("v1_3_BoughtItemsKeysLength"), Int(231));
     EXPECT_EQ(reopened->GetString("v1_3_BoughtItemsValues230"), Int(9));
 }
+
+TEST_F(ShopManagerTest, AnElementOfAnotherKindCostsOnlyItsOwnEntry) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* text;
+        std::map<int, int> owned;  // what reads back besides the other 229 items
+    };
+    Game::GlobalComponent::KessaSerializier::RegisterKind<std::vector<int>>();  // as the game's own lists do
+    const Case cases[] = {
+        {"an amount beyond an int", "BoughtItemsValues5", R"({"$content":3000000000,"$type":"System.Int64"})",
+         {{105, 0}}},
+        {"an amount that is a list", "BoughtItemsValues5", R"({"$content":[6],"$type":"System.Int32[]"})", {{105, 0}}},
+        {"an identifier that is text", "BoughtItemsKeys5", R"({"$content":"rifle","$type":"System.String"})", {}},
+        {"an identifier that is a record", "BoughtItemsKeys5", R"({"x":1,"$type":"Nobody.Knows"})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::DeleteAll();
+        SaveOwned(Owned());
+        Leave(c.name, c.text);
+        LogCapture log;
+        std::map<int, int> expected = Owned();
+        expected.erase(105);
+        expected.insert(c.owned.begin(), c.owned.end());
+        ASSERT_NO_THROW(ExpectOwned(expected));
+        EXPECT_TRUE(log.Contains("v1_3_" + std::string(c.name), Engine::LogLevel::Error));
+        ShopManager::LoadBI();
+        EXPECT_EQ(ShopManager::BoughtItems, expected);
+    }
+}
+
+TEST_F(ShopManagerTest, AListLengthOfAnotherKindReadsAsNoList) {
+    SaveOwned(Owned());
+    Game::GlobalComponent::BaseProfile::StoreValue(std::map<std::string, bool>{{"a", true}}, "BoughtItemsValuesLength");
+    LogCapture log;
+    ASSERT_NO_THROW(ShopManager::LoadBI());
+    EXPECT_EQ(ShopManager::BoughtItems.size(), 230u) << "every item stays owned, its amount unknown";
+    EXPECT_EQ(shop->GetBIValue(120, false), 0);
+    EXPECT_TRUE(log.Contains("v1_3_BoughtItemsValuesLength", Engine::LogLevel::Error));
+}

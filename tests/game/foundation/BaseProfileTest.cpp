@@ -396,6 +396,30 @@ TEST_F(BaseProfileTest, ReadingTheElementsKeepsWhatCanBeRead) {
     }
 }
 
+TEST_F(BaseProfileTest, AListLengthOfAnotherKindReadsAsNoList) {
+    BaseProfile::StoreValue(std::map<int, int>{{1, 2}}, "TLength");
+    BaseProfile::StoreValue(std::string("a"), "T0");
+    LogCapture log;
+    EXPECT_FALSE(BaseProfile::ResolveArray<std::string>("T").has_value());
+    EXPECT_TRUE(log.Contains("v1_3_TLength", Engine::LogLevel::Error));
+    BaseProfile::StoreLastElementOfArray("b", "T");
+    EXPECT_EQ(BaseProfile::ResolveArray<std::string>("T"), std::vector<std::string>{"b"});
+}
+
+TEST_F(BaseProfileTest, ReadingAValueOfAnotherKindWithTheDefaultLogsAndLeavesItStored) {
+    BaseProfile::StoreValue(std::vector<int>{1}, "Flag");
+    const std::string before = Stored("Flag");
+    LogCapture log;
+    EXPECT_TRUE(BaseProfile::ResolveValueOrDefault("Flag", true));
+    EXPECT_TRUE(log.Contains("v1_3_Flag", Engine::LogLevel::Error));
+    EXPECT_EQ(Stored("Flag"), before);
+    // Everything else reads as ResolveValue reads it.
+    Put("Count", R"({"$content":"12","$type":"System.String"})");
+    EXPECT_EQ(BaseProfile::ResolveValueOrDefault("Count", 0), 12);
+    EXPECT_EQ(BaseProfile::ResolveValueOrDefault("Missing", 4), 4);
+    EXPECT_EQ(Stored("Missing"), R"({"$content":4,"$type":"System.Int32"})");
+}
+
 // ---- resets -----------------------------------------------------------------------------------------------------
 
 TEST_F(BaseProfileTest, ClearProfileRemovesPlainKeysToo) {
