@@ -6,6 +6,11 @@
 # suppressions of cmake/sanitizers/lsan.supp among them). scripts/test takes the same value from the
 # environment: SANITIZE=address,undefined scripts/test.
 set(SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread (empty: none)")
+# SUPERHERO_FUZZ: the libFuzzer targets of tests/fuzz (fuzz_<name>), in a clang build with SANITIZE=address,undefined;
+# every library of that tree carries the fuzzer's coverage so that the fuzzer is guided by the code it reads with.
+#   CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DSANITIZE=address,undefined -DSUPERHERO_FUZZ=ON
+# tests/fuzz/run.sh configures, builds and runs one of them.
+option(SUPERHERO_FUZZ "Build the libFuzzer targets (clang, SANITIZE=address,undefined)" OFF)
 
 if(SANITIZE)
   string(REPLACE "," ";" _sanitizers "${SANITIZE}")
@@ -26,4 +31,14 @@ if(SANITIZE)
   # Every test command (discovered GoogleTest cases and the runs of the game) goes through the wrapper.
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/sanitizers/run-test)
   message(STATUS "Sanitizers: ${SANITIZE}")
+endif()
+
+if(SUPERHERO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SUPERHERO_FUZZ needs clang (CXX=clang++ CC=clang)")
+  endif()
+  if(NOT "address" IN_LIST _sanitizers)
+    message(FATAL_ERROR "SUPERHERO_FUZZ needs SANITIZE=address,undefined")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

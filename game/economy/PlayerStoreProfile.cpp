@@ -63,7 +63,7 @@ void PlayerStoreProfile::ClearTemporaryWeapon(const std::string& slotKey) { Temp
 void PlayerStoreProfile::ClearTemporaryWeapons() { TemporaryWeapons().clear(); }
 
 bool PlayerStoreProfile::GetOldWeapon(std::string_view weaponName) const {
-    return BaseProfile::ResolveValue<bool>(weaponName, false);
+    return BaseProfile::ResolveValueOrDefault<bool>(weaponName, false);
 }
 
 }  // namespace Game::Shop

@@ -1,10 +1,12 @@
 #include "game/economy/ShopManager.h"
 
 #include "game/economy/GameItem.h"
+#include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 #include <string_view>
@@ -19,11 +21,21 @@ Engine::Ref<ShopManager> g_instance;
 
 void LoadTable(std::map<int, int>& table, std::string_view keysName, std::string_view valuesName) {
     table.clear();
-    const auto keys = BaseProfile::ResolveArray<int>(keysName);
-    if (!keys || keys->empty()) return;
-    const auto values = BaseProfile::ResolveArray<int>(valuesName);
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-        table[(*keys)[i]] = values && i < values->size() ? (*values)[i] : 0;
+    // Whatever can be read is kept: a list left half written, or an element of another kind, costs only its own
+    // entries (the reads log them), never the whole table, which the next save would write back as it is.
+    const auto keys = BaseProfile::ResolveArrayElements<int>(keysName);
+    if (keys.empty()) return;
+    const auto values = BaseProfile::ResolveArrayElements<int>(valuesName);
+    int withoutAmount = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i]) continue;
+        const bool hasAmount = i < values.size() && values[i];
+        if (!hasAmount) ++withoutAmount;
+        table[*keys[i]] = hasAmount ? *values[i] : 0;
+    }
+    if (withoutAmount > 0 && values.size() < keys.size()) {
+        Engine::Log::Error("ShopManager: {} owned items of {} have no stored amount and count 0", withoutAmount,
+                           keysName);
     }
 }
 
@@ -60,6 +72,8 @@ void ShopManager::LoadBI() {
 }
 
 void ShopManager::SaveBI() {
+    // The four lists in one save: identifiers and amounts must never reach the device one without the other.
+    Game::GlobalComponent::AppPreferences::SaveBatch batch;
     SaveTable(BoughtItems, "BoughtItemsKeys", "BoughtItemsValues");
     SaveTable(BoughtItemsGems, "GemsBoughtItemsKeys", "GemsBoughtItemsValues");
 }

@@ -9,7 +9,7 @@
 namespace Game::GlobalComponent {
 
 int BaseProfile::StoredLength(std::string_view key) {
-    int count = ResolveValue<int>(LengthName(key), 0);
+    int count = ResolveValueOrDefault<int>(LengthName(key), 0);
     if (count < 0 || count > MaxStoredArrayLength) {
         // A length no list of the game reaches: damaged data, not a reason to allocate or walk millions of keys.
         Engine::Log::Error("BaseProfile: ignoring stored list length {} under {}", count, FullKey(LengthName(key)));
@@ -22,12 +22,22 @@ std::vector<int> BaseProfile::StoredElements(std::string_view key, int count) {
     const std::string prefix = FullKey(key);
     std::vector<int> indices;
     for (const std::string& stored : AppPreferences::KeysWithPrefix(prefix)) {
-        const std::string_view digits = std::string_view(stored).substr(prefix.size());
-        // The index as ElementName writes it: decimal, no sign, no leading zero.
-        if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == '0')) continue;
+        const std::string_view suffix = std::string_view(stored).substr(prefix.size());
+        // A sign before digits, or more digits than an int holds, is no name ElementName writes but a damaged
+        // index: it must never reach the list's array.
+        const bool negative = suffix.size() > 1 && suffix.front() == '-';
+        const std::string_view digits = negative ? suffix.substr(1) : suffix;
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;  // another name that begins with the list's name
         int index = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || index >= count) continue;
+        if (negative || result.ec != std::errc()) {
+            Engine::Log::Error("BaseProfile: ignoring the damaged list key {}", stored);
+            continue;
+        }
+        // The index as ElementName writes it: no leading zero. Elements beyond the length are an old tail.
+        if (digits.size() > 1 && digits.front() == '0') continue;
+        if (index >= count) continue;
         indices.push_back(index);
     }
     std::sort(indices.begin(), indices.end());

@@ -76,6 +76,18 @@ public:
         return Extract<T>(value, key);
     }
 
+    // ResolveValue for a reader that must go on past one damaged value: a stored value of another non-scalar kind
+    // is logged and reads as the default, and stays stored as it is (the reader's next save replaces it).
+    template <typename T>
+    static T ResolveValueOrDefault(std::string_view key, const T& defaultValue) {
+        try {
+            return ResolveValue<T>(key, defaultValue);
+        } catch (const InvalidCastError& error) {
+            Engine::Log::Error("{}; the default is read instead", error.what());
+            return defaultValue;
+        }
+    }
+
     // The stored value; a missing or malformed text logs "BaseProfile: Error loading value with key = …" and
     // reads as empty: a reference kind gives its empty value, a value kind raises Engine::NullReferenceError.
     template <typename T>
@@ -102,10 +114,11 @@ public:
         return Extract<T>(value, key);
     }
 
-    // Stores the element count under key + "Length", then element i under key + i. Elements stored earlier
-    // beyond the new length stay.
+    // Stores the element count under key + "Length", then element i under key + i, all in one save: a list
+    // half written is a length that counts missing elements. Elements stored earlier beyond the new length stay.
     template <typename T>
     static void StoreArray(const std::vector<T>& values, std::string_view key) {
+        AppPreferences::SaveBatch batch;
         StoreValue(static_cast<int>(values.size()), LengthName(key));
         for (std::size_t i = 0; i < values.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) StoreValue(static_cast<bool>(values[i]), ElementName(key, static_cast<int>(i)));
@@ -153,15 +166,47 @@ public:
         return values;
     }
 
-    // Appends one element to a stored list.
+    // Appends one element to a stored list (the element and the new length in one save).
     template <typename T>
     static void StoreLastElementOfArray(const T& value, std::string_view key) {
+        AppPreferences::SaveBatch batch;
         int count = StoredLength(key);
         StoreValue(count + 1, LengthName(key));
         StoreValue(value, ElementName(key, count));
     }
     static void StoreLastElementOfArray(const char* value, std::string_view key) {
         StoreLastElementOfArray(std::string(value), key);
+    }
+
+    // The stored list for a reader that keeps what it can: one entry per index the length counts, empty where
+    // the element is missing, unreadable or of another kind (one error line names the list). Stored data never
+    // makes it raise; a missing, zero or damaged length gives no entries.
+    template <typename T>
+    static std::vector<std::optional<T>> ResolveArrayElements(std::string_view key) {
+        Kessa::RegisterKind<T>();
+        const int count = StoredLength(key);
+        std::vector<std::optional<T>> values(static_cast<std::size_t>(count));
+        if (count == 0) return values;
+        const std::vector<int> stored = StoredElements(key, count);
+        int unreadable = count - static_cast<int>(stored.size());
+        int firstBad = unreadable > 0 ? FirstMissing(stored) : count;
+        for (int i : stored) {
+            const std::string name = ElementName(key, i);
+            const std::string fullKey = FullKey(name);
+            KessaObject value;
+            try {
+                if (TryParse(fullKey, value) && !value.IsNull()) {
+                    values[static_cast<std::size_t>(i)] = FromStored<T>(value, name, fullKey);
+                    continue;
+                }
+            } catch (const Engine::Error&) {
+                // another kind, or a number out of T's range: no value at i
+            }
+            ++unreadable;
+            firstBad = std::min(firstBad, i);
+        }
+        if (unreadable > 0) ReportUnreadableElements(key, unreadable, firstBad);
+        return values;
     }
 
     // Deletes the elements of a stored list and stores its length 0 (nothing when it is already 0).
@@ -218,7 +263,8 @@ private:
         name += std::to_string(index);
         return name;
     }
-    // The stored length with default 0 (stored when missing); damaged lengths (negative or huge) read as 0.
+    // The stored length with default 0 (stored when missing); damaged lengths (negative, huge or of another kind)
+    // read as 0.
     static int StoredLength(std::string_view key);
     // The indices below count that have a key of their own, ascending.
     static std::vector<int> StoredElements(std::string_view key, int count);

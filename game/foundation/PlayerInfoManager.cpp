@@ -192,7 +192,8 @@ void PlayerInfoManager::InitInfoDictionary() {
     for (PlayerInfoType type : kAllTypes) {
         auto row = defaults.find(type);
         InfoItem item = row != defaults.end() ? InfoItem::CopyOf(row->second) : InfoItem();
-        int stored = BaseProfile::ResolveValue<int>(SaveKey(type), item.currentValue);
+        // A counter stored as another kind is logged and starts from its start value; the others still load.
+        int stored = BaseProfile::ResolveValueOrDefault<int>(SaveKey(type), item.currentValue);
         // A stored value outside the bounds is clamped; the written mark stays at the start value.
         item.ChangeCurrentValue(static_cast<std::int64_t>(stored) - item.currentValue, false, 0);
         InfoItems.insert_or_assign(type, item);
@@ -210,7 +211,7 @@ void PlayerInfoManager::ClearPlayerInfo() {
     for (PlayerInfoType type : kAllTypes) {
         if (std::find(kept.begin(), kept.end(), type) == kept.end()) BaseProfile::ClearValue(SaveKey(type));
     }
-    int gems = BaseProfile::ResolveValue<int>(SaveKey(PlayerInfoType::AllReceivedGems), 0);
+    int gems = BaseProfile::ResolveValueOrDefault<int>(SaveKey(PlayerInfoType::AllReceivedGems), 0);
     BaseProfile::StoreValue(gems, SaveKey(PlayerInfoType::Gems));
     if (PlayerInfoManager* manager = Instance()) manager->InitInfoDictionary();
 }

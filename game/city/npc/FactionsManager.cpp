@@ -1,6 +1,7 @@
 #include "game/city/npc/FactionsManager.h"
 
 #include "game/ads/GameUtils.h"
+#include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
 #include "game/foundation/PoolManager.h"
@@ -196,6 +197,8 @@ void FactionsManager::SavePlayerRelations() {
         factions.push_back(static_cast<int>(record.NpcFaction));
         values.push_back(record.RelationValue);
     }
+    // Both lists in one save: a faction list without its values reads as damaged and keeps the defaults.
+    Game::GlobalComponent::AppPreferences::SaveBatch batch;
     BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
     BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
 }

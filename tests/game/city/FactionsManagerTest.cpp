@@ -11,9 +11,14 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 
+#include "tests/support/StoreCommits.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using Game::UI::MusicManager;
 
@@ -247,6 +252,14 @@ TEST_F(FactionsManagerTest, DamagedStoredStandingsNeverStopTheManager) {
              Engine::Prefs::SetString("v1_3_PlayerRelationsFactions0", "{oops");
          },
          -10.0f},
+        {"a value under a negative index",
+         [] {
+             BaseProfile::StoreArray(std::vector<int>{int(Faction::Gang)}, "PlayerRelationsFactions");
+             BaseProfile::StoreArray(std::vector<float>{2.0f}, "PlayerRelationsValues");
+             Engine::Prefs::SetString("v1_3_PlayerRelationsValues-1", R"({"$content":5.0,"$type":"System.Single"})");
+             Engine::Prefs::SetString("v1_3_PlayerRelationsFactions-1", R"({"$content":7,"$type":"System.Int32"})");
+         },
+         2.0f},
     };
     for (const Case& c : cases) {
         FactionsManager::ClearPlayerRelations();
@@ -268,4 +281,19 @@ TEST_F(FactionsManagerTest, WithoutAManagerTheInstanceNamesIt) {
     } catch (const Engine::Error& error) {
         EXPECT_STREQ(error.what(), "FactionsManager is not initialized");
     }
+}
+
+TEST_F(FactionsManagerTest, BothStoredListsReachTheDeviceInOneSave) {
+    const auto dir = std::filesystem::temp_directory_path() / ("factions-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Engine::Prefs::Use(Engine::PreferenceStore::Open(dir / "prefs.sqlite"));
+    FactionsManager* m = MakeManager();
+    m->ChangePlayerRelations(Faction::Gang, 3.0f);
+    m->ChangePlayerRelations(Faction::Yakuza, 12.0f);
+    const int before = Engine::Testing::CommittedSaves(dir / "prefs.sqlite");
+    m->SavePlayerRelations();
+    EXPECT_EQ(Engine::Testing::CommittedSaves(dir / "prefs.sqlite") - before, 1);
+    Engine::Object::DestroyImmediate(m->gameObject());
+    Engine::Prefs::UseInMemory();
+    std::filesystem::remove_all(dir);
 }

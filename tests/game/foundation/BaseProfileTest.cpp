@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -343,6 +344,80 @@ TEST_F(BaseProfileTest, ElementNamesOfOtherListsAreNotTakenForIndices) {
     LogCapture log;
     EXPECT_EQ(BaseProfile::ResolveArray<std::string>("T"), (std::vector<std::string>{"", "x", ""}));
     EXPECT_EQ(log.Count("Error loading value with key = v1_3_T0 and 1 more elements of the list v1_3_T"), 1);
+}
+
+TEST_F(BaseProfileTest, DamagedElementIndicesAreRefusedAndLogged) {
+    // A key of the list whose index is signed or beyond an int: never written by the game, never an element.
+    for (const char* damaged : {"-1", "-3", "-2147483648", "-0", "2147483648", "99999999999"}) {
+        SCOPED_TRACE(damaged);
+        Prefs::DeleteAll();
+        BaseProfile::StoreArray(std::vector<int>{4, 5, 6}, "PlayerRelationsFactions");
+        BaseProfile::StoreArray(std::vector<float>{-1.5f, 2.0f}, "PlayerRelationsValues");
+        Put(std::string("PlayerRelationsFactions") + damaged, R"({"$content":99,"$type":"System.Int32"})");
+        Put(std::string("PlayerRelationsValues") + damaged, R"({"$content":99.0,"$type":"System.Single"})");
+        LogCapture log;
+        EXPECT_EQ(BaseProfile::ResolveArray<int>("PlayerRelationsFactions"), (std::vector<int>{4, 5, 6}));
+        EXPECT_EQ(BaseProfile::ResolveArray<float>("PlayerRelationsValues"), (std::vector<float>{-1.5f, 2.0f}));
+        EXPECT_TRUE(log.Contains(std::string("ignoring the damaged list key v1_3_PlayerRelationsValues") + damaged,
+                                 Engine::LogLevel::Error));
+        EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 2);
+    }
+}
+
+TEST_F(BaseProfileTest, ReadingTheElementsKeepsWhatCanBeRead) {
+    // Each case damages element 1 (or the length) of the stored list [10, 11, 12].
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::vector<std::optional<int>> read;
+    };
+    const Case cases[] = {
+        {"intact", [] {}, {10, 11, 12}},
+        {"missing", [] { Prefs::DeleteKey("v1_3_L1"); }, {10, std::nullopt, 12}},
+        {"not JSON", [] { Put("L1", "{oops"); }, {10, std::nullopt, 12}},
+        {"null", [] { Put("L1", "null"); }, {10, std::nullopt, 12}},
+        {"beyond an int", [] { Put("L1", R"({"$content":3000000000,"$type":"System.Int64"})"); }, {10, std::nullopt, 12}},
+        {"text", [] { Put("L1", R"({"$content":"many","$type":"System.String"})"); }, {10, std::nullopt, 12}},
+        {"a list", [] { BaseProfile::StoreValue(std::vector<int>{1}, "L1"); }, {10, std::nullopt, 12}},
+        {"a length counting two more", [] { BaseProfile::StoreValue(5, "LLength"); },
+         {10, 11, 12, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::DeleteAll();
+        BaseProfile::StoreArray(std::vector<int>{10, 11, 12}, "L");
+        c.damage();
+        LogCapture log;
+        std::vector<std::optional<int>> read;
+        ASSERT_NO_THROW(read = BaseProfile::ResolveArrayElements<int>("L"));
+        EXPECT_EQ(read, c.read);
+        const std::vector<std::optional<int>> intact{10, 11, 12};
+        EXPECT_EQ(log.Count("", Engine::LogLevel::Error), c.read == intact ? 0 : 1) << "one line for the list";
+    }
+}
+
+TEST_F(BaseProfileTest, AListLengthOfAnotherKindReadsAsNoList) {
+    BaseProfile::StoreValue(std::map<int, int>{{1, 2}}, "TLength");
+    BaseProfile::StoreValue(std::string("a"), "T0");
+    LogCapture log;
+    EXPECT_FALSE(BaseProfile::ResolveArray<std::string>("T").has_value());
+    EXPECT_TRUE(log.Contains("v1_3_TLength", Engine::LogLevel::Error));
+    BaseProfile::StoreLastElementOfArray("b", "T");
+    EXPECT_EQ(BaseProfile::ResolveArray<std::string>("T"), std::vector<std::string>{"b"});
+}
+
+TEST_F(BaseProfileTest, ReadingAValueOfAnotherKindWithTheDefaultLogsAndLeavesItStored) {
+    BaseProfile::StoreValue(std::vector<int>{1}, "Flag");
+    const std::string before = Stored("Flag");
+    LogCapture log;
+    EXPECT_TRUE(BaseProfile::ResolveValueOrDefault("Flag", true));
+    EXPECT_TRUE(log.Contains("v1_3_Flag", Engine::LogLevel::Error));
+    EXPECT_EQ(Stored("Flag"), before);
+    // Everything else reads as ResolveValue reads it.
+    Put("Count", R"({"$content":"12","$type":"System.String"})");
+    EXPECT_EQ(BaseProfile::ResolveValueOrDefault("Count", 0), 12);
+    EXPECT_EQ(BaseProfile::ResolveValueOrDefault("Missing", 4), 4);
+    EXPECT_EQ(Stored("Missing"), R"({"$content":4,"$type":"System.Int32"})");
 }
 
 // ---- resets -----------------------------------------------------------------------------------------------------

@@ -96,6 +96,19 @@ TEST_F(MigrationTest, AnOldSaveIsConvertedOnceAndSavedTogetherWithItsVersionKey)
     EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(MigrationTest, AWeaponFlagOfAnotherKindCountsAsNotOwnedAndTheMigrationGoesOn) {
+    OldSave(1000, 50, 4, {"Minigun"});
+    BaseProfile::StoreValue(std::vector<int>{1}, "Fists");  // no flag: a list under the weapon's name
+    Engine::Testing::LogCapture log;
+    auto* sync = Migrate();
+    EXPECT_EQ(sync->message, "old money 4000, new money 2000 \n old exp 50, new exp 100");
+    EXPECT_EQ(PlayerInfoManager::Money(), 2000);
+    EXPECT_TRUE(log.Contains("v1_3_Fists", Engine::LogLevel::Error));
+    EXPECT_EQ(Reopen()->GetString("VersionKey"), "v2");
+    RunFor(5.0);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
 TEST_F(MigrationTest, TheResetAndTheConversionReachTheDeviceInOneSave) {
     // A batch keeps every save inside it for its end.
     BaseProfile::StoreValue(1, "Before");

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using Engine::Prefs;
@@ -80,6 +83,34 @@ TEST_F(PlayerInfoManagerTest, StoredValuesLoadClampedToTheirBounds) {
     EXPECT_EQ(PlayerInfoManager::Experience(), 0);
     EXPECT_EQ(Written(PlayerInfoType::Experience), 0) << "an unreadable value is replaced by the start value";
 }
+
+// A counter stored as another kind (what a damaged or foreign profile holds): it starts from its start value,
+// logged, and every other counter still loads; the manager lives on past its start scene.
+class PlayerInfoManagerWrongKindTest : public PlayerInfoManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlayerInfoManagerWrongKindTest, OnlyThatCounterStartsFromItsStartValue) {
+    const std::function<void()> wrongKinds[] = {
+        [] { BaseProfile::StoreValue(std::map<std::string, bool>{{"a", true}}, "GemsPlayerInfo"); },
+        [] { BaseProfile::StoreValue(std::vector<int>{1, 2}, "GemsPlayerInfo"); },
+        [] { BaseProfile::StoreValue(std::map<int, int>{{1, 2}}, "GemsPlayerInfo"); },
+    };
+    BaseProfile::StoreValue(12345, "MoneyPlayerInfo");
+    wrongKinds[GetParam()]();
+    BaseProfile::StoreValue(7, "LvLPlayerInfo");
+    BaseProfile::StoreValue(55, "TotalTimeInGamePlayerInfo");
+    Engine::Testing::LogCapture log;
+    Boot();
+    ASSERT_NE(PlayerInfoManager::Instance(), nullptr);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    EXPECT_EQ(PlayerInfoManager::Money(), 12345);
+    EXPECT_EQ(PlayerInfoManager::Level(), 7);
+    EXPECT_EQ(PlayerInfoManager::TotalTimeInGame(), 55);
+    EXPECT_TRUE(log.Contains("v1_3_GemsPlayerInfo", Engine::LogLevel::Error));
+    // The next full write replaces the damaged text.
+    M().SaveAllInfoValues();
+    EXPECT_EQ(Written(PlayerInfoType::Gems), 0);
+}
+INSTANTIATE_TEST_SUITE_P(StoredKinds, PlayerInfoManagerWrongKindTest, ::testing::Values(0, 1, 2));
 
 TEST_F(PlayerInfoManagerTest, GainsAreWrittenOnceTheyReachTheSaveStep) {
     Boot();
