@@ -389,6 +389,14 @@ void MaleDied(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 700.0f, 3.0f)).Shape({.attack = 0.02f, .decay = 0.45f}), 0.12f);
 }
 
+// The hero's rope flung out: a hiss that rises as the line runs, with the snap of the hook leaving.
+void RopeShot(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(900.0f, 5000.0f, 1.0f).Shape({.attack = 0.02f, .decay = 0.3f}), 0.7f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2500.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.01f)), 0.6f);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -426,6 +434,7 @@ constexpr SoundRow kSounds[] = {
     {"Klaxon", 0.6, false, 765, &Klaxon},
     {"DoorOpen", 0.9, false, 771, &DoorOpen},
     {"MaleDied", 0.7, false, 781, &MaleDied},
+    {"RopeShot", 0.35, false, 791, &RopeShot},
 };
 
 const SoundRow& Find(std::string_view name) {
