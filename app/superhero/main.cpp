@@ -42,21 +42,22 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
+// The game's content, registered before anything else starts: the start scene is checked against it. Empty when
+// the start can go on; otherwise what refuses it.
+std::string RegisterContent(const Options& options, const char* argv0) {
+    Engine::Resources::SetDirectory(ExecutableDir(argv0).parent_path() / "resources");
+    Content::RegisterAll();
+    return Superhero::UnknownSceneMessage(options.scene, Engine::SceneManager::registeredSceneNames());
+}
+
 // Everything the game does between start-up and quitting; the runtime is torn down by the caller.
-int Play(const Options& options, const char* argv0) {
+int Play(const Options& options) {
     const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     Engine::Application::SetPersistentDataPath(dataDir.string());
     Engine::Prefs::Use(Engine::PreferenceStore::Open(dataDir / Engine::PreferenceStore::kFileName));
     Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services));
-    Engine::Resources::SetDirectory(ExecutableDir(argv0).parent_path() / "resources");
     Engine::Random::InitState(options.seed);
-    Content::RegisterAll();
 
-    if (const auto unknown = Superhero::UnknownSceneMessage(options.scene, Engine::SceneManager::registeredSceneNames());
-        !unknown.empty()) {
-        fmt::print(stderr, "superhero: {}\n", unknown);
-        return 2;
-    }
     // The start scene switches the engine log off, so what a headless run did goes to stdout.
     if (options.headless) {
         Engine::SceneManager::sceneLoaded += [](Engine::Scene scene, Engine::LoadSceneMode mode) {
@@ -127,7 +128,12 @@ int main(int argc, char** argv) {
 
     int code = 1;
     try {
-        code = Play(options, argv[0]);
+        // A refused start ends before the data folder, the services or the log are touched: it leaves no trace.
+        if (const std::string refused = RegisterContent(options, argv[0]); !refused.empty()) {
+            fmt::print(stderr, "superhero: {}\n", refused);
+            return 2;
+        }
+        code = Play(options);
     } catch (const std::exception& e) {
         Engine::Log::Error("superhero: {}", e.what());
         code = 1;

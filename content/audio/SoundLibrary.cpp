@@ -403,6 +403,14 @@ void TimeQuest(Signal& out, unsigned seed) {
     out.Mix(Signal::Sine(R, n, 110.0f).Tremolo(0.5f, 0.4f), 0.12f);
 }
 
+// The hero's rope flung out: a hiss that rises as the line runs, with the snap of the hook leaving.
+void RopeShot(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).LowPassSweep(900.0f, 5000.0f, 1.0f).Shape({.attack = 0.02f, .decay = 0.3f}), 0.7f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2500.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.01f)), 0.6f);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -441,6 +449,7 @@ constexpr SoundRow kSounds[] = {
     {"DoorOpen", 0.9, false, 771, &DoorOpen},
     {"MaleDied", 0.7, false, 781, &MaleDied},
     {"TimeQuest", 2.0, true, 791, &TimeQuest},
+    {"RopeShot", 0.35, false, 797, &RopeShot},
 };
 
 const SoundRow& Find(std::string_view name) {

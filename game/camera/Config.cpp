@@ -132,6 +132,12 @@ bool Config::ReadText(std::string_view text, std::string_view source) {
                 std::unique_ptr<Param> param = Param::Make(kind);
                 param->Deserialize(data);
                 auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& s) { return s.first == setName; });
+                // The modes read and blend every name as one kind: a text cannot change it.
+                const Param* held = it != sets.end() ? it->second.Find(key) : nullptr;
+                if (!held && !sets.empty()) held = sets.front().second.Find(key);
+                if (held && held->Type() != kind)
+                    throw Engine::Error("a " + std::string(ConfigValueName(kind)) + " where the set holds a " +
+                                        std::string(ConfigValueName(held->Type())));
                 if (it == sets.end()) {
                     sets.emplace_back(setName, ParamSet());
                     added.push_back(setName);
@@ -149,7 +155,15 @@ bool Config::ReadText(std::string_view text, std::string_view source) {
             const ParamSet& first = sets.front().second;
             for (std::size_t i = 1; i < sets.size(); ++i) {
                 for (const auto& [key, p] : first.entries()) {
-                    if (!sets[i].second.Find(key)) sets[i].second.Put(key, p->Clone());
+                    const Param* own = sets[i].second.Find(key);
+                    if (!own) {
+                        sets[i].second.Put(key, p->Clone());
+                    } else if (own->Type() != p->Type()) {
+                        // A name the text gave a set before the first set had it.
+                        entry = sets[i].first + "/" + key;
+                        throw Engine::Error("a " + std::string(ConfigValueName(own->Type())) + " where the set " +
+                                            sets.front().first + " holds a " + std::string(ConfigValueName(p->Type())));
+                    }
                 }
             }
         }

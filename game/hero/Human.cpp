@@ -108,7 +108,11 @@ void Human::Init() {
     EntityManager::Instance().Register(this);
 }
 
-void Human::DeInit() { ClearCurrentRagdoll(); }
+// A dead body's ragdoll that returns by itself stays where it fell until then, even with the human back in its pool.
+void Human::DeInit() {
+    if (ragdollReturnsItself_) ForgetRagdoll();
+    else ClearCurrentRagdoll();
+}
 
 void Human::Initialization(bool setUpHealth) {
     HitEntity::Initialization(setUpHealth);
@@ -472,7 +476,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& initRagdoll, b
     }
 
     if (!canWakeUp) {
-        if (DestroyTime > 0.0f) DestroyRagdollTime = Engine::Time::time() + DestroyTime;
+        if (DestroyTime > 0.0f) ClearRagdollAfter(DestroyTime);
         OnRagdoll.Invoke(nullptr);
         return;
     }
@@ -509,8 +513,31 @@ void Human::ClearCurrentRagdoll() {
         ragdoll->SetActive(false);
     }
     if (RagdollDrowning* sinking = ragdollDrowning.Get()) Engine::Destroy(sinking);
-    ragdollDrowning = nullptr;
+    ForgetRagdoll();
+}
+
+void Human::ForgetRagdoll() {
     currentRagdoll = nullptr;
+    specificRagdoll_ = nullptr;
+    ragdollDrowning = nullptr;
+    ragdollReturnsItself_ = false;
+    DestroyRagdollTime = 0.0f;
+}
+
+void Human::ClearRagdollAfter(float seconds) {
+    DestroyRagdollTime = Engine::Time::time() + seconds;
+    Engine::GameObject* ragdoll = currentRagdoll.Get();
+    PoolManager* pools = PoolManager::TryInstance();
+    if (!ragdoll || !specificRagdoll_.Get() || !pools || !pools->ReturnToPoolWithDelay(ragdoll, seconds)) return;
+    ragdollReturnsItself_ = true;
+    // Back in its pool, the ragdoll stops sinking; a human that still holds it lets go.
+    Engine::Ref<Human> self(this);
+    Engine::Ref<RagdollDrowning> sinking = ragdollDrowning;
+    pools->AddBeforeReturnEvent(ragdoll, [self, sinking](Engine::GameObject* back) {
+        if (RagdollDrowning* s = sinking.Get()) Engine::Destroy(s);
+        Human* human = self.Get();
+        if (human && human->currentRagdoll.Get() == back) human->ForgetRagdoll();
+    });
 }
 
 }  // namespace Game::Character::CharacterController

@@ -158,6 +158,9 @@ public:
     Engine::GameObject* CurrentRagdoll() const { return currentRagdoll.Get(); }
     // Gives the ragdoll up: a pooled one goes back, the shared one is hidden, a sinking one stops.
     void ClearCurrentRagdoll();
+    // Clears the dead body's ragdoll this many seconds from now. The body is hidden meanwhile and may go back to
+    // its pool, so a pooled ragdoll goes back through its own timed return; the shared one by the physics step.
+    void ClearRagdollAfter(float seconds);
     void RToRagdoll_Explosion(bool canWakeUp, const Engine::Vector3& forceVector, bool isDrowning);
 
     void Drowning(float waterHight, float drowningDamageMult) override;
@@ -195,7 +198,12 @@ protected:
 private:
     void PlayStep(Engine::AudioSource* source);
 
+    // Lets go of the ragdoll without giving it back: one that returns to its pool by itself.
+    void ForgetRagdoll();
+
     Engine::Ref<Engine::GameObject> specificRagdoll_;
+    // The current ragdoll goes back to its pool by itself (a dead body's timed return).
+    bool ragdollReturnsItself_ = false;
     bool remote_ = false;
 };
 

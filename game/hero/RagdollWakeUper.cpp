@@ -329,7 +329,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         if (callOnDieEvent && entity && !entity->Dead) entity->OnDieEventCaller();
         if (ragDollDestroyTime > 0.0f) {
             if (Human* human = mainHuman.Get()) {
-                human->DestroyRagdollTime = Engine::Time::time() + ragDollDestroyTime;
+                human->ClearRagdollAfter(ragDollDestroyTime);
             } else if (pools) {
                 pools->ReturnToPoolWithDelay(root->gameObject(), ragDollDestroyTime);
             }

@@ -32,6 +32,17 @@ void PointSoundManager::Awake() {
     speaker_->SetSpatialBlend(1.0f);
 }
 
+void PointSoundManager::Start() {
+    if (PoolManager* pools = PoolManager::TryInstance()) {
+        PreparePool(*pools, pointSound.Get());
+        PreparePool(*pools, SamplePointSound3D.Get());
+    }
+}
+
+void PointSoundManager::PreparePool(PoolManager& pools, Engine::GameObject* prefab) {
+    if (prefab) pools.InitPoolingPrefab(prefab, BusyStreetSounds);
+}
+
 void PointSoundManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
@@ -48,6 +59,7 @@ void PointSoundManager::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip
         }
         return;
     }
+    PreparePool(*pools, prefab);
     Engine::GameObject* sound = pools->GetFromPool(prefab, position);
     auto* source = sound ? sound->GetComponent<Engine::AudioSource>() : nullptr;
     if (!source) return;

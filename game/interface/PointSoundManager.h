@@ -16,6 +16,8 @@
 
 namespace Game::GlobalComponent {
 
+class PoolManager;
+
 enum class TypeOfSound {
     None = -1,
     Explosion = 0,
@@ -80,10 +82,18 @@ public:
                                Engine::GameObject* specificPointSound = nullptr);
     void Play3DSoundOnPoint(const Engine::Vector3& position, const std::shared_ptr<Engine::AudioClip>& clip);
 
+    // Sound objects each template's pool makes when it is set up: a busy street (a pile-up among traffic and
+    // ragdolls) plays this many at once. Copies made at set-up are not held to a pool's maximum of 100.
+    static constexpr int BusyStreetSounds = 200;
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // Sets up the template's pool with BusyStreetSounds copies unless it exists.
+    static void PreparePool(PoolManager& pools, Engine::GameObject* prefab);
+
     std::vector<int> gathered_;  // indices into AudioClips, reused
     Engine::Ref<Engine::AudioSource> speaker_;  // the own source, for scenes without sound objects
 };

@@ -1,5 +1,6 @@
 // The scene's point sounds: one manager under "Managers" (a root object in a load without them), playing on
-// pooled 3-D sound objects, with the clip table of the sound kinds: crashes, blasts, horns, doors and deaths.
+// pooled 3-D sound objects, with the clip table of the sound kinds: crashes, blasts, horns, doors, deaths, the
+// super kick's blows and the rope's throw.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/audio/SoundLibrary.h"
@@ -28,7 +29,9 @@ Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build) {
         {TypeOfSound::Explosion, "CarBlast"},      {TypeOfSound::Explosion, "Explosion"},   {TypeOfSound::CarHit, "CarHit"},
         {TypeOfSound::CarHitHuman, "CarHitHuman"}, {TypeOfSound::CarHitCar, "CarCrash"}, {TypeOfSound::StrongCarHit, "CarCrashStrong"},
         {TypeOfSound::TransformationMain, "Transformation"}, {TypeOfSound::Fail, "Fail"},
-        {TypeOfSound::Klaxon, "Klaxon"},           {TypeOfSound::OpenDoorSound, "DoorOpen"}, {TypeOfSound::maleDied, "MaleDied"}};
+        {TypeOfSound::Klaxon, "Klaxon"},           {TypeOfSound::OpenDoorSound, "DoorOpen"}, {TypeOfSound::maleDied, "MaleDied"},
+        {TypeOfSound::KickHumen, "Punch"},         {TypeOfSound::KickCar, "CarHit"},       {TypeOfSound::KickObj, "MeleeHit"},
+        {TypeOfSound::RopeShoot, "RopeShot"}};
     for (const auto& [type, name] : table) {
         Game::GlobalComponent::AudioClipConfig config;
         config.name = name;

@@ -73,7 +73,7 @@ void SP_AllEffects::SuperPower1() {
     PlayFlag = false;
     StartRoutine(Reopen());
     if (Engine::Animator* a = animator.Get()) a->SetTrigger("superPower1");
-    Engine::Log::Error("SuperPower1");
+    Engine::Log::Debug("SuperPower1");
     temp = HeroPowers::Show(SuperPower1Start.Get(), transform()->position(), Engine::Quaternion::identity,
                             HeroPowers::CopyLifeTime);
     if (Engine::GameObject* hand = SuperPower1Hand.Get()) hand->SetActive(true);

@@ -219,6 +219,35 @@ TEST_F(ConfigTest, UnreadableTextKeepsTheBuiltInSetsAndLogsOneError) {
     }
 }
 
+// The modes read and blend each name as one kind: a text that gives a name another kind is refused as it is read,
+// naming the entry, and the sets (and every later frame) go on as built.
+TEST_F(ConfigTest, ATextThatChangesAParametersKindIsRefusedByName) {
+    const std::vector<KessaObject> flag = {KessaObject("Bool"), KessaObject(true)};
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* names;
+    } cases[] = {
+        {"a built-in name of the first set", Text({{"Default", {{"FOV", flag}}}}), "entry Default/FOV: a Bool where the set holds a Range"},
+        {"a built-in name after a good entry", Text({{"Default", {{"Angle", Range(10, 0, 80)}, {"FOV", flag}}}}), "entry Default/FOV"},
+        {"a new set's name the first set holds", Text({{"Underwater", {{"FOV", flag}}}}), "entry Underwater/FOV: a Bool where the set holds a Range"},
+        {"a new name given first to a new set", Text({{"Underwater", {{"Tilt", Range(1, 0, 2)}}}, {"Default", {{"Tilt", flag}}}}),
+         "entry Underwater/Tilt: a Range where the set Default holds a Bool"},
+    };
+    for (const Case& k : cases) {
+        LogCapture log;
+        auto* c = Make<DeadConfig>(k.text);
+        EXPECT_EQ(log.Count(k.names, Engine::LogLevel::Error), 1) << k.what;
+        EXPECT_EQ(c->Params.size(), 1u) << k.what;
+        EXPECT_FLOAT_EQ(c->GetFloat("FOV"), 60.0f) << k.what;
+        EXPECT_FLOAT_EQ(c->GetFloat("Angle"), 50.0f) << k.what;
+        log.Clear();
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_FLOAT_EQ(c->GetFloat("FOV"), 60.0f) << k.what;
+        EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0) << k.what << ": nothing more to say after the read";
+    }
+}
+
 TEST_F(ConfigTest, SerializeWritesWhatDeserializeReadsBack) {
     auto* original = Make<CollisionConfig>();
     original->SetFloat("Transformer", "MinDistance", 1.25f);

@@ -41,10 +41,16 @@ class SuperPowersTest : public PowersWorld {
 protected:
     void SetUp() override {
         PowersWorld::SetUp();
+        // Power 1 traces each use at debug level; the tests count the traces.
+        Engine::Log::SetLevel(Engine::LogLevel::Debug);
         Engine::Templates::Register("Flash", [](GameObject&) {});
         // A ball and a fireball: a body the game moves, a touching sphere, and the hero's blast.
         RegisterProjectile<SP_SBHandler>("Ball");
         RegisterProjectile<Sp_fireBHandler>("FireBall");
+    }
+    void TearDown() override {
+        Engine::Log::SetLevel(Engine::LogLevel::Info);
+        PowersWorld::TearDown();
     }
     template <typename Handler>
     static void RegisterProjectile(const char* name) {
@@ -92,7 +98,8 @@ TEST_F(SuperPowersTest, PowerOneFiresOncePerHoldAndAgainTwoRealSecondsAfterThePr
     Wake();
     LogCapture log;
     Press("superPower1");
-    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Error), 1) << "0.5 s held fires once";
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Debug), 1) << "0.5 s held fires once";
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Warning), 0) << "a use of the power is no fault";
     EXPECT_TRUE(Fired("superPower1"));
     EXPECT_TRUE(hand->activeSelf()) << "the hand aura";
     Engine::Ref<GameObject> start = all->temp;
@@ -105,9 +112,9 @@ TEST_F(SuperPowersTest, PowerOneFiresOncePerHoldAndAgainTwoRealSecondsAfterThePr
     RunFor(1.4);
     Hold("superPower1");
     Step();
-    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Error), 1) << "1.9 s after the press the gate is shut";
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Debug), 1) << "1.9 s after the press the gate is shut";
     RunFor(0.12);
-    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Error), 2) << "open 2 s after, though the game was paused";
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Debug), 2) << "open 2 s after, though the game was paused";
     Release("superPower1");
     Engine::Time::SetTimeScale(1.0f);
     RunFor(3.1);
@@ -125,7 +132,7 @@ TEST_F(SuperPowersTest, PowersOneAndThreeShareOneGate) {
     Release("superPower1");
     Release("superPower3");
     RunFor(0.6);
-    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Debug), 1);
     EXPECT_FALSE(Fired("superPower3"));
 
     // Power 3 while the gate is shut, then once it opens.
@@ -136,7 +143,7 @@ TEST_F(SuperPowersTest, PowersOneAndThreeShareOneGate) {
     RunFor(0.5);
     EXPECT_TRUE(Fired("superPower3")) << "open again at 2 s";
     Press("superPower1");
-    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Error), 1) << "power 3 shut the gate for power 1";
+    EXPECT_EQ(log.Count("SuperPower1", Engine::LogLevel::Debug), 1) << "power 3 shut the gate for power 1";
 }
 
 TEST_F(SuperPowersTest, PowerThreeWindsUpThenLaunchesTheBallAlongTheCamera) {

@@ -282,6 +282,80 @@ TEST_F(HumanTest, AFinalRagdollFollowsTheDeathAndAskedForTimeIsKept) {
     EXPECT_EQ(human->specificRagdoll(), nullptr);
 }
 
+// A dead body's ragdoll lies DestroyTime seconds where it fell and then goes back to its pool, whether the human
+// stood in the scene (and stays hidden) or was taken from a pool (and went back at its death).
+TEST_F(HumanTest, ADeadBodysRagdollLiesItsDestroyTimeThenGoesBack) {
+    Engine::Templates::Register("PooledPedestrian", [](GameObject& root) {
+        GameObject* model = GameObject::Create("Model", root.transform());
+        BuildRig(*model, false);
+        auto* human = root.AddComponent<Human>();
+        human->rootModel = model;
+        human->Ragdoll = Engine::Templates::Get("TestRagdoll");
+    });
+    struct Case {
+        const char* what;
+        bool pooled;
+    };
+    for (const Case& c : {Case{"standing in the scene", false}, Case{"taken from a pool", true}}) {
+        Human* human = c.pooled ? pools->GetFromPool<Human>(Engine::Templates::Get("PooledPedestrian"), {5, 0, 0}) : MakeHuman();
+        ASSERT_NE(human, nullptr) << c.what;
+        human->DestroyTime = 5;
+        Engine::Ref<GameObject> ragdoll;
+        human->OnRagdoll += [&ragdoll, human](RagdollWakeUper*) { ragdoll = human->GetCurrentRagdoll(); };
+        human->Die();
+        ASSERT_NE(ragdoll.Get(), nullptr) << c.what;
+        EXPECT_EQ(pools->IsInUse(human->gameObject()), false) << c.what << ": the body is not out of a pool";
+        RunFor(4.9);
+        EXPECT_TRUE(ragdoll->activeInHierarchy()) << c.what << ": lies where it fell";
+        EXPECT_TRUE(pools->IsInUse(ragdoll.Get())) << c.what;
+        RunFor(0.2);
+        EXPECT_FALSE(pools->IsInUse(ragdoll.Get())) << c.what << ": back in its pool after DestroyTime";
+        EXPECT_FALSE(ragdoll->activeSelf()) << c.what;
+        EXPECT_EQ(human->GetCurrentRagdoll(), nullptr) << c.what;
+        EXPECT_FLOAT_EQ(human->DestroyRagdollTime, 0.0f) << c.what;
+    }
+}
+
+// A pooled human taken again before its last body's ragdoll is back falls into a ragdoll of its own; each goes
+// back on its own time, and a sinking ragdoll stops sinking once back.
+TEST_F(HumanTest, APooledHumanTakenAgainSoonGetsAnotherRagdollAndEachGoesBackOnItsOwnTime) {
+    Engine::Templates::Register("PooledPedestrian", [](GameObject& root) {
+        GameObject* model = GameObject::Create("Model", root.transform());
+        BuildRig(*model, false);
+        auto* human = root.AddComponent<Human>();
+        human->rootModel = model;
+        human->Ragdoll = Engine::Templates::Get("TestRagdoll");
+        human->DestroyTime = 3;
+    });
+    GameObject* pedestrian = Engine::Templates::Get("PooledPedestrian");
+    Human* first = pools->GetFromPool<Human>(pedestrian);
+    Engine::Ref<GameObject> fell;
+    first->OnRagdoll += [&fell, first](RagdollWakeUper*) { fell = first->GetCurrentRagdoll(); };
+    first->ReplaceOnRagdoll(false, true);
+    Engine::Ref<RagdollDrowning> sinking = first->ragdollDrowning;
+    ASSERT_NE(sinking.Get(), nullptr);
+    pools->ReturnToPool(first->gameObject());
+    const Engine::Ref<GameObject> firstRagdoll = fell;
+    RunFor(1.0);
+
+    Human* again = pools->GetFromPool<Human>(pedestrian);
+    ASSERT_EQ(again, first) << "the pool hands out the body it got back last";
+    EXPECT_EQ(again->GetCurrentRagdoll(), nullptr) << "it let go of its last ragdoll";
+    again->Die();
+    const Engine::Ref<GameObject> secondRagdoll = fell;
+    ASSERT_NE(secondRagdoll.Get(), nullptr);
+    EXPECT_NE(secondRagdoll.Get(), firstRagdoll.Get());
+    EXPECT_NE(sinking.Get(), nullptr) << "the first one still sinks";
+
+    RunFor(2.1);
+    EXPECT_FALSE(pools->IsInUse(firstRagdoll.Get())) << "3 s after the first death";
+    EXPECT_EQ(sinking.Get(), nullptr) << "back in its pool it sinks no more";
+    EXPECT_TRUE(pools->IsInUse(secondRagdoll.Get()));
+    EXPECT_TRUE(secondRagdoll->activeInHierarchy());
+    RunFor(1.0);
+    EXPECT_FALSE(pools->IsInUse(secondRagdoll.Get())) << "3 s after the second death";
+}
+
 TEST_F(HumanTest, TheHeroUsesHisSharedRagdollAndKeepsItAfterwards) {
     Player* player = MakeHuman<Player>("Hero");
     players->Player = player;
