@@ -131,7 +131,8 @@ bool Config::ReadText(std::string_view text, std::string_view source) {
                     throw Engine::Error("\"" + data[0].AsString() + "\" is not a parameter kind");
                 std::unique_ptr<Param> param = Param::Make(kind);
                 param->Deserialize(data);
-                auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& s) { return s.first == setName; });
+                auto it = std::find_if(sets.begin(), sets.end(),
+                                       [&name = setName](const auto& s) { return s.first == name; });
                 // The modes read and blend every name as one kind: a text cannot change it.
                 const Param* held = it != sets.end() ? it->second.Find(key) : nullptr;
                 if (!held && !sets.empty()) held = sets.front().second.Find(key);
