@@ -314,9 +314,7 @@ void Human::OnCollisionEnter(const Engine::Collision& collision) {
     if (Engine::Vector3::Dot(transform()->forward(), direction) > 0.2f) h *= OnBackCollisionRelativeForceCouter;
     if (std::fabs(h) < OnCollisionKnockingTreshold) return;
     HitEntity* driver = nullptr;
-    if (other) {
-        if (auto* vehicle = other->GetComponentInParent<Game::Vehicle::VehicleStatus>(true)) driver = vehicle->GetVehicleDriver();
-    }
+    if (auto* vehicle = Game::Vehicle::VehicleStatus::OfPart(other ? other->gameObject() : nullptr)) driver = vehicle->GetVehicleDriver();
     OnHit(DamageType::Collision, driver, h, contact.point(), contact.normal().normalized(), 0.0f);
     OnCollisionSpecific(collision);
 }

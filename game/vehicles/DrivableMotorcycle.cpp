@@ -153,8 +153,7 @@ void DrivableMotorcycle::OnCollisionEnter(const Engine::Collision& collision) {
     Game::Vehicle::DummyDriver* rider = DummyDriver.Get();
     if (std::abs(impact) <= SpeedForDrop || !rider) return;
     Engine::Collider* other = collision.collider();
-    VehicleStatus* status = other ? other->GetComponentInChildren<VehicleStatus>(true) : nullptr;
-    if (!status && other) status = other->GetComponentInParent<VehicleStatus>(true);
+    VehicleStatus* status = VehicleStatus::OfPart(other ? other->gameObject() : nullptr);
     HitEntity* disturber = status ? status->GetVehicleDriver() : nullptr;
     rider->DropRagdoll(disturber, collision.GetContact(0).normal(), !rider->DriverDead, false, 0.0f);
     ReleaseRoll();

@@ -52,8 +52,7 @@ void DrivableVehicle::OnCollisionEnter(const Engine::Collision& collision) {
     const float damage = impact * DamagePerSpeed;
     const int layer = other->layer();
     if (layer == bigDynamicLayerNumber_) {
-        VehicleStatus* rammed = other->GetComponentInChildren<VehicleStatus>(true);
-        if (!rammed) rammed = other->GetComponentInParent<VehicleStatus>(true);
+        VehicleStatus* rammed = VehicleStatus::OfPart(other);
         const Engine::Vector3 toPoint = point - transform()->position();
         const float distance = toPoint.magnitude();
         HitStatus(rammed, damage, point, distance < 0.00001f ? Engine::Vector3::zero : toPoint / distance);

@@ -11,6 +11,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/vehicles/DestroyedCar.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
@@ -52,6 +53,15 @@ float VehicleStatus::HealthProcent() const {
     const double share = static_cast<double>(Health.Current) / static_cast<double>(Health.Max);
     // nearbyint rounds ties to the even digit in the default rounding mode.
     return static_cast<float>(std::nearbyint(share * 10.0) / 10.0);
+}
+
+VehicleStatus* VehicleStatus::OfPart(Engine::GameObject* part) {
+    if (!part) return nullptr;
+    if (auto* status = part->GetComponentInChildren<VehicleStatus>(true)) return status;
+    if (auto* status = part->GetComponentInParent<VehicleStatus>(true)) return status;
+    // A wheel or a door beside the health part: through the vehicle it belongs to.
+    DrivableVehicle* vehicle = part->GetComponentInParent<DrivableVehicle>(true);
+    return vehicle ? vehicle->GetVehicleStatus() : nullptr;
 }
 
 HitEntity* VehicleStatus::GetVehicleDriver() const {

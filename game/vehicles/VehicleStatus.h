@@ -67,6 +67,11 @@ public:
 
     VehicleStatus();
 
+    // The health of the vehicle a touched part belongs to: a car keeps it on one part of its body (its "Collider"
+    // child), so the search goes from the part through its children, up through its parents, then to its vehicle's
+    // health part. Null off vehicles.
+    static VehicleStatus* OfPart(Engine::GameObject* part);
+
     // Health / maximum, rounded to one decimal with ties to the even digit.
     float HealthProcent() const;
     Game::Vehicle::SmokeState CurrentSmokeState() const { return currentSmokeState; }

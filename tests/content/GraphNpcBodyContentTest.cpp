@@ -14,6 +14,9 @@
 #include "game/city/npc/RagdollMark.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/RagdollWakeUper.h"
+#include "game/city/npc/DriverStatus.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using Game::Enemy::RagdollMark;
 
@@ -98,6 +102,28 @@ TEST_F(GraphNpcBodyContent, HardImpactsKnockTheBodyDownAndHurtItSoftOnesDoNothin
         } else {
             EXPECT_FLOAT_EQ(body->Health.Current, before);
         }
+        if (body->CurrentWakeUper()) body->CurrentWakeUper()->DeInitRagdoll(false, false, true, 0);
+        pools->ReturnToPool(body->gameObject());
+    }
+}
+
+TEST_F(GraphNpcBodyContent, ACarKnockingTheBodyDownIsItsDriversHitWhicheverPartTouches) {
+    // The car's health sits on its "Collider" child; its shell on the root is what usually touches.
+    Engine::GameObject* car = CreateObject("Car");
+    auto* vehicle = car->AddComponent<Game::Vehicle::DrivableVehicle>();
+    auto* shell = car->AddComponent<Engine::BoxCollider>();
+    Engine::GameObject* part = Engine::GameObject::Create("Collider", car->transform());
+    part->AddComponent<Game::Vehicle::VehicleStatus>();
+    auto* driver = CreateObject("Driver")->AddComponent<Game::Enemy::DriverStatus>();
+    vehicle->CurrentDriver = driver;
+    for (auto [name, other, hitter] : {std::tuple<const char*, Engine::Collider*, HitEntity*>{"the car's shell", shell, driver},
+                                       {"the car's health part", part->AddComponent<Engine::BoxCollider>(), driver},
+                                       {"a crate", Thing("Default"), nullptr}}) {
+        SCOPED_TRACE(name);
+        RagdollableHitEntity* body = Brawler();
+        body->OnCollisionEnter(Contact(other, {0, 0, -12}));
+        ASSERT_NE(body->CurrentRagdoll(), nullptr) << "knocked down";
+        EXPECT_EQ(body->LastHitOwner.Get(), hitter);
         if (body->CurrentWakeUper()) body->CurrentWakeUper()->DeInitRagdoll(false, false, true, 0);
         pools->ReturnToPool(body->gameObject());
     }

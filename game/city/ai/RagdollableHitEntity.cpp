@@ -124,7 +124,7 @@ void RagdollableHitEntity::CopyTransformRecurse(const Engine::Transform* modelNo
 Game::Character::CharacterController::HitEntity* RagdollableHitEntity::FindCollisionDriver(
     const Engine::Collision& collision) {
     Engine::Collider* other = collision.collider();
-    auto* vehicle = other ? other->gameObject()->GetComponent<Game::Vehicle::VehicleStatus>() : nullptr;
+    auto* vehicle = Game::Vehicle::VehicleStatus::OfPart(other ? other->gameObject() : nullptr);
     return vehicle ? vehicle->GetVehicleDriver() : nullptr;
 }
 

@@ -30,20 +30,6 @@ using Game::Character::CharacterController::StatsManager;
 using Game::Character::Stats::StatsList;
 using Game::GlobalComponent::GamePlayManager;
 
-namespace {
-
-// A vehicle keeps its health on a part of its body (a car on its "Collider" child), so the search goes from the
-// collider that touched down through its children, then up through its parents.
-Game::Vehicle::VehicleStatus* VehicleStatusOf(const Engine::Collision& collision) {
-    Engine::Collider* collider = collision.collider();
-    Engine::GameObject* touched = collider ? collider->gameObject() : collision.gameObject();
-    if (!touched) return nullptr;
-    if (auto* status = touched->GetComponentInChildren<Game::Vehicle::VehicleStatus>(true)) return status;
-    return touched->GetComponentInParent<Game::Vehicle::VehicleStatus>(true);
-}
-
-}  // namespace
-
 void BaseStatusNPC::Awake() {
     HitEntity::Awake();
     if (bigDynamicLayerNumber == -1) bigDynamicLayerNumber = Engine::LayerMask::TryNameToLayer("BigDynamic");
@@ -137,7 +123,8 @@ void BaseStatusNPC::OnCollisionEnter(const Engine::Collision& collision) {
     if (Engine::Vector3::Dot(transform()->forward(), relative.normalized()) > 0.2f) impact *= OnBackCollisionRelativeForceCouter;
     if (std::fabs(impact) < OnCollisionKnockingTreshold) return;
     HitEntity* owner = nullptr;
-    if (Game::Vehicle::VehicleStatus* vehicle = VehicleStatusOf(collision)) {
+    Engine::Collider* touched = collision.collider();
+    if (auto* vehicle = Game::Vehicle::VehicleStatus::OfPart(touched ? touched->gameObject() : other)) {
         owner = vehicle->GetVehicleDriver();
     } else if (other) {
         owner = other->GetComponent<HitEntity>();

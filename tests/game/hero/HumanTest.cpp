@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -143,18 +144,32 @@ TEST_F(HumanTest, NoBumpKnocksDownWithoutAWakeUpTemplateOrInWaterOrWhileImmune) 
     EXPECT_FLOAT_EQ(immune->Health.Current, 60) << "hurt all the same";
 }
 
-TEST_F(HumanTest, AVehicleBumpIsTheDriversHit) {
+TEST_F(HumanTest, AVehicleBumpIsTheDriversHitWhicheverPartOfTheCarTouches) {
+    // A car keeps its health on one part ("Collider"); its shell, its wheels and that part itself all bump.
     GameObject* car = CreateObject("Car");
     auto* vehicle = car->AddComponent<Game::Vehicle::DrivableVehicle>();
-    GameObject* body = GameObject::Create("Body", car->transform());
+    auto* shell = car->AddComponent<Engine::BoxCollider>();
+    GameObject* body = GameObject::Create("Collider", car->transform());
     body->AddComponent<Game::Vehicle::VehicleStatus>();
     auto* bumper = body->AddComponent<Engine::BoxCollider>();
+    GameObject* wheel = GameObject::Create("Wheel", car->transform());
+    auto* tyre = wheel->AddComponent<Engine::SphereCollider>();
     auto* driver = CreateWith<DriverStatus>("Driver");
     vehicle->CurrentDriver = driver;
-    Human* human = MakeHuman();
-    human->OnCollisionEnter(Bump(nullptr, bumper, {0, 0, -20}, {0, 0, -1}));
-    EXPECT_EQ(human->LastHitOwner.Get(), driver);
-    EXPECT_TRUE(KnockedDown(human));
+    auto* crate = CreateObject("Crate")->AddComponent<Engine::BoxCollider>();
+    struct Case {
+        const char* name;
+        Engine::Collider* part;
+        HitEntity* hitter;
+    };
+    for (const Case& c : {Case{"the part holding the health", bumper, driver}, Case{"the shell on the car's root", shell, driver},
+                          Case{"a wheel beside the health", tyre, driver}, Case{"a crate, no vehicle", crate, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        Human* human = MakeHuman();
+        human->OnCollisionEnter(Bump(nullptr, c.part, {0, 0, -20}, {0, 0, -1}));
+        EXPECT_EQ(human->LastHitOwner.Get(), c.hitter);
+        EXPECT_TRUE(KnockedDown(human));
+    }
 }
 
 TEST_F(HumanTest, SpeedChecksStartAfterTwoSecondsAndCountOnlyHorizontalSpeed) {
