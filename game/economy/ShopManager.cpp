@@ -1,6 +1,11 @@
 #include "game/economy/ShopManager.h"
 
 #include "game/economy/GameItem.h"
+#include "game/economy/GameItemAbility.h"
+#include "game/economy/ItemsManager.h"
+#include "game/economy/PlayerAbilityManager.h"
+#include "game/economy/PlayerStoreProfile.h"
+#include "game/economy/StuffManager.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"
@@ -61,6 +66,74 @@ bool ShopManager::HasInstance() { return g_instance.Get() != nullptr; }
 void ShopManager::Awake() {
     if (!g_instance.Get()) g_instance = this;
 }
+
+void ShopManager::Start() { Init(); }
+
+void ShopManager::Init() {
+    if (inited) return;
+    g_instance = this;
+    using Game::Character::Superpowers::PlayerAbilityManager;
+    if (Game::Items::ItemsManager* items = Game::Items::ItemsManager::Instance()) items->Init();
+    const bool fresh = !BaseProfile::HasKey(PlayerStoreProfile::loadoutSavingKey);
+    Game::Items::StuffManager* stuff = Game::Items::StuffManager::Instance();
+    if (stuff) stuff->Init();
+    else PlayerStoreProfile::LoadLoadout();
+    PlayerAbilityManager::LoadAbilities();
+    PlayerAbilityManager::EnableEbilities();
+    LoadBI();
+    inited = true;
+    if (fresh) GiveFreshProfileItems(stuff);
+}
+
+void ShopManager::GiveFreshProfileItems(Game::Items::StuffManager* stuff) {
+    using Game::Character::Superpowers::PlayerAbilityManager;
+    for (const auto& itemRef : FreshProfileItems) {
+        Game::Items::GameItem* item = itemRef.Get();
+        if (!item) continue;
+        Give(item, false);
+        auto* ability = dynamic_cast<Game::Items::GameItemAbility*>(item);
+        if (!ability || !stuff || PlayerAbilityManager::IsAbilityAdded(ability)) continue;
+        // The next free slot of its kind.
+        const auto place = [&](auto& slots) {
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (!slots[i].Get()) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        const int slot = ability->IsActive ? place(PlayerAbilityManager::ActiveAbilities) : place(PlayerAbilityManager::PasiveAbilities);
+        if (slot >= 0) stuff->EquipAbility(ability, slot);
+    }
+}
+
+bool ShopManager::IsOpen() { return false; }
+
+void ShopManager::Give(Game::Items::GameItem* item, bool onBuy) {
+    if (!item) return;
+    std::map<int, int>& table = item->ShopVariables.gemPrice ? BoughtItemsGems : BoughtItems;
+    auto owned = table.find(item->ID);
+    if (owned != table.end()) {
+        if (item->ShopVariables.MaxAmount == 1) return;
+        owned->second += item->ShopVariables.PerStackAmount;
+    } else {
+        table.emplace(item->ID, item->ShopVariables.PerStackAmount);
+    }
+    Game::Items::StuffManager* stuff = Game::Items::StuffManager::Instance();
+    if (item->ShopVariables.InstantEquip || (stuff && onBuy && stuff->CanEquipInstantly(item, onBuy))) Equip(item, true);
+    item->OnBuy();
+    if (ShowDebug) Engine::Log::Info("Saving player info");
+    SaveBI();
+    UpdateInfo();
+}
+
+void ShopManager::Equip(Game::Items::GameItem* item, bool equipOnly) {
+    if (!item) return;
+    if (Game::Items::StuffManager* stuff = Game::Items::StuffManager::Instance()) stuff->EquipItem(item, equipOnly);
+    UpdateInfo();
+}
+
+void ShopManager::UpdateInfo() {}
+
+void ShopManager::OpenDialogPanel(Game::Items::GameItem*) {}
 
 void ShopManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;

@@ -5,10 +5,14 @@
 
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/Ref.h"
+
 #include <map>
+#include <vector>
 
 namespace Game::Items {
 class GameItem;
+class StuffManager;
 }
 
 namespace Game::Shop {
@@ -26,6 +30,23 @@ public:
     static ShopManager* Instance();
     static bool HasInstance();
 
+    bool ShowDebug = false;
+    // The hero's own powers: given and put in their slots when a profile starts without a saved loadout.
+    std::vector<Engine::Ref<Game::Items::GameItem>> FreshProfileItems;
+
+    // The shop screen is open.
+    static bool IsOpen();
+
+    // Raises the owned count by a stack (a single item already owned: nothing at all), equips at once when the
+    // item asks for it or the equipment manager allows it on a purchase, then the item's OnBuy and a save.
+    void Give(Game::Items::GameItem* item, bool onBuy);
+    // The equipment manager's equip (equipOnly false takes off an item in use), then a refresh.
+    void Equip(Game::Items::GameItem* item, bool equipOnly);
+    // Refreshes what the shop shows of the current entry.
+    void UpdateInfo();
+    // The slot choice of an item that needs one.
+    void OpenDialogPanel(Game::Items::GameItem* item);
+
     // The owned count of the item (0 when never bought); before set-up the tables are reloaded first.
     int GetBIValue(int ID, bool inGems);
     // The item is owned: its ID is a key of its table, whatever the amount.
@@ -41,7 +62,14 @@ public:
     static void ClearBI(bool coinsOnly);
 
     void Awake() override;
+    // The set-up at the first frame, once the hero and his managers are awake.
+    void Start() override;
+    // The set-up in its fixed order: item database, equipment (the loadout), ability slots, owned items. Once.
+    void Init();
     void OnDestroy() override;
+
+private:
+    void GiveFreshProfileItems(Game::Items::StuffManager* stuff);
 };
 
 }  // namespace Game::Shop

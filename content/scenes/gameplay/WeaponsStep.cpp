@@ -21,6 +21,7 @@
 #include "game/hero/damage/HitEntity.h"
 #include "game/interface/UIGameController.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -97,10 +98,10 @@ void BuildEffects(GameObject* weapons, Game::Weapons::WeaponManager& manager) {
     for (GameObject* go : {gun, laser, alternative, trace}) go->SetActive(true);
 }
 
-// The items of the loadout and the shop: one per weapon of the kit and per kind of ammunition, each
-// ammunition item with its container in the keeper (as the item database sets them up).
-void BuildItems(GameObject* weapons, Game::Weapons::AmmoManager& ammo) {
-    GameObject* items = GameObject::Create("Items", weapons->transform());
+// The items of the loadout and the shop, under the item database: one per weapon of the kit and per kind of
+// ammunition, each ammunition item with its container in the keeper (as the item database sets them up).
+void BuildItems(GameObject* database, Game::Weapons::AmmoManager& ammo) {
+    GameObject* items = GameObject::Create("Items", database->transform());
     for (const Weapons::WeaponRow& row : Weapons::WeaponKit::Weapons()) {
         auto* item = GameObject::Create(std::string(row.templateName) + "Item", items->transform())
                          ->AddComponent<Game::Items::GameItemWeapon>();
@@ -230,7 +231,8 @@ bool BuildWeaponsStep(GamePlayBuild& build) {
 
     auto* ammo = GameObject::Create("AmmoManager", weapons->transform())->AddComponent<Game::Weapons::AmmoManager>();
     PointSounds(build);
-    BuildItems(weapons, *ammo);
+    if (!build.items) throw Engine::Error("the weapon items need the item database: put their step after \"items\"");
+    BuildItems(build.items, *ammo);
 
     if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
         auto* ui = build.hud->GetComponent<Game::UI::UIGameController>();
