@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -34,6 +36,9 @@ enum class ItemsTypes {
     HealthKit = 20,
     BodyArmor = 21,
 };
+
+BOOST_DESCRIBE_ENUM(ItemsTypes, None, Weapon, PatronContainer, Clothes, Accessory, Ability, Pack, Bonus, PowerUp, Vehicle,
+                    Money, HealthKit, BodyArmor)
 
 enum class BonusTypes { VIP = 0, Money = 1, WeaponSlot = 2 };
 

@@ -1,7 +1,13 @@
 #include "game/economy/ShopManager.h"
 
 #include "game/economy/GameItem.h"
+#include "game/ads/GameUtils.h"
 #include "game/economy/GameItemAbility.h"
+#include "game/economy/GameItemBonus.h"
+#include "game/economy/DailyBonusesManager.h"
+#include "game/economy/SalesManager.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/quests/GameEventManager.h"
 #include "game/economy/ItemsManager.h"
 #include "game/economy/PlayerAbilityManager.h"
 #include "game/economy/PlayerStoreProfile.h"
@@ -14,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +88,8 @@ void ShopManager::Init() {
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableEbilities();
     LoadBI();
+    if (SalesManager* sales = SalesManager::Instance()) sales->Init();
+    if (DailyBonusesManager* bonuses = DailyBonusesManager::Instance()) bonuses->Init();
     inited = true;
     if (fresh) GiveFreshProfileItems(stuff);
 }
@@ -103,6 +112,84 @@ void ShopManager::GiveFreshProfileItems(Game::Items::StuffManager* stuff) {
         const int slot = ability->IsActive ? place(PlayerAbilityManager::ActiveAbilities) : place(PlayerAbilityManager::PasiveAbilities);
         if (slot >= 0) stuff->EquipAbility(ability, slot);
     }
+}
+
+int ShopManager::SalePrice(const Game::Items::GameItem* item) {
+    if (!item) return 0;
+    const float sale = SalesManager::GetSale(item->ID);
+    const float price = static_cast<float>(item->ShopVariables.price);
+    // Single precision as the shop always figured it, then to the nearest, halves to even.
+    const float sold = price - (sale / 100.0f) * price;
+    return static_cast<int>(std::nearbyint(static_cast<double>(sold)));
+}
+
+bool ShopManager::ItemAvailableForBuy(const Game::Items::GameItem* item) {
+    if (!item) return false;
+    const auto& shop = item->ShopVariables;
+    if (BoughtAlredy(item)) {
+        if (shop.MaxAmount == 1) return false;
+        if (shop.MaxAmount >= 2 && GetBIValue(item->ID, shop.gemPrice) + shop.PerStackAmount >= shop.MaxAmount) return false;
+    } else if (Game::Character::PlayerInfoManager::Level() < shop.playerLvl ||
+               Game::Character::PlayerInfoManager::VipLevel() < shop.VipLvl) {
+        return false;
+    }
+    return item->CanBeBought();
+}
+
+bool ShopManager::EnoughMoneyToBuyItem(const Game::Items::GameItem* item) {
+    if (!item) return false;
+    const int held = item->ShopVariables.gemPrice ? Game::Character::PlayerInfoManager::Gems() : Game::Character::PlayerInfoManager::Money();
+    return held >= SalePrice(item);
+}
+
+bool ShopManager::ItemAvailableForEquip(const Game::Items::GameItem* item) {
+    return item && BoughtAlredy(item) && !item->ShopVariables.InstantEquip && item->CanBeEquiped();
+}
+
+bool ShopManager::Buy(Game::Items::GameItem* item) {
+    using Game::Character::PlayerInfoManager;
+    if (!item) return false;
+    if (ShowDebug) Engine::Log::Info("try buy item {}", item->gameObject()->name());
+    if (!ItemAvailableForBuy(item) || !EnoughMoneyToBuyItem(item)) {
+        Engine::Log::Warning("ShopManager: {} cannot be bought now; nothing was charged", item->ShopVariables.Name);
+        return false;
+    }
+    const int price = SalePrice(item);
+    if (item->ShopVariables.gemPrice) {
+        PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - price);
+        currTyp = Game::Ads::purchaseCurrency::gems;
+    } else {
+        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - price);
+        if (PlayerInfoManager* info = PlayerInfoManager::Instance()) info->AddSpendMoney(-price);
+        currTyp = Game::Ads::purchaseCurrency::cash;
+    }
+    priceAmountTemp = price;
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    if (GameEventManager::HasInstance() && GameEventManager::Instance().Event) GameEventManager::Instance().Event->GetShopEvent();
+    Give(item, true);
+    // The quest tasks waiting for a purchase hear of it.
+    if (GameEventManager::HasInstance()) {
+        if (auto* events = dynamic_cast<GameEventManager::GameEvent*>(GameEventManager::Instance().Event.get())) events->BuyItemEvent(item);
+    }
+    Game::Ads::GameUtils::LogPurchase(item->Type, item->ShopVariables.Name, Game::Ads::purchaseType::gameCurrPurchase, currTyp, price);
+    return true;
+}
+
+bool ShopManager::OpenExchangePanel(const Game::Items::GameItem* item) {
+    if (!item || item->ShopVariables.gemPrice) return false;
+    const int shortfall = SalePrice(item) - Game::Character::PlayerInfoManager::Money();
+    const int needed = static_cast<int>(std::ceil(static_cast<float>(shortfall) / 100.0f));
+    gems = needed;
+    money = 100 * needed;
+    return shortfall > 0 && Game::Character::PlayerInfoManager::Gems() >= needed;
+}
+
+bool ShopManager::Exchange() {
+    Game::Items::GameItemBonus* exchange = ExchangeItem.Get();
+    if (!exchange || gems <= 0 || Game::Character::PlayerInfoManager::Gems() < gems) return false;
+    exchange->ShopVariables.price = gems;
+    exchange->BonusValue = money;
+    return Buy(exchange);
 }
 
 bool ShopManager::IsOpen() { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 // Face of the items and shop for the floors below: the owned items and their counts.
 // The shop: the owned-item tables (coins and gems) and their stored lists.
+#include "game/ads/PurchaseKinds.h"
 #include "game/economy/ShopIcons.h"
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +13,7 @@
 
 namespace Game::Items {
 class GameItem;
+class GameItemBonus;
 class StuffManager;
 }
 
@@ -33,6 +35,32 @@ public:
     bool ShowDebug = false;
     // The hero's own powers: given and put in their slots when a profile starts without a saved loadout.
     std::vector<Engine::Ref<Game::Items::GameItem>> FreshProfileItems;
+
+    // Gem-priced money bonus sold by the exchange: its price and value are set before each exchange.
+    Engine::Ref<Game::Items::GameItemBonus> ExchangeItem;
+    // Price charged and currency of the last purchase.
+    int priceAmountTemp = 0;
+    Game::Ads::purchaseCurrency currTyp = Game::Ads::purchaseCurrency::cash;
+    // The exchange's offer: gems for money, in whole hundreds (1 gem buys 100 money).
+    int gems = 0;
+    int money = 0;
+
+    // The price after the item's sale, rounded to the nearest (halves to even). The one price the shop shows,
+    // tests and charges.
+    static int SalePrice(const Game::Items::GameItem* item);
+    // Not owned past its limit, the level gates before the first purchase, and the item's own rule.
+    bool ItemAvailableForBuy(const Game::Items::GameItem* item);
+    // The item's currency covers its sale price.
+    static bool EnoughMoneyToBuyItem(const Game::Items::GameItem* item);
+    bool ItemAvailableForEquip(const Game::Items::GameItem* item);
+    // Charges the sale price and gives the item; refused (nothing charged) when the item is not available or
+    // not affordable.
+    bool Buy(Game::Items::GameItem* item);
+    // The exchange's offer for a money-priced item's shortfall; false (no offer: the gems dialog) for a
+    // gem-priced item or when the gems do not cover it.
+    bool OpenExchangePanel(const Game::Items::GameItem* item);
+    // Pays the offered gems for the offered money.
+    bool Exchange();
 
     // The shop screen is open.
     static bool IsOpen();

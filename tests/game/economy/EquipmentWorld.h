@@ -2,13 +2,16 @@
 // A small game play world for the loadout, the ability slots and the equipment manager: a hero with an outfit
 // rig and a ragdoll with its own, the shop's managers, and an item tree of clothes, an accessory, abilities and
 // odd kinds. The shop's set-up runs at the first frame, as in the game.
+#include "game/economy/DailyBonusesManager.h"
 #include "game/economy/GameItemAbility.h"
 #include "game/economy/GameItemSkin.h"
 #include "game/economy/ItemsManager.h"
 #include "game/economy/PlayerAbilityManager.h"
 #include "game/economy/PlayerStoreProfile.h"
+#include "game/economy/SalesManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/StuffManager.h"
+#include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
@@ -58,12 +61,16 @@ protected:
         Game::Shop::ShopManager::BoughtItems.clear();
         Game::Shop::ShopManager::BoughtItemsGems.clear();
         PlayerStoreProfile::CurrentLoadout = Loadout{};
+        Game::Shop::SalesManager::currentSales.clear();
 
         Engine::GameObject* managers = CreateObject("Managers");
         players = managers->AddComponent<Game::Character::CharacterController::PlayerManager>();
         shop = managers->AddComponent<Game::Shop::ShopManager>();
         managers->AddComponent<PlayerStoreProfile>();
         stuff = managers->AddComponent<StuffManager>();
+        info = managers->AddComponent<Game::Character::PlayerInfoManager>();
+        sales = managers->AddComponent<Game::Shop::SalesManager>();
+        bonuses = managers->AddComponent<Game::Shop::DailyBonusesManager>();
         database = Engine::GameObject::Create("Items", managers->transform())->AddComponent<ItemsManager>();
 
         hero = CreateObject("Hero")->AddComponent<Game::Character::CharacterController::Player>();
@@ -153,6 +160,9 @@ protected:
     }
 
     Game::Character::CharacterController::PlayerManager* players = nullptr;
+    Game::Character::PlayerInfoManager* info = nullptr;
+    Game::Shop::SalesManager* sales = nullptr;
+    Game::Shop::DailyBonusesManager* bonuses = nullptr;
     Game::Shop::ShopManager* shop = nullptr;
     StuffManager* stuff = nullptr;
     ItemsManager* database = nullptr;
