@@ -51,6 +51,7 @@ T* AbilityItem(Engine::GameObject* category, const char* name, int id, bool acti
 }  // namespace
 
 // Item identifiers of the abilities.
+constexpr int kAbilitiesCategory = 9004;
 constexpr int kFlyItem = 401, kRopeItem = 402, kKickItem = 403, kLandingItem = 404, kClimbItem = 405;
 
 bool BuildSkillsStep(GamePlayBuild& build) {
@@ -69,7 +70,10 @@ bool BuildSkillsStep(GamePlayBuild& build) {
     controller->sprintButton = FindNamed(build.hud, "OnFoot", "SprintButton");
 
     Engine::GameObject* abilities = Engine::GameObject::Create("Abilities", build.items->transform());
-    abilities->AddComponent<Game::Items::GameItem>()->ShopVariables.isDivision = true;
+    auto* abilitiesCategory = abilities->AddComponent<Game::Items::GameItem>();
+    abilitiesCategory->ID = kAbilitiesCategory;
+    abilitiesCategory->ShopVariables.isDivision = true;
+    abilitiesCategory->ShopVariables.Name = "Abilities";
     auto* fly = AbilityItem<Game::Items::GameItemFly>(abilities, "Flight", kFlyItem, true);
     fly->FlyButton = FindNamed(build.hud, "OnFoot", "FlyButton");
     if (fly->FlyButton.Get()) fly->FlyButton->SetActive(false);

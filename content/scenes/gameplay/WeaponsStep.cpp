@@ -109,6 +109,21 @@ void BuildItems(GameObject* database, Game::Weapons::AmmoManager& ammo) {
         item->Type = Game::Items::ItemsTypes::Weapon;
         item->Weapon = Engine::Templates::Get(row.templateName)->GetComponent<Game::Weapons::Weapon>();
     }
+    // The quest table's weapons: its AK-74 and its laser gun, the kit's rifle and energy gun under their own
+    // item identifiers.
+    const struct {
+        const char* name;
+        const char* templateName;
+        int id;
+    } questWeapons[] = {{"AK-74", "Weapon_Rifle", -168118}, {"Lazergun", "Weapon_EnergyGun", -1488988}};
+    for (const auto& row : questWeapons) {
+        auto* item = GameObject::Create(std::string(row.name) + "Item", items->transform())->AddComponent<Game::Items::GameItemWeapon>();
+        item->ID = row.id;
+        item->Type = Game::Items::ItemsTypes::Weapon;
+        item->ShopVariables.Name = row.name;
+        item->ShopVariables.HideInShop = true;
+        item->Weapon = Engine::Templates::Get(row.templateName)->GetComponent<Game::Weapons::Weapon>();
+    }
     // The universal weapon slot is bought with this item.
     auto* slot = GameObject::Create("UniversalSlotItem", items->transform())->AddComponent<Game::Items::GameItem>();
     slot->ID = Weapons::WeaponKit::kUniversalSlotItem;
