@@ -72,14 +72,17 @@ void SalesManager::UpdateSales() {
         currentSales.clear();
         // Drawn among the eligible items only: fewer sales when fewer are left, and the pick always ends.
         std::vector<int> pool = database ? Eligible(*database) : std::vector<int>{};
+        // A stream of the day's own: the pick leaves the game's shared random numbers (the city's) untouched.
+        const std::int64_t today = TimeManager::StartOfToday();
+        Engine::Rng draw(static_cast<std::uint32_t>(today / TimeManager::TicksPerSecond / 86400));
         for (int i = 0; i < SalesCount && !pool.empty() && !SalesValues.empty(); ++i) {
-            const int at = Engine::Random::Range(0, static_cast<int>(pool.size()));
-            const int percent = SalesValues[Engine::Random::Range(0, static_cast<int>(SalesValues.size()))];
+            const int at = draw.Range(0, static_cast<int>(pool.size()));
+            const int percent = SalesValues[draw.Range(0, static_cast<int>(SalesValues.size()))];
             currentSales[pool[at]] = percent;
             pool.erase(pool.begin() + at);
         }
         BaseProfile::StoreValue(currentSales, currentSalesKey);
-        lastSalesUpdateTime = TimeManager::StartOfToday();
+        lastSalesUpdateTime = today;
         BaseProfile::StoreValue(lastSalesUpdateTime, lastSalesUpdateKey);
     } else {
         try {

@@ -39,12 +39,18 @@ void LoadTable(std::map<int, int>& table, std::string_view keysName, std::string
     if (keys.empty()) return;
     const auto values = BaseProfile::ResolveArrayElements<int>(valuesName);
     int withoutAmount = 0;
+    int repeated = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!keys[i]) continue;
         const bool hasAmount = i < values.size() && values[i];
+        // The shop never writes an identifier twice; a list that holds one keeps its first entry.
+        if (!table.emplace(*keys[i], hasAmount ? *values[i] : 0).second) {
+            ++repeated;
+            continue;
+        }
         if (!hasAmount) ++withoutAmount;
-        table[*keys[i]] = hasAmount ? *values[i] : 0;
     }
+    if (repeated > 0) Engine::Log::Warning("ShopManager: {} repeated identifiers in {} kept their first amount", repeated, keysName);
     if (withoutAmount > 0 && values.size() < keys.size()) {
         Engine::Log::Error("ShopManager: {} owned items of {} have no stored amount and count 0", withoutAmount,
                            keysName);

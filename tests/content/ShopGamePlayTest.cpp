@@ -81,13 +81,14 @@ TEST_F(ShopGamePlay, ABoughtWeaponAndJacketAreOwnedAndWornInTheNextGame) {
     ASSERT_NE(jacket, nullptr);
     pistol->ShopVariables.price = 300;
     PlayerInfoManager::SetMoney(5000);
+    const int cost = ShopManager::SalePrice(pistol) + ShopManager::SalePrice(jacket);  // today's sales included
     ASSERT_TRUE(shop->Buy(pistol));
     ASSERT_TRUE(shop->Buy(jacket)) << "clothes are put on as they are bought";
     if (!InAWeaponSlot(104)) shop->Equip(pistol, true);
     EXPECT_TRUE(InAWeaponSlot(104));
     EXPECT_EQ(Worn("BodyID"), -10560604);
     EXPECT_EQ(Worn("ArmsID"), -10560604);
-    EXPECT_EQ(PlayerInfoManager::Money(), 5000 - 300 - 2500);
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000 - cost);
 
     // The next game: the same profile, a new scene.
     ShopManager::BoughtItems.clear();

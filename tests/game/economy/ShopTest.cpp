@@ -253,3 +253,16 @@ TEST_F(ShopTest, CooldownsCountWholeSecondsTowardZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ARepeatedIdentifierInTheStoredListsKeepsItsFirstAmountWithOneWarning) {
+    BaseProfile::StoreArray(std::vector<int>{5, 6, 5}, "BoughtItemsKeys");
+    BaseProfile::StoreArray(std::vector<int>{3, 1, 9}, "BoughtItemsValues");
+    LogCapture log;
+    ShopManager::LoadBI();
+    EXPECT_EQ(ShopManager::BoughtItems, (std::map<int, int>{{5, 3}, {6, 1}}));
+    EXPECT_EQ(log.Count("repeated identifiers", Engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
