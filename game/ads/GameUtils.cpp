@@ -2,6 +2,8 @@
 
 #include "engine/services/Analytics.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include <string>
 
 namespace Game::Ads {
@@ -20,6 +22,20 @@ void GameUtils::Log_VehicleEnterExit(std::string_view kindName, bool getIn) {
     if (!FIREBASE_INITIALIZED) return;
     Engine::Analytics::LogEvent("v" + std::string(kindName) + "_" + (getIn ? "getIn" : "getOut"));
     vehicleState = getIn ? std::string(kindName) : std::string("none");
+}
+
+void GameUtils::LogPurchase(Game::Items::ItemsTypes itemType, std::string_view itemName, purchaseType purchaseTyp,
+                            purchaseCurrency pCurrency, int itemPrice) {
+    if (!FIREBASE_INITIALIZED) return;
+    const auto name = [](auto value) {
+        const char* text = boost::describe::enum_to_string(value, nullptr);
+        return std::string(text ? text : std::to_string(static_cast<int>(value)));
+    };
+    Engine::Analytics::LogEvent("shopPurchase", {{"itemType", name(itemType)},
+                                                 {"itemName", itemName},
+                                                 {"purchaseType", name(purchaseTyp)},
+                                                 {"currencyType", name(pCurrency)},
+                                                 {"itemPrice", itemPrice}});
 }
 
 void GameUtils::Log_CrimedAgain(std::string_view crimeName) {

@@ -1,7 +1,9 @@
 #pragma once
 // The analytics facade with the remote switches: the crime, vehicle, power-up and rewarded-video events, and the
 // switches the ads read.
+#include "game/ads/PurchaseKinds.h"
 #include "game/ads/RewardTypeE.h"
+#include "game/economy/GameItem.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +33,9 @@ public:
     static void Log_VehicleEnterExit(std::string_view kindName, bool getIn);
     // "powerUpN_" + name + "_used".
     static void Log_PowerUpsUsed(std::string_view name);
+    // "shopPurchase" with the item's kind and name, how it was paid and its price.
+    static void LogPurchase(Game::Items::ItemsTypes itemType, std::string_view itemName, purchaseType purchaseTyp,
+                            purchaseCurrency pCurrency, int itemPrice);
     // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.
     static void Log_RewardVideo(RewardTypeE rewardType);
 };

@@ -12,7 +12,12 @@ public:
     Game::Weapons::AmmoTypes AmmoType = Game::Weapons::AmmoTypes::None;
 
     // Set up by the item database: the hero's container for this ammunition exists from then on.
-    void Init();
+    void Init() override;
+    // The first parameter is an ammunition type.
+    bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override {
+        if (parametrs.empty()) return false;
+        return ItemParameter<Game::Weapons::AmmoTypes>(parametrs[0]) == AmmoType;
+    }
 };
 
 }  // namespace Game::Items

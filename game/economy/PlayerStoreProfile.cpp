@@ -5,8 +5,12 @@
 #include "game/foundation/SyncStoredData.h"
 #include "game/hero/damage/WeaponNameList.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+
+#include <optional>
+#include <utility>
 
 using Game::Character::CharacterController::WeaponNameList;
 using Game::GlobalComponent::BaseProfile;
@@ -44,6 +48,19 @@ void PlayerStoreProfile::Awake() {
 
 void PlayerStoreProfile::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+}
+
+void PlayerStoreProfile::LoadLoadout() {
+    // A missing value is no error (a first run); only an unreadable one is logged by the read.
+    std::optional<Loadout> stored;
+    if (BaseProfile::HasKey(loadoutSavingKey)) stored = BaseProfile::ResolveValueWitoutDefault<std::optional<Loadout>>(loadoutSavingKey);
+    if (!stored) {
+        Engine::Log::Warning("Cant find saved loadout. Creating new one.");
+        CurrentLoadout = Loadout{};
+        return;
+    }
+    stored->Complete();
+    CurrentLoadout = std::move(*stored);
 }
 
 void PlayerStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }

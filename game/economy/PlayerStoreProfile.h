@@ -22,7 +22,10 @@ public:
     // The scene's store profile; raises "PlayerStoreProfile is not initialized" when none exists.
     static PlayerStoreProfile& Instance();
 
-    // Deletes the profile value "Loadout" without saving.
+    // Reads the stored "Loadout"; a missing or unreadable one is replaced by a new loadout (not stored until the
+    // next save), an older one gets the outfit keys and ability slots it lacks.
+    static void LoadLoadout();
+    // Deletes the profile value "Loadout" without saving; the loadout in memory stays.
     static void ClearLoadout();
     // Stores the current loadout as the profile value "Loadout". A slot holding a temporary weapon is stored
     // with the item it held before, so a quest's weapon never replaces the player's own in the saved game.

@@ -4,7 +4,7 @@
 //
 // Supported kinds: bool, the integer kinds, float, double, std::string, described enumerations
 // (BOOST_DESCRIBE_ENUM), described records (BOOST_DESCRIBE_STRUCT / BOOST_DESCRIBE_CLASS, public fields in
-// declaration order, own fields before those of the bases), std::vector, std::map, std::optional (a nullable
+// declaration order, own fields before those of the bases), std::vector, std::map, OrderedTable (insertion order), std::optional (a nullable
 // value), std::shared_ptr (a reference object: shared records are written once with "$id" and then as "$ref"),
 // KessaObject (a slot declared as object: always tagged), and the engine's math structures.
 //
@@ -15,6 +15,7 @@
 #include "game/foundation/KessaJson.h"
 #include "game/foundation/KessaKindName.h"
 #include "game/foundation/KessaObject.h"
+#include "game/foundation/OrderedTable.h"
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -522,10 +523,10 @@ struct Kind<std::vector<T>> {
 template <typename K>
 constexpr bool IsTextKey = std::is_same_v<K, std::string> || std::is_enum_v<K>;
 
-// Dictionaries: one member per entry when the keys write as text, else a list of {"Key":…,"Value":…}.
-template <typename K, typename V, typename C, typename A>
-struct Kind<std::map<K, V, C, A>> {
-    using Map = std::map<K, V, C, A>;
+// Dictionaries: one member per entry when the keys write as text, else a list of {"Key":…,"Value":…}. Written
+// in the table's own order (sorted for std::map, insertion order for OrderedTable); read in the stored order.
+template <typename Map, typename K, typename V>
+struct DictionaryKind {
     static constexpr bool objectForm = IsTextKey<K>, mayShare = Kind<V>::mayShare, nullable = true;
     static const std::string& Tag() {
         static const std::string tag =
@@ -622,6 +623,11 @@ struct Kind<std::map<K, V, C, A>> {
         }
     }
 };
+
+template <typename K, typename V, typename C, typename A>
+struct Kind<std::map<K, V, C, A>> : DictionaryKind<std::map<K, V, C, A>, K, V> {};
+template <typename K, typename V>
+struct Kind<OrderedTable<K, V>> : DictionaryKind<OrderedTable<K, V>, K, V> {};
 
 // A nullable value: null or the value.
 template <typename T>

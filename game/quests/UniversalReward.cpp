@@ -3,6 +3,7 @@
 #include "game/city/npc/FactionsManager.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/economy/GameItemWeapon.h"
+#include "game/economy/ItemsManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/LevelManager.h"
@@ -45,12 +46,8 @@ std::string UniversalReward::AmountText(int amount, bool experience) {
 }
 
 Items::GameItem* UniversalReward::FindItem(int id) {
-    if (id == 0) return nullptr;
-    // The item table is the scene's item components until the shop's item database exists.
-    for (Items::GameItem* item : Engine::FindObjectsOfType<Items::GameItem>(true)) {
-        if (item->ID == id) return item;
-    }
-    return nullptr;
+    Items::ItemsManager* items = Items::ItemsManager::Instance();
+    return items ? items->GetItem(id) : nullptr;
 }
 
 Items::GameItem* UniversalReward::RewardItem() const { return FindItem(ItemRewardID); }

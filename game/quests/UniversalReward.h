@@ -37,7 +37,7 @@ public:
 
     // The money step of a reward: logs the amount (with its VIP bonus) and pays it, as gems without a bonus.
     static void GiveMoney(int amount, bool inGems);
-    // The item of the item table with that ID, or none.
+    // The item database's item with that ID; none where there is no database.
     static Items::GameItem* FindItem(int id);
     // The amount, then " + " and the VIP bonus of that counter when the player has a VIP level ("100 + 10").
     static std::string AmountText(int amount, bool experience);

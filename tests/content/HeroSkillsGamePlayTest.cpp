@@ -23,6 +23,10 @@
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableMotorcycle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/economy/GameItemAbility.h"
+#include "game/economy/PlayerAbilityManager.h"
+#include "game/economy/PlayerStoreProfile.h"
+#include "game/economy/StuffManager.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/ClimbingSensors.h"
@@ -188,6 +192,29 @@ TEST_F(HeroSkillsGamePlay, TheSceneHeroHasHisSkillsAndTheirButtons) {
     ASSERT_NE(controller->climbingSensors.Get(), nullptr);
     EXPECT_NE(controller->rope.Get(), nullptr);
     EXPECT_NE(hero->GetComponentInChildren<Engine::Cloth>(true), nullptr) << "his cape";
+}
+
+// His skills come from the ability items in his slots: a fresh profile is given flight, the rope and wall
+// climbing; a saved loadout without flight leaves him on foot with the fly button hidden.
+TEST_F(HeroSkillsGamePlay, HisSkillsAreTheAbilityItemsInHisSlots) {
+    using Game::Character::Superpowers::PlayerAbilityManager;
+    IntoRegularPlay();
+    ASSERT_NE(PlayerAbilityManager::ActiveAbilities[0].Get(), nullptr);
+    EXPECT_EQ(PlayerAbilityManager::ActiveAbilities[0]->ID, 401);
+    EXPECT_EQ(PlayerAbilityManager::ActiveAbilities[1]->ID, 402);
+    EXPECT_EQ(PlayerAbilityManager::PasiveAbilities[0]->ID, 405);
+    EXPECT_EQ(Game::Shop::PlayerStoreProfile::CurrentLoadout.ActiveSuperpowers, (std::vector<int>{401, 402, 0}));
+    EXPECT_TRUE(controller->flyInputs.front()->activeSelf());
+
+    // The next game: the player had taken flight out of its slot.
+    auto* fly = PlayerAbilityManager::ActiveAbilities[0].Get();
+    Game::Items::StuffManager::Instance()->UnequipAbility(fly, true);
+    EXPECT_FALSE(controller->useSuperFly);
+    IntoRegularPlay();
+    EXPECT_FALSE(controller->useSuperFly) << "not given again: the profile is no longer fresh";
+    EXPECT_TRUE(controller->useRope);
+    EXPECT_TRUE(controller->enableClimbWalls);
+    EXPECT_FALSE(controller->flyInputs.front()->activeSelf());
 }
 
 TEST_F(HeroSkillsGamePlay, HeFliesAcrossTheCityLandsOnARoofClimbsAWallAndRopesToAnother) {

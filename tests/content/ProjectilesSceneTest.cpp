@@ -175,7 +175,7 @@ TEST_F(ProjectilesScene, TheHerosAimedRocketLeavesHisLauncherAndBlowsUpTheCarUnd
     Game::Weapons::AmmoManager::Instance()->GetContainer(Game::Weapons::AmmoTypes::Rocket)->SetAmmoCount(3);
     Game::Weapons::WeaponController* weapons = hero->WeaponController();
     ASSERT_NE(weapons, nullptr);
-    auto* item = GameObject::Find("Managers/Weapons/Items/Weapon_RocketLauncherItem")->GetComponent<Game::Items::GameItemWeapon>();
+    auto* item = GameObject::Find("Managers/Shop/ItemsManager/Items/Weapon_RocketLauncherItem")->GetComponent<Game::Items::GameItemWeapon>();
     const int slot = weapons->WeaponSet.GetEmptySlotOfTypeInt(
         Game::Weapons::WeaponController::GetTargetSlot(item->Weapon.Get()));
     ASSERT_GE(slot, 0);

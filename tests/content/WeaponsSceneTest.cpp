@@ -205,7 +205,7 @@ protected:
             hero->stats.upgradeValues.push_back(row);
         }
         go->AddComponent<Game::Shop::PlayerStoreProfile>();
-        auto* slotItem = GameObject::Find("Managers/Weapons/Items/UniversalSlotItem")->GetComponent<Game::Items::GameItem>();
+        auto* slotItem = GameObject::Find("Managers/Shop/ItemsManager/Items/UniversalSlotItem")->GetComponent<Game::Items::GameItem>();
         WeaponController* weapons = WeaponKit::Arm(*go, *model, slotItem);
         Engine::Transform* stats = Content::HudCanvas::Find()->Anchor(Content::HudAnchor::Stats)->transform();
         weapons->AmmoText = stats->Find("AmmoText")->GetComponent<Engine::UI::Text>();
@@ -288,7 +288,7 @@ TEST_F(WeaponsScene, TheGKeyOpensTheWeaponPanelWithTheGamePausedAndASlotButtonCl
 TEST_F(WeaponsScene, TheHeroShootsADummyDeadAsTheCounterCountsDownAndPunchesAnotherDead) {
     Player* hero = MakeHero();
     WeaponController* weapons = hero->weaponController.Get();
-    auto* pistolItem = GameObject::Find("Managers/Weapons/Items/Weapon_PistolItem")->GetComponent<Game::Items::GameItemWeapon>();
+    auto* pistolItem = GameObject::Find("Managers/Shop/ItemsManager/Items/Weapon_PistolItem")->GetComponent<Game::Items::GameItemWeapon>();
     weapons->EquipWeapon(pistolItem, weapons->WeaponSet.GetEmptySlotOfTypeInt(Game::Weapons::WeaponController::GetTargetSlot(pistolItem->Weapon.Get())));
     weapons->ChooseSlot(2);
     RunFor(1.0);
@@ -334,7 +334,7 @@ TEST_F(WeaponsScene, DrawnWithTheCrosshairRedOnADummyAndTheFlashLit) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     Player* hero = MakeHero();
     WeaponController* weapons = hero->weaponController.Get();
-    auto* pistolItem = GameObject::Find("Managers/Weapons/Items/Weapon_PistolItem")->GetComponent<Game::Items::GameItemWeapon>();
+    auto* pistolItem = GameObject::Find("Managers/Shop/ItemsManager/Items/Weapon_PistolItem")->GetComponent<Game::Items::GameItemWeapon>();
     weapons->EquipWeapon(pistolItem, 2);
     weapons->ChooseSlot(2);
     // The view over his right shoulder, so the crosshair looks past him.

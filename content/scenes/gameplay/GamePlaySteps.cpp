@@ -15,6 +15,7 @@ namespace {
 // One row per subsystem, in build order (see GamePlaySteps.h).
 constexpr GamePlayStepRow kSteps[] = {
     {"managers", &BuildManagersStep},
+    {"items", &BuildItemsStep},
     {"city", &BuildCityStep},
     {"traffic", &BuildTrafficStep},
     {"traffic lights", &BuildTrafficLightsStep},

@@ -44,7 +44,8 @@ struct GamePlayBuild {
     Engine::GameObject* traffic = nullptr;  // "TrafficManager"
     Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
     Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
-    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition, items
+    Engine::GameObject* items = nullptr;    // "Managers/Shop/ItemsManager": the item database, every item under it
+    Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition
     Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
     Game::GlobalComponent::GameFlowManagerExp* flow = nullptr;        // "GameFlow"
@@ -67,6 +68,7 @@ std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::
 std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer_list<std::string_view> without = {});
 
 bool BuildManagersStep(GamePlayBuild& build);
+bool BuildItemsStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);

@@ -21,6 +21,7 @@
 #include "game/hero/damage/HitEntity.h"
 #include "game/interface/UIGameController.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -97,15 +98,30 @@ void BuildEffects(GameObject* weapons, Game::Weapons::WeaponManager& manager) {
     for (GameObject* go : {gun, laser, alternative, trace}) go->SetActive(true);
 }
 
-// The items of the loadout and the shop: one per weapon of the kit and per kind of ammunition, each
-// ammunition item with its container in the keeper (as the item database sets them up).
-void BuildItems(GameObject* weapons, Game::Weapons::AmmoManager& ammo) {
-    GameObject* items = GameObject::Create("Items", weapons->transform());
+// The items of the loadout and the shop, under the item database: one per weapon of the kit and per kind of
+// ammunition, each ammunition item with its container in the keeper (as the item database sets them up).
+void BuildItems(GameObject* database, Game::Weapons::AmmoManager& ammo) {
+    GameObject* items = GameObject::Create("Items", database->transform());
     for (const Weapons::WeaponRow& row : Weapons::WeaponKit::Weapons()) {
         auto* item = GameObject::Create(std::string(row.templateName) + "Item", items->transform())
                          ->AddComponent<Game::Items::GameItemWeapon>();
         item->ID = row.itemId;
         item->Type = Game::Items::ItemsTypes::Weapon;
+        item->Weapon = Engine::Templates::Get(row.templateName)->GetComponent<Game::Weapons::Weapon>();
+    }
+    // The quest table's weapons: its AK-74 and its laser gun, the kit's rifle and energy gun under their own
+    // item identifiers.
+    const struct {
+        const char* name;
+        const char* templateName;
+        int id;
+    } questWeapons[] = {{"AK-74", "Weapon_Rifle", -168118}, {"Lazergun", "Weapon_EnergyGun", -1488988}};
+    for (const auto& row : questWeapons) {
+        auto* item = GameObject::Create(std::string(row.name) + "Item", items->transform())->AddComponent<Game::Items::GameItemWeapon>();
+        item->ID = row.id;
+        item->Type = Game::Items::ItemsTypes::Weapon;
+        item->ShopVariables.Name = row.name;
+        item->ShopVariables.HideInShop = true;
         item->Weapon = Engine::Templates::Get(row.templateName)->GetComponent<Game::Weapons::Weapon>();
     }
     // The universal weapon slot is bought with this item.
@@ -230,7 +246,8 @@ bool BuildWeaponsStep(GamePlayBuild& build) {
 
     auto* ammo = GameObject::Create("AmmoManager", weapons->transform())->AddComponent<Game::Weapons::AmmoManager>();
     PointSounds(build);
-    BuildItems(weapons, *ammo);
+    if (!build.items) throw Engine::Error("the weapon items need the item database: put their step after \"items\"");
+    BuildItems(build.items, *ammo);
 
     if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
         auto* ui = build.hud->GetComponent<Game::UI::UIGameController>();

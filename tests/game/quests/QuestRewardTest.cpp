@@ -3,6 +3,7 @@
 #include "tests/game/quests/QuestWorld.h"
 
 #include "game/economy/GameItem.h"
+#include "game/economy/ItemsManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/interface/BackButton.h"
@@ -90,9 +91,11 @@ TEST_F(QuestRewardTest, GemsAreExactWhateverTheVipLevel) {
 
 TEST_F(QuestRewardTest, AnUnknownItemGivesNothingAndAKnownOneIsOwned) {
     auto* shop = CreateWith<ShopManager>("Shop");
-    auto* item = CreateWith<Game::Items::GameItem>("Jacket");
+    auto* database = CreateWith<Game::Items::ItemsManager>("Items");
+    auto* item = CreateObject("Jacket", database->gameObject())->AddComponent<Game::Items::GameItem>();
     item->ID = 77;
     item->ShopVariables.Name = "Red jacket";
+    database->Init();
     UniversalReward reward;
     reward.ItemRewardID = 78;
     EXPECT_FALSE(reward.IsHaveReward());

@@ -4,6 +4,7 @@
 
 #include "game/city/npc/EntityManager.h"
 #include "game/economy/GameItem.h"
+#include "game/economy/ItemsManager.h"
 #include "game/economy/QuestPickUp.h"
 #include "game/economy/ShopManager.h"
 #include "game/missions/ArenaTutorial.h"
@@ -279,8 +280,10 @@ TEST_F(QuestTasksTest, CollectingDropsPickupsOnTargetKillsByAnyoneAndCountsTheir
 
 TEST_F(QuestTasksTest, BuyingSkipsAnOwnedSingleItemAndOtherwiseWaitsForThePurchase) {
     auto* shop = CreateWith<ShopManager>("Shop");
-    auto* item = CreateWith<Game::Items::GameItem>("Bat");
+    auto* database = CreateWith<Game::Items::ItemsManager>("Items");
+    auto* item = CreateObject("Bat", database->gameObject())->AddComponent<Game::Items::GameItem>();
     item->ID = 12;
+    database->Init();
     auto buy = std::make_shared<BuyGameItemTask>("Buy the bat");
     buy->ItemID = 12;
     buy->AddMoneyBeforeStartTask = 150;
