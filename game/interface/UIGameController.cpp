@@ -34,6 +34,7 @@ UIGameController* UIGameController::Instance() { return g_instance.Get(); }
 void UIGameController::DeclareMessages(Engine::MessageTable& table) {
     table.Add("Pause", &UIGameController::Pause);
     table.Add("Resume", &UIGameController::Resume);
+    table.Add("TogglePause", &UIGameController::TogglePause);
     table.Add("Win", &UIGameController::Win);
     table.Add("Loose", &UIGameController::Loose);
     table.Add("ExitInMenu", &UIGameController::ExitInMenu);
@@ -91,6 +92,19 @@ void UIGameController::Pause(bool) {
 }
 
 void UIGameController::Resume() { GameplayUtils::ResumeGame(); }
+
+void UIGameController::TogglePause() {
+    MenuPanelManager* panels = PanelManager.Get();
+    if (!panels || !PausePanel.Get()) return;
+    Engine::Animator* current = panels->GetCurrentPanel();
+    if (current && current == PausePanel.Get()) {
+        panels->OpenPanel(GamePanel.Get());
+        Resume();
+    } else if (current == GamePanel.Get()) {
+        panels->OpenPanel(PausePanel.Get());
+        Pause();
+    }
+}
 
 void UIGameController::zShortPause() { GameplayUtils::PauseGame(); }
 

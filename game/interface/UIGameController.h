@@ -65,6 +65,9 @@ public:
     // Raises OnPausePanelOpen, then pauses the game. The flag (a reward button asked) changes nothing.
     void Pause(bool fromRewardButton = false);
     void Resume();
+    // The back key's toggle: from the game panel to the pause panel and paused, or back and running; nothing
+    // while another panel (the win panel, a dialog's) is shown.
+    void TogglePause();
     void zShortPause();
     void zShortResume();
     // Ends the level once: pauses, opens the win or lose panel, and for a win keeps the better star count and
