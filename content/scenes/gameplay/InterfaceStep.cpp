@@ -77,6 +77,7 @@ void SettingRow(RectTransform* panel, const std::string& name, SoundType type, f
     GameObject* toggleObject = DefaultControls::CreateToggle(sprites, panel->transform(), name);
     toggleObject->SetName(name + "Toggle");
     toggleObject->GetComponent<RectTransform>()->SetAnchoredPosition({-150.0f, y});
+    if (auto* label = toggleObject->GetComponentInChildren<Engine::UI::Text>(true)) label->SetColor(Engine::Color::white);
     auto* control = toggleObject->AddComponent<Game::Managers::SoundButtonToggle>();
     control->Type = type;
     control->ValueSlider = slider;
