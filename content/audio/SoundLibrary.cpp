@@ -462,7 +462,9 @@ void RadioJazz(Signal& out, unsigned seed) {
 }
 
 // The win panel's jingle: a rising major arpeggio ending on a held chord.
-void WinJingle(Signal& out, unsigned) {
+void WinJingle(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.4, rng).Filter(Biquad::BandPass(R, 8000.0f, 2.0f)).Shape(Envelope::Hit(0.01f, 0.3f)), 0.06f, 0.5);
     const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
     for (int i = 0; i < 4; ++i)
         out.Mix(Signal::Tone(Signal::Wave::Triangle, R, 0.3, notes[i]).Shape(Envelope::Hit(0.005f, 0.25f)), 0.4f, 0.12 * i);
