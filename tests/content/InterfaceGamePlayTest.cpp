@@ -6,6 +6,7 @@
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/MApplication.h"
 #include "game/interface/BackgroundMusic.h"
+#include "game/interface/DangerIndicator.h"
 #include "game/interface/LevelsProfile.h"
 #include "game/interface/MusicManager.h"
 #include "game/interface/RadioManager.h"
@@ -14,6 +15,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulation.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,22 @@ TEST_F(InterfaceGamePlay, TheMusicPlaysAStationAndTheRadioClipPlacedOnEntryKeeps
     RunFor(1.0);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->clip(), placed);
+}
+
+// The vehicles find the scene's danger panel, which has its image and pulses.
+TEST_F(InterfaceGamePlay, TheDangerPanelShowsAndPulses) {
+    Engine::Testing::LogCapture log;
+    LoadCityInPlay();
+    auto* danger = Game::UI::DangerIndicator::Instance();
+    ASSERT_NE(danger, nullptr);
+    EXPECT_FALSE(log.Contains("Set panel for danger indicator"));
+    danger->Activate("You are drowning.");
+    EXPECT_TRUE(danger->Panel->activeInHierarchy());
+    auto* image = danger->Panel->GetComponent<Engine::UI::Image>();
+    RunFor(0.6);
+    EXPECT_LT(image->canvasRenderer().GetAlpha(), 0.9f) << "fading";
+    danger->Deactivate();
+    EXPECT_FALSE(danger->Panel->activeSelf());
 }
 
 }  // namespace

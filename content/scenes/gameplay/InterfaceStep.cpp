@@ -8,6 +8,7 @@
 #include "content/templates/interface/HudCanvas.h"
 
 #include "game/interface/BackButton.h"
+#include "game/interface/DangerIndicator.h"
 #include "game/interface/LocalSoundManager.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/MusicManager.h"
@@ -159,6 +160,18 @@ bool BuildInterfaceStep(GamePlayBuild& build) {
     GameObject* back = GameObject::Create("BackKey", build.hud->transform());
     back->AddComponent<Engine::UI::Button>()->onClick().AddBinding(ui, "TogglePause");
     back->AddComponent<Game::UI::BackButton>();
+
+    // The danger panel ("You are drowning."), a red band under the messages, pulsing while shown.
+    RectTransform* band = HudCanvas::Place("DangerPanel", hud->Anchor(HudAnchor::Messages), {0.5f, 1.0f}, {520.0f, 56.0f}, {0.0f, -200.0f});
+    HudCanvas::Paint(band, {0.8f, 0.1f, 0.1f, 1.0f}, false);
+    Engine::UI::Text* warning = HudCanvas::AddText(band->transform(), "Message", "", HudCanvas::FontSize);
+    band->gameObject()->SetActive(false);
+    GameObject* dangerObject = GameObject::Create("DangerIndicator", build.hud->transform());
+    dangerObject->SetActive(false);
+    auto* danger = dangerObject->AddComponent<Game::UI::DangerIndicator>();
+    danger->Panel = band->gameObject();
+    danger->Text = warning;
+    dangerObject->SetActive(true);
 
     ui->PanelManager = menu;
     ui->GamePanel = menu->FirstOpen;
