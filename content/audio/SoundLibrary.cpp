@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -411,6 +412,65 @@ void RopeShot(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2500.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.01f)), 0.6f);
 }
 
+// A station's loop: four bars of a chord progression, one chord a bar, arpeggiated in eighths over a bass note
+// on every beat. The wave, tempo and chords make the station's character.
+struct StationStyle {
+    Signal::Wave lead;
+    double beat;  // seconds
+    std::array<std::array<float, 3>, 4> chords;  // Hz
+    float bassGain;
+};
+
+void StationLoop(Signal& out, const StationStyle& style, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double eighth = style.beat / 2.0;
+    for (int bar = 0; bar < 4; ++bar) {
+        const auto& chord = style.chords[static_cast<std::size_t>(bar)];
+        for (int step = 0; step < 8; ++step) {
+            const double at = (bar * 8 + step) * eighth;
+            const float note = chord[static_cast<std::size_t>(step % 3)] * (step >= 6 ? 2.0f : 1.0f);
+            out.Mix(Signal::Tone(style.lead, R, eighth * 0.9, note).Shape(Envelope::Hit(0.005f, static_cast<float>(eighth * 0.6))), 0.22f, at);
+            if (step % 2 == 0)
+                out.Mix(Signal::Sine(R, style.beat * 0.9, chord[0] / 2.0f).Shape(Envelope::Hit(0.01f, static_cast<float>(style.beat * 0.7))),
+                        style.bassGain, at);
+            if (step % 4 == 2)
+                out.Mix(Signal::Noise(R, 0.05, rng).Filter(Biquad::BandPass(R, 6000.0f, 1.5f)).Shape(Envelope::Hit(0.001f, 0.03f)), 0.15f, at);
+        }
+    }
+}
+
+// C, A minor, F, G: the city's daytime music.
+void MusicCity(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Triangle, 0.5, {{{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}}}, 0.35f}, seed);
+}
+// Slower and softer, for the parks.
+void MusicPark(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Sine, 0.6, {{{293.7f, 370.0f, 440.0f}, {246.9f, 293.7f, 370.0f}, {196.0f, 246.9f, 293.7f}, {220.0f, 277.2f, 329.6f}}}, 0.3f}, seed);
+}
+// Minor and low, for the night.
+void MusicNight(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Triangle, 0.55, {{{220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {196.0f, 233.1f, 293.7f}, {164.8f, 207.7f, 246.9f}}}, 0.4f}, seed);
+}
+void RadioPop(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Square, 0.45, {{{392.0f, 493.9f, 587.3f}, {329.6f, 392.0f, 493.9f}, {261.6f, 329.6f, 392.0f}, {293.7f, 370.0f, 440.0f}}}, 0.3f}, seed);
+}
+void RadioRock(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Saw, 0.4, {{{164.8f, 246.9f, 329.6f}, {196.0f, 293.7f, 392.0f}, {220.0f, 329.6f, 440.0f}, {196.0f, 293.7f, 392.0f}}}, 0.45f}, seed);
+}
+void RadioJazz(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Sine, 0.5, {{{293.7f, 349.2f, 523.3f}, {196.0f, 246.9f, 349.2f}, {261.6f, 329.6f, 493.9f}, {220.0f, 277.2f, 392.0f}}}, 0.35f}, seed);
+}
+
+// The win panel's jingle: a rising major arpeggio ending on a held chord.
+void WinJingle(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.4, rng).Filter(Biquad::BandPass(R, 8000.0f, 2.0f)).Shape(Envelope::Hit(0.01f, 0.3f)), 0.06f, 0.5);
+    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
+    for (int i = 0; i < 4; ++i)
+        out.Mix(Signal::Tone(Signal::Wave::Triangle, R, 0.3, notes[i]).Shape(Envelope::Hit(0.005f, 0.25f)), 0.4f, 0.12 * i);
+    for (float note : notes) out.Mix(Signal::Sine(R, 0.7, note).Shape({.attack = 0.01f, .decay = 0.65f}), 0.2f, 0.5);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -450,6 +510,13 @@ constexpr SoundRow kSounds[] = {
     {"MaleDied", 0.7, false, 781, &MaleDied},
     {"TimeQuest", 2.0, true, 791, &TimeQuest},
     {"RopeShot", 0.35, false, 797, &RopeShot},
+    {"MusicCity", 16.0, true, 901, &MusicCity},
+    {"MusicPark", 19.2, true, 902, &MusicPark},
+    {"MusicNight", 17.6, true, 903, &MusicNight},
+    {"RadioPop", 14.4, true, 911, &RadioPop},
+    {"RadioRock", 12.8, true, 912, &RadioRock},
+    {"RadioJazz", 16.0, true, 913, &RadioJazz},
+    {"WinJingle", 1.3, false, 921, &WinJingle},
 };
 
 const SoundRow& Find(std::string_view name) {

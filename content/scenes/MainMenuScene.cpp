@@ -1,9 +1,21 @@
 // "MainMenu": a placeholder until the menus exist. Its loader holds "GamePlay" at 90 % until the Play
-// button (or Return) calls StartLoading.
+// button (or Return) calls StartLoading. The Levels button opens the level select (ten levels, three stars
+// each); a level pressed opens the loading panel and loads "GamePlay" at that level.
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/ADV_Async_Load.h"
 #include "game/foundation/UIManager.h"
+#include "game/interface/MenuPanelManager.h"
+#include "game/interface/menus/LevelButtonController.h"
+#include "game/interface/menus/LevelSelectManager.h"
+#include "game/interface/menus/MenuPreSetter.h"
+
+#include "content/templates/interface/ControlPanels.h"
+#include "content/templates/interface/HudCanvas.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -16,6 +28,54 @@ using Game::GlobalComponent::ADV_Async_Load;
 using Game::GlobalComponent::UIManager;
 
 namespace Content {
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::UI::DefaultControls;
+
+Engine::Animator* MenuPanel(Engine::Transform* canvas, const std::string& name, bool shown) {
+    RectTransform* rect = RectTransform::Create(name, canvas);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->gameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(ControlPanels::PanelController());
+    rect->gameObject()->SetActive(shown);
+    return animator;
+}
+
+Engine::GameObject* MenuButton(Engine::Transform* parent, const std::string& label, Engine::Vector2 at, Engine::Vector2 size) {
+    Engine::GameObject* button = DefaultControls::CreateButton(DefaultControls::StandardResources(), parent, label);
+    button->SetName(label);
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    if (auto* text = button->GetComponentInChildren<Engine::UI::Text>(true)) text->SetFontSize(static_cast<int>(size.y * 0.4f));
+    return button;
+}
+
+// One level's button: its number, and three stars that light as the level's record says.
+Game::UI::LevelButtonController* LevelButtonTemplate(Engine::Transform* parent) {
+    Engine::GameObject* object = MenuButton(parent, "LevelButton", {0.0f, 0.0f}, {150.0f, 110.0f});
+    object->SetActive(false);
+    auto* button = object->AddComponent<Game::UI::LevelButtonController>();
+    button->Button = object->GetComponent<Engine::UI::Button>();
+    button->LevelText = object->GetComponentInChildren<Engine::UI::Text>(true);
+    button->LevelText->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 12.0f});
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* star = HudCanvas::Place("Star" + std::to_string(i + 1), object->GetComponent<RectTransform>(), {0.5f, 0.0f},
+                                               {26.0f, 26.0f}, {-34.0f + 34.0f * static_cast<float>(i), 22.0f});
+        HudCanvas::Paint(star, {1.0f, 0.85f, 0.2f, 1.0f});
+        star->gameObject()->SetActive(false);
+        button->Stars.emplace_back(star->gameObject());
+    }
+    object->GetComponent<Engine::UI::Button>()->onClick().AddBinding(button, "SelectLevel");
+    return button;
+}
+
+}  // namespace
 
 void BuildMainMenuScene() {
     auto* menu = Engine::GameObject::Create("MainMenu");
@@ -34,7 +94,36 @@ void BuildMainMenuScene() {
     const auto& sprites = DefaultControls::StandardResources();
     auto* canvas = DefaultControls::CreateCanvas("MenuCanvas");
     DefaultControls::CreateEventSystem();
-    auto* play = DefaultControls::CreateButton(sprites, canvas->transform(), "Play");
+    Engine::Animator* main = MenuPanel(canvas->transform(), "MainPanel", true);
+    Engine::Animator* levels = MenuPanel(canvas->transform(), "LevelsPanel", false);
+    Engine::Animator* loading = MenuPanel(canvas->transform(), "LoadingPanel", false);
+    auto* switcher = Engine::GameObject::Create("Panels", menu->transform())->AddComponent<Game::UI::MenuPanelManager>();
+    switcher->FirstOpen = main;
+    auto* preSetter = Engine::GameObject::Create("MenuPreSetter", menu->transform())->AddComponent<Game::UI::MenuPreSetter>();
+    preSetter->MenuPanelManager = switcher;
+    preSetter->LevelsPanel = levels;
+
+    MenuButton(main->transform(), "Levels", {0.0f, -140.0f}, {300.0f, 90.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", levels);
+    HudCanvas::AddText(levels->transform(), "Title", "SELECT LEVEL", HudCanvas::TitleFontSize)
+        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 260.0f});
+    MenuButton(levels->transform(), "Back", {0.0f, -270.0f}, {220.0f, 70.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", main);
+    RectTransform* grid = RectTransform::Create("LevelGrid", levels->transform());
+    grid->SetSizeDelta({5 * 150.0f + 4 * 24.0f, 2 * 110.0f + 24.0f});
+    auto* layout = grid->gameObject()->AddComponent<Engine::UI::GridLayoutGroup>();
+    layout->SetCellSize({150.0f, 110.0f});
+    layout->SetSpacing({24.0f, 24.0f});
+    grid->gameObject()->SetActive(false);
+    auto* select = grid->gameObject()->AddComponent<Game::UI::LevelSelectManager>();
+    select->MenuPanelManager = switcher;
+    select->LoadingPanel = loading;
+    select->LevelButtonPrefab = LevelButtonTemplate(canvas->transform());
+    select->LevelsCount = 10;
+    grid->gameObject()->SetActive(true);
+    HudCanvas::AddText(loading->transform(), "Text", "LOADING…", HudCanvas::TitleFontSize);
+
+    auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
     auto* rect = play->GetComponent<Engine::RectTransform>();
     rect->SetSizeDelta({360.0f, 120.0f});
     // The scene is not live while it is built: inactive children count.

@@ -186,6 +186,25 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
+    // Drops the member subscriptions whose object has been destroyed (they would be skipped anyway); returns how
+    // many. For events that outlive their subscribers, so the list does not grow scene after scene.
+    std::size_t RemoveDead() {
+        if (!entries_) return 0;
+        std::size_t dead = 0;
+        for (const Entry& e : *entries_) dead += e.delegate.isDead() ? 1 : 0;
+        if (dead == 0) return 0;
+        auto next = std::make_shared<std::vector<Entry>>();
+        next->reserve(entries_->size() - dead);
+        for (const Entry& e : *entries_)
+            if (!e.delegate.isDead()) next->push_back(e);
+        if (next->empty()) {
+            entries_.reset();
+        } else {
+            entries_ = std::move(next);
+        }
+        return dead;
+    }
+
     void Clear() { entries_.reset(); }
     std::size_t count() const { return entries_ ? entries_->size() : 0; }
     bool empty() const { return count() == 0; }

@@ -38,8 +38,8 @@ using Game::World::RoadSideMainManager2;
 using Game::Ads::GameUtils;
 using Game::Ads::InterstialAdZ;
 using Game::UI::MiniMap;
-using Game::UI::MusicManager;
-using Game::UI::RadioManager;
+using Game::GlobalComponent::MusicManager;
+using Game::GlobalComponent::RadioManager;
 using Game::Vehicle::VehicleType;
 using Game::Vehicle::VehicleTypeName;
 

@@ -25,8 +25,8 @@
 
 using Game::Ads::GameUtils;
 using Game::UI::MiniMap;
-using Game::UI::MusicManager;
-using Game::UI::RadioManager;
+using Game::GlobalComponent::MusicManager;
+using Game::GlobalComponent::RadioManager;
 using Game::Vehicle::VehicleType;
 using Game::Vehicle::VehicleTypeName;
 

@@ -352,7 +352,7 @@ void Player::PlayWaterSplash() {
 
 void Player::Footsteps() {
     Engine::AudioSource* source = AudioSource.Get();
-    const float volume = Game::Managers::SoundManager::instance().soundValue;
+    const float volume = Game::Managers::SoundManager::instance().GetSoundValue();
     if (!IsFlying()) {
         if (FlyingSound && source) {
             source->Stop();

@@ -3,13 +3,18 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/MusicManager.h"
 #include "game/interface/RadioManager.h"
+#include "game/interface/SoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 
 namespace Game::UI {
+
+using Game::GlobalComponent::MusicManager;
+using Game::GlobalComponent::RadioManager;
 
 namespace {
 
@@ -36,6 +41,9 @@ void BackgroundMusic::Awake() {
     }
     g_instance = this;
     DontDestroyOnLoad(transform()->root()->gameObject());
+    auto& settings = Game::Managers::SoundManager::instance();
+    if (Engine::AudioSource* source = GetAudioSource()) source->SetVolume(settings.GetMusicValue());
+    settings.MusicChanged += Engine::Delegate<float>(this, &BackgroundMusic::OnMusicChanged);
     loadedSubscription_ = Engine::SceneManager::sceneLoaded.Add(
         Engine::Delegate<Engine::Scene, Engine::LoadSceneMode>(this, &BackgroundMusic::OnSceneLoaded));
 }
@@ -52,6 +60,10 @@ void BackgroundMusic::OnSceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
         source->Stop();
         source->SetLoop(false);
     }
+}
+
+void BackgroundMusic::OnMusicChanged(float value) {
+    if (Engine::AudioSource* source = GetAudioSource()) source->SetVolume(MusicVolumeFactor * value);
 }
 
 Engine::AudioSource* BackgroundMusic::GetAudioSource() const {
@@ -89,6 +101,16 @@ void BackgroundMusic::StopTimeQuestClip() {
     } else if (music) {
         music->EnableMusic();
     }
+}
+
+void BackgroundMusic::PlayOther() {
+    Engine::AudioSource* source = GetAudioSource();
+    if (!source || Clips.empty()) return;
+    const int count = static_cast<int>(Clips.size());
+    int index = Engine::Random::Range(0, count);
+    if (Clips[static_cast<std::size_t>(index)] == source->clip()) index = (index + 1) % count;
+    source->SetClip(Clips[static_cast<std::size_t>(index)]);
+    source->Play();
 }
 
 }  // namespace Game::UI

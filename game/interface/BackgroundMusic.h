@@ -1,5 +1,6 @@
 #pragma once
-// The music player that lives across scenes. A timed quest plays its clip on it, looping, with the station
+// The music player that lives across scenes: the one source the music stations and the car radio play on, kept
+// at MusicVolumeFactor × the effective music volume. A timed quest plays its clip on it, looping, with the station
 // music and the car radio held off until the quest is over.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -9,13 +10,16 @@
 #include "engine/core/SceneManager.h"
 
 #include <memory>
+#include <vector>
 
 namespace Game::UI {
 
 class BackgroundMusic : public Engine::Behaviour {
     ENGINE_COMPONENT(BackgroundMusic)
 public:
+    std::vector<std::shared_ptr<Engine::AudioClip>> Clips;
     std::shared_ptr<Engine::AudioClip> TimeQuestClip;
+    float MusicVolumeFactor = 0.5f;
     // Its source; the object's own when unset.
     Engine::Ref<Engine::AudioSource> _thisAudio;
 
@@ -27,12 +31,15 @@ public:
     void PlayTimeQuestClip();
     // Ends the clip and gives the hero his radio back when he drives a car that has one, else the music.
     void StopTimeQuestClip();
+    // A random clip of Clips other than the one on the source.
+    void PlayOther();
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
+    void OnMusicChanged(float value);
 
     Engine::Subscription loadedSubscription_;
 };

@@ -1,12 +1,15 @@
 #include "game/interface/InGameLogManager.h"
 
-#include "game/foundation/ColorDebug.h"
+#include "game/foundation/PoolManager.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -77,36 +80,86 @@ Engine::Color InGameLogManager::ColorOf(MessageType type) {
     return preset ? preset->colour : Engine::Color::white;
 }
 
-void InGameLogManager::RegisterNewMessage(MessageType type, std::string_view text) {
-    std::optional<std::string> line = Format(type, text);
-    if (!line) {
-        Engine::Log::Error("InGameLogManager: no preset for message kind {}", static_cast<int>(type));
-        return;
-    }
-    lines_.push_back({std::move(*line), ColorOf(type), Engine::Time::time()});
-    while (MaxMessageCount > 0 && static_cast<int>(lines_.size()) > MaxMessageCount) lines_.pop_front();
-    Redraw();
+namespace {
+// Cut on a character boundary: a cut inside a UTF-8 sequence would leave a broken glyph.
+std::string_view Cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+    return text.substr(0, end);
 }
+}  // namespace
+
+void InGameLogManager::RegisterNewMessage(MessageType type, std::string_view text) {
+    try {
+        Post(type, text);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{}", error.what());
+    }
+}
+
+void InGameLogManager::Post(MessageType type, std::string_view text) {
+    std::optional<std::string> formatted = Format(type, Cut(text, MaxTextLength));
+    if (!formatted) throw Engine::Error(fmt::format("InGameLogManager: no preset for message kind {}", static_cast<int>(type)));
+    Engine::UI::Text* sample = TextSample.Get();
+    if (!sample) return;
+    Engine::GameObject* line = PoolManager::Instance().GetFromPool(sample->gameObject(), Engine::Vector3());
+    if (!line) return;
+    if (auto* rect = line->GetComponent<Engine::RectTransform>())
+        rect->SetParent(InGameLogPanel.Get(), false);
+    else
+        line->transform()->SetParent(InGameLogPanel.Get());
+    line->transform()->SetLocalScale(Engine::Vector3::one);
+    if (auto* label = line->GetComponent<Engine::UI::Text>()) {
+        label->SetText(std::move(*formatted));
+        label->SetColor(ColorOf(type));
+    }
+    line->SetActive(false);
+    messageStack.emplace_back(line);
+}
+
+bool InGameLogManager::LogFree() const { return Engine::Time::time() > lastMessageShowedTime + StartedShowTime; }
 
 void InGameLogManager::Update() {
-    const float now = Engine::Time::time();
-    bool changed = false;
-    while (!lines_.empty() && now >= lines_.front().shownAt + MessageLifeTime) {
-        lines_.pop_front();
-        changed = true;
+    Engine::RectTransform* start = StartTextPosition.Get();
+    if (!start || !start->gameObject()->activeInHierarchy()) return;
+    // Lines taken back by the pool in another way (a scene change) are gone from both lists.
+    std::erase_if(messageStack, [](const auto& line) { return !line.Get(); });
+    if (!messageStack.empty() && LogFree()) {
+        Engine::GameObject* line = messageStack.front().Get();
+        messageStack.erase(messageStack.begin());
+        if (auto* rect = line->GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(start->anchoredPosition());
+        line->SetActive(true);
+        showedMessage.emplace_back(line);
+        const bool known = std::any_of(removals_.begin(), removals_.end(), [&](const Removal& r) { return r.line == line; });
+        const Engine::RoutineHandle routine = StartRoutine(RemoveMessageFromLog(line, MessageLifeTime));
+        if (known) {
+            auto* label = line->GetComponent<Engine::UI::Text>();
+            Engine::Log::Warning("InGameLogManager: Unexpected logic, skipping message: {}", label ? label->text() : "");
+        } else {
+            removals_.push_back({line, routine});
+            lastMessageShowedTime = Engine::Time::time();
+        }
     }
-    if (changed) Redraw();
+    if (MaxMessageCount >= 0 && static_cast<int>(showedMessage.size()) >= MaxMessageCount && !showedMessage.empty()) {
+        Engine::GameObject* oldest = showedMessage.front().Get();
+        for (const Removal& removal : removals_)
+            if (removal.line == oldest) StopRoutine(removal.routine);
+        RemoveMessageImmediate(oldest);
+    }
 }
 
-void InGameLogManager::Redraw() {
-    Engine::UI::Text* text = LogText.Get();
-    if (!text) return;
-    std::string shown;
-    for (const Line& line : lines_) {
-        if (!shown.empty()) shown += '\n';
-        shown += fmt::format("<color={}>{}</color>", ColorDebug::clrToHex(line.colour), line.text);
-    }
-    text->SetText(shown);
+Engine::Routine InGameLogManager::RemoveMessageFromLog(Engine::Ref<Engine::GameObject> line, float delay) {
+    if (std::find(showedMessage.begin(), showedMessage.end(), line) == showedMessage.end()) co_return;
+    co_await Engine::WaitSeconds(delay);
+    RemoveMessageImmediate(line.Get());
+}
+
+void InGameLogManager::RemoveMessageImmediate(Engine::GameObject* line) {
+    std::erase_if(showedMessage, [&](const auto& shown) { return shown == line || !shown.Get(); });
+    std::erase_if(removals_, [&](const Removal& r) { return r.line == line || !r.line.Get(); });
+    if (line)
+        if (PoolManager* pools = PoolManager::TryInstance()) pools->ReturnToPool(line);
 }
 
 }  // namespace Game::GlobalComponent

@@ -2,42 +2,57 @@
 
 #include "game/interface/SceneSingleton.h"
 
-namespace Game::UI {
+#include "engine/math/Random.h"
+
+namespace Game::GlobalComponent {
 
 namespace {
-SceneSingleton<MusicManager> g_instance;
+Game::UI::SceneSingleton<MusicManager> g_instance;
 }
 
 MusicManager* MusicManager::Instance() { return g_instance.Get(); }
 
-void MusicManager::Awake() { g_instance.Register(this); }
+// Station 0 is chosen before any source is taken: it gets a clip and counts as played, silently.
+void MusicManager::Awake() {
+    g_instance.Register(this);
+    currentIndex = 0;
+    EnableStation();
+    EnableMusic();
+}
 
 void MusicManager::OnDestroy() { g_instance.Unregister(this); }
 
 void MusicManager::EnableMusic() {
     if (BlockMusic) return;
-    playing_ = true;
-    if (Engine::GameObject* panel = MusicPanel.Get()) panel->SetActive(true);
-    if (Engine::AudioSource* source = MusicSource.Get(); source && !source->isPlaying()) source->Play();
+    SwitchOn();
+    if (Engine::AudioSource* ambience = envAmbientAudioSource.Get(); ambience && !ambience->isPlaying())
+        ambience->Play();
 }
 
-void MusicManager::DisableMusic() {
-    if (!playing_) return;
-    playing_ = false;
-    if (Engine::GameObject* panel = MusicPanel.Get()) panel->SetActive(false);
-    if (Engine::AudioSource* source = MusicSource.Get()) source->Stop();
+void MusicManager::Route(Engine::AudioSource* source, Engine::AudioMixerGroup* group) {
+    if (source) source->SetOutputAudioMixerGroup(group);
 }
 
-void MusicManager::policeChaseMusic() {
-    policeChase_ = true;
-    if (Engine::AudioSource* source = MusicSource.Get()) source->SetMute(true);
-    if (Engine::AudioSource* chase = PoliceChaseSource.Get(); chase && !chase->isPlaying()) chase->Play();
+void MusicManager::PlayOver(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips) {
+    chasing_ = true;
+    Route(audioSource.Get(), amGroup_mute.Get());
+    Engine::AudioSource* mission = missionAudioSource.Get();
+    if (!mission || clips.empty()) return;
+    mission->SetClip(clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))]);
+    Route(mission, amGroup_missionSuspense.Get());
+    mission->Play();
 }
 
 void MusicManager::backToNormal() {
-    policeChase_ = false;
-    if (Engine::AudioSource* chase = PoliceChaseSource.Get()) chase->Stop();
-    if (Engine::AudioSource* source = MusicSource.Get()) source->SetMute(false);
+    chasing_ = false;
+    Route(missionAudioSource.Get(), amGroup_mute.Get());
+    Route(audioSource.Get(), amGroup_music.Get());
 }
 
-}  // namespace Game::UI
+void MusicManager::audioXEnable(bool on) { Route(audioSource.Get(), on ? amGroup_music.Get() : amGroup_mute.Get()); }
+
+void MusicManager::suspenseTentionXEnable(bool on) {
+    Route(missionAudioSource.Get(), on ? amGroup_missionSuspense.Get() : amGroup_mute.Get());
+}
+
+}  // namespace Game::GlobalComponent

@@ -1,41 +1,54 @@
 #pragma once
-// The background music's switch: the hero turns it off while a car radio plays and on after every exit.
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+// The stations the hero hears on foot. A police chase or a fight lays its own music over them through the mixer
+// groups: the station source goes to the silent group and the mission source to the suspense group.
+#include "game/interface/StationPlayer.h"
 
-namespace Game::UI {
+#include "engine/audio/AudioMixer.h"
 
-class MusicManager : public Engine::Behaviour {
+namespace Game::GlobalComponent {
+
+class MusicManager : public StationPlayer {
     ENGINE_COMPONENT(MusicManager)
 public:
-    Engine::Ref<Engine::GameObject> MusicPanel;
-    Engine::Ref<Engine::AudioSource> MusicSource;
-    // Loops while the police chase the hero.
-    Engine::Ref<Engine::AudioSource> PoliceChaseSource;
     // Music may not be enabled (a timed quest plays its own clip).
     bool BlockMusic = false;
+    std::vector<std::shared_ptr<Engine::AudioClip>> policeChase;
+    std::vector<std::shared_ptr<Engine::AudioClip>> enemyFight;
+    Engine::Ref<Engine::AudioSource> missionAudioSource;
+    // Started with the music when set.
+    Engine::Ref<Engine::AudioSource> envAmbientAudioSource;
+    Engine::Ref<Engine::AudioMixerGroup> amGroup_music;
+    Engine::Ref<Engine::AudioMixerGroup> amGroup_missionSuspense;
+    Engine::Ref<Engine::AudioMixerGroup> amGroup_mute;
 
     // The registered music manager, else one found in the scene; null when none.
     static MusicManager* Instance();
 
-    // Unless blocked: shows the panel and plays.
+    // Unless blocked: shows the panel and plays a random station.
     void EnableMusic();
-    // When playing: hides the panel and stops.
-    void DisableMusic();
-    bool IsPlaying() const { return playing_; }
-    // Mutes the station music and plays the police-chase clip; backToNormal ends it and resumes the music.
-    void policeChaseMusic();
+    // When playing: hides the panel and stops the source if its station plays there.
+    void DisableMusic() { SwitchOff(); }
+    void policeChaseMusic() { PlayOver(policeChase); }
+    void enemyFightMusic() { PlayOver(enemyFight); }
+    // Stations audible again; the mission source goes silent but plays on.
     void backToNormal();
-    bool IsPoliceChase() const { return policeChase_; }
+    bool IsPoliceChase() const { return chasing_; }
+    void audioXEnable(bool on);
+    void suspenseTentionXEnable(bool on);
 
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    bool Blocked() const override { return BlockMusic; }
+    MessageType NameKind() const override { return MessageType::MusicName; }
+    bool ReportsPlacingErrors() const override { return true; }
+
 private:
-    bool playing_ = false;
-    bool policeChase_ = false;
+    void PlayOver(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips);
+    static void Route(Engine::AudioSource* source, Engine::AudioMixerGroup* group);
+
+    bool chasing_ = false;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::GlobalComponent

@@ -25,7 +25,9 @@ PointSoundManager* PointSoundManager::TryInstance() { return g_instance.Get(); }
 
 void PointSoundManager::Awake() {
     if (!g_instance.Get()) g_instance = this;
-    currentVolume = Game::Managers::SoundManager::instance().soundValue * Volume;
+    auto& settings = Game::Managers::SoundManager::instance();
+    currentVolume = settings.GetSoundValue() * Volume;
+    settings.GameSoundChanged += Engine::Delegate<float>(this, &PointSoundManager::OnGameSoundChanged);
     Engine::GameObject* speaker = Engine::GameObject::Create("PointSound", transform());
     speaker_ = speaker->AddComponent<Engine::AudioSource>();
     speaker_->SetPlayOnAwake(false);
@@ -42,6 +44,10 @@ void PointSoundManager::Start() {
 void PointSoundManager::PreparePool(PoolManager& pools, Engine::GameObject* prefab) {
     if (prefab) pools.InitPoolingPrefab(prefab, BusyStreetSounds);
 }
+
+// The broadcast value is already the setting (or 0 while paused): multiplying it by the setting again would
+// leave a setting s at s² after every pause.
+void PointSoundManager::OnGameSoundChanged(float value) { currentVolume = value * Volume; }
 
 void PointSoundManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's player of one-shot sounds at world points: each plays on a pooled sound object that goes back to
 // its pool after the clip's length (on the manager's own 3-D source when no sound object is set). Sounds are
-// chosen by kind (a random clip among those configured for it), by configured name, or given as a clip.
+// chosen by kind (a random clip among those configured for it), by configured name, or given as a clip. Their
+// volume follows the game sound: the setting × Volume, 0 while paused.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -91,6 +92,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void OnGameSoundChanged(float value);
     // Sets up the template's pool with BusyStreetSounds copies unless it exists.
     static void PreparePool(PoolManager& pools, Engine::GameObject* prefab);
 

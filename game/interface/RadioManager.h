@@ -1,30 +1,30 @@
 #pragma once
-// The car radio: the switches that vehicles and the hero's entry call.
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+// The car radio's stations, heard while the hero drives a vehicle that has a radio; off until EnableRadio.
+#include "game/interface/StationPlayer.h"
 
-namespace Game::UI {
+namespace Game::GlobalComponent {
 
-class RadioManager : public Engine::Behaviour {
+class RadioManager : public StationPlayer {
     ENGINE_COMPONENT(RadioManager)
 public:
-    Engine::Ref<Engine::GameObject> RadioPanel;
-    Engine::Ref<Engine::AudioSource> RadioSource;
     // The radio may not be enabled (a timed quest plays its own clip).
     bool BlockRadio = false;
 
     // The registered radio, else one found in the scene; null when none.
     static RadioManager* Instance();
 
-    // Unless blocked: shows the radio panel and plays its audio.
-    void EnableRadio();
-    // Hides the radio panel and stops its audio.
-    void DisableRadio();
+    // Unless blocked: shows the radio panel and plays a random station.
+    void EnableRadio() { SwitchOn(); }
+    // When playing: hides the panel and stops the source if its station plays there.
+    void DisableRadio() { SwitchOff(); }
 
     void Awake() override;
     void OnDestroy() override;
+
+protected:
+    bool Blocked() const override { return BlockRadio; }
+    MessageType NameKind() const override { return MessageType::RadioName; }
+    bool ReportsPlacingErrors() const override { return false; }
 };
 
-}  // namespace Game::UI
+}  // namespace Game::GlobalComponent

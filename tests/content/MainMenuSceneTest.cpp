@@ -9,6 +9,12 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 
+#include "game/foundation/MApplication.h"
+#include "game/interface/menus/LevelButtonController.h"
+#include "game/interface/menus/LevelSelectManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,4 +79,29 @@ TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
             }
     ASSERT_GE(top, 0) << "no label drawn";
     EXPECT_NEAR(bottom - top + 1, 32, 3);
+}
+
+// The level select: ten levels, level 1 open on a fresh profile; a level pressed becomes the current level and
+// "GamePlay" comes in behind the loading panel.
+TEST_F(MainMenuScene, TheLevelSelectListsTenLevelsAndAPressedOneLoadsGamePlay) {
+    Engine::GameObject* open = Engine::GameObject::Find("Levels");
+    ASSERT_NE(open, nullptr);
+    open->GetComponent<Engine::UI::Button>()->Press();
+    Step();
+    auto* levels = Engine::FindObjectOfType<Game::UI::LevelSelectManager>(true);
+    ASSERT_NE(levels, nullptr);
+    std::vector<Game::UI::LevelButtonController*> buttons;
+    for (int i = 0; i < levels->transform()->childCount(); ++i)
+        buttons.push_back(levels->transform()->GetChild(i)->gameObject()->GetComponent<Game::UI::LevelButtonController>());
+    ASSERT_EQ(buttons.size(), 10u);
+    EXPECT_TRUE(buttons[0]->Button->interactable());
+    EXPECT_FALSE(buttons[1]->Button->interactable());
+    EXPECT_EQ(buttons[0]->Stars.size(), 3u);
+    buttons[0]->Button->Press();
+    EXPECT_EQ(Game::GlobalComponent::MApplication::CurrentLevel(), 1);
+    for (int frame = 0; frame < 20000 && Active() != "GamePlay"; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(Active(), "GamePlay");
 }

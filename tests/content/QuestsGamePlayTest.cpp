@@ -171,7 +171,7 @@ TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
     hub.StartQwest(tour);
     tour->MoveToTask(nullptr);
     QwestCompletePanel::Instance().HideQwestInfo();
-    EXPECT_FALSE(source->isPlaying()) << "an untimed quest plays no clip";
+    EXPECT_NE(source->clip(), music->TimeQuestClip) << "an untimed quest plays no clip: the station music plays on";
 
     ASSERT_TRUE(WalkInto(dash->StartPosition, [&] { return hub.IsActive(dash); }));
     EXPECT_EQ(hub.CurrentTimeQwest, dash);
@@ -186,6 +186,7 @@ TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
     EXPECT_EQ(timer.TimerText->text(), "01:27");
 
     hub.QwestFailed(dash);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_NE(source->clip(), music->TimeQuestClip);
     EXPECT_FALSE(source->loop());
+    EXPECT_TRUE(source->isPlaying()) << "the hero on foot hears the station music again";
 }

@@ -20,6 +20,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -89,18 +91,29 @@ void BuildDeathLinks(GamePlayBuild& build, PlayerDieManager& deaths) {
         deaths.Links.MenuManager = menu;
     }
 
-    // The message log under the top centre of the HUD.
-    Engine::UI::Text* lines = HudCanvas::AddText(hud->Anchor(HudAnchor::Messages)->transform(), "MessageLog", "", HudCanvas::FontSize);
-    auto* rect = lines->gameObject()->GetComponent<Engine::RectTransform>();
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetSizeDelta({600.0f, HudCanvas::FontSize * 6.0f});
-    rect->SetAnchoredPosition({0.0f, -70.0f});
-    lines->SetAlignment(Engine::UI::TextAnchor::UpperCenter);
-    lines->SetRaycastTarget(false);
-    auto* log = lines->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
-    log->LogText = lines;
+    // The message log under the top centre of the HUD: pooled lines stacked downwards by the panel's layout.
+    Engine::RectTransform* logPanel = Engine::RectTransform::Create("MessageLog", hud->Anchor(HudAnchor::Messages)->transform());
+    logPanel->SetAnchorMin({0.5f, 1.0f});
+    logPanel->SetAnchorMax({0.5f, 1.0f});
+    logPanel->SetPivot({0.5f, 1.0f});
+    logPanel->SetSizeDelta({600.0f, HudCanvas::FontSize * 6.0f});
+    logPanel->SetAnchoredPosition({0.0f, -70.0f});
+    auto* stack = logPanel->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    stack->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    stack->SetSpacing(4.0f);
+    Engine::UI::Text* line = HudCanvas::AddText(hud->transform(), "MessageLine", "", HudCanvas::FontSize);
+    line->SetAlignment(Engine::UI::TextAnchor::UpperCenter);
+    line->SetRaycastTarget(false);
+    line->gameObject()->GetComponent<Engine::RectTransform>()->SetSizeDelta({600.0f, HudCanvas::FontSize * 1.3f});
+    line->gameObject()->SetActive(false);
+    Engine::RectTransform* start = Engine::RectTransform::Create("MessageStart", logPanel);
+    start->gameObject()->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    auto* log = logPanel->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
+    log->TextSample = line;
+    log->InGameLogPanel = logPanel->gameObject()->transform();
+    log->StartTextPosition = start;
+    log->StartedShowTime = 0.6f;
+    log->MessageLifeTime = 3.0f;
 }
 
 }  // namespace

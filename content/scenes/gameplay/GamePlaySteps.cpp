@@ -42,6 +42,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"world", &BuildWorldStep},
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
+    {"interface", &BuildInterfaceStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };

@@ -19,7 +19,7 @@
 #include <exception>
 
 using Game::Ads::GameUtils;
-using Game::UI::MusicManager;
+using Game::GlobalComponent::MusicManager;
 
 using Game::GlobalComponent::BaseProfile;
 

@@ -45,7 +45,7 @@ void WeaponController::Initialization() {
     } else if (OwnerIsHero() && !AmmoText.Get()) {
         Engine::Log::Error("AmmoText is not set");
     }
-    if (auto* sound = GetComponent<Game::Managers::BaseSoundController>()) sound->SetIsInGameSound(true);
+    if (auto* sound = GetComponent<Game::Managers::BaseSoundController>()) sound->IsInGameSound = true;
     attackTargetParameters.AttackMethod = AttackMethod::None;
     if (Game::UI::UIGameController* ui = Game::UI::UIGameController::Instance()) {
         ui->OnExitInMenu.Remove(exitToMenu_);

@@ -20,7 +20,7 @@
 #include <cmath>
 
 using Game::UI::DangerIndicator;
-using Game::UI::RadioManager;
+using Game::GlobalComponent::RadioManager;
 
 using Game::Character::Controls;
 using Game::Character::CharacterController::MyCustomIK;

@@ -36,7 +36,7 @@ void TankController::Init(Game::Vehicle::DrivableVehicle* vehicle) {
     Engine::Log::Info("Init");
     engineEnabled = true;
     VehicleController::Init(vehicle);
-    currentVolume = Game::Managers::SoundManager::instance().soundValue;
+    currentVolume = Game::Managers::SoundManager::instance().GetSoundValue();
     if (Engine::AudioSource* loop = EngineRunningAudioSource.Get()) {
         loop->SetClip(EngineRunningAudioClip);
         loop->SetLoop(true);

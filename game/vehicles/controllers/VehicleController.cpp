@@ -19,7 +19,7 @@
 #include <exception>
 
 using Game::UI::DangerIndicator;
-using Game::UI::RadioManager;
+using Game::GlobalComponent::RadioManager;
 
 using Game::Character::Controls;
 using Game::Character::ControlsPanelManager;

@@ -136,4 +136,21 @@ TEST_F(EventWorldTest, SubscriptionOfADestroyedObjectIsSkipped) {
     EXPECT_EQ(keep->seen, 2);
 }
 
+TEST_F(EventWorldTest, RemoveDeadDropsOnlyTheDestroyedObjectsSubscriptions) {
+    Event<> e;
+    auto* w = CreateWith<Watcher>("w");
+    auto* keep = CreateWith<Watcher>("keep");
+    int plain = 0;
+    e += Bind(w, &Watcher::OnPing);
+    e += Bind(keep, &Watcher::OnPing);
+    e += [&plain] { ++plain; };
+    EXPECT_EQ(e.RemoveDead(), 0u);
+    DestroyImmediate(w->gameObject());
+    EXPECT_EQ(e.RemoveDead(), 1u);
+    EXPECT_EQ(e.count(), 2u);
+    e.Invoke();
+    EXPECT_EQ(keep->seen, 1);
+    EXPECT_EQ(plain, 1);
+}
+
 }  // namespace

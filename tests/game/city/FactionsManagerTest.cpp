@@ -20,7 +20,7 @@
 
 #include <filesystem>
 
-using Game::UI::MusicManager;
+using Game::GlobalComponent::MusicManager;
 
 using Engine::GameObject;
 using Game::Character::CharacterController::Faction;

@@ -86,8 +86,8 @@ protected:
         for (std::shared_ptr<Engine::Sprite>* icon : {&hub->GetInSprites.Car, &hub->GetInSprites.Motorbike, &hub->GetInSprites.Bicycle,
                                                      &hub->GetInSprites.Tank, &hub->GetInSprites.Copter, &hub->GetInSprites.Mech})
             *icon = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4, false));
-        music = CreateWith<Game::UI::MusicManager>("Music");
-        radio = CreateWith<Game::UI::RadioManager>("Radio");
+        music = CreateWith<Game::GlobalComponent::MusicManager>("Music");
+        radio = CreateWith<Game::GlobalComponent::RadioManager>("Radio");
 
         Engine::Templates::Register("TestVehicleController", [](Engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         Engine::Templates::Register("TestVehicleParts", [](Engine::GameObject& root) {
@@ -170,8 +170,8 @@ protected:
     Engine::UI::Button* getOut = nullptr;
     Engine::UI::Image* logo = nullptr;
     Engine::GameObject* adIcon = nullptr;
-    Game::UI::MusicManager* music = nullptr;
-    Game::UI::RadioManager* radio = nullptr;
+    Game::GlobalComponent::MusicManager* music = nullptr;
+    Game::GlobalComponent::RadioManager* radio = nullptr;
 };
 
 }  // namespace HeroTest

@@ -11,6 +11,7 @@
 #include "game/foundation/gpStarter.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/interface/InGameLogManager.h"
+#include "tests/support/MessageLog.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/missions/ZoneMissionManager.h"
 
@@ -59,9 +60,7 @@ protected:
         UniversalYesNoPanel::CanShow = true;
         money = CreateWith<PlayerInfoManager>("PlayerInfo");
         money->SetInfoValue(PlayerInfoType::Money, 0);
-        Engine::RectTransform* logRect = Engine::RectTransform::Create("Log");
-        log = logRect->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
-        log->LogText = logRect->gameObject()->AddComponent<Engine::UI::Text>();
+        log = Engine::Testing::CreateMessageLog();
         log->MessageLifeTime = 100.0f;
 
         deaths->Links.DeadMessageText = Engine::RectTransform::Create("DeadMessage")->gameObject()->AddComponent<Engine::UI::Text>();
@@ -175,15 +174,17 @@ TEST_F(PlayerDieManagerTest, HePaysTheHospitalUpToItsCostAndTheLogShowsTheLoss) 
     const Case cases[] = {{300, 0, "-300 money"}, {0, 0, nullptr}, {5000, 4000, "-1000 money"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.has);
-        log->LogText->SetText("");
+        const std::size_t before = Engine::Testing::MessageLines(*log).size();
         money->SetInfoValue(PlayerInfoType::Money, c.has);
         Kill(DamageType::Bullet);
         UntilReported();
         EXPECT_EQ(money->GetInfoValue(PlayerInfoType::Money), c.left);
+        const std::vector<std::string> lines = Engine::Testing::MessageLines(*log);
         if (c.line) {
-            EXPECT_NE(log->LogText->text().find(c.line), std::string::npos) << log->LogText->text();
+            ASSERT_EQ(lines.size(), before + 1);
+            EXPECT_EQ(lines.back(), c.line);
         } else {
-            EXPECT_EQ(log->LogText->text(), "");
+            EXPECT_EQ(lines.size(), before);
         }
     }
 }

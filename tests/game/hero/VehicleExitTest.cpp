@@ -172,7 +172,7 @@ TEST_F(VehicleExitTest, MusicComesBackAfterEveryExitAndTheButtonsOnlyForAnEntera
         car->VehicleSpecificPrefab->HasRadio = radio;
         music->DisableMusic();
         hub->GetOutFromVehicle(false);
-        EXPECT_TRUE(music->IsPlaying()) << "radio " << radio;
+        EXPECT_TRUE(music->isPlay) << "radio " << radio;
         EXPECT_TRUE(hub->outFromCar);
         hub->NewNearestVehicle(car);  // his sensor touches it again
         RunFor(5.2);

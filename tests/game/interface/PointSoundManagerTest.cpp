@@ -3,7 +3,8 @@
 #include "game/foundation/PoolManager.h"
 #include "game/interface/PointSoundManager.h"
 
-#include "tests/support/TestWorld.h"
+#include "game/foundation/GameplayUtils.h"
+#include "tests/game/interface/SoundWorld.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -20,10 +21,10 @@ using Game::GlobalComponent::TypeOfSound;
 
 namespace {
 
-class PointSoundManagerTest : public Engine::Testing::TestWorld {
+class PointSoundManagerTest : public SoundTesting::SoundWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
+        SoundWorld::SetUp();
         pools = CreateWith<PoolManager>("Pools");
         Engine::Templates::Register("PointSound", [](GameObject& root) { root.AddComponent<Engine::AudioSource>(); });
         sounds = CreateWith<PointSoundManager>("Sounds");
@@ -69,4 +70,45 @@ TEST_F(PointSoundManagerTest, ABusyStreetsSoundsAllPlayOnObjectsMadeAtTheStart) 
     EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0) << "the pool never runs dry";
     RunFor(1.1);
     EXPECT_EQ(InUse(), 0) << "each back after its clip";
+}
+
+// Found playing every sound at s² after the first pause: the broadcast value was multiplied by the setting again.
+TEST_F(PointSoundManagerTest, AfterAPauseSoundsPlayAtTheSettingTimesVolumeAgain) {
+    sounds->Volume = 0.8f;
+    Settings().SetSoundValue(0.5f);
+    Step();
+    Game::GlobalComponent::GameplayUtils::PauseGame();
+    EXPECT_FLOAT_EQ(sounds->currentVolume, 0.0f) << "silent while paused";
+    Game::GlobalComponent::GameplayUtils::ResumeGame();
+    EXPECT_FLOAT_EQ(sounds->currentVolume, 0.5f * 0.8f);
+    Settings().SetSoundValue(0.25f);
+    EXPECT_FLOAT_EQ(sounds->currentVolume, 0.25f * 0.8f) << "a new setting, not the old one times the new";
+    sounds->PlaySoundAtPoint({}, TypeOfSound::CarHitCar);
+    GameObject* played = nullptr;
+    for (auto* source : Engine::Object::FindObjectsOfType<Engine::AudioSource>())
+        if (source->isPlaying() && source->clip() && source->clip()->name() == "Crash") played = source->gameObject();
+    ASSERT_NE(played, nullptr);
+    EXPECT_FLOAT_EQ(played->GetComponent<Engine::AudioSource>()->volume(), 0.25f * 0.8f);
+}
+
+TEST_F(PointSoundManagerTest, AnUnknownNameIsAnErrorAndTheLastOfANamePlays) {
+    AudioClipConfig first, second;
+    first.name = second.name = "Door";
+    first.clip = Engine::AudioClip::Create("DoorA", 800, 1, 8000);
+    second.clip = Engine::AudioClip::Create("DoorB", 800, 1, 8000);
+    sounds->AudioClips.push_back(first);
+    sounds->AudioClips.push_back(second);
+    Step();
+    LogCapture log;
+    sounds->PlaySoundAtPoint({}, std::string_view("Bell"));
+    EXPECT_EQ(log.Count("Wrong sound name", Engine::LogLevel::Error), 1);
+    sounds->PlaySoundAtPoint({}, std::string_view("Door"));
+    int doorB = 0, doorA = 0;
+    for (auto* source : Engine::Object::FindObjectsOfType<Engine::AudioSource>()) {
+        if (!source->isPlaying() || !source->clip()) continue;
+        doorA += source->clip()->name() == "DoorA";
+        doorB += source->clip()->name() == "DoorB";
+    }
+    EXPECT_EQ(doorA, 0);
+    EXPECT_EQ(doorB, 1);
 }

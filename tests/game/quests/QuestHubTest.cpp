@@ -239,10 +239,8 @@ TEST_F(QuestHubTest, ATimedQuestLoopsItsClipOverTheMusicUntilItEnds) {
     auto* source = player->AddComponent<Engine::AudioSource>();
     auto* background = player->AddComponent<Game::UI::BackgroundMusic>();
     background->TimeQuestClip = Engine::AudioClip::Create("TimeQuest", 44100, 1, 44100);
-    auto* music = CreateWith<Game::UI::MusicManager>("Music");
-    music->MusicSource = CreateWith<Engine::AudioSource>("Station");
-    music->MusicSource->SetClip(Engine::AudioClip::Create("Station", 44100, 1, 44100));
-    auto* radio = CreateWith<Game::UI::RadioManager>("Radio");
+    auto* music = CreateWith<Game::GlobalComponent::MusicManager>("Music");
+    auto* radio = CreateWith<Game::GlobalComponent::RadioManager>("Radio");
     auto plain = MakeQwest("Plain");
     auto timed = MakeQwest("Timed");
     timed->TimerValue = 60.0f;
@@ -251,7 +249,7 @@ TEST_F(QuestHubTest, ATimedQuestLoopsItsClipOverTheMusicUntilItEnds) {
 
     Begin(*plain);
     EXPECT_FALSE(source->isPlaying()) << "a quest without a countdown leaves the music alone";
-    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->isPlay);
     hub->QwestCancel(plain.get());
     for (const auto& [ending, end] : endings) {
         SCOPED_TRACE(ending);
@@ -260,9 +258,9 @@ TEST_F(QuestHubTest, ATimedQuestLoopsItsClipOverTheMusicUntilItEnds) {
         EXPECT_TRUE(source->isPlaying());
         EXPECT_EQ(source->clip(), background->TimeQuestClip);
         EXPECT_TRUE(source->loop());
-        EXPECT_FALSE(music->IsPlaying()) << "the station music stops";
+        EXPECT_FALSE(music->isPlay) << "the station music stops";
         music->EnableMusic();
-        EXPECT_FALSE(music->IsPlaying()) << "and stays off";
+        EXPECT_FALSE(music->isPlay) << "and stays off";
         EXPECT_TRUE(radio->BlockRadio);
 
         end(*hub, *timed);
@@ -270,7 +268,7 @@ TEST_F(QuestHubTest, ATimedQuestLoopsItsClipOverTheMusicUntilItEnds) {
         EXPECT_FALSE(source->isPlaying());
         EXPECT_FALSE(source->loop());
         EXPECT_FALSE(radio->BlockRadio);
-        EXPECT_TRUE(music->IsPlaying()) << "the hero on foot hears the music again";
+        EXPECT_TRUE(music->isPlay) << "the hero on foot hears the music again";
         if (!hub->IsAvailable(timed.get())) hub->ResetQwestCancel(timed.get());
     }
 }

@@ -100,7 +100,7 @@ TEST_F(QuestRewardTest, AnUnknownItemGivesNothingAndAKnownOneIsOwned) {
     reward.ItemRewardID = 78;
     EXPECT_FALSE(reward.IsHaveReward());
     reward.GiveReward();
-    EXPECT_EQ(logText->text(), "");
+    EXPECT_EQ(Engine::Testing::MessageLogText(*log), "");
     reward.ItemRewardID = 77;
     EXPECT_TRUE(reward.IsHaveReward());
     reward.GiveReward();

@@ -5,6 +5,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/CharacterSensor.h"
 #include "game/interface/InGameLogManager.h"
+#include "tests/support/MessageLog.h"
 #include "game/interface/UIMarkManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
@@ -93,9 +94,7 @@ protected:
         timerText = CreateWith<Engine::UI::Text>("TimerText");
         timer->TimerText = timerText;
         marks = CreateWith<Game::UI::UIMarkManager>("Marks");
-        logText = CreateWith<Engine::UI::Text>("LogText");
-        log = logText->gameObject()->AddComponent<Game::GlobalComponent::InGameLogManager>();
-        log->LogText = logText;
+        log = Engine::Testing::CreateMessageLog();
         log->MaxMessageCount = 20;
         log->MessageLifeTime = 1000.0f;
         sensor = CreateObject("HeroSensor");
@@ -135,14 +134,15 @@ protected:
         ASSERT_NE(marker, nullptr) << qwest.Name << " has no start marker";
         Enter(marker);
     }
-    bool Logged(const std::string& text) const { return logText->text().find(text) != std::string::npos; }
+    bool Logged(const std::string& text) const {
+        return Engine::Testing::MessageLogText(*log).find(text) != std::string::npos;
+    }
 
     Game::GlobalComponent::PoolManager* pools = nullptr;
     Game::Character::PlayerInfoManager* info = nullptr;
     QwestTimerManager* timer = nullptr;
     Engine::UI::Text* timerText = nullptr;
     Game::UI::UIMarkManager* marks = nullptr;
-    Engine::UI::Text* logText = nullptr;
     Game::GlobalComponent::InGameLogManager* log = nullptr;
     GameObject* sensor = nullptr;
     Engine::SphereCollider* sensorCollider = nullptr;

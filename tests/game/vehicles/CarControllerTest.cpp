@@ -189,8 +189,8 @@ TEST_F(CarControllerTest, DeepWaterTurnsTheEngineOffAndWarnsUntilTheCarIsOut) {
     RunFor(1.0);
     EXPECT_TRUE(car->DeepInWater);
     EXPECT_FALSE(controller->engineEnabled);
-    EXPECT_TRUE(danger->IsShown());
-    EXPECT_EQ(danger->Message(), "You are drowning.");
+    EXPECT_TRUE(danger->IsActive);
+    EXPECT_EQ(danger->Text->text(), "You are drowning.");
     EXPECT_FALSE(events->drowning.empty()) << "the quest hub hears of it every step";
     Axis("Vertical", 1.0f);
     Step();
@@ -201,7 +201,7 @@ TEST_F(CarControllerTest, DeepWaterTurnsTheEngineOffAndWarnsUntilTheCarIsOut) {
     RunFor(1.0);
     EXPECT_FALSE(car->DeepInWater);
     EXPECT_TRUE(controller->engineEnabled);
-    EXPECT_FALSE(danger->IsShown());
+    EXPECT_FALSE(danger->IsActive);
 }
 
 TEST_F(CarControllerTest, AWheelInTheAirWidensAndShrinksBackOnTheGround) {

@@ -15,6 +15,7 @@
 #include "game/hero/PlayerManager.h"
 #include "game/hero/WaterSensor.h"
 #include "game/interface/DangerIndicator.h"
+#include "engine/ui/Text.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/PointSoundManager.h"
 #include "game/quests/GameEventManager.h"
@@ -122,6 +123,7 @@ protected:
                                               Game::Character::CharacterController::Relations::Friendly});
         breaker = managers->AddComponent<Game::World::ObjectBreaker>();
         danger = managers->AddComponent<Game::UI::DangerIndicator>();
+        danger->Text = CreateWith<Engine::UI::Text>("DangerText");
         MakeSounds(managers);
         MakeControls();
 
