@@ -152,7 +152,9 @@ void ThirdPersonCameraModeBIG::UpdateDir() {
     Vector3 dir = Math::ToCartesian(rotX, rotY);
     UpdateAutoReset(dir);
     SetCameraForward(dir);
-    cameraTransform()->SetPosition(cameraTarget - cameraTransform()->forward() * targetDistance);
+    Engine::Transform* cam = cameraTransform();
+    cam->SetPosition(cameraTarget - cam->forward() * targetDistance);
+    if (CameraCollision* service = collision.Get()) cam->SetPosition(service->ClearPosition(cameraTarget, cam->position()));
     lastTargetPos = targetPos;
 }
 
