@@ -100,6 +100,9 @@ float CameraCollision::ClearDistance(const Engine::Vector3& from, const Engine::
         const Engine::RaycastHit& hit = clearHits[static_cast<std::size_t>(i)];
         const Engine::Collider* collider = hit.collider();
         if (!collider || GetCollisionClass(*collider) != ViewCollision::CollisionClass::Collision) continue;
+        // A body the sphere starts in stands at the look-at point itself (the one followed, what he holds):
+        // the view's rays do not see it either.
+        if (hit.distance() <= 1e-4f) continue;
         allowed = std::min(allowed, hit.distance());
     }
     return std::max(allowed, 0.0f);
