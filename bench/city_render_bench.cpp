@@ -1,7 +1,9 @@
 // Frame time of the "GamePlay" city seen by the game's own camera, which follows the player at street level, at
-// 1280 x 720 through the offscreen window (llvmpipe; target 60 fps). Set CITY_RENDER_SHOT=<file.png> to also
-// write the view when the timing starts.
+// 1280 x 720 through the offscreen window (llvmpipe; target 60 fps): during the first launch's intro, and on the
+// start plaza in regular play with the burning patch in view (target 30 fps and more). Set
+// CITY_RENDER_SHOT=<file.png> to also write the view when the timing starts.
 #include "content/ContentRegistry.h"
+#include "game/foundation/GameFlowSt.h"
 
 #include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
@@ -20,12 +22,18 @@ namespace {
 
 using namespace Engine;
 
-void GamePlayStreetFrames(benchmark::State& state) {
+// introSeen: the cutscene and tutorial behind the player, as on every launch after the first: the hero on his
+// spawn point on the start plaza, the burning patch on the street ahead in view.
+void GamePlayFrames(benchmark::State& state, bool introSeen) {
     Time::SetClock(std::make_shared<ManualClock>());
     Runtime::Reset();
     Log::SetLevel(LogLevel::Warning);
     Prefs::UseInMemory();
     Content::RegisterAll();
+    if (introSeen) {
+        Game::GlobalComponent::GameFlowSt::setICutscene(1);
+        Game::GlobalComponent::GameFlowSt::setTutorial(1);
+    }
     if (!Window::Open({"city render bench", 1280, 720, false, false, true, false})) {
         state.SkipWithError("no window (run with SDL_VIDEODRIVER=offscreen)");
         return;
@@ -50,4 +58,8 @@ void GamePlayStreetFrames(benchmark::State& state) {
 
 }  // namespace
 
+void GamePlayStreetFrames(benchmark::State& state) { GamePlayFrames(state, false); }
+void GamePlayStartPlazaFrames(benchmark::State& state) { GamePlayFrames(state, true); }
+
 BENCHMARK(GamePlayStreetFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(GamePlayStartPlazaFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -1,6 +1,7 @@
 // "MainMenu": a placeholder until the menus exist. Its loader holds "GamePlay" at 90 % until the Play
-// button (or Return) calls StartLoading. The Levels button opens the level select (ten levels, three stars
-// each); a level pressed opens the loading panel and loads "GamePlay" at that level.
+// button (clicked, or focused and pressed with Return or Space) calls StartLoading. The Levels button opens the
+// level select (ten levels, three stars each); a level pressed opens the loading panel and loads "GamePlay" at that
+// level.
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/ADV_Async_Load.h"
@@ -21,6 +22,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -93,7 +96,7 @@ void BuildMainMenuScene() {
     using Engine::UI::DefaultControls;
     const auto& sprites = DefaultControls::StandardResources();
     auto* canvas = DefaultControls::CreateCanvas("MenuCanvas");
-    DefaultControls::CreateEventSystem();
+    Engine::GameObject* events = DefaultControls::CreateEventSystem();
     Engine::Animator* main = MenuPanel(canvas->transform(), "MainPanel", true);
     Engine::Animator* levels = MenuPanel(canvas->transform(), "LevelsPanel", false);
     Engine::Animator* loading = MenuPanel(canvas->transform(), "LoadingPanel", false);
@@ -124,6 +127,11 @@ void BuildMainMenuScene() {
     HudCanvas::AddText(loading->transform(), "Text", "LOADING…", HudCanvas::TitleFontSize);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
+    // Focused from the start: Return or Space at the keyboard presses it.
+    events->GetComponent<Engine::EventSystems::EventSystem>()->SetFirstSelectedGameObject(play);
+    auto* input = events->GetComponent<Engine::EventSystems::StandaloneInputModule>();
+    if (!input) input = events->AddComponent<Engine::EventSystems::StandaloneInputModule>();
+    input->submitKeys.push_back(Engine::KeyCode::Space);
     auto* rect = play->GetComponent<Engine::RectTransform>();
     rect->SetSizeDelta({360.0f, 120.0f});
     // The scene is not live while it is built: inactive children count.

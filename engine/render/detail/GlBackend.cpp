@@ -45,13 +45,15 @@ const Material& CopyMaterial() {
 }  // namespace
 
 GlBackend::GlBackend() {
-    glGenVertexArrays(1, &dynamicVao_);
-    glGenBuffers(1, &dynamicVbo_);
-    glGenBuffers(1, &dynamicIbo_);
-    glBindVertexArray(dynamicVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIbo_);
-    SetVertexLayout();
+    for (DynamicSlot& slot : dynamic_) {
+        glGenVertexArrays(1, &slot.vao);
+        glGenBuffers(1, &slot.vbo);
+        glGenBuffers(1, &slot.ibo);
+        glBindVertexArray(slot.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.ibo);
+        SetVertexLayout();
+    }
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
 
@@ -83,9 +85,11 @@ GlBackend::~GlBackend() {
     glDeleteTextures(1, &screen_.colorTexture);
     glDeleteRenderbuffers(1, &screenDepth_);
     for (auto& [key, b] : instanceBuffers_) glDeleteBuffers(1, &b.vbo);
-    glDeleteBuffers(1, &dynamicVbo_);
-    glDeleteBuffers(1, &dynamicIbo_);
-    glDeleteVertexArrays(1, &dynamicVao_);
+    for (DynamicSlot& slot : dynamic_) {
+        glDeleteBuffers(1, &slot.vbo);
+        glDeleteBuffers(1, &slot.ibo);
+        glDeleteVertexArrays(1, &slot.vao);
+    }
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -597,8 +601,10 @@ void GlBackend::DrawDynamic(std::span<const Vertex> vertices, std::span<const st
     if (vertices.empty() || indices.empty()) return;
     if (!Use(material, StageKind::Mesh, mainTexture)) return;
     if (doubleSided) glDisable(GL_CULL_FACE);
-    glBindVertexArray(dynamicVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    const DynamicSlot& slot = dynamic_[dynamicNext_];
+    dynamicNext_ = (dynamicNext_ + 1) % kDynamicSlots;
+    glBindVertexArray(slot.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
     // The geometry is already in world space: the model matrix attribute holds the identity, the instance

@@ -9,6 +9,7 @@
 #include "engine/render/detail/Gl.h"
 #include "engine/render/detail/GlProgram.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -190,7 +191,15 @@ private:
     std::unordered_map<std::uint64_t, InstanceBuffer> instanceBuffers_;
     Target screen_;
     GLuint screenDepth_ = 0;
-    GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0;
+    // Dynamic geometry (particles, lines, trails) streams through a ring of buffers: re-filling the one buffer
+    // a queued draw still reads makes a deferred renderer (llvmpipe) finish everything queued before it,
+    // once per dynamic draw.
+    struct DynamicSlot {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+    };
+    static constexpr std::size_t kDynamicSlots = 64;
+    std::array<DynamicSlot, kDynamicSlots> dynamic_{};
+    std::size_t dynamicNext_ = 0;
     GLuint emptyVao_ = 0;
     std::unique_ptr<GlProgram> skyProgram_;
     FrameUniforms frame_;
