@@ -59,6 +59,9 @@ void SP_RewardCnt::OnEnable() {
     if (AppPreferences::GetInt(FirstTimeKey, 0) == 0) {
         AppPreferences::SetInt(FirstTimeKey, 1);
         for (int i = 0; i < PowerCount; ++i) SetCharges(i, GrantedCharges);
+        // The first charges arm the axe as stored ones do when the panel wakes: else a fresh install spends
+        // its axe charges on throws that never leave his hand.
+        if (auto* throwing = Game::Weapons::ThrowController::Instance()) throwing->isAxe = true;
     }
     for (int i = 0; i < PowerCount; ++i) {
         const int charges = Charges(i);

@@ -47,7 +47,15 @@ ThrowController* ThrowController::Instance() {
 }
 
 void ThrowController::Awake() {
-    if (!g_instance.Get()) g_instance = this;
+    // A controller asked for before the hero's existed (the power panel arms the axe as it wakes) is a stand-in
+    // without an axe: the hero's takes over from it, armed as it was.
+    ThrowController* recorded = g_instance.Get();
+    if (!recorded) {
+        g_instance = this;
+    } else if (recorded != this && !recorded->weapon.Get() && weapon.Get()) {
+        isAxe = isAxe || recorded->isAxe;
+        g_instance = this;
+    }
     Engine::Transform* axe = weapon.Get();
     if (!axe) return;
     if (Engine::Transform* holder = hand.Get()) {
