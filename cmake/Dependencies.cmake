@@ -24,6 +24,8 @@ find_package(date REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(OpenGL REQUIRED)
+# Xlib, where SDL draws on X11: the render module watches for its window being destroyed under it.
+find_package(X11)
 
 # Dear ImGui: Debian builds it as a static library with the SDL2 and OpenGL3 backends inside.
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)

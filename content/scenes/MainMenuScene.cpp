@@ -1,5 +1,5 @@
 // "MainMenu": a placeholder until the menus exist. Its loader holds "GamePlay" at 90 % until the Play
-// button (or Return) calls StartLoading.
+// button (clicked, or focused and pressed with Return or Space) calls StartLoading.
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/ADV_Async_Load.h"
@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -33,8 +35,13 @@ void BuildMainMenuScene() {
     using Engine::UI::DefaultControls;
     const auto& sprites = DefaultControls::StandardResources();
     auto* canvas = DefaultControls::CreateCanvas("MenuCanvas");
-    DefaultControls::CreateEventSystem();
+    Engine::GameObject* events = DefaultControls::CreateEventSystem();
     auto* play = DefaultControls::CreateButton(sprites, canvas->transform(), "Play");
+    // Focused from the start: Return or Space at the keyboard presses it.
+    events->GetComponent<Engine::EventSystems::EventSystem>()->SetFirstSelectedGameObject(play);
+    auto* input = events->GetComponent<Engine::EventSystems::StandaloneInputModule>();
+    if (!input) input = events->AddComponent<Engine::EventSystems::StandaloneInputModule>();
+    input->submitKeys.push_back(Engine::KeyCode::Space);
     auto* rect = play->GetComponent<Engine::RectTransform>();
     rect->SetSizeDelta({360.0f, 120.0f});
     // The scene is not live while it is built: inactive children count.

@@ -75,7 +75,18 @@ void RunDesktopKeyMap(InputSystem& system) {
     system.keyMapButtons.resize(s.buttons.size(), false);
     if (!map.enabled) return;
     const bool locked = system.lockState == CursorLockMode::Locked;
-    const auto heldKey = [&](KeyCode k) { return (!IsMouse(k) || locked) && system.held(static_cast<int>(k)); };
+    constexpr int kMouseButtons = static_cast<int>(KeyCode::Mouse6) - static_cast<int>(KeyCode::Mouse0) + 1;
+    system.keyMapMouseFromFree.resize(kMouseButtons, false);
+    for (int b = 0; b < kMouseButtons; ++b) {
+        const bool held = system.held(static_cast<int>(KeyCode::Mouse0) + b);
+        if (!held) system.keyMapMouseFromFree[static_cast<std::size_t>(b)] = false;
+        else if (!locked) system.keyMapMouseFromFree[static_cast<std::size_t>(b)] = true;
+    }
+    const auto heldKey = [&](KeyCode k) {
+        if (!IsMouse(k)) return system.held(static_cast<int>(k));
+        const auto b = static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(KeyCode::Mouse0));
+        return locked && system.held(static_cast<int>(k)) && !system.keyMapMouseFromFree[b];
+    };
 
     for (std::size_t i = 0; i < s.axes.size(); ++i) {
         const KeyAxisBinding& b = s.axes[i];

@@ -8,7 +8,8 @@
 // - mouse look writes the mouse motion as a share of the longer screen side × sensitivity, as the look pad
 //   does for a finger, under the same rule; by default only while the cursor is locked;
 // - a button binding presses its buttons when the first of its keys goes down and releases them when the last
-//   is let go. Mouse buttons count only while the cursor is locked (otherwise the mouse is the pointer).
+//   is let go. Mouse buttons count only while the cursor is locked (otherwise the mouse is the pointer), and a
+//   button pressed while it was free (the click that locks it) counts only after it is let go.
 #include "engine/input/KeyCode.h"
 
 #include <string>

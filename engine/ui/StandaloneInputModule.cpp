@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ExecuteEvents.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine::EventSystems {
@@ -19,7 +20,8 @@ bool ShouldStartDrag(const Vector2& press, const Vector2& current, float thresho
 }
 }  // namespace
 
-StandaloneInputModule::StandaloneInputModule(const StandaloneInputModule& other) : BaseInputModule(other) {}
+StandaloneInputModule::StandaloneInputModule(const StandaloneInputModule& other)
+    : BaseInputModule(other), submitKeys(other.submitKeys) {}
 
 PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) const {
     auto it = pointers_.find(pointerId);
@@ -206,7 +208,7 @@ void StandaloneInputModule::ProcessKeys() {
     GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
     if (!selected) return;
     BaseEventData data(es);
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
+    if (std::any_of(submitKeys.begin(), submitKeys.end(), [](KeyCode k) { return Input::GetKeyDown(k); }))
         ExecuteEvents::Execute(selected, data, ExecuteEvents::submitHandler);
     if (Input::GetKeyDown(KeyCode::Escape)) ExecuteEvents::Execute(es->currentSelectedGameObject(), data, ExecuteEvents::cancelHandler);
 }

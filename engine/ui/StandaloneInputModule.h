@@ -1,8 +1,9 @@
 #pragma once
 // StandaloneInputModule: the event system's input: every touch (the mouse acting as touch 0 on desktop) is a
 // pointer with its own event data, so several fingers press and drag different elements at once; the mouse
-// also hovers (pointer −1: enter and exit, scroll wheel) while no button is held. Return submits and Escape
-// cancels on the selected object.
+// also hovers (pointer −1: enter and exit, scroll wheel) while no button is held. The submit keys (Return and
+// keypad Enter unless set otherwise) submit and Escape cancels on the selected object.
+#include "engine/input/KeyCode.h"
 #include "engine/ui/EventSystem.h"
 
 #include <map>
@@ -16,6 +17,9 @@ class StandaloneInputModule : public BaseInputModule {
 public:
     StandaloneInputModule() = default;
     StandaloneInputModule(const StandaloneInputModule& other);
+
+    // A screen without a game under it (a menu) may add Space; in play Space is the game's.
+    std::vector<KeyCode> submitKeys = {KeyCode::Return, KeyCode::KeypadEnter};
 
     void Process() override;
     bool IsPointerOverGameObject(int pointerId) const override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -85,6 +86,48 @@ float CameraCollision::StepDistance(float current, float allowed) const {
     const float k = allowed >= current ? GetReturnSpeed() : GetClipSpeed();
     const float next = current * (1.0f - k) + allowed * k;
     return std::min(next, allowed);
+}
+
+namespace {
+// Room for the near plane's corners at the widest view: a sphere of a few near-plane sizes.
+constexpr float kClearRadius = 0.12f;
+}  // namespace
+
+float CameraCollision::ClearDistance(const Engine::Vector3& from, const Engine::Vector3& dir, float distance) {
+    const int n = Engine::Physics::SphereCastNonAlloc(from, kClearRadius, dir, clearHits, distance);
+    float allowed = distance;
+    for (int i = 0; i < n; ++i) {
+        const Engine::RaycastHit& hit = clearHits[static_cast<std::size_t>(i)];
+        const Engine::Collider* collider = hit.collider();
+        if (!collider || GetCollisionClass(*collider) != ViewCollision::CollisionClass::Collision) continue;
+        allowed = std::min(allowed, hit.distance());
+    }
+    return std::max(allowed, 0.0f);
+}
+
+bool CameraCollision::InsideIgnoredBody(const Engine::Vector3& at) {
+    const int n = Engine::Physics::OverlapSphereNonAlloc(at, kClearRadius, clearOverlaps);
+    for (int i = 0; i < n; ++i) {
+        const Engine::Collider* collider = clearOverlaps[static_cast<std::size_t>(i)];
+        if (collider && GetCollisionClass(*collider) == ViewCollision::CollisionClass::Ignore) return true;
+    }
+    return false;
+}
+
+Engine::Vector3 CameraCollision::ClearPosition(const Engine::Vector3& lookAt, const Engine::Vector3& position) {
+    const Engine::Vector3 offset = position - lookAt;
+    const float distance = offset.magnitude();
+    if (!Enabled || !config.Get() || distance < 1e-4f) return position;
+    const Engine::Vector3 dir = offset / distance;
+    Engine::Vector3 clear = lookAt + dir * ClearDistance(lookAt, dir, distance);
+    // A wall that presses the camera into the hero's own body (which the view ignores) lifts it over his
+    // head instead, as far as the space above allows.
+    for (int i = 0; i < 10 && InsideIgnoredBody(clear); ++i) {
+        const float up = ClearDistance(clear, Engine::Vector3::up, 0.15f);
+        if (up <= 1e-3f) break;
+        clear += Engine::Vector3::up * up;
+    }
+    return clear;
 }
 
 float CameraCollision::GetRaycastTolerance() const { return Value("RaycastTolerance"); }

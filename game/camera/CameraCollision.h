@@ -8,6 +8,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <array>
 
 #include <memory>
 #include <string_view>
@@ -64,6 +67,12 @@ public:
     // toward a wall stand inside it.
     float StepDistance(float current, float allowed) const;
 
+    // The camera placed at `position` looking at `lookAt`, pulled toward `lookAt` until its near plane is
+    // clear of every blocking collider. The distance is tested in the physics step, but the camera turns
+    // (mouse look) and its target moves after that test: this last check keeps it out of walls whatever
+    // the frame rate.
+    Engine::Vector3 ClearPosition(const Engine::Vector3& lookAt, const Engine::Vector3& position);
+
     // With the tags of the current set.
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
     // "Simple", "Spherical" or "Volumetric"; null for any other name.
@@ -84,6 +93,12 @@ private:
     float nearClipPlane = 0.01f;
     float cameraNearClipPlanes = -1.0f;
     bool reportedUnknownAlgorithm = false;
+    // How far a sphere of the near plane's size goes from `from` along dir before a blocking collider.
+    float ClearDistance(const Engine::Vector3& from, const Engine::Vector3& dir, float distance);
+    bool InsideIgnoredBody(const Engine::Vector3& at);
+
+    std::array<Engine::RaycastHit, 16> clearHits;
+    std::array<Engine::Collider*, 16> clearOverlaps{};
 };
 
 }  // namespace Game::Character

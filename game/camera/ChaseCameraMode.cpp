@@ -127,6 +127,7 @@ void ChaseCameraMode::UpdateDir() {
     rollbackDistance = Param("Distance") * Mathf::Clamp(Param("SpeedRollback") * velocityFilter.value().magnitude(), 0.0f, 1.0f);
     Engine::Transform* cam = cameraTransform();
     cam->SetPosition(cameraTarget - cam->forward() * targetDistance);
+    if (CameraCollision* service = collision.Get()) cam->SetPosition(service->ClearPosition(cameraTarget, cam->position()));
     AfterPlacement();
 }
 
@@ -155,19 +156,20 @@ void ChaseCameraMode::UpdateAutoReset() {
     }
 
     const Vector3 current = Math::ToCartesian(rotX, rotY);
-    const Quaternion q = Quaternion::FromToRotation(current, Math::ToCartesian(yaw, HomePitch()));
-    const float theta = Quaternion::Angle(Quaternion::identity, q);
+    const float homePitch = HomePitch();
+    const float theta = Vector3::Angle(current, Math::ToCartesian(yaw, homePitch));  // degrees, as the rates
     // The rate follows the remaining angle between the present rate and its next step up, never below.
     const float s = autoRotSpeed;
     const float hi = std::min(s * Param("AutoTurnAcceleration"), Param("AutoTurnMaxSpeed"));
     autoRotSpeed = theta < s ? s : (theta > hi ? hi : theta);
-    const Quaternion step =
-        theta == 0.0f ? q : Quaternion::SlerpUnclamped(Quaternion::identity, q, std::min(1.0f, autoRotSpeed * dt / theta));
-    // Whether the step turns at all, measured exactly: the quaternion angle's own cut-off (0.16°) would count
-    // every step of a slow turn at a high frame rate as none and hold the rate at its start.
-    const float stepAngle = 2.0f * std::atan2(std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z), std::fabs(step.w));
-    if (stepAngle < Mathf::Epsilon) autoRotSpeed = minSpeed;
-    Math::ToSpherical(step * current, rotX, rotY);
+    // The turn goes round the vertical and the pitch home apart: the shortest arc between two views of one
+    // pitch runs over the top, and for a vehicle that reverses (half a turn) straight through looking down.
+    const float share = theta <= 0.0f ? 1.0f : std::min(1.0f, autoRotSpeed * dt / theta);
+    const float yawStep = Mathf::DeltaAngle(rotX * Mathf::Rad2Deg, yaw * Mathf::Rad2Deg) * Mathf::Deg2Rad * share;
+    const float pitchStep = (homePitch - rotY) * share;
+    if (theta * share < 1e-4f) autoRotSpeed = minSpeed;  // aligned
+    rotX += yawStep;
+    rotY += pitchStep;
 }
 
 }  // namespace Game::Character::Modes

@@ -1,7 +1,12 @@
 #include "game/camera/CursorLock.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Selectable.h"
 
 namespace Game::Character {
 
@@ -10,13 +15,31 @@ void Lock(bool on) {
     Engine::Cursor::SetLockState(on ? Engine::CursorLockMode::Locked : Engine::CursorLockMode::None);
     Engine::Cursor::SetVisible(!on);
 }
+
+bool HasPointer() { return Engine::Window::isOpen() && Engine::Application::isFocused(); }
+
+// The free pointer is over a button (a selectable or a touch button's trigger): its click is for the button.
+// Elsewhere, over the look pad too, the click is the player taking the game back.
+bool OverButton() {
+    Engine::EventSystems::EventSystem* events = Engine::EventSystems::EventSystem::current();
+    if (!events) return false;
+    const std::vector<Engine::EventSystems::RaycastResult> hits = events->RaycastAll(Engine::Input::mousePosition());
+    if (hits.empty()) return false;
+    const Engine::GameObject* top = hits.front().gameObject.Get();
+    return top && (top->GetComponentInParent<Engine::UI::Selectable>() || top->GetComponentInParent<Engine::EventSystems::EventTrigger>());
+}
 }  // namespace
 
 bool CursorLock::IsLocked() { return Engine::Cursor::lockState() == Engine::CursorLockMode::Locked; }
 
+void CursorLock::OnEnable() {
+    if (LockOnStart && HasPointer()) Lock(true);
+}
+
 void CursorLock::Update() {
     if (Engine::Input::GetKeyDown(ToggleKey)) Lock(!IsLocked());
     else if (IsLocked() && Engine::Input::GetKeyDown(ReleaseKey)) Lock(false);
+    else if (!IsLocked() && Engine::Input::GetMouseButtonDown(0) && HasPointer() && !OverButton()) Lock(true);
 }
 
 void CursorLock::OnDisable() {

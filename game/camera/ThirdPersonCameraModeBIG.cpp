@@ -1,6 +1,7 @@
 #include "game/camera/ThirdPersonCameraModeBIG.h"
 
 #include "game/camera/CameraCollision.h"
+#include "game/camera/CursorLock.h"
 #include "game/camera/FollowSteps.h"
 #include "game/camera/InputManager.h"
 #include "game/camera/Math.h"
@@ -151,12 +152,16 @@ void ThirdPersonCameraModeBIG::UpdateDir() {
     Vector3 dir = Math::ToCartesian(rotX, rotY);
     UpdateAutoReset(dir);
     SetCameraForward(dir);
-    cameraTransform()->SetPosition(cameraTarget - cameraTransform()->forward() * targetDistance);
+    Engine::Transform* cam = cameraTransform();
+    cam->SetPosition(cameraTarget - cam->forward() * targetDistance);
+    if (CameraCollision* service = collision.Get()) cam->SetPosition(service->ClearPosition(cameraTarget, cam->position()));
     lastTargetPos = targetPos;
 }
 
 void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
-    if (!AutoReset) return;
+    // While the game holds the mouse pointer the mouse is the player's eyes: a look that rests is where he
+    // wants to look, not a thumb that left the pad.
+    if (!AutoReset || CursorLock::IsLocked()) return;
     const float dt = Engine::Time::deltaTime();
     resetTimeout -= dt;
     if (rotationInputTimeout < 0.1f) resetTimeout = AutoResetTimeout;
@@ -166,7 +171,10 @@ void ThirdPersonCameraModeBIG::UpdateAutoReset(Vector3& dir) {
     if (std::fabs(a - rotX) < 0.1f && std::fabs(y - rotY) < 0.1f) hasRotated = false;
     const Vector3 behind = Math::ToCartesian(a, y);
     const Engine::Quaternion q = Engine::Quaternion::FromToRotation(dir, behind);
-    dir = Engine::Quaternion::Slerp(Engine::Quaternion::identity, q, dt * AutoResetSpeed * 10.0f) * dir;
+    // An exponential approach: the same swing at any frame rate (a factor of frame time × 10 would reach 1, a
+    // jump, at 10 fps).
+    const float share = 1.0f - std::exp(-dt * AutoResetSpeed * 10.0f);
+    dir = Engine::Quaternion::Slerp(Engine::Quaternion::identity, q, share) * dir;
 }
 
 void ThirdPersonCameraModeBIG::UpdateAutoAim() {

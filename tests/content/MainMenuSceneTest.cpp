@@ -44,6 +44,25 @@ TEST_F(MainMenuScene, HoldsTheGameplaySceneUntilPlayIsTapped) {
     EXPECT_EQ(Active(), "GamePlay");
 }
 
+// At the keyboard the focused Play button answers Return and Space (and a key it does not know does nothing).
+TEST_F(MainMenuScene, ReturnOrSpacePressesTheFocusedPlayButton) {
+    struct Case {
+        Engine::KeyCode key;
+        bool plays;
+    };
+    for (const Case c : {Case{Engine::KeyCode::F, false}, Case{Engine::KeyCode::Return, true}, Case{Engine::KeyCode::Space, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        Engine::SceneManager::LoadSceneImmediate("MainMenu");
+        Step(5);
+        Engine::Testing::InputDriver().PressKey(c.key);
+        for (int frame = 0; frame < 20000 && Active() != "GamePlay" && (c.plays || frame < 150); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        EXPECT_EQ(Active(), c.plays ? "GamePlay" : "MainMenu");
+    }
+}
+
 TEST_F(MainMenuScene, ATapBesideTheButtonStartsNothing) {
     Engine::Testing::InputDriver input;
     input.Tap({20.0f, 20.0f});

@@ -74,6 +74,9 @@ public:
     std::vector<float> keyMapAxes;
     std::vector<bool> keyMapButtons;
     float keyMapLookX = 0.0f, keyMapLookY = 0.0f;
+    // Mouse buttons that went down while the cursor was free (the click that takes the pointer back): they
+    // do not count as the game's buttons until let go.
+    std::vector<bool> keyMapMouseFromFree;
 
 private:
     struct KeyState {

@@ -61,6 +61,12 @@ GlDevice::~GlDevice() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void GlDevice::Abandon() {
+    context_ = nullptr;
+    window_ = nullptr;
+    ownsVideo_ = false;
+}
+
 void GlDevice::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }

@@ -22,6 +22,9 @@ public:
     // Creates the window and the context; nullptr with `error` filled when the platform refuses.
     static std::unique_ptr<GlDevice> Create(const DeviceConfig& config, std::string& error);
     ~GlDevice();
+    // The window was destroyed under us: its context and window are let go without the calls that destroy
+    // them (each would only be refused by the display server, and on X11 end the process).
+    void Abandon();
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 

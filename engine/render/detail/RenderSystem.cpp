@@ -26,6 +26,7 @@
 #include "engine/render/detail/GlDevice.h"
 #include "engine/render/detail/HashMix.h"
 #include "engine/render/detail/ScreenBatchImpl.h"
+#include "engine/render/detail/WindowLoss.h"
 
 #include <SDL.h>
 
@@ -117,10 +118,13 @@ bool RenderSystem::OpenWindow(const WindowSettings& settings) {
     UpdateRenderSize();
     Log::Info("Render: {} ({} video, {} x {})", device_->rendererName(), device_->videoDriver(), windowWidth_,
               windowHeight_);
+    WindowLoss::Watch(device_->window());
     return true;
 }
 
 void RenderSystem::CloseWindow() {
+    if (!WindowLoss::lost()) WindowLoss::Forget();
+    else if (device_) device_->Abandon();
     backend_.reset();
     device_.reset();
     windowWidth_ = windowHeight_ = 0;
@@ -285,6 +289,7 @@ void RenderSystem::Input() {
     while (SDL_PollEvent(&event)) {
         const auto snapshot = listeners_;
         for (const Hook& hook : snapshot) GuardedCall(nullptr, "window event listener", [&] { hook.listener(&event); });
+        WindowLoss::OnEvent(event);
         if (event.type == SDL_QUIT) {
             if (!Application::isQuitting()) Application::Quit();
         } else if (event.type == SDL_WINDOWEVENT) {
@@ -300,6 +305,11 @@ void RenderSystem::Input() {
                 default: break;
             }
         }
+    }
+    // Destroyed rather than asked to close: the same clean quit as the close button.
+    if (WindowLoss::lost() && !Application::isQuitting()) {
+        Log::Warning("The window was destroyed: quitting");
+        Application::Quit();
     }
     UpdateRenderSize();
 }
@@ -319,7 +329,7 @@ void RenderSystem::SimulateEffects() {
 void RenderSystem::Render() {
     ++frame_;
     SimulateEffects();
-    if (!device_) {
+    if (!device_ || WindowLoss::lost()) {
         auto pending = std::move(screenshots_);
         screenshots_.clear();
         for (auto& request : pending) {

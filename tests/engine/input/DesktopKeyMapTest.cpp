@@ -113,6 +113,22 @@ TEST_F(DesktopKeyMapTest, MouseButtonsAndMouseLookNeedTheCursorLocked) {
     EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal_R"), 0.0f) << "the mouse stopped";
 }
 
+TEST_F(DesktopKeyMapTest, TheClickThatLocksTheCursorIsNotAShot) {
+    InputSimulation::PressMouseButton(0);
+    Step();
+    Cursor::SetLockState(CursorLockMode::Locked);  // the game takes the pointer on that click
+    Step(3);
+    EXPECT_FALSE(CPIM::GetButton("Fire")) << "held since before the lock";
+    InputSimulation::ReleaseMouseButton(0);
+    Step();
+    InputSimulation::PressMouseButton(0);
+    Step();
+    EXPECT_TRUE(CPIM::GetButton("Fire")) << "the next click fires";
+    InputSimulation::ReleaseMouseButton(0);
+    Step();
+    EXPECT_FALSE(CPIM::GetButton("Fire"));
+}
+
 TEST_F(DesktopKeyMapTest, SettingsReplaceTheDefaultsAndTheMapCanBeSwitchedOff) {
     DesktopKeyMapSettings s;
     s.axes = {{"Vertical_Heli", {KeyCode::PageDown}, {KeyCode::PageUp}}};

@@ -201,6 +201,22 @@ TEST_F(ChaseCameraTest, TheTurnRateGrowsPerFrameToItsLimitAndLookInputResetsIt) 
     Look(0, 0);
 }
 
+TEST_F(ChaseCameraTest, AReversingVehicleIsTurnedRoundLevelAndKeptInView) {
+    Follow(Modes::Type::ThirdPersonVehicle);
+    RunFor(1.0);
+    const float home = Pitch();
+    body->SetVelocity(Kmh(30, {0, 0, -1}));  // the body faces +z: it drives backwards
+    float steepest = home;
+    for (int i = 0; i < 50 * 8; ++i) {
+        Step();
+        steepest = std::max(steepest, std::fabs(Pitch()));
+    }
+    EXPECT_LT(steepest, std::fabs(home) + 1.0f) << "the half turn goes round, not over the top looking down";
+    EXPECT_NEAR(AngleDiff(Yaw(), 180.0f), 0.0f, 0.5f) << "it looks along the travel, back at the vehicle";
+    const Vector3 toBody = body->transform()->position() - cam()->position();
+    EXPECT_LT(Engine::Vector3::Angle(toBody, cam()->forward()), 25.0f) << "the vehicle is in view";
+}
+
 TEST_F(ChaseCameraTest, ThePullBackGrowsWithSpeedUpToTheWholeDistance) {
     for (Modes::Type mode : {Modes::Type::ThirdPersonVehicle, Modes::Type::Fly}) {
         Modes::ChaseCameraMode* chase = Follow(mode);
