@@ -65,7 +65,7 @@ bool Animator::EnsureBound() {
     if (playback_ && playback_->bound()) {
         if (controller_->revision() != boundRevision_ && pose_) {
             // An override changed its clips: bind the new ones, keep the states.
-            pose_->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller());
+            pose_->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller(), &restPose_);
             boundRevision_ = controller_->revision();
         }
         return true;
@@ -79,7 +79,7 @@ bool Animator::EnsureBound() {
     }
     if (!playback->bound()) return false;
     auto pose = std::make_unique<PoseEvaluator>();
-    pose->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller());
+    pose->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller(), &restPose_);
     playback_ = std::move(playback);
     pose_ = std::move(pose);
     boundRevision_ = controller_->revision();
@@ -114,7 +114,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 void Animator::SetAvatar(std::shared_ptr<Avatar> avatar) {
     avatar_ = std::move(avatar);
     if (playback_ && pose_ && !updating_) {
-        pose_->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller());
+        pose_->Bind(*transform(), avatar_.get(), controller_->animationClips(), controller_->controller(), &restPose_);
         CaptureLookAxes();
     }
 }

@@ -4,6 +4,7 @@
 // the root-motion call (OnAnimatorMove) and, per layer with an IK pass, the IK call (OnAnimatorIK).
 #include "engine/animation/AnimatorControllerParameter.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/BoneRestPose.h"
 #include "engine/animation/HumanBodyBones.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
@@ -230,6 +231,8 @@ private:
     // Run-time state (never copied).
     std::unique_ptr<AnimatorPlayback> playback_;
     std::unique_ptr<PoseEvaluator> pose_;
+    // Kept across rebinding, for the bones this animator bound (a copy binds its own).
+    BoneRestPose restPose_;
     bool live_ = false;
     bool updating_ = false;
     bool unbindPending_ = false;

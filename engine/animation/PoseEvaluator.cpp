@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <type_traits>
 
 namespace Engine {
@@ -269,8 +270,12 @@ int PoseEvaluator::BoneFor(Transform& root, const Avatar* avatar, int humanBone,
         }
     Bone b;
     b.transform = t;
-    b.defaultRotation = t->localRotation();
-    b.defaultPosition = t->localPosition();
+    if (rest_) {
+        std::tie(b.defaultPosition, b.defaultRotation) = rest_->Of(*t);
+    } else {
+        b.defaultRotation = t->localRotation();
+        b.defaultPosition = t->localPosition();
+    }
     b.humanBone = humanBone;
     b.name = t->gameObject()->name();
     bones_.push_back(std::move(b));
@@ -342,8 +347,9 @@ PoseEvaluator::ClipBinding* PoseEvaluator::SearchBinding(const AnimationClip* cl
 }
 
 void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
-                         const AnimatorController* def) {
+                         const AnimatorController* def, BoneRestPose* rest) {
     Clear();
+    rest_ = rest;
     // Humanoid bones first, so IK and bone lookups work even when no clip moves them.
     // They are all written every frame (in their default pose when no clip moves them), so what IK did
     // to them last frame does not feed into this one.
@@ -369,6 +375,7 @@ void PoseEvaluator::Bind(Transform& root, const Avatar* avatar, const std::vecto
         }
     }
     BindFeet(root, def);
+    rest_ = nullptr;
     const std::size_t n = bones_.size();
     rot_.assign(n, Quaternion::identity);
     accRot_.assign(n, Quaternion::identity);

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/AnimatorPlayback.h"
+#include "engine/animation/BoneRestPose.h"
 #include "engine/animation/FootPlacement.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -27,9 +28,10 @@ class Transform;
 
 class PoseEvaluator {
 public:
-    // `layers` gives the blending and masks of each layer (null: one plain layer).
+    // `layers` gives the blending and masks of each layer (null: one plain layer); `rest` (may be null: the
+    // bones' poses now) the rest pose to bind with.
     void Bind(Transform& root, const Avatar* avatar, const std::vector<const AnimationClip*>& clips,
-              const AnimatorController* layers);
+              const AnimatorController* layers, BoneRestPose* rest = nullptr);
     void Clear();
 
     Transform* HumanBone(int bone) const;
@@ -108,6 +110,7 @@ private:
     FootPlacement::LegSample SampleLegs(const AnimationClip& clip, const ClipBinding& binding) const;
 
     std::vector<Bone> bones_;
+    BoneRestPose* rest_ = nullptr;  // during Bind only
     std::vector<Field> fields_;
     // Bound clips sorted by address, their bindings beside them: one short search per clip played.
     std::vector<const AnimationClip*> clipKeys_;

@@ -261,6 +261,9 @@ public:
     float superFlySprintSpeed = 30.0f;
     // Rate of the yaw blend of flight without sprint.
     float flyRotationLerpMult = 10.0f;
+    // Upward speed a flight started on the ground takes off with: drag 1 leaves him about 0.85 of it in
+    // metres above the street 2 s later, clear of the people and cars around him.
+    float superFlyTakeOffSpeed = 8.0f;
     // Clearance below a glide.
     float minHeightForGlide = 5.0f;
     // The glide's (or the rope's) camera mode is on.

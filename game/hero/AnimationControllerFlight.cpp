@@ -49,7 +49,17 @@ void AnimationController::StartSuperFlying() {
         if (Game::Character::CharacterController::Player* current = players->Player.Get()) current->AbortMoveToCar();
     }
     Game::Character::CharacterController::Player* hero = player.Get();
-    if (Engine::RigidBody* body = rbody.Get()) body->SetDrag(1.0f);
+    if (Engine::RigidBody* body = rbody.Get()) {
+        body->SetDrag(1.0f);
+        // Off the ground he takes off: without it a flight started standing only skims the street, as the
+        // flight step keeps him level near the ground.
+        if (animOnGround) {
+            Vector3 v = body->velocity();
+            v.y = std::max(v.y, superFlyTakeOffSpeed);
+            body->SetVelocity(v);
+            animOnGround = false;
+        }
+    }
     if (hero && rdCollInvulOnFly) hero->SetRDCollInvul(true);
     if (hero && rdExpInvulOnFly) hero->SetRDExpInvul(true);
     flyInputsCDstart = SwitchButtonsState(flyInputs, flyInputsCDstart, flyInputsCd);

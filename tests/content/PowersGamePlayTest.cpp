@@ -23,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -30,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 using Game::Character::CharacterController::SP_RewardCnt;
@@ -144,6 +149,52 @@ TEST_F(PowersGamePlay, TheHeroThrowsHisAxeIntoAParkedCarRecallsItAndCatchesItWit
     EXPECT_TRUE(caught);
     RunFor(0.1);
     EXPECT_GT(shake->trauma(), 0.0f) << "the catch shakes the camera";
+}
+
+// A fresh install has its axe charges and the axe out: the AXE button throws it (a charge spent) and so does a tap
+// of the "ThrowAxe" button (the T key); each time it flies well away before it comes back.
+TEST_F(PowersGamePlay, OnAFreshInstallTheAxeButtonAndItsKeyThrowTheAxeFarAndItComesBack) {
+    Load();
+    ThrowController* thrower = ThrowController::Instance();
+    ASSERT_NE(thrower->weapon.Get(), nullptr) << "the hero's own controller";
+    EXPECT_TRUE(thrower->isAxe) << "armed with the charges a fresh install grants";
+    // A direction open for 30 m at the axe's height.
+    const int others = ~(1 << Content::ProjectSettings::Layer("Character"));
+    const Vector3 street = hero->transform()->position();
+    Vector3 open = Vector3::zero;
+    for (int i = 0; i < 16 && open == Vector3::zero; ++i) {
+        const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
+        const Vector3 d(std::sin(a), 0, std::cos(a));
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::SphereCast(street + Vector3::up * 1.5f, 0.5f, d, hit, 30.0f, others)) open = d;
+    }
+    ASSERT_NE(open, Vector3::zero);
+    const auto throwFar = [&](const std::function<void()>& press) {
+        Face(street, street + open);
+        press();
+        float farthest = 0.0f;
+        bool back = false;
+        for (int i = 0; i < 50 * 6 && !back; ++i) {
+            Step();
+            farthest = std::max(farthest, Vector3::Distance(thrower->weapon->position(), thrower->hand->position()));
+            back = farthest > 1.0f && thrower->weaponInHand;
+            // Called back as a player does: the button again.
+            if (i == 50 * 2 && !thrower->weaponInHand && !thrower->pulling) Press("ThrowAxe");
+        }
+        EXPECT_GT(farthest, 12.0f) << "it flew off before any recall";
+        EXPECT_TRUE(back) << "and came back to his hand";
+        RunFor(2.6);  // past the buttons' lock
+    };
+    const std::string before = Count(SP_RewardCnt::AxeIndex);
+    {
+        SCOPED_TRACE("the AXE button");
+        throwFar([&] { powers->ShowRewardedAd(SP_RewardCnt::AxeIndex); });
+    }
+    EXPECT_EQ(Count(SP_RewardCnt::AxeIndex), std::to_string(std::stoi(before) - 1));
+    {
+        SCOPED_TRACE("a tap of ThrowAxe");
+        throwFar([&] { Press("ThrowAxe"); });
+    }
 }
 
 TEST_F(PowersGamePlay, TheBeamAndTheAxeInFlightDrawn) {

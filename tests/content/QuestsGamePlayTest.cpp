@@ -18,6 +18,7 @@
 #include "game/quests/Qwest.h"
 #include "game/quests/QwestCompletePanel.h"
 #include "game/quests/QwestMarkers.h"
+#include "game/quests/QwestPanelManager.h"
 #include "game/quests/QwestProfile.h"
 #include "game/quests/QwestTasks.h"
 #include "game/quests/QwestTimerManager.h"
@@ -25,6 +26,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -129,6 +131,38 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
     panel.HideQwestInfo();
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
+}
+
+// The Quests button opens the list with the quest just started in it, and the arrow switch's label reads light on
+// the dark panel.
+TEST_F(QuestsGamePlay, TheQuestListShowsTheRunningQuestAndAReadableArrowSwitch) {
+    LoadCityInPlay();
+    GameEventManager& hub = GameEventManager::Instance();
+    Qwest* tour = hub.FindQwest("CityTour");
+    ASSERT_NE(tour, nullptr);
+    ASSERT_TRUE(WalkInto(tour->StartPosition, [&] { return hub.IsActive(tour); }));
+    auto* list = Engine::FindObjectOfType<QwestPanelManager>(true);
+    ASSERT_NE(list, nullptr);
+    Engine::UI::Button* open = nullptr;
+    for (Engine::UI::Button* button : Engine::Object::FindObjectsOfType<Engine::UI::Button>())
+        if (button->gameObject()->name() == "Quests") open = button;
+    ASSERT_NE(open, nullptr);
+    open->onClick().Invoke();
+    Step();
+    ASSERT_TRUE(list->gameObject()->activeInHierarchy());
+    ASSERT_GE(list->Records.size(), 2u);
+    ASSERT_TRUE(list->Records[0].Get() && list->Records[1].Get());
+    EXPECT_FALSE(list->Records[0]->gameObject()->activeSelf()) << "no 'No active quests' row";
+    ASSERT_TRUE(list->Records[1]->gameObject()->activeSelf());
+    EXPECT_EQ(list->Records[1]->Qwest, tour);
+    const auto* status = list->Records[1]->GetComponentInChildren<Engine::UI::Text>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->text().empty());
+    const Engine::Transform* label = list->transform()->Find("Toggle/Label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<Engine::UI::Text>(), nullptr);
+    const Engine::Color c = label->GetComponent<Engine::UI::Text>()->color();
+    EXPECT_GT(0.3f * c.r + 0.59f * c.g + 0.11f * c.b, 0.7f) << "light on the dark panel";
 }
 
 TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAgain) {

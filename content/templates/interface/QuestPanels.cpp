@@ -150,6 +150,10 @@ void BuildList(HudCanvas& hud, QuestPanelObjects& out) {
                                                                         window->transform(), "Show arrow");
     arrowSwitch->GetComponent<RectTransform>()->SetAnchoredPosition({-180.0f, -170.0f});
     arrowSwitch->GetComponent<RectTransform>()->SetSizeDelta({200.0f, 30.0f});
+    // The switch's own label is drawn for a light panel: on this dark one it reads light.
+    if (Engine::Transform* label = arrowSwitch->transform()->Find("Label")) {
+        if (auto* text = label->GetComponent<Engine::UI::Text>()) text->SetColor(Engine::Color(1, 1, 1, 1));
+    }
     auto* toggle = arrowSwitch->GetComponent<Engine::UI::Toggle>();
     toggle->SetIsOnWithoutNotify(QwestProfile::QwestArrow());
     auto* arrowToggle = arrowSwitch->AddComponent<QwestArrowToggle>();

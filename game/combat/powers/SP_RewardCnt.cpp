@@ -5,6 +5,7 @@
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/STATICS.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -47,9 +48,7 @@ void SP_RewardCnt::DeclareMessages(Engine::MessageTable& m) {
 
 void SP_RewardCnt::Awake() {
     g_instance = this;
-    if (AppPreferences::GetInt("AxePowers", 0) > 0) {
-        if (auto* throwing = Game::Weapons::ThrowController::Instance()) throwing->isAxe = true;
-    }
+    if (AppPreferences::GetInt("AxePowers", 0) > 0) ArmAxe();
 }
 
 void SP_RewardCnt::OnEnable() {
@@ -59,6 +58,9 @@ void SP_RewardCnt::OnEnable() {
     if (AppPreferences::GetInt(FirstTimeKey, 0) == 0) {
         AppPreferences::SetInt(FirstTimeKey, 1);
         for (int i = 0; i < PowerCount; ++i) SetCharges(i, GrantedCharges);
+        // The first charges arm the axe as stored ones do when the panel wakes: else a fresh install spends
+        // its axe charges on throws that never leave his hand.
+        ArmAxe();
     }
     for (int i = 0; i < PowerCount; ++i) {
         const int charges = Charges(i);
@@ -67,6 +69,12 @@ void SP_RewardCnt::OnEnable() {
     }
     Engine::Transform* camera = ThirdPersonCamera.Get();
     camoffset = camera ? camera->GetComponent<Game::Character::Modes::ThirdPersonCameraMode>() : nullptr;
+}
+
+void SP_RewardCnt::ArmAxe() {
+    // Only a thrower already there: asking for the instance before the hero's exists would leave a stand-in in
+    // the scene. A hero who comes later arms himself from the same charges as he starts.
+    if (auto* throwing = Engine::Object::FindObjectOfType<Game::Weapons::ThrowController>()) throwing->isAxe = true;
 }
 
 void SP_RewardCnt::OnDestroy() {

@@ -91,6 +91,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Arms the hero's axe thrower if it is there.
+    static void ArmAxe();
     ButtonPowerup* Entry(int index);
     void ShowBadge(int index, bool shown);
     void ShowCount(int index, int charges);

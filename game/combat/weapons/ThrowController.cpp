@@ -2,6 +2,7 @@
 
 #include "game/camera/Controls.h"
 #include "game/combat/weapons/Aws.h"
+#include "game/foundation/AppPreferences.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Game::Weapons::Aws;
 
@@ -47,7 +49,15 @@ ThrowController* ThrowController::Instance() {
 }
 
 void ThrowController::Awake() {
-    if (!g_instance.Get()) g_instance = this;
+    // A controller asked for before the hero's existed (the power panel arms the axe as it wakes) is a stand-in
+    // without an axe: the hero's takes over from it, armed as it was.
+    ThrowController* recorded = g_instance.Get();
+    if (!recorded) {
+        g_instance = this;
+    } else if (recorded != this && !recorded->weapon.Get() && weapon.Get()) {
+        isAxe = isAxe || recorded->isAxe;
+        g_instance = this;
+    }
     Engine::Transform* axe = weapon.Get();
     if (!axe) return;
     if (Engine::Transform* holder = hand.Get()) {
@@ -65,6 +75,8 @@ void ThrowController::Awake() {
 }
 
 void ThrowController::Start() {
+    // On foot with his fists, as every start has him: the axe is out while charges remain.
+    if (weapon.Get() && Game::GlobalComponent::AppPreferences::GetInt("AxePowers", 0) >= 1) isAxe = true;
     animator = GetComponent<Engine::Animator>();
     if (!cameraShake.Get()) cameraShake = Engine::Camera::main();
     if (Engine::Transform* axe = weapon.Get()) {
@@ -94,8 +106,9 @@ void ThrowController::Update() {
 
     if (!aiming) {
         Engine::Vector3 euler = transform()->eulerAngles();
-        // Upright he is left alone (his body's rotation is not touched for nothing).
-        if (euler.x != 0.0f) {
+        // Upright he is left alone (his body's rotation is not touched for nothing): every write of his pose
+        // moves his body back to the drawn one, and a pitch of rounding noise would hold him where he stands.
+        if (std::fabs(Engine::Mathf::DeltaAngle(euler.x, 0.0f)) > 0.01f) {
             euler.x += Engine::Mathf::DeltaAngle(euler.x, 0.0f) * 0.2f;
             transform()->SetEulerAngles(euler);
         }

@@ -391,5 +391,29 @@ TEST_F(FootPlacementTest, HoldsLiveInTheAnimationsOwnFrame) {
     }
 }
 
+// A figure hidden in the middle of a pose (knees drawn up, an arm raised) and shown again binds anew: its
+// feet still stand on the ground of its rest pose and the bones no clip keys go back to rest, not to the pose it
+// was hidden in.
+TEST_F(FootPlacementTest, AFigureHiddenInAPoseAndShownAgainKeepsItsRestPose) {
+    Animator* a = MakeFigure(OneState(Hold("tall", Tall()), true));
+    Frame(1.0 / 60.0);
+    const float ankles = Foot(a, 0)->position().y;
+    Transform* arm = a->GetBoneTransform(B::LeftUpperArm);
+    const Quaternion armRest = arm->localRotation();
+    // The pose it is hidden in.
+    const B legs[2][3] = {{B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot}, {B::RightUpperLeg, B::RightLowerLeg, B::RightFoot}};
+    for (int side = 0; side < 2; ++side) {
+        const auto tucked = LegTo(side, Tall().hipsY, {side == 0 ? -0.1f : 0.1f, 0.5f, 0.2f});
+        for (int j = 0; j < 3; ++j) a->GetBoneTransform(legs[side][j])->SetLocalRotation(tucked[static_cast<std::size_t>(j)]);
+    }
+    arm->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 80.0f));
+    a->gameObject()->SetActive(false);
+    Frame(1.0 / 60.0);
+    a->gameObject()->SetActive(true);
+    Frames(3, 1.0 / 60.0);
+    EXPECT_NEAR(Foot(a, 0)->position().y, ankles, 1e-3f) << "on the ground of the rest pose";
+    EXPECT_LT(Quaternion::Angle(arm->localRotation(), armRest), 0.5f) << "the unkeyed arm at rest";
+}
+
 }  // namespace
 }  // namespace AnimationTest

@@ -89,6 +89,21 @@ TEST_F(FlightTest, TakeOffAndLandingSwitchDragCapsuleAndImmunities) {
     EXPECT_GT(up.y, 0.9999f) << "only his yaw is kept";
 }
 
+// A flight started standing lifts him off the street on its own (without the stick), and the fly button again
+// brings him back down.
+TEST_F(FlightTest, AFlightStartedStandingTakesHimOffTheStreet) {
+    Step(25);
+    ASSERT_TRUE(Controller()->animOnGround);
+    const float street = At().y;
+    TakeOff();
+    Step(100);
+    EXPECT_GE(At().y, street + 5.0f) << "2 s after the fly button";
+    Land();
+    Step(150);
+    EXPECT_TRUE(Controller()->animOnGround) << "down again";
+
+}
+
 TEST_F(FlightTest, SwitchingAnImmunityOffInFlightWithdrawsItAtOnce) {
     AnimationController* c = Controller();
     c->rdCollInvulOnFly = true;
