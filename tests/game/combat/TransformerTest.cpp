@@ -264,9 +264,9 @@ TEST_F(TransformerTest, AnNpcRobotUnfoldsFromItsCarAndTurnsOnTheHero) {
     RunFor(3.54 + 0.1);
     EXPECT_EQ(npcRobot->currentForm, TransformerForm::Robot);
     EXPECT_EQ(npc->CurrentControllerType(), Game::Enemy::BaseNPC::NPCControllerType::Smart);
-    ASSERT_EQ(smart->targets.size(), 1u);
-    EXPECT_EQ(smart->targets.front().Get(), hero) << "it targets the hero";
-    EXPECT_TRUE(smart->backToDummyArmed);
+    ASSERT_EQ(smart->targetInSightSensor.size(), 1u);
+    EXPECT_EQ(smart->targetInSightSensor.front().Get(), hero) << "it targets the hero";
+    EXPECT_TRUE(smart->changeOnDummy);
 }
 
 TEST_F(TransformerTest, ARobotCarTakesItsRobotsHealthAndTheHeroDrownsInItDeepUnderWater) {
