@@ -38,7 +38,7 @@ void AddFists(GameObject* hand) {
     weapon->SoundHit = Audio::SoundLibrary::Get("Punch");
     GameObject* knuckles = GameObject::Create("FistTrigger", fists->transform());
     // Out of every ray, as the kit's melee triggers are not: a gun in the same hand shoots past it.
-    knuckles->SetLayer(ProjectSettings::Layer("Ignore Raycast"));
+    knuckles->SetLayer(ProjectSettings::Layer("NpcSensor"));
     auto* sphere = knuckles->AddComponent<Engine::SphereCollider>();
     sphere->SetRadius(0.2f);
     sphere->SetIsTrigger(true);

@@ -92,7 +92,7 @@ Game::Enemy::SmartHumanoidController* BuildSmartController(GameObject& object, F
     smart->NavMeshAgent = agent;
     smart->VehiclesAsTargets = faction == Faction::Military;
     // The NPC's sensors stay out of every ray: a shot or a sight line never stops at them.
-    const int unseen = ProjectSettings::Layer("Ignore Raycast");
+    const int unseen = ProjectSettings::Layer("NpcSensor");
     GameObject* aim = GameObject::Create("AutoAim", object.transform());
     aim->SetLayer(unseen);
     auto* aimSphere = aim->AddComponent<Engine::SphereCollider>();
@@ -115,6 +115,7 @@ Game::Enemy::SmartHumanoidController* BuildSmartController(GameObject& object, F
         auto* box = sensor->AddComponent<Engine::BoxCollider>();
         box->SetSize({0.3f, 1.0f, 0.3f});
         box->SetIsTrigger(true);
+        box->SetEnabled(false);  // on while the fight runs
         auto* trigger = sensor->AddComponent<Game::Enemy::SmartHumanoidCollisionTrigger>();
         trigger->SensorType = side.type;
         trigger->HumanoidController = smart;
@@ -124,6 +125,7 @@ Game::Enemy::SmartHumanoidController* BuildSmartController(GameObject& object, F
     auto* sightSphere = sight->AddComponent<Engine::SphereCollider>();
     sightSphere->SetRadius(15.0f);
     sightSphere->SetIsTrigger(true);
+    sightSphere->SetEnabled(false);
     sight->AddComponent<Game::Character::NPCSensor>()->SmartNpcController = smart;
     return smart;
 }

@@ -5,6 +5,7 @@
 #include "game/city/npc/DriverStatus.h"
 #include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/NPCSensor.h"
 #include "game/city/npc/RagdollDamageReciever.h"
 #include "game/city/npc/RagdollStatus.h"
 #include "game/city/npc/TalkingObject.h"
@@ -107,6 +108,7 @@ void SmartHumanoidController::Init(BaseNPC* npc) {
     attackDistance = MeleeAttackDistance;
     SwitchOnComfortWeapon(RangeAttackDistance);
     if (Engine::Collider* aim = AutoAimTrigger.Get()) aim->SetEnabled(true);
+    SetSensorsEnabled(true);
     if (Engine::NavMeshAgent* agent = NavMeshAgent.Get()) {
         agent->SetUpdatePosition(false);
         agent->SetUpdateRotation(false);
@@ -151,9 +153,22 @@ void SmartHumanoidController::DeInit() {
     if (SmartHumanoidAnimationController* animation = AnimationController.Get()) animation->DeInit();
     if (SmartHumanoidWeaponController* weapons = WeaponController.Get()) weapons->DeInit();
     if (Engine::Collider* aim = AutoAimTrigger.Get()) aim->SetEnabled(false);
+    SetSensorsEnabled(false);
     if (Engine::NavMeshAgent* agent = NavMeshAgent.Get()) agent->SetEnabled(false);
     path.ClearCorners();
     BaseControllerNPC::DeInit();
+}
+
+void SmartHumanoidController::SetSensorsEnabled(bool on) {
+    // A quiet NPC's sensors would only cost contacts: they live while the fight does.
+    std::vector<SmartHumanoidCollisionTrigger*> sides;
+    gameObject()->GetComponentsInChildren(sides, true);
+    for (SmartHumanoidCollisionTrigger* side : sides)
+        if (auto* collider = side->GetComponent<Engine::Collider>()) collider->SetEnabled(on);
+    std::vector<Game::Character::NPCSensor*> sights;
+    gameObject()->GetComponentsInChildren(sights, true);
+    for (Game::Character::NPCSensor* sight : sights)
+        if (auto* collider = sight->GetComponent<Engine::Collider>()) collider->SetEnabled(on);
 }
 
 void SmartHumanoidController::InitBackToDummyLogic() {

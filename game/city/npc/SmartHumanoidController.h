@@ -164,6 +164,7 @@ private:
     void RemoveEverywhere(const HitEntity* target);
     float DistanceSqrTo(const HitEntity* target) const;
     Game::Weapons::WeaponArchetype CurrentArchetype() const;
+    void SetSensorsEnabled(bool on);
 
     Game::Character::Input::SampleFilter<Engine::Vector2> velocityFilter{10, 1.0f};
     Engine::Subscription hitSubscription_;
