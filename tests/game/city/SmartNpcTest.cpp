@@ -46,8 +46,10 @@ TEST_F(SmartNpcWorld, AFlightOutsideTheActiveSectorsDropsTheTargetAndTheManiaRes
     (void)sectors;
     const Vector3 far{5000, 0, 5000};
     ASSERT_FALSE(Game::GlobalComponent::SectorManager::Instance().IsInActiveSector(far));
+    // A maniac by design: the pooled copies are made from this template.
+    Engine::Templates::Get("SmartController")->GetComponent<SmartHumanoidController>()->IsFCKingManiac = true;
     SmartHumanoidController* smart = SpawnSmart({0, 0, 0}, Faction::Police, ActionType::Coward);
-    smart->IsFCKingManiac = true;
+    ASSERT_TRUE(smart->IsFCKingManiac);
     HitEntity* enemy = Target({5, 0, 0});
     smart->AddTarget(enemy, false);
     smart->CurrentControlledNpc->transform()->SetPosition(far);
@@ -64,9 +66,7 @@ TEST_F(SmartNpcWorld, AFlightOutsideTheActiveSectorsDropsTheTargetAndTheManiaRes
     SmartHumanoidController* next = SpawnSmart({1, 0, 0});
     ASSERT_EQ(next, smart) << "the same pooled copy";
     EXPECT_TRUE(next->personalTargets.empty());
-    EXPECT_FALSE(next->IsFCKingManiac) << "the template's own setting";
-    next->IsFCKingManiac = true;
-    next->CurrentControlledNpc->ChangeController(Type::Simple);
+    EXPECT_TRUE(next->IsFCKingManiac) << "the template's own setting again";
 }
 
 TEST_F(SmartNpcWorld, PersonalTargetsComeFirstTiesKeepTheEarlierAndFriendsAreNeverAdded) {
