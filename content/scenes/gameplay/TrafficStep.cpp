@@ -61,7 +61,7 @@ bool BuildTrafficStep(GamePlayBuild& build) {
     drivers->DefaultDriver = Templates::Get(Vehicles::DriverTemplates::kDriver);
     traffic->VehicleDriversWeight = drivers;
     traffic->MaxCountPedestrians = QualityManager::CountPedestrians();
-    traffic->MaxCountVehicles = QualityManager::CountPedestrians();
+    traffic->MaxCountVehicles = QualityManager::CountVehicles();
 
     GameObject* markers = GameObject::Create("CiviliansWeightPoints", build.traffic->transform());
     int index = 0;
