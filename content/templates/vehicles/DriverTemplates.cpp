@@ -280,6 +280,18 @@ void DriverTemplates::RegisterTemplates() {
         Figures::HumanoidFigure::Build(root, Figures::FigureLooks::Police());
     });
     Engine::Templates::Register(kDriverNpc, &BuildDriverNpc);
+    Engine::Templates::Register(kCivilianDriverModel, [](GameObject& root) {
+        Figures::HumanoidFigure::Build(root, Figures::FigureLooks::Pedestrian(2));
+    });
+    Engine::Templates::Register(kCivilianDriverNpc, [](GameObject& root) {
+        DriverTemplates::BuildNpc(root, Figures::FigureLooks::Pedestrian(2), Faction::Civilian, 100.0f);
+    });
+    Engine::Templates::Register(kCivilianDriver, [](GameObject& root) {
+        auto* driver = root.AddComponent<Game::Vehicle::DummyDriver>();
+        driver->DriverModel = Engine::Templates::Get(kCivilianDriverModel);
+        driver->DriverNPC = Engine::Templates::Get(kCivilianDriverNpc);
+        driver->DriverVehStatusPrefab = Engine::Templates::Get(kDriverStatus);
+    });
     Engine::Templates::Register(kDriverStatus, [](GameObject& root) {
         root.SetLayer(ProjectSettings::Layer("Character"));
         auto* box = root.AddComponent<Engine::SphereCollider>();
