@@ -286,6 +286,8 @@ TEST_F(TransformerTest, ARobotCarTakesItsRobotsHealthAndTheHeroDrownsInItDeepUnd
         SCOPED_TRACE(c.y);
         DrivableCar* car = TakeCar({c.y * 4.0f, 0, 0}, 0.0f, "TestRobotCar");
         EnterAsHero(car);
+        // The seat stands for a hero folded into his robot car: armour keeps nothing from him.
+        heroSeat->vulnerable = true;
         car->MainRigidbody()->SetIsKinematic(true);
         car->MainRigidbody()->SetPosition({c.y * 4.0f, c.y, 0});
         Step();

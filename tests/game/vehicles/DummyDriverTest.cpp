@@ -161,10 +161,10 @@ TEST_F(DummyDriverTest, ADriverShotDeadStopsTheCarAndFallsOutAsACorpse) {
     traffic->TakeCopVehicleSlot();
     RunFor(0.3);
     const int pedestrians = traffic->PedestrianCount();
-    const float relation = PoliceRelation();
-
     ::DriverStatus* status = driver->DriverStatus.Get();
     status->OnHit(HitEntity::DamageType::Bullet, hero, 1000.0f, status->transform()->position(), Vector3::forward, 0.0f);
+    // Shooting an officer at the wheel is a crime; falling out of the car afterwards is none.
+    const float relation = PoliceRelation();
     EXPECT_TRUE(driver->DriverDead);
     EXPECT_FALSE(autopilot->isWorking);
     EXPECT_TRUE(autopilot->DriverWasKilled);
