@@ -5,6 +5,7 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/ai/GraphNpcs.h"
+#include "content/templates/city/NpcWeaponCases.h"
 #include "content/templates/city/TrafficTemplates.h"
 #include "content/templates/combat/CombosKit.h"
 #include "content/templates/combat/DamageAreas.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
     City::TrafficTemplates::RegisterTemplates();
+    City::NpcWeaponCases::RegisterTemplates();
     Weapons::WeaponKit::RegisterTemplates();
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();

@@ -43,6 +43,7 @@ constexpr LayerRow kLayers[] = {
     {22, "ClimbWall", "free-standing city walls the hero climbs and ropes to (buildings are climbable too)"},
     {23, "AutopilotSensor", "the road sensors of autopilot-driven cars"},
     {24, "BuildingVolume", "the trigger volumes inside buildings that put a hero back outside, and their floors"},
+    {25, "NpcSensor", "a fighting NPC's sight sphere, side sensors and auto-aim trigger"},
     {31, "BigBreakables", "breakable props"},
 };
 
@@ -93,6 +94,16 @@ constexpr LayerCollisionRow kLayerCollisions[] = {
     {"AutopilotSensor", "SmallDynamic", true},
     {"AutopilotSensor", "BigBreakables", true},
     {"AutopilotSensor", "ClimbWall", true},
+    // A fighting NPC's sensors notice people, vehicles and what stands in the way; never the ground, water or
+    // each other.
+    {"NpcSensor", "*", false},
+    {"NpcSensor", "Character", true},
+    {"NpcSensor", "BigDynamic", true},
+    {"NpcSensor", "SmallDynamic", true},
+    {"NpcSensor", "SimpleStaticObject", true},
+    {"NpcSensor", "ComplexStaticObject", true},
+    {"NpcSensor", "ClimbWall", true},
+    {"NpcSensor", "BigBreakables", true},
     // Building volumes only notice people: a car or a prop inside a building stays where it is.
     {"BuildingVolume", "*", false},
     {"BuildingVolume", "Character", true},

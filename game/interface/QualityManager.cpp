@@ -1,5 +1,7 @@
 #include "game/interface/QualityManager.h"
 
+#include "game/city/traffic/TrafficManager.h"
+#include "game/city/traffic/TrafficSlider.h"
 #include "game/foundation/AppPreferences.h"
 
 #include "engine/render/QualitySettings.h"
@@ -24,6 +26,20 @@ int QualityManager::DefaultCountPedestrians(int memoryMegabytes) {
 
 int QualityManager::CountPedestrians() {
     return AppPreferences::GetInt("MaxCountPedestrians", DefaultCountPedestrians(Engine::SystemInfo::systemMemorySize()));
+}
+
+int QualityManager::CountVehicles() { return AppPreferences::GetInt("MaxCountVehicles", CountPedestrians()); }
+
+void QualityManager::SetCountPedestrians(int count) {
+    AppPreferences::SetInt("MaxCountPedestrians", count);
+    Game::Traffic::TrafficSlider::UpdteValue();
+    if (auto* traffic = Game::Traffic::TrafficManager::TryInstance()) traffic->MaxCountPedestrians = count;
+}
+
+void QualityManager::SetCountVehicles(int count) {
+    AppPreferences::SetInt("MaxCountVehicles", count);
+    Game::Traffic::TrafficSlider::UpdteValue();
+    if (auto* traffic = Game::Traffic::TrafficManager::TryInstance()) traffic->MaxCountVehicles = count;
 }
 
 }  // namespace Game::UI

@@ -1,5 +1,5 @@
 #pragma once
-// The quality settings of the game: the tier the effects read and the pedestrian count.
+// The quality settings of the game: the tier the effects read and the pedestrian and vehicle counts.
 
 namespace Game::UI {
 
@@ -11,6 +11,11 @@ public:
     // memory (up to 999 MB, 2000, 3000, 4000, above).
     static int CountPedestrians();
     static int DefaultCountPedestrians(int memoryMegabytes);
+    // The stored vehicle count setting "MaxCountVehicles"; without one the pedestrian count.
+    static int CountVehicles();
+    // Store the count, refresh the density slider and cap the scene's traffic with it.
+    static void SetCountPedestrians(int count);
+    static void SetCountVehicles(int count);
 };
 
 }  // namespace Game::UI

@@ -539,9 +539,9 @@ TEST_F(HeroSkillsGamePlay, RopingAPolicemanTurnsHimOnTheHeroAndPullsHimOverAsARa
     EXPECT_EQ(npc->CurrentControllerType(), Game::Enemy::BaseNPC::NPCControllerType::Smart);
     auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->CurrentController());
     ASSERT_NE(smart, nullptr);
-    EXPECT_TRUE(std::any_of(smart->targets.begin(), smart->targets.end(),
+    EXPECT_TRUE(std::any_of(smart->targetInSightSensor.begin(), smart->targetInSightSensor.end(),
                             [this](const Engine::Ref<HitEntity>& t) { return t.Get() == hero; }))
         << "the hero is his target";
-    EXPECT_TRUE(smart->backToDummyArmed);
+    EXPECT_TRUE(smart->changeOnDummy);
     EXPECT_FALSE(npc->gameObject()->activeInHierarchy()) << "his ragdoll took his place";
 }

@@ -311,6 +311,6 @@ TEST_F(RobotCarChase, TheParkedRobotCarChasesTheHeroStopsBesideHimAndUnfoldsARob
     EXPECT_EQ(npc->CurrentControllerType(), Game::Enemy::BaseNPC::NPCControllerType::Smart);
     auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->CurrentController());
     ASSERT_NE(smart, nullptr);
-    ASSERT_FALSE(smart->targets.empty());
-    EXPECT_EQ(smart->targets.front().Get(), hero) << "the robot turns on the hero";
+    ASSERT_FALSE(smart->targetInSightSensor.empty());
+    EXPECT_EQ(smart->targetInSightSensor.front().Get(), hero) << "the robot turns on the hero";
 }

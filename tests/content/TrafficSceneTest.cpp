@@ -7,12 +7,15 @@
 #include "content/ProjectSettings.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/TrafficLight.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/city/traffic/VehicleDriversWeight.h"
 #include "game/foundation/SectorManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -124,4 +127,25 @@ TEST_F(TrafficScene, JunctionLightsRunInOppositePhasesAndAFrameShowsTheStreet) {
     const auto image = DrawnFrames::Capture("traffic_street.png", [this] { Frame(); });
     EXPECT_TRUE(image.has_value());
     Engine::Window::Close();
+}
+
+TEST_F(TrafficScene, CivilianCarsAreDrivenByCiviliansAndPoliceCarsByOfficers) {
+    SkipIntro();
+    LoadCity();
+    RunFor(0.1);
+    const TrafficManager& traffic = TrafficManager::Instance();
+    const auto* drivers = traffic.VehicleDriversWeight.Get();
+    ASSERT_NE(drivers, nullptr);
+    auto factionOf = [drivers](const Engine::GameObject* car) {
+        const Engine::GameObject* driver = drivers->GetVehicleDriver(car);
+        const auto* dummy = driver ? driver->GetComponent<Game::Vehicle::DummyDriver>() : nullptr;
+        const Engine::GameObject* npc = dummy ? dummy->DriverNPC.Get() : nullptr;
+        const auto* status = npc ? npc->GetComponent<Game::Enemy::HumanoidStatusNPC>() : nullptr;
+        return status ? status->Faction : Game::Character::CharacterController::Faction::NoneFaction;
+    };
+    ASSERT_FALSE(traffic.VehiclesPrefab.empty());
+    for (const auto& car : traffic.VehiclesPrefab)
+        EXPECT_EQ(factionOf(car.Get()), Game::Character::CharacterController::Faction::Civilian) << car->name();
+    for (const auto& car : traffic.CopVehiclesPrefab)
+        EXPECT_EQ(factionOf(car.Get()), Game::Character::CharacterController::Faction::Police) << car->name();
 }

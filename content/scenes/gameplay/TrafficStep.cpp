@@ -59,9 +59,16 @@ bool BuildTrafficStep(GamePlayBuild& build) {
     traffic->TransformerVehiclesPrefab.emplace_back(Templates::Get(Vehicles::RobotCarTemplates::kCar));
     auto* drivers = build.traffic->AddComponent<Game::Traffic::VehicleDriversWeight>();
     drivers->DefaultDriver = Templates::Get(Vehicles::DriverTemplates::kDriver);
+    // Civilian cars are driven by civilians; police cars keep the default, an officer.
+    for (const auto& car : traffic->VehiclesPrefab) {
+        Game::Traffic::VehicleDriversWeight::VehicleDistribution entry;
+        entry.Vehicle = car;
+        entry.Distribution.Chances.push_back({Templates::Get(Vehicles::DriverTemplates::kCivilianDriver), 100.0f});
+        drivers->VehicleDistributions.push_back(entry);
+    }
     traffic->VehicleDriversWeight = drivers;
     traffic->MaxCountPedestrians = QualityManager::CountPedestrians();
-    traffic->MaxCountVehicles = QualityManager::CountPedestrians();
+    traffic->MaxCountVehicles = QualityManager::CountVehicles();
 
     GameObject* markers = GameObject::Create("CiviliansWeightPoints", build.traffic->transform());
     int index = 0;

@@ -9,6 +9,7 @@
 #include "game/city/npc/BaseNPC.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/npc/NPCRootMotion.h"
+#include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/traffic/TrafficDriver.h"
 
 #include "engine/animation/Animator.h"
@@ -34,8 +35,10 @@ void BuildPedestrian(GameObject& root, int look) {
     GameObject* model = npc->RootModel.Get();
     auto* animator = model->GetComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(Animation::HumanoidClips::Shared(TrafficTemplates::kPedestrianController));
-    animator->SetApplyRootMotion(true);
-    model->AddComponent<Game::Enemy::NPCRootMotion>();
+    // The walk hands its own set back when the NPC calms down after a fight.
+    if (auto* walk = root.GetComponentInChildren<Game::Enemy::PedestrianHumanoidController>(true))
+        if (Engine::Animator* own = walk->AnimatorWithController.Get())
+            own->SetRuntimeAnimatorController(Animation::HumanoidClips::Shared(TrafficTemplates::kPedestrianController));
 }
 
 void BuildTrafficDriver(GameObject& root) {

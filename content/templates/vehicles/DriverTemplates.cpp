@@ -4,12 +4,18 @@
 #include "content/figures/FigureLook.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
+#include "content/animation/HumanoidClips.h"
+#include "content/templates/city/NpcWeaponCases.h"
 
 #include "game/city/npc/HumanoidNPC.h"
 #include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/npc/DriverStatus.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
+#include "game/city/npc/NPCRootMotion.h"
+#include "game/city/npc/NPCSensor.h"
+#include "game/city/npc/SetNPCWeapons.h"
 #include "game/city/npc/SmartHumanoidController.h"
+#include "game/city/npc/WeaponForSmartHumanoidNPC.h"
 #include "game/hero/WaterSensor.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/CollisionTrigger.h"
@@ -23,10 +29,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <string>
+#include <utility>
 
 using Game::Enemy::HumanoidStatusNPC;
 
@@ -59,6 +67,105 @@ void Turn(Transform* root, const char* bone, const Quaternion& rotation) {
     if (Transform* t = BoneOf(root, bone)) t->SetLocalRotation(rotation * t->localRotation());
 }
 
+// The fight of an NPC: steering agent, combat animator set, the auto-aim trigger, three side sensors and the
+// sight sensor.
+Game::Enemy::SmartHumanoidController* BuildSmartController(GameObject& object, Faction faction) {
+    auto* smart = object.AddComponent<Game::Enemy::SmartHumanoidController>();
+    auto* animation = object.AddComponent<Game::Enemy::SmartHumanoidAnimationController>();
+    animation->GroundLayerMask =
+        ProjectSettings::LayerMaskOf({"Default", "Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic", "SmallDynamic"});
+    smart->AnimationController = animation;
+    smart->WeaponController = object.AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
+    smart->WeaponController->WeaponAudio = object.AddComponent<Engine::AudioSource>();
+    smart->WeaponController->WeaponAudio->SetSpatialBlend(1.0f);
+    auto* combat = object.AddComponent<Engine::Animator>();
+    combat->SetRuntimeAnimatorController(Animation::HumanoidClips::Shared(City::NpcWeaponCases::kSmartController));
+    combat->SetEnabled(false);
+    smart->AnimatorWithController = combat;
+    auto* agent = object.AddComponent<Engine::NavMeshAgent>();
+    agent->SetAgentTypeID(ProjectSettings::AgentType("Humanoid"));
+    agent->SetAreaMask(ProjectSettings::AreaMaskOf({"Walkable", "Roads"}));
+    agent->SetRadius(0.3f);
+    agent->SetUpdatePosition(false);
+    agent->SetUpdateRotation(false);
+    agent->SetEnabled(false);
+    smart->NavMeshAgent = agent;
+    smart->VehiclesAsTargets = faction == Faction::Military;
+    // The NPC's sensors stay out of every ray: a shot or a sight line never stops at them.
+    const int unseen = ProjectSettings::Layer("NpcSensor");
+    GameObject* aim = GameObject::Create("AutoAim", object.transform());
+    aim->SetLayer(unseen);
+    auto* aimSphere = aim->AddComponent<Engine::SphereCollider>();
+    aimSphere->SetRadius(0.8f);
+    aimSphere->SetCenter({0, 1.0f, 0});
+    aimSphere->SetIsTrigger(true);
+    aimSphere->SetEnabled(false);
+    smart->AutoAimTrigger = aimSphere;
+    struct Side {
+        const char* name;
+        Game::Enemy::HumanoidSensorType type;
+        Engine::Vector3 at;
+    };
+    for (const Side& side : {Side{"FrontSensor", Game::Enemy::HumanoidSensorType::Front, {0, 0.9f, 0.6f}},
+                             Side{"RightSensor", Game::Enemy::HumanoidSensorType::Right, {0.5f, 0.9f, 0.2f}},
+                             Side{"LeftSensor", Game::Enemy::HumanoidSensorType::Left, {-0.5f, 0.9f, 0.2f}}}) {
+        GameObject* sensor = GameObject::Create(side.name, object.transform());
+        sensor->SetLayer(unseen);
+        sensor->transform()->SetLocalPosition(side.at);
+        auto* box = sensor->AddComponent<Engine::BoxCollider>();
+        box->SetSize({0.3f, 1.0f, 0.3f});
+        box->SetIsTrigger(true);
+        box->SetEnabled(false);  // on while the fight runs
+        auto* trigger = sensor->AddComponent<Game::Enemy::SmartHumanoidCollisionTrigger>();
+        trigger->SensorType = side.type;
+        trigger->HumanoidController = smart;
+    }
+    GameObject* sight = GameObject::Create("SightSensor", object.transform());
+    sight->SetLayer(unseen);
+    auto* sightSphere = sight->AddComponent<Engine::SphereCollider>();
+    sightSphere->SetRadius(15.0f);
+    sightSphere->SetIsTrigger(true);
+    sightSphere->SetEnabled(false);
+    sight->AddComponent<Game::Character::NPCSensor>()->SmartNpcController = smart;
+    return smart;
+}
+
+// Police carry a pistol, gangs a bat or a knife, soldiers a rifle, everyone else fists; civilians run.
+void ArmByFaction(GameObject& root, Game::Enemy::HumanoidNPC& npc, Faction faction) {
+    auto* arms = root.AddComponent<SetNPCWeapons>();
+    arms->npcLinkObject = &npc;
+    auto caseOf = [](const char* name) {
+        return Engine::Templates::Get(name)->GetComponent<Game::Enemy::WeaponForSmartHumanoidNPC>();
+    };
+    using Cases = City::NpcWeaponCases;
+    auto& links = npc.SpecificNpcLinks;
+    switch (faction) {
+        case Faction::Police:
+            arms->weaponsList = {{caseOf(Cases::kPolice), 1}};
+            links.SmartActionType = Game::Enemy::ActionType::Agressive;
+            break;
+        case Faction::Gang:
+        case Faction::Yakuza:
+        case Faction::Mafia:
+            arms->weaponsList = {{caseOf(Cases::kBat), 1}, {caseOf(Cases::kKnife), 1}};
+            links.SmartActionType = Game::Enemy::ActionType::Agressive;
+            break;
+        case Faction::Military:
+            arms->weaponsList = {{caseOf(Cases::kMilitary), 1}};
+            links.SmartActionType = Game::Enemy::ActionType::Agressive;
+            break;
+        case Faction::Civilian:
+            arms->weaponsList = {{caseOf(Cases::kFists), 1}};
+            links.SmartActionType = Game::Enemy::ActionType::Coward;
+            break;
+        default:
+            arms->weaponsList = {{caseOf(Cases::kFists), 1}};
+            links.SmartActionType = Game::Enemy::ActionType::Neutral;
+            break;
+    }
+    links.UsingWeapons = arms->weaponsList.front().weapon;
+}
+
 }  // namespace
 
 void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look, Faction faction, float health) {
@@ -68,6 +175,12 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     Figures::HumanoidFigure::Build(*model, look);
     const auto [capsule, body] = Figures::HumanoidFigure::AddUprightBody(root, 75.0f);
     npc->RootModel = model;
+    npc->NPCAnimator = model->GetComponent<Engine::Animator>();
+    npc->NPCAnimator->SetApplyRootMotion(true);
+    model->AddComponent<Game::Enemy::NPCRootMotion>();
+    for (auto [link, bone] : {std::pair{&npc->SpecificNpcLinks.RightHand, "RightHand"}, std::pair{&npc->SpecificNpcLinks.LeftHand, "LeftHand"},
+                              std::pair{&npc->SpecificNpcLinks.Hips, "Hips"}, std::pair{&npc->SpecificNpcLinks.Head, "Head"}})
+        if (Transform* t = BoneOf(model->transform(), bone)) *link = t->gameObject();
     npc->NPCRigidbody = body;
     npc->SpecificNpcLinks.ModelColliders.emplace_back(capsule);
     auto* status = root.AddComponent<HumanoidStatusNPC>();
@@ -78,12 +191,15 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     npc->StatusNpc = status;
 
     GameObject* smartObject = GameObject::Create("SmartController", root.transform());
-    auto* smart = smartObject->AddComponent<Game::Enemy::SmartHumanoidController>();
-    smart->AnimationController = smartObject->AddComponent<Game::Enemy::SmartHumanoidAnimationController>();
-    smart->AnimationController->animator = model->GetComponent<Engine::Animator>();
-    smart->WeaponController = smartObject->AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
+    auto* smart = BuildSmartController(*smartObject, faction);
     auto* walk = GameObject::Create("PedestrianController", root.transform())->AddComponent<Game::Enemy::PedestrianHumanoidController>();
     walk->ObstacleSensor = walk->gameObject()->AddComponent<Game::Enemy::DummyNPCSensor>();
+    // Each controller brings its own animator set: the walk its locomotion, the fight its combat states.
+    auto* walkAnimations = walk->gameObject()->AddComponent<Engine::Animator>();
+    walkAnimations->SetRuntimeAnimatorController(Animation::HumanoidClips::Locomotion());
+    walkAnimations->SetEnabled(false);
+    walk->AnimatorWithController = walkAnimations;
+    ArmByFaction(root, *npc, faction);
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Smart, smart});
     npc->Controllers.push_back({Game::Enemy::BaseNPC::NPCControllerType::Pedestrian, walk});
     npc->QuietControllerType = Game::Enemy::BaseNPC::NPCControllerType::Pedestrian;
@@ -164,6 +280,18 @@ void DriverTemplates::RegisterTemplates() {
         Figures::HumanoidFigure::Build(root, Figures::FigureLooks::Police());
     });
     Engine::Templates::Register(kDriverNpc, &BuildDriverNpc);
+    Engine::Templates::Register(kCivilianDriverModel, [](GameObject& root) {
+        Figures::HumanoidFigure::Build(root, Figures::FigureLooks::Pedestrian(2));
+    });
+    Engine::Templates::Register(kCivilianDriverNpc, [](GameObject& root) {
+        DriverTemplates::BuildNpc(root, Figures::FigureLooks::Pedestrian(2), Faction::Civilian, 100.0f);
+    });
+    Engine::Templates::Register(kCivilianDriver, [](GameObject& root) {
+        auto* driver = root.AddComponent<Game::Vehicle::DummyDriver>();
+        driver->DriverModel = Engine::Templates::Get(kCivilianDriverModel);
+        driver->DriverNPC = Engine::Templates::Get(kCivilianDriverNpc);
+        driver->DriverVehStatusPrefab = Engine::Templates::Get(kDriverStatus);
+    });
     Engine::Templates::Register(kDriverStatus, [](GameObject& root) {
         root.SetLayer(ProjectSettings::Layer("Character"));
         auto* box = root.AddComponent<Engine::SphereCollider>();

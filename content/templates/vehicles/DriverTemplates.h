@@ -24,6 +24,10 @@ public:
     static constexpr const char* kDriverModel = "DriverModel_Police";
     static constexpr const char* kDriverNpc = "DriverNpc_Police";
     static constexpr const char* kDriverStatus = "DriverStatus_Npc";
+    // The driver of a civilian car: a townsman who runs when he is pulled out.
+    static constexpr const char* kCivilianDriver = "Driver_Civilian";
+    static constexpr const char* kCivilianDriverModel = "DriverModel_Civilian";
+    static constexpr const char* kCivilianDriverNpc = "DriverNpc_Civilian";
     static constexpr const char* kAutopilot = "Autopilot_Police";
     // Seconds a dragged-out driver takes to get out.
     static constexpr float ForcedGetOutTime = 1.5f;

@@ -3,8 +3,10 @@
 #include "content/templates/hero/RobotForms.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
+#include "content/templates/weapons/ProjectileTemplates.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/SmartHumanoidController.h"
 #include "game/combat/powers/CarTransformer.h"
 #include "game/vehicles/TransformerAutopilot.h"
 
@@ -25,6 +27,11 @@ void BuildNpcRobot(GameObject& root) {
     auto* npc = root.GetComponent<Game::Enemy::BaseNPC>();
     // An NPC robot only unfolds out of the car it came in: it has no car of its own to fold into.
     Hero::RobotForms::Build(root, npc->RootModel.Get(), nullptr, false);
+    // Its melee is a ground smash whenever neither the hero nor another robot stands in front.
+    if (auto* smart = root.GetComponentInChildren<Game::Enemy::SmartHumanoidController>(true)) {
+        smart->gameObject()->SetTag("Robot");
+        smart->AnimationController->SmashPrefab = Engine::Templates::Get(Weapons::ProjectileTemplates::kExplosion);
+    }
 }
 
 }  // namespace

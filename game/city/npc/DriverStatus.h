@@ -17,8 +17,15 @@ public:
 
     // Stands for the hero (his seat in a vehicle).
     bool IsPlayer() const { return Faction == Game::Character::CharacterController::Faction::Player; }
+    // Armoured: only instant hits reach the driver.
+    bool InArmoredVehicle() const { return !vulnerable; }
 
     void Init(Engine::GameObject* driverObject, bool isVulnerable);
+    // Armour first (a robot-car hero is hit anyway); the hero's crime; then the hero himself takes the hit, or
+    // this status for an NPC driver.
+    void OnHit(DamageType damageType, Game::Character::CharacterController::HitEntity* owner, float damage,
+               const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
+    // The hero dies at the wheel, an NPC driver in his seat; the status goes back to its pool.
     void OnDie() override;
 
     // Re-initialised as the hero's status in a package car: his health, maximum, defence and faction.

@@ -8,7 +8,8 @@ namespace Game::Enemy {
 void HumanoidNPC::Smash() {
     auto* smart = dynamic_cast<SmartHumanoidController*>(CurrentController());
     SmartHumanoidAnimationController* animation = smart ? smart->AnimationController.Get() : nullptr;
-    if (animation) animation->SmashExplosionStart(StatusNpc.Get(), gameObject());
+    Engine::GameObject* const spared[] = {gameObject()};
+    if (animation) animation->Smash(StatusNpc.Get(), spared);
 }
 
 }  // namespace Game::Enemy

@@ -213,7 +213,9 @@ const CastResult& TargetManager::CastWithRay(HitEntity* owner, const Engine::Vec
     result.HitPosition = origin + direction * range;
 
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(origin, direction, hit, range, ShootingLayerMask)) return result;
+    // A bullet passes through sensor volumes (the hero's character sensor, an NPC's sight sphere).
+    if (!Engine::Physics::Raycast(origin, direction, hit, range, ShootingLayerMask, Engine::QueryTriggerInteraction::Ignore))
+        return result;
     Engine::GameObject* hitObject = hit.collider() ? hit.collider()->gameObject() : nullptr;
     result.TargetObject = hitObject;
     result.TargetType = TargetType::Default;

@@ -154,7 +154,7 @@ TEST_F(NpcQuietControllersTest, AHitHandsTheNpcToItsSmartControllerWhichHuntsThe
     status->Health.Setup(100, 100);
     status->OnHit(Game::Character::CharacterController::DamageType::MeleeHit, attacker, 1.0f, Vector3::zero, Vector3::forward, 0.0f);
     EXPECT_EQ(npc->CurrentControllerType(), BaseNPC::NPCControllerType::Smart);
-    EXPECT_TRUE(smart->backToDummyArmed);
+    EXPECT_TRUE(smart->changeOnDummy);
     EXPECT_FALSE(walker->IsInited());
     // Hits after the switch reach only the smart side.
     status->OnHit(Game::Character::CharacterController::DamageType::MeleeHit, attacker, 1.0f, Vector3::zero, Vector3::forward, 0.0f);

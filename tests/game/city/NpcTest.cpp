@@ -68,9 +68,9 @@ TEST_F(NpcWorld, AnAlarmTurnsAnNpcSmartUnlessItIsFriendlyToTheDisturber) {
         npc->OnAlarm(disturber);
         EXPECT_EQ(npc->CurrentControllerType() == Type::Smart, c.smart) << int(c.npc) << " " << int(c.disturber);
         if (auto* smart = dynamic_cast<Game::Enemy::SmartHumanoidController*>(npc->CurrentController())) {
-            ASSERT_EQ(smart->FirstPriorityTargets.size(), 1u);
-            EXPECT_EQ(smart->FirstPriorityTargets[0].Get(), disturber);
-            EXPECT_TRUE(smart->backToDummyArmed);
+            ASSERT_EQ(smart->personalTargets.size(), 1u);
+            EXPECT_EQ(smart->personalTargets[0].Get(), disturber);
+            EXPECT_TRUE(smart->changeOnDummy);
         }
         pools->ReturnToPool(npc->gameObject());
         Engine::Object::DestroyImmediate(disturber->gameObject());

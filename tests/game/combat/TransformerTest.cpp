@@ -264,9 +264,9 @@ TEST_F(TransformerTest, AnNpcRobotUnfoldsFromItsCarAndTurnsOnTheHero) {
     RunFor(3.54 + 0.1);
     EXPECT_EQ(npcRobot->currentForm, TransformerForm::Robot);
     EXPECT_EQ(npc->CurrentControllerType(), Game::Enemy::BaseNPC::NPCControllerType::Smart);
-    ASSERT_EQ(smart->targets.size(), 1u);
-    EXPECT_EQ(smart->targets.front().Get(), hero) << "it targets the hero";
-    EXPECT_TRUE(smart->backToDummyArmed);
+    ASSERT_EQ(smart->targetInSightSensor.size(), 1u);
+    EXPECT_EQ(smart->targetInSightSensor.front().Get(), hero) << "it targets the hero";
+    EXPECT_TRUE(smart->changeOnDummy);
 }
 
 TEST_F(TransformerTest, ARobotCarTakesItsRobotsHealthAndTheHeroDrownsInItDeepUnderWater) {
@@ -286,6 +286,8 @@ TEST_F(TransformerTest, ARobotCarTakesItsRobotsHealthAndTheHeroDrownsInItDeepUnd
         SCOPED_TRACE(c.y);
         DrivableCar* car = TakeCar({c.y * 4.0f, 0, 0}, 0.0f, "TestRobotCar");
         EnterAsHero(car);
+        // The seat stands for a hero folded into his robot car: armour keeps nothing from him.
+        heroSeat->vulnerable = true;
         car->MainRigidbody()->SetIsKinematic(true);
         car->MainRigidbody()->SetPosition({c.y * 4.0f, c.y, 0});
         Step();

@@ -141,7 +141,7 @@ TEST_F(RespawnerTest, NpcControllersFollowTheGuardAndManiacSwitches) {
         EXPECT_EQ(npc->CurrentControllerType(), c.kind);
         if (auto* smart = dynamic_cast<SmartHumanoidController*>(npc->CurrentController())) {
             EXPECT_EQ(smart->IsFCKingManiac, c.maniacFlag);
-            EXPECT_EQ(smart->backToDummyArmed, c.backToDummy);
+            EXPECT_EQ(smart->changeOnDummy, c.backToDummy);
         }
     }
 }

@@ -354,8 +354,8 @@ TEST_F(AutopilotTest, APoliceCarClosesOnAStillHeroStopsAndLetsItsDriverOut) {
     auto npcs = TakenWith<BaseNPC>("DriverNpc");
     ASSERT_EQ(npcs.size(), 1u);
     auto* smart = npcs[0]->GetComponentInChildren<Game::Enemy::SmartHumanoidController>(true);
-    ASSERT_FALSE(smart->FirstPriorityTargets.empty());
-    EXPECT_EQ(smart->FirstPriorityTargets[0].Get(), hero) << "he goes for the hero";
+    ASSERT_FALSE(smart->personalTargets.empty());
+    EXPECT_EQ(smart->personalTargets[0].Get(), hero) << "he goes for the hero";
 }
 
 TEST_F(AutopilotTest, TheDriverWaitsWhileHisDoorIsBlockedTryingEveryTwoSeconds) {

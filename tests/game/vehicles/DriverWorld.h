@@ -9,6 +9,8 @@
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/npc/RagdollStatus.h"
 #include "game/city/npc/SmartHumanoidController.h"
+#include "game/city/npc/WeaponForSmartHumanoidNPC.h"
+#include "game/combat/weapons/MeleeWeapon.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/SectorManager.h"
 #include "game/vehicles/drivers/DummyDriver.h"
@@ -75,6 +77,10 @@ protected:
         });
         Engine::Templates::Register("DriverHitTarget",
                                     [](Engine::GameObject& root) { root.AddComponent<Game::Enemy::DriverStatus>(); });
+        Engine::Templates::Register("DriverFists", [](Engine::GameObject& root) {
+            Engine::GameObject::Create("Fists", root.transform())->AddComponent<Game::Weapons::MeleeWeapon>();
+            root.AddComponent<Game::Enemy::WeaponForSmartHumanoidNPC>();
+        });
         Engine::Templates::Register("DriverNpc", [](Engine::GameObject& root) { BuildNpc(root); });
         Engine::Templates::Register("Driver", [](Engine::GameObject& root) {
             auto* driver = root.AddComponent<DummyDriver>();
@@ -134,7 +140,7 @@ protected:
         auto* smart = smartObject->AddComponent<Game::Enemy::SmartHumanoidController>();
         smart->AnimationController = smartObject->AddComponent<Game::Enemy::SmartHumanoidAnimationController>();
         smart->WeaponController = smartObject->AddComponent<Game::Enemy::SmartHumanoidWeaponController>();
-        smart->WeaponController->CurrentWeapon = Engine::GameObject::Create("Pistol", smartObject->transform());
+        npc->SpecificNpcLinks.UsingWeapons = Engine::Templates::Get("DriverFists")->GetComponent<Game::Enemy::WeaponForSmartHumanoidNPC>();
         auto* walk = Engine::GameObject::Create("Walk", root.transform())->AddComponent<Game::Enemy::BaseControllerNPC>();
         npc->Controllers.push_back({BaseNPC::NPCControllerType::Smart, smart});
         npc->Controllers.push_back({BaseNPC::NPCControllerType::Pedestrian, walk});

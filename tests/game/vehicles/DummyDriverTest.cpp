@@ -32,7 +32,7 @@ protected:
         return npc->GetComponentInChildren<Game::Enemy::SmartHumanoidController>(true);
     }
     static bool Targets(const Game::Enemy::SmartHumanoidController* smart, const HitEntity* who) {
-        for (const auto& t : smart->FirstPriorityTargets)
+        for (const auto& t : smart->personalTargets)
             if (t.Get() == who) return true;
         return false;
     }
@@ -112,12 +112,12 @@ TEST_F(DummyDriverTest, GettingOutUsesTheExitPointAndTimeOfEachWayOut) {
         EXPECT_TRUE(npc->NPCRigidbody->isKinematic()) << c.what << ": rides along";
         EXPECT_TRUE(npc->SpecificNpcLinks.ModelColliders[0]->isTrigger()) << c.what;
         auto* smart = Smart(npc);
-        EXPECT_TRUE(smart->AnimationController->MovementLocked()) << c.what;
+        EXPECT_TRUE(smart->AnimationController->CantMove()) << c.what;
         Step(1);
         const Engine::Transform* exit = car->VehiclePoints.EnterFromPositions[c.exitPoint].Get();
         EXPECT_TRUE(Near(npc->transform()->position(), exit->position(), 0.05f)) << c.what;
         EXPECT_FALSE(driver->HaveDriver()) << c.what << ": the seated model went back";
-        EXPECT_FALSE(smart->WeaponController->CurrentWeapon->activeSelf()) << c.what;
+        EXPECT_FALSE(smart->WeaponController->CurrentWeapon()->gameObject()->activeSelf()) << c.what;
         RunFor(c.wait - 0.1);
         EXPECT_EQ(exits, 0) << c.what << ": still climbing out";
         EXPECT_TRUE(npc->NPCRigidbody->isKinematic()) << c.what;
@@ -126,10 +126,10 @@ TEST_F(DummyDriverTest, GettingOutUsesTheExitPointAndTimeOfEachWayOut) {
         EXPECT_FALSE(npc->NPCRigidbody->isKinematic()) << c.what;
         EXPECT_FALSE(npc->SpecificNpcLinks.ModelColliders[0]->isTrigger()) << c.what;
         EXPECT_EQ(npc->transform()->parent(), nullptr) << c.what;
-        EXPECT_TRUE(smart->WeaponController->CurrentWeapon->activeSelf()) << c.what;
+        EXPECT_TRUE(smart->WeaponController->CurrentWeapon()->gameObject()->activeSelf()) << c.what;
         EXPECT_NEAR(Vector3::Dot(npc->transform()->up(), Vector3::up), 1.0f, 1e-4f) << c.what << ": stands upright";
         EXPECT_EQ(npc->QuietControllerType, BaseNPC::NPCControllerType::Pedestrian) << c.what;
-        EXPECT_TRUE(smart->backToDummyArmed) << c.what;
+        EXPECT_TRUE(smart->changeOnDummy) << c.what;
         EXPECT_EQ(Targets(smart, disturber), c.hero) << c.what << ": a friend is no target";
         EXPECT_EQ(PoliceRelation() < relationBefore, c.crime) << c.what << ": a snatched car is a crime of the hero's";
         EXPECT_FALSE(pools->IsInUse(driver->gameObject())) << c.what;
@@ -161,10 +161,10 @@ TEST_F(DummyDriverTest, ADriverShotDeadStopsTheCarAndFallsOutAsACorpse) {
     traffic->TakeCopVehicleSlot();
     RunFor(0.3);
     const int pedestrians = traffic->PedestrianCount();
-    const float relation = PoliceRelation();
-
     ::DriverStatus* status = driver->DriverStatus.Get();
     status->OnHit(HitEntity::DamageType::Bullet, hero, 1000.0f, status->transform()->position(), Vector3::forward, 0.0f);
+    // Shooting an officer at the wheel is a crime; falling out of the car afterwards is none.
+    const float relation = PoliceRelation();
     EXPECT_TRUE(driver->DriverDead);
     EXPECT_FALSE(autopilot->isWorking);
     EXPECT_TRUE(autopilot->DriverWasKilled);
