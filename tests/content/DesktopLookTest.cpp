@@ -64,7 +64,7 @@ TEST_F(DesktopPlay, TheMouseTurnsTheCameraAndWWalksWhereItLooks) {
     }
 }
 
-TEST_F(DesktopPlay, EscapeFreesThePointerAndAClickOutsideTheButtonsTakesItBack) {
+TEST_F(DesktopPlay, EscapeFreesThePointerAndAClickOutsideTheButtonsTakesItBackOnceThePauseIsClosed) {
     LoadGamePlay();
     if (HasFatalFailure()) return;
     Play(0.5);
@@ -74,6 +74,13 @@ TEST_F(DesktopPlay, EscapeFreesThePointerAndAClickOutsideTheButtonsTakesItBack) 
     MoveMouse(300, 0, 6);
     Play(0.2);
     EXPECT_LT(FlatAngle(CameraForward(), FromYaw(freed)), 2.0f) << "the free mouse is the pointer, not the look";
+
+    // Escape also opened the pause panel: a second one closes it and leaves the pointer free.
+    TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.2);
+    MoveMouse(300, 0, 6);
+    Play(0.2);
+    EXPECT_LT(FlatAngle(CameraForward(), FromYaw(freed)), 2.0f) << "still the pointer after the pause";
 
     Click(kWidth / 2, kHeight / 3);
     Play(0.2);
