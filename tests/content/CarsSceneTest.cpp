@@ -62,6 +62,17 @@ protected:
         hero = hub->Player();
         ASSERT_NE(hero, nullptr);
     }
+    // The scene loaded and the hero at the wheel of the first parked car, got in through the offer; null on a failure.
+    DrivableCar* AtTheWheelOfTheFirstParkedCar() {
+        Load();
+        if (HasFatalFailure()) return nullptr;
+        RunFor(0.5);
+        DrivableCar* car = Parked(0);
+        EXPECT_NE(car, nullptr);
+        if (!car) return nullptr;
+        GetInThroughOffer(car, BesideDoor(*car));
+        return HasFatalFailure() ? nullptr : car;
+    }
     DrivableCar* Parked(std::size_t i) const {
         GameObject* car = parked->spawned.at(i).Get();
         return car ? car->GetComponent<DrivableCar>() : nullptr;
@@ -104,12 +115,8 @@ TEST_F(CarsScene, ARowOfParkedCarsAndTheGarageCarStandBesideTheStart) {
 }
 
 TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplodes) {
-    Load();
-    RunFor(0.5);
-    DrivableCar* car = Parked(0);
-    ASSERT_NE(car, nullptr);
-    GetInThroughOffer(car, BesideDoor(*car));
-    if (HasFatalFailure()) return;
+    DrivableCar* car = AtTheWheelOfTheFirstParkedCar();
+    if (!car) return;
     ASSERT_EQ(hub->LastDrivableVehicle.Get(), car);
     auto* controller = dynamic_cast<Game::Vehicle::CarController*>(car->Controller());
     ASSERT_NE(controller, nullptr);
@@ -195,12 +202,8 @@ TEST_F(CarsScene, TheHeroDrivesAParkedCarDownTheStreetAndRamsAWallUntilItExplode
 }
 
 TEST_F(CarsScene, APedestrianTheHerosCarRunsOverIsHitByTheHeroAtTheWheel) {
-    Load();
-    RunFor(0.5);
-    DrivableCar* car = Parked(0);
-    ASSERT_NE(car, nullptr);
-    GetInThroughOffer(car, BesideDoor(*car));
-    if (HasFatalFailure()) return;
+    DrivableCar* car = AtTheWheelOfTheFirstParkedCar();
+    if (!car) return;
     HitEntity* atTheWheel = car->CurrentDriver.Get();
     ASSERT_NE(atTheWheel, nullptr);
     ASSERT_EQ(atTheWheel->Faction, Faction::Player);

@@ -58,6 +58,17 @@ protected:
     static bool KnockedDown(const Human* human) {
         return human->GetCurrentRagdoll() != nullptr && !human->gameObject()->activeSelf();
     }
+    // "PooledPedestrian": a rigged human with the test ragdoll; a destroyTime above 0 is set on the template.
+    static void RegisterPooledPedestrian(float destroyTime = 0.0f) {
+        Engine::Templates::Register("PooledPedestrian", [destroyTime](GameObject& root) {
+            GameObject* model = GameObject::Create("Model", root.transform());
+            BuildRig(*model, false);
+            auto* human = root.AddComponent<Human>();
+            human->rootModel = model;
+            human->Ragdoll = Engine::Templates::Get("TestRagdoll");
+            if (destroyTime > 0.0f) human->DestroyTime = destroyTime;
+        });
+    }
 };
 
 // Moves its object by a fixed step every physics step.
@@ -300,13 +311,7 @@ TEST_F(HumanTest, AFinalRagdollFollowsTheDeathAndAskedForTimeIsKept) {
 // A dead body's ragdoll lies DestroyTime seconds where it fell and then goes back to its pool, whether the human
 // stood in the scene (and stays hidden) or was taken from a pool (and went back at its death).
 TEST_F(HumanTest, ADeadBodysRagdollLiesItsDestroyTimeThenGoesBack) {
-    Engine::Templates::Register("PooledPedestrian", [](GameObject& root) {
-        GameObject* model = GameObject::Create("Model", root.transform());
-        BuildRig(*model, false);
-        auto* human = root.AddComponent<Human>();
-        human->rootModel = model;
-        human->Ragdoll = Engine::Templates::Get("TestRagdoll");
-    });
+    RegisterPooledPedestrian();
     struct Case {
         const char* what;
         bool pooled;
@@ -334,14 +339,7 @@ TEST_F(HumanTest, ADeadBodysRagdollLiesItsDestroyTimeThenGoesBack) {
 // A pooled human taken again before its last body's ragdoll is back falls into a ragdoll of its own; each goes
 // back on its own time, and a sinking ragdoll stops sinking once back.
 TEST_F(HumanTest, APooledHumanTakenAgainSoonGetsAnotherRagdollAndEachGoesBackOnItsOwnTime) {
-    Engine::Templates::Register("PooledPedestrian", [](GameObject& root) {
-        GameObject* model = GameObject::Create("Model", root.transform());
-        BuildRig(*model, false);
-        auto* human = root.AddComponent<Human>();
-        human->rootModel = model;
-        human->Ragdoll = Engine::Templates::Get("TestRagdoll");
-        human->DestroyTime = 3;
-    });
+    RegisterPooledPedestrian(3);
     GameObject* pedestrian = Engine::Templates::Get("PooledPedestrian");
     Human* first = pools->GetFromPool<Human>(pedestrian);
     Engine::Ref<GameObject> fell;
