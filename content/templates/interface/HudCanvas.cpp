@@ -3,6 +3,7 @@
 #include "content/ProjectSettings.h"
 #include "content/templates/interface/SafeAreaFitter.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/render/GeneratedTextures.h"
@@ -114,6 +115,30 @@ Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::strin
     label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     rect->SetSizeDelta({static_cast<float>(fontSize) * 0.6f * static_cast<float>(text.size()) + fontSize,
                         static_cast<float>(fontSize) * 1.5f});
+    return label;
+}
+
+Engine::UI::Text* HudCanvas::AddKeyLabel(RectTransform* button, const std::string& keys) {
+    if (keys.empty() || Engine::Application::isMobilePlatform()) return nullptr;
+    Engine::UI::Text* label = AddText(button->transform(), "KeyLabel", keys, KeyFontSize);
+    auto* rect = label->GetComponent<RectTransform>();
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -4.0f});
+    label->SetColor({1.0f, 0.86f, 0.35f, 1.0f});
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Engine::UI::Text* HudCanvas::AddSideKeyLabel(RectTransform* button, const std::string& keys) {
+    Engine::UI::Text* label = AddKeyLabel(button, keys);
+    if (!label) return nullptr;
+    auto* rect = label->GetComponent<RectTransform>();
+    rect->SetAnchorMin({1.0f, 0.5f});
+    rect->SetAnchorMax({1.0f, 0.5f});
+    rect->SetPivot({1.0f, 0.5f});
+    rect->SetAnchoredPosition({-2.0f, 0.0f});
     return label;
 }
 
