@@ -53,7 +53,7 @@ void Collect(Engine::Transform* t, std::vector<ShownButton>& out) {
         const auto corners = go->GetComponent<Engine::RectTransform>()->GetWorldCorners();
         ShownButton b{PathOf(t), Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y), ""};
         if (Engine::Transform* key = t->Find("KeyLabel"); key && key->gameObject()->activeInHierarchy())
-            if (const auto* text = key->GetComponent<Engine::UI::Text>()) b.key = text->text();
+            if (const auto* text = key->GetComponentInChildren<Engine::UI::Text>()) b.key = text->text();
         out.push_back(b);
     }
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), out);

@@ -120,12 +120,16 @@ Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::strin
 
 Engine::UI::Text* HudCanvas::AddKeyLabel(RectTransform* button, const std::string& keys) {
     if (keys.empty() || Engine::Application::isMobilePlatform()) return nullptr;
-    Engine::UI::Text* label = AddText(button->transform(), "KeyLabel", keys, KeyFontSize);
-    auto* rect = label->GetComponent<RectTransform>();
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, -4.0f});
+    // On a dark plate, so it reads on pale buttons and pads too; above a button too small to hold it beside
+    // its caption.
+    const float width = static_cast<float>(KeyFontSize) * 0.72f * static_cast<float>(keys.size()) + 8.0f;
+    const bool small = button->sizeDelta().y < 60.0f;
+    RectTransform* plate = Place("KeyLabel", button, {0.5f, 1.0f}, {width, KeyFontSize + 4.0f}, {0.0f, small ? KeyFontSize + 6.0f : -3.0f});
+    auto* back = plate->gameObject()->AddComponent<Engine::UI::Image>();
+    back->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    back->SetRaycastTarget(false);
+    Engine::UI::Text* label = AddText(plate->transform(), "Keys", keys, KeyFontSize);
+    label->GetComponent<RectTransform>()->SetSizeDelta({width, KeyFontSize + 4.0f});
     label->SetColor({1.0f, 0.86f, 0.35f, 1.0f});
     label->SetRaycastTarget(false);
     return label;
@@ -134,11 +138,11 @@ Engine::UI::Text* HudCanvas::AddKeyLabel(RectTransform* button, const std::strin
 Engine::UI::Text* HudCanvas::AddSideKeyLabel(RectTransform* button, const std::string& keys) {
     Engine::UI::Text* label = AddKeyLabel(button, keys);
     if (!label) return nullptr;
-    auto* rect = label->GetComponent<RectTransform>();
-    rect->SetAnchorMin({1.0f, 0.5f});
-    rect->SetAnchorMax({1.0f, 0.5f});
-    rect->SetPivot({1.0f, 0.5f});
-    rect->SetAnchoredPosition({-2.0f, 0.0f});
+    auto* plate = label->transform()->parent()->GetComponent<RectTransform>();
+    plate->SetAnchorMin({1.0f, 0.5f});
+    plate->SetAnchorMax({1.0f, 0.5f});
+    plate->SetPivot({1.0f, 0.5f});
+    plate->SetAnchoredPosition({-4.0f, 0.0f});
     return label;
 }
 
