@@ -167,6 +167,8 @@ CombatScript* BuildFighter() {
     finder->hOwner_ = status;
     finder->detectRadius = 14.0f;
     finder->detectLayerMask = ProjectSettings::LayerMaskOf({"Character"});
+    // G opens the weapon panel on the desktop: the blast has its own key.
+    finder->hitKey = Engine::KeyCode::V;
     return fighter;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/detail/InputSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Engine {
 namespace {
@@ -20,6 +21,19 @@ MapState& M() {
 }
 
 bool IsMouse(KeyCode k) { return k >= KeyCode::Mouse0 && k <= KeyCode::Mouse6; }
+bool IsArrow(KeyCode k) { return k >= KeyCode::UpArrow && k <= KeyCode::LeftArrow; }
+
+// The first two keys of a list, arrows left out when anything else is there.
+std::string Join(const std::vector<KeyCode>& keys) {
+    const bool onlyArrows = std::all_of(keys.begin(), keys.end(), IsArrow);
+    std::string out;
+    int taken = 0;
+    for (KeyCode k : keys) {
+        if (taken == 2 || (IsArrow(k) && !onlyArrows)) continue;
+        out += (taken++ ? "/" : "") + DesktopKeyMap::KeyLabel(k);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -57,8 +71,55 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"TurnLeft"}, {K::Comma}},
         {{"TurnRight"}, {K::Period}},
         {{"WeaponPanel"}, {K::G}},
+        {{"AxeActivate"}, {K::Y}},
+        {{"ChangeControl"}, {K::N}},
+        {{"Transformation"}, {K::M}},
+        {{"QuestList"}, {K::U}},
     };
     return s;
+}
+
+std::string DesktopKeyMap::KeyLabel(KeyCode key) {
+    switch (key) {
+        case KeyCode::Mouse0: return "LMB";
+        case KeyCode::Mouse1: return "RMB";
+        case KeyCode::Mouse2: return "MMB";
+        case KeyCode::LeftShift: case KeyCode::RightShift: return "Shift";
+        case KeyCode::LeftControl: case KeyCode::RightControl: return "Ctrl";
+        case KeyCode::LeftAlt: case KeyCode::RightAlt: return "Alt";
+        case KeyCode::PageUp: return "PgUp";
+        case KeyCode::PageDown: return "PgDn";
+        case KeyCode::Escape: return "Esc";
+        case KeyCode::BackQuote: return "`";
+        case KeyCode::UpArrow: return "Up";
+        case KeyCode::DownArrow: return "Down";
+        case KeyCode::LeftArrow: return "Left";
+        case KeyCode::RightArrow: return "Right";
+        case KeyCode::None: return "";
+        default: break;
+    }
+    // Letters and function keys upper case, words capitalised ("space" -> "Space", "f1" -> "F1").
+    std::string name(KeyCodeName(key));
+    if (name == "none") return "";
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string DesktopKeyMap::ButtonLabel(std::string_view button) {
+    for (const KeyButtonBinding& b : M().settings.buttons)
+        if (std::find(b.buttons.begin(), b.buttons.end(), button) != b.buttons.end()) return Join(b.keys);
+    return "";
+}
+
+std::string DesktopKeyMap::AxisLabel(std::string_view axis, int direction) {
+    for (const KeyAxisBinding& b : M().settings.axes) {
+        if (b.axis != axis) continue;
+        if (direction > 0) return Join(b.positive);
+        if (direction < 0) return Join(b.negative);
+        const std::string positive = Join(b.positive), negative = Join(b.negative);
+        return negative.empty() || positive.empty() ? negative + positive : negative + "/" + positive;
+    }
+    return "";
 }
 
 const DesktopKeyMapSettings& DesktopKeyMap::settings() { return M().settings; }

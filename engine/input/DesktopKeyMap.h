@@ -13,6 +13,7 @@
 #include "engine/input/KeyCode.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -49,10 +50,18 @@ public:
     // left mouse / left ctrl "Fire", right mouse "Aim", middle mouse "Fire2", left shift "Sprint", E
     // "ShootRope", F "GetIn" and "GetOut" (the get-in and get-out buttons), Q "Fly", C "Crouch", Z "Walk", R
     // "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4, 7 "SuperKick", 8 "lazer", 9 "fireball",
-    // T "ThrowAxe", comma and period "TurnLeft" and "TurnRight".
+    // T "ThrowAxe", comma and period "TurnLeft" and "TurnRight", and the HUD's own buttons: G "WeaponPanel",
+    // Y "AxeActivate", N "ChangeControl", M "Transformation", U "QuestList".
     static DesktopKeyMapSettings Defaults();
     static const DesktopKeyMapSettings& settings();
     static void SetSettings(DesktopKeyMapSettings settings);
+    // What a key reads as on a button: "Space", "LMB", "Shift", "PgUp", "F", "1", ",".
+    static std::string KeyLabel(KeyCode key);
+    // The keys that press a virtual button (or move an axis one way), as a button shows them: the first two
+    // keys of the first binding that names it, arrows left out when a letter is there too ("LMB/Ctrl", "A/D"
+    // for an axis both ways, "W" forward). Empty when no key presses it.
+    static std::string ButtonLabel(std::string_view button);
+    static std::string AxisLabel(std::string_view axis, int direction = 0);
     // On by default.
     static bool enabled();
     static void SetEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #include "engine/ui/DebugPanels.h"
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/detail/InputSystem.h"
 #include "engine/render/detail/RenderHooks.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -25,6 +31,7 @@
 #include <array>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +46,51 @@ struct Panel {
     // stack down the left edge.
     float width = 0, height = 0, top = 0;
 };
+
+// A size a panel added by code usually has, for finding it room before it is first drawn.
+constexpr float kAddedWidth = 320.0f, kAddedHeight = 140.0f, kTitleHeight = 22.0f, kEdge = 10.0f;
+
+bool Intersects(const ImRect& a, const ImRect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+// The window rects (top-left origin, window pixels) of the buttons the scene shows now: anything pressable
+// that draws itself on a screen-overlay canvas (the clear touch areas of sticks and pads do not count).
+std::vector<ImRect> ShownButtons(float windowWidth, float windowHeight) {
+    const float sx = windowWidth / static_cast<float>(std::max(Screen::width(), 1));
+    const float sy = windowHeight / static_cast<float>(std::max(Screen::height(), 1));
+    std::vector<ImRect> out;
+    const auto add = [&](Component* c) {
+        GameObject* go = c->gameObject();
+        if (!go->activeInHierarchy()) return;
+        const auto* graphic = go->GetComponent<UI::Graphic>();
+        const auto* rect = go->GetComponent<RectTransform>();
+        const auto* canvas = go->GetComponentInParent<Canvas>();
+        if (!graphic || !graphic->enabled() || graphic->color().a < 0.05f || !rect || !canvas) return;
+        if (canvas->rootCanvas()->renderMode() != RenderMode::ScreenSpaceOverlay) return;
+        const auto corners = rect->GetWorldCorners();
+        const float h = static_cast<float>(Screen::height());
+        out.emplace_back(ImVec2(corners[0].x * sx, (h - corners[2].y) * sy), ImVec2(corners[2].x * sx, (h - corners[0].y) * sy));
+    };
+    for (auto* selectable : Object::FindObjectsOfType<UI::Selectable>()) add(selectable);
+    for (auto* trigger : Object::FindObjectsOfType<EventSystems::EventTrigger>()) add(trigger);
+    return out;
+}
+
+// The first spot of a width x height panel inside the window that covers none of the taken rects: rows from
+// the top, along a row from the right edge (fromRight) or the left. Nothing when none is free.
+std::optional<ImVec2> FreeSpot(float width, float height, const std::vector<ImRect>& taken, bool fromRight) {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    constexpr float kStep = 10.0f;
+    for (float y = kEdge; y + height <= display.y - kEdge; y += kStep) {
+        for (float i = kEdge; i + width <= display.x - kEdge; i += kStep) {
+            const float x = fromRight ? display.x - width - i : i;
+            const ImRect spot(ImVec2(x, y), ImVec2(x + width, y + height));
+            if (std::none_of(taken.begin(), taken.end(), [&](const ImRect& r) { return Intersects(spot, r); })) return ImVec2(x, y);
+        }
+    }
+    return std::nullopt;
+}
 
 struct Settings {
     KeyCode toggleKey = KeyCode::BackQuote;
@@ -118,6 +170,7 @@ public:
     void Reset() override { panels.clear(); }
 
     std::vector<Panel> panels;
+    std::vector<DebugPanels::DrawnPanel> drawn;
     int nextId = 1;
     bool visible = false;
     int framesDrawn = 0;
@@ -176,6 +229,8 @@ private:
     void Present() {
         if (!visible) {
             wantsMouse = wantsKeyboard = false;
+            placed_.clear();  // opened again, they find room again over what shows then
+            drawn.clear();
             return;
         }
         if (RenderHooks::NativeWindow() == failedWindow_) return;
@@ -190,17 +245,19 @@ private:
             const std::vector<Panel> own = EnginePanels();
             snapshot.insert(snapshot.begin(), own.begin(), own.end());
         }
-        const float displayWidth = ImGui::GetIO().DisplaySize.x;
-        float y = 10.0f;
+        const std::vector<Placement> placements = Place(snapshot);
+        drawn.clear();
         for (const Panel& p : snapshot) {
-            if (p.width > 0) {
-                ImGui::SetNextWindowPos(ImVec2(std::max(10.0f, displayWidth - p.width - 10.0f), p.top), ImGuiCond_FirstUseEver);
-                ImGui::SetNextWindowSize(ImVec2(p.width, p.height), ImGuiCond_FirstUseEver);
-            } else {
-                ImGui::SetNextWindowPos(ImVec2(10.0f, y), ImGuiCond_FirstUseEver);
-                y += 30.0f;
+            for (const Placement& at : placements) {
+                if (at.title != p.title) continue;
+                ImGui::SetNextWindowPos(at.position, ImGuiCond_Always);
+                if (at.size.x > 0) ImGui::SetNextWindowSize(at.size, ImGuiCond_Always);
+                ImGui::SetNextWindowCollapsed(at.collapsed, ImGuiCond_Always);
             }
-            if (ImGui::Begin(p.title.c_str())) {
+            const bool open = ImGui::Begin(p.title.c_str());
+            const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+            drawn.push_back({p.title.substr(0, p.title.find("##")), Rect(at.x, at.y, size.x, size.y)});
+            if (open) {
                 inFrame = true;
                 const bool ok = GuardedCall(nullptr, "debug panel", [&] { p.draw(); });
                 inFrame = false;
@@ -215,6 +272,50 @@ private:
         wantsMouse = io.WantCaptureMouse;
         wantsKeyboard = io.WantCaptureKeyboard;
         ++framesDrawn;
+    }
+
+    // A panel opens where it covers none of the buttons showing as it opens, nor another panel: engine panels
+    // from the top right, added ones from the top left; where a whole one does not fit, its title bar alone
+    // (collapsed), and where not even that fits, its usual place. Once open, it stays where the player drags it.
+    struct Placement {
+        std::string title;
+        ImVec2 position, size;  // size 0: the panel's own
+        bool collapsed = false;
+    };
+    std::vector<Placement> Place(const std::vector<Panel>& snapshot) {
+        std::vector<Placement> out;
+        std::vector<ImRect> taken;
+        bool looked = false;
+        for (const Panel& p : snapshot)
+            if (std::find(placed_.begin(), placed_.end(), p.title) != placed_.end())
+                if (ImGuiWindow* w = ImGui::FindWindowByName(p.title.c_str())) taken.push_back(w->Rect());
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        float fallbackY = kEdge;
+        for (const Panel& p : snapshot) {
+            if (std::find(placed_.begin(), placed_.end(), p.title) != placed_.end()) continue;
+            if (!looked) {
+                const std::vector<ImRect> buttons = ShownButtons(display.x, display.y);
+                taken.insert(taken.end(), buttons.begin(), buttons.end());
+                looked = true;
+            }
+            const bool engine = p.width > 0;
+            const float width = std::min(engine ? p.width : kAddedWidth, display.x - 2 * kEdge);
+            const float height = engine ? p.height : kAddedHeight;
+            bool collapsed = false;
+            std::optional<ImVec2> spot = FreeSpot(width, height, taken, engine);
+            if (!spot) {
+                spot = FreeSpot(width, kTitleHeight, taken, engine);
+                collapsed = spot.has_value();
+            }
+            if (!spot) {
+                spot = engine ? ImVec2(std::max(kEdge, display.x - width - kEdge), p.top) : ImVec2(kEdge, fallbackY);
+                fallbackY += 30.0f;
+            }
+            out.push_back({p.title, *spot, engine ? ImVec2(width, height) : ImVec2(0, 0), collapsed});
+            taken.emplace_back(*spot, ImVec2(spot->x + width, spot->y + (collapsed ? kTitleHeight : height)));
+            placed_.push_back(p.title);
+        }
+        return out;
     }
 
     // The engine's own panels, there in every scene: frame time, the log's tail, the loaded scenes.
@@ -256,6 +357,7 @@ private:
         }
     }
 
+    std::vector<std::string> placed_;  // titles of the panels placed since they were last shown
     std::array<float, 120> frameTimes_{};
     std::size_t frameCursor_ = 0;
     std::size_t framesTimed_ = 0;
@@ -323,6 +425,10 @@ bool DebugPanels::isAvailable() { return RenderHooks::NativeWindow() != nullptr;
 int DebugPanels::framesDrawn() {
     auto* s = DebugPanelSystem::Find();
     return s ? s->framesDrawn : 0;
+}
+std::vector<DebugPanels::DrawnPanel> DebugPanels::drawnPanels() {
+    auto* s = DebugPanelSystem::Find();
+    return s ? s->drawn : std::vector<DrawnPanel>{};
 }
 bool DebugPanels::wantsPointer() {
     auto* s = DebugPanelSystem::Find();

@@ -14,6 +14,7 @@
 //     ...
 //     DebugPanels::Remove(id);
 #include "engine/input/KeyCode.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 #include <functional>
@@ -45,6 +46,13 @@ public:
     static bool isAvailable();
     // Frames in which the panels were drawn (since the last reset).
     static int framesDrawn();
+    // Where the panels were drawn in the last frame: title and window rect (top-left origin, window pixels;
+    // a collapsed panel is its title bar). Empty while they are hidden.
+    struct DrawnPanel {
+        std::string title;
+        Rect rect;
+    };
+    static std::vector<DrawnPanel> drawnPanels();
     // The panels have the mouse / keyboard right now.
     static bool wantsPointer();
     static bool wantsKeyboard();

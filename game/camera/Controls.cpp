@@ -31,7 +31,9 @@ constexpr std::array<Controls::Name, 35> kVocabulary = {{
     {Controls::TurnRight, K::Button},   {Controls::TurnLeft, K::Button},
 }};
 
-constexpr std::array<std::string_view, 3> kSceneButtons = {Controls::GetIn, Controls::GetOut, Controls::WeaponPanel};
+constexpr std::array<std::string_view, 7> kSceneButtons = {Controls::GetIn,       Controls::GetOut,        Controls::WeaponPanel,
+                                                           Controls::AxeActivate, Controls::ChangeControl, Controls::Transformation,
+                                                           Controls::QuestList};
 
 ControlsPanelManager& Panels() {
     ControlsPanelManager* manager = ControlsPanelManager::Instance();

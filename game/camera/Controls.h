@@ -59,10 +59,15 @@ public:
     static constexpr std::string_view ThrowAxe = "ThrowAxe";
     static constexpr std::string_view TurnRight = "TurnRight";
     static constexpr std::string_view TurnLeft = "TurnLeft";
-    // Scene-set button names: the InputButtons of the vehicle get-in and get-out buttons and of the weapon panel.
+    // Scene-set button names: the InputButtons of the HUD's plain buttons (vehicle get-in and get-out, weapon panel,
+    // axe on/off, steering choice, transformation, quest list), so a key clicks them.
     static constexpr std::string_view GetIn = "GetIn";
     static constexpr std::string_view GetOut = "GetOut";
     static constexpr std::string_view WeaponPanel = "WeaponPanel";
+    static constexpr std::string_view AxeActivate = "AxeActivate";
+    static constexpr std::string_view ChangeControl = "ChangeControl";
+    static constexpr std::string_view Transformation = "Transformation";
+    static constexpr std::string_view QuestList = "QuestList";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

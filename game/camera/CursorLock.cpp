@@ -1,6 +1,7 @@
 #include "game/camera/CursorLock.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -37,8 +38,25 @@ void CursorLock::OnEnable() {
 }
 
 void CursorLock::Update() {
+    if (IsLocked() && Engine::Input::GetKeyDown(ReleaseKey)) {
+        Lock(false);  // let go by the player himself: he takes it back with a click
+        return;
+    }
+    // A paused game shows a panel to click (the weapon choice, the pause panel): the pointer is free for it, and
+    // held again when play goes on if it was held before.
+    const bool paused = Engine::Time::timeScale() == 0.0f;
+    if (paused && IsLocked()) {
+        Lock(false);
+        heldBeforePause_ = true;
+        return;
+    }
+    if (!paused && heldBeforePause_) {
+        heldBeforePause_ = false;
+        if (HasPointer()) Lock(true);
+        return;
+    }
+    if (paused) return;
     if (Engine::Input::GetKeyDown(ToggleKey)) Lock(!IsLocked());
-    else if (IsLocked() && Engine::Input::GetKeyDown(ReleaseKey)) Lock(false);
     else if (!IsLocked() && Engine::Input::GetMouseButtonDown(0) && HasPointer() && !OverButton()) Lock(true);
 }
 

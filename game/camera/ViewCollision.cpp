@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,16 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Engine::Col
                                                                std::string_view transparentTag) {
     if (collider.isTrigger()) return CollisionClass::Trigger;
     const Engine::GameObject* go = collider.gameObject();
+    const CameraManager* manager = CameraManager::Instance();
+    const Modes::CameraMode* mode = manager ? manager->currMode.Get() : nullptr;
     if (const auto* ignore = go->GetComponent<IgnoreCollision>()) {
-        const CameraManager* manager = CameraManager::Instance();
-        const Modes::CameraMode* mode = manager ? manager->currMode.Get() : nullptr;
         if (ignore->NeededCameraMods.empty() || (mode && ignore->AppliesTo(mode->Type()))) return CollisionClass::Ignore;
+    }
+    // The body the camera follows (the car he drives) never stands between the camera and itself: its look-at
+    // point lies inside it, so its own shell and cabin would pull the view into it.
+    if (const Engine::Transform* target = mode ? mode->Target.Get() : nullptr) {
+        const Engine::RigidBody* body = collider.attachedRigidbody();
+        if (body && body == target->GetComponentInParent<Engine::RigidBody>()) return CollisionClass::Ignore;
     }
     if (go->CompareTag(ignoreTag)) return CollisionClass::Ignore;
     if (go->GetComponent<TransparentCollision>()) return CollisionClass::IgnoreTransparent;

@@ -5,7 +5,10 @@
 
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/Player.h"
+#include "game/hero/DontGoThroughThings.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -153,6 +156,33 @@ void DesktopPlay::LoseFocus() {
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&e);
     PlayFrames(1);
+}
+
+Game::Vehicle::DrivableVehicle* DesktopPlay::GetIntoNearestCar() {
+    using Game::Character::CharacterController::PlayerInteractionsManager;
+    Game::Vehicle::DrivableVehicle* car = nullptr;
+    float nearest = 1e9f;
+    for (auto* vehicle : Engine::Object::FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
+        if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->VehiclePoints.EnterFromPositions.empty()) continue;
+        const float d = Engine::Vector3::Distance(vehicle->transform()->position(), HeroPosition());
+        if (d < nearest) nearest = d, car = vehicle;
+    }
+    EXPECT_NE(car, nullptr) << "a parked car in the scene";
+    if (!car) return nullptr;
+    const Engine::Vector3 door = car->VehiclePoints.EnterFromPositions.at(0)->position();
+    Engine::Vector3 out = door - car->transform()->position();
+    out.y = 0.0f;
+    const Engine::Vector3 at = door + out.normalized() * 0.6f;
+    Engine::Transform* body = Hero()->transform();
+    body->SetPosition(at);
+    if (auto* guard = body->GetComponent<Game::Character::CharacterController::DontGoThroughThings>()) guard->SetPrevPostion(at + guard->offset);
+    PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
+    for (int i = 0; i < 40 && hub->LastDrivableVehicle.Get() != car; ++i) PlayFrames(1);
+    EXPECT_EQ(hub->LastDrivableVehicle.Get(), car) << "offered beside its door";
+    TapKey(SDL_SCANCODE_F);
+    for (double t = 0.0; t < 12.0 && !hub->sitInVehicle; t += frame_) PlayFrames(1);
+    EXPECT_TRUE(hub->sitInVehicle) << "seated within 12 s of F";
+    return hub->sitInVehicle ? car : nullptr;
 }
 
 Player* DesktopPlay::Hero() const {

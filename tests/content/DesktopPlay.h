@@ -17,6 +17,9 @@
 namespace Game::Character::CharacterController {
 class Player;
 }
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
 
 class DesktopPlay : public Engine::Testing::TestWorld {
 protected:
@@ -49,6 +52,10 @@ protected:
     // A left click at a window pixel (top-left origin).
     void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
     void LoseFocus();
+
+    // The parked car nearest the hero: he is put down beside its door (a placement, as a player would walk
+    // there), F takes the offer and he sits in it within 12 s. Null (with a failure) when he does not.
+    Game::Vehicle::DrivableVehicle* GetIntoNearestCar();
 
     // What the player sees.
     Game::Character::CharacterController::Player* Hero() const;

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -157,6 +158,8 @@ bool BuildInterfaceStep(GamePlayBuild& build) {
     HudCanvas::Paint(pauseButton, {1.0f, 1.0f, 1.0f, 0.6f});
     HudCanvas::AddText(pauseButton->transform(), "Label", "II", HudCanvas::FontSize)->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     pauseButton->gameObject()->AddComponent<Engine::UI::Button>()->onClick().AddBinding(ui, "TogglePause");
+    // The back key presses it: Escape on the desktop.
+    HudCanvas::AddKeyLabel(pauseButton, Engine::DesktopKeyMap::KeyLabel(Engine::KeyCode::Escape));
     GameObject* back = GameObject::Create("BackKey", build.hud->transform());
     back->AddComponent<Engine::UI::Button>()->onClick().AddBinding(ui, "TogglePause");
     back->AddComponent<Game::UI::BackButton>();

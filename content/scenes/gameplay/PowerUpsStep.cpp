@@ -53,10 +53,11 @@ bool BuildPowerUpsStep(GamePlayBuild& build) {
     for (RuvoPowerUpPar* powerUp : ups->GetComponents<RuvoPowerUpPar>()) manager->powerUpsArray.emplace_back(powerUp);
     manager->damageExplosion = PowerUpBlast(build.players->transform(), "PowerUpDamageExplosion", 900.0f);
     manager->grenadeExplosion = PowerUpBlast(build.players->transform(), "PowerUpGrenadeExplosion", 700.0f);
-    manager->keycodesPU = {Engine::KeyCode::H, Engine::KeyCode::J, Engine::KeyCode::K, Engine::KeyCode::B};
+    manager->keycodesPU.clear();
+    for (const PowerButtons::PowerUpRow& row : PowerButtons::PowerUps) manager->keycodesPU.push_back(row.key);
 
     HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
-    Engine::Transform* square = hud ? hud->Anchor(HudAnchor::Panels)->transform()->Find("PowerUpCharges") : nullptr;
+    Engine::Transform* square = hud ? PowerButtons::FootPanel(*hud)->transform()->Find("PowerUpCharges") : nullptr;
     if (!square) throw Engine::Error("no \"PowerUpCharges\" on the HUD: put the power-ups step after \"powers\"");
     manager->spCountManager = square->GetComponent<SuperPowersCountManager>();
     for (int i = 0; i < static_cast<int>(std::size(PowerButtons::PowerUps)); ++i) {

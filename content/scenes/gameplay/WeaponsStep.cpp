@@ -9,6 +9,7 @@
 #include "content/templates/models/ModelBuilder.h"
 #include "content/templates/weapons/WeaponKit.h"
 
+#include "game/camera/Controls.h"
 #include "game/camera/InputButton.h"
 #include "game/combat/weapons/AmmoManager.h"
 #include "game/combat/weapons/GunSFX.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +43,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using Game::Character::InputButton;
 using Game::Character::CharacterController::HitEntity;
@@ -152,7 +156,7 @@ void BuildCrosshair(HudCanvas& hud, Game::Weapons::TargetManager& targeting) {
 // The weapon icon and the ammunition counter, under the stats; the hero's set-up links them.
 void BuildAmmoDisplay(HudCanvas& hud) {
     RectTransform* stats = hud.Anchor(HudAnchor::Stats);
-    RectTransform* icon = HudCanvas::Place("WeaponIcon", stats, {0, 1}, {96, 48}, {0, -96});
+    RectTransform* icon = HudCanvas::Place("WeaponIcon", stats, {0, 1}, {64, 32}, {8, -104});
     icon->gameObject()->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     Engine::UI::Text* text = HudCanvas::AddText(stats->transform(), "AmmoText", "0 / 0");
     auto* rect = text->gameObject()->GetComponent<RectTransform>();
@@ -163,40 +167,70 @@ void BuildAmmoDisplay(HudCanvas& hud) {
     text->SetEnabled(false);
 }
 
+// An empty slot's icon: a faint frame of the weapon icons' size.
+const std::shared_ptr<Engine::Sprite>& EmptySlot() {
+    static const std::shared_ptr<Engine::Sprite> sprite = [] {
+        constexpr int W = 64, H = 32;
+        auto texture = std::make_shared<Engine::Texture2D>(W, H, false);
+        std::vector<Engine::Color> pixels(W * H, Engine::Color(1, 1, 1, 0));
+        for (int y = 2; y < H - 2; ++y)
+            for (int x = 2; x < W - 2; ++x)
+                if (x == 2 || x == W - 3 || y == 2 || y == H - 3) pixels[static_cast<std::size_t>(y * W + x)] = Engine::Color(1, 1, 1, 0.35f);
+        texture->SetPixels(pixels);
+        texture->Apply(false);
+        return Engine::Sprite::Create(texture);
+    }();
+    return sprite;
+}
+
 // The weapon-choice panel (hidden; shown with the game paused) with one button per weapon slot of the hero's
-// set, and the HUD button that opens it (G on the desktop presses it through the virtual button).
+// set, each with its weapon's icon and name, above the middle of the screen so it covers none of the foot
+// buttons; and the HUD button that opens it, under the current weapon's icon (G on the desktop presses it
+// through the virtual button).
 GameObject* BuildWeaponPanel(HudCanvas& hud, Game::UI::UIGameController& ui) {
     constexpr int kSlots = 6;
-    RectTransform* panel = HudCanvas::Place("WeaponPanel", hud.Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {760, 180});
+    constexpr float kSlot = 100.0f, kGap = 8.0f;
+    const float width = kGap + kSlots * (kSlot + kGap);
+    RectTransform* panel = HudCanvas::Place("WeaponPanel", hud.Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {width, kSlot + 2 * kGap}, {0, 185});
     auto* back = panel->gameObject()->AddComponent<Engine::UI::Image>();
     back->SetColor({0.05f, 0.06f, 0.08f, 0.85f});
     for (int i = 0; i < kSlots; ++i) {
-        RectTransform* slot = HudCanvas::Place("Slot" + std::to_string(i), panel, {0, 0.5f}, {112, 112},
-                                               {16.0f + 124.0f * static_cast<float>(i), 0});
+        RectTransform* slot = HudCanvas::Place("Slot" + std::to_string(i), panel, {0, 0.5f}, {kSlot, kSlot},
+                                               {kGap + (kSlot + kGap) * static_cast<float>(i), 0});
         GameObject* go = slot->gameObject();
         go->AddComponent<Engine::UI::Image>()->SetColor({0.25f, 0.28f, 0.33f, 1.0f});
         auto* button = go->AddComponent<Engine::UI::Button>();
         auto* helper = go->AddComponent<Game::Weapons::UIWeaponHelper>();
         helper->RelatedSlotIndex = i;
-        RectTransform* icon = HudCanvas::Place("WeaponIcon", slot, {0.5f, 0.5f}, {96, 48});
+        RectTransform* icon = HudCanvas::Place("WeaponIcon", slot, {0.5f, 0.5f}, {84, 42}, {0, 10});
         helper->WeaponIcon = icon->gameObject()->AddComponent<Engine::UI::Image>();
         helper->WeaponIcon->SetRaycastTarget(false);
-        helper->EmptySlotIcon = Dot();
-        RectTransform* mark = HudCanvas::Place("WaterMark", slot, {0.5f, 0.5f}, {40, 40});
-        auto* markImage = mark->gameObject()->AddComponent<Engine::UI::Image>();
-        markImage->SetColor({1, 1, 1, 0.15f});
-        markImage->SetRaycastTarget(false);
+        helper->EmptySlotIcon = EmptySlot();
+        Engine::UI::Text* name = HudCanvas::AddText(slot->transform(), "WeaponName", "", HudCanvas::KeyFontSize);
+        auto* nameRect = name->GetComponent<RectTransform>();
+        nameRect->SetAnchorMin({0.5f, 0.0f});
+        nameRect->SetAnchorMax({0.5f, 0.0f});
+        nameRect->SetPivot({0.5f, 0.0f});
+        nameRect->SetSizeDelta({kSlot - 4, HudCanvas::KeyFontSize * 1.5f});
+        nameRect->SetAnchoredPosition({0, 6});
+        name->SetRaycastTarget(false);
+        helper->WeaponName = name;
+        Engine::UI::Text* mark = HudCanvas::AddText(slot->transform(), "WaterMark", "empty", HudCanvas::KeyFontSize);
+        mark->SetColor({1, 1, 1, 0.35f});
+        mark->SetRaycastTarget(false);
         helper->WaterMark = mark->gameObject();
         button->onClick().AddBinding(helper, "OnClick");
     }
     panel->gameObject()->SetActive(false);
 
     RectTransform* open = HudCanvas::Place("WeaponPanelButton", hud.Anchor(HudAnchor::Stats), {0, 1}, {96, 48}, {0, -96});
-    open->gameObject()->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.0f});
+    open->gameObject()->AddComponent<Engine::UI::Image>()->SetColor({0.1f, 0.12f, 0.16f, 0.6f});
+    open->transform()->SetAsFirstSibling();  // beneath the weapon's icon, which lets the taps through
     auto* button = open->gameObject()->AddComponent<Engine::UI::Button>();
     button->onClick().AddBinding(panel->gameObject(), "SetActive", true);
     button->onClick().AddBinding(&ui, "Pause", false);
-    open->gameObject()->AddComponent<InputButton>()->InputButtonName = "WeaponPanel";
+    open->gameObject()->AddComponent<InputButton>()->InputButtonName = std::string(Game::Character::Controls::WeaponPanel);
+    HudCanvas::AddSideKeyLabel(open, Engine::DesktopKeyMap::ButtonLabel(Game::Character::Controls::WeaponPanel));
     return panel->gameObject();
 }
 

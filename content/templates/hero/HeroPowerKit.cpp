@@ -30,9 +30,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 
+#include <cmath>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 using Game::Weapons::Aws;
 using Game::Character::CharacterController::Lazer_PowerUp;
@@ -344,6 +349,27 @@ void BuildPowerUps(GameObject& root) {
     ups->AddComponent<Thunder_PowerUp>();
 }
 
+// The fire eyes' icon for the weapon panel: two glowing eyes with their beams running off to the right.
+std::shared_ptr<Engine::Sprite> FireEyesIcon() {
+    constexpr int W = 64, H = 32;
+    std::vector<Engine::Color> pixels(W * H, Engine::Color(1, 1, 1, 0));
+    const Engine::Color eye(1.0f, 0.85f, 0.3f, 1.0f), beam(1.0f, 0.35f, 0.1f, 1.0f);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            Engine::Color& p = pixels[static_cast<std::size_t>(y * W + x)];
+            for (const float cy : {10.0f, 22.0f}) {
+                const float dx = static_cast<float>(x) + 0.5f - 14.0f, dy = static_cast<float>(y) + 0.5f - cy;
+                if (dx * dx + dy * dy <= 25.0f) p = eye;
+                else if (x > 16 && x < W - 2 && std::fabs(dy) <= 1.5f) p = beam;
+            }
+        }
+    }
+    auto texture = std::make_shared<Engine::Texture2D>(W, H, false);
+    texture->SetPixels(pixels);
+    texture->Apply(false);
+    return Engine::Sprite::Create(texture);
+}
+
 // The fire eyes: a beam weapon on his head with a muzzle at each eye, held in his universal weapon slot (like the
 // fists, his own body is the weapon); paid with nothing, it shoots as a gun does and its tracer draws both beams.
 void BuildFireEyes(GameObject& root, Engine::Transform* head) {
@@ -353,6 +379,7 @@ void BuildFireEyes(GameObject& root, Engine::Transform* head) {
     eyes->SetLayer(root.layer());
     auto* weapon = eyes->AddComponent<Game::Weapons::FireEyes>();
     weapon->Name = "FireEyes";
+    weapon->image = FireEyesIcon();
     weapon->Type = Game::Weapons::WeaponTypes::None;
     weapon->Archetype = Game::Weapons::WeaponArchetype::Ranged;
     weapon->AmmoType = Game::Weapons::AmmoTypes::None;

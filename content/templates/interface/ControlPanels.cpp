@@ -20,6 +20,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/ButtonHandler.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,6 +66,8 @@ const Color kPad{1, 1, 1, 0.3f};
 const Color kKnob{1, 1, 1, 0.7f};
 const Color kButton{0.1f, 0.12f, 0.16f, 0.6f};
 const Color kLabel{1, 1, 1, 0.95f};
+// The vehicle panels' buttons of the top right: below the map's row (the pause button and the map).
+const Vector2 kVehicleTopRow{-20, -120};
 
 RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                     Vector2 size, Vector2 position = {0, 0}) {
@@ -104,6 +107,7 @@ RectTransform* HoldButton(RectTransform* parent, std::string_view name, const st
     trigger->AddEntry(EventTriggerType::PointerDown).AddBinding(handler, "SetDownState");
     trigger->AddEntry(EventTriggerType::PointerUp).AddBinding(handler, "SetUpState");
     Label(rt, text);
+    HudCanvas::AddKeyLabel(rt, Engine::DesktopKeyMap::ButtonLabel(name));
     return rt;
 }
 
@@ -118,6 +122,7 @@ void AxisButton(RectTransform* parent, std::string_view axis, bool positive, con
     trigger->AddEntry(EventTriggerType::PointerDown).AddBinding(handler, positive ? "SetAxisPositiveState" : "SetAxisNegativeState");
     trigger->AddEntry(EventTriggerType::PointerUp).AddBinding(handler, "SetAxisNeutralState");
     Label(rt, text);
+    HudCanvas::AddKeyLabel(rt, Engine::DesktopKeyMap::AxisLabel(axis, positive ? 1 : -1));
 }
 
 // Pedal buttons writing the panel's button axis (ControlButtonManager.SetAxis ±1, 0 on release).
@@ -135,6 +140,7 @@ void Pedals(RectTransform* parent, ControlButtonManager* axis) {
         trigger->AddEntry(EventTriggerType::PointerDown).AddBinding(axis, "SetAxis", p.value);
         trigger->AddEntry(EventTriggerType::PointerUp).AddBinding(axis, "SetAxis", 0.0f);
         Label(rt, p.text, 16);
+        HudCanvas::AddKeyLabel(rt, Engine::DesktopKeyMap::AxisLabel(Controls::Vertical, p.value > 0 ? 1 : -1));
     }
 }
 
@@ -147,6 +153,14 @@ Joystick* Stick(RectTransform* parent, const std::string& name, Vector2 corner, 
     HudCanvas::Paint(base, kPad);
     RectTransform* thumb = At("Thumb", area, {0.5f, 0.5f}, {90, 90});
     HudCanvas::Paint(thumb, kKnob);
+    // The keys that move it, on its base ("WASD" for both ways).
+    using Map = Engine::DesktopKeyMap;
+    std::string keys;
+    if (axes != AxisOption::OnlyHorizontal) keys += Map::AxisLabel(vertical, 1);
+    if (axes != AxisOption::OnlyVertical) keys += Map::AxisLabel(horizontal, -1);
+    if (axes != AxisOption::OnlyHorizontal) keys += Map::AxisLabel(vertical, -1);
+    if (axes != AxisOption::OnlyVertical) keys += Map::AxisLabel(horizontal, 1);
+    HudCanvas::AddKeyLabel(base, keys);
     auto* stick = area->gameObject()->AddComponent<Joystick>();
     stick->Base = base->gameObject();
     stick->Thumb = thumb->gameObject();
@@ -188,6 +202,7 @@ void LookControls(RectTransform* parent, Panel* panel) {
     switcher->TouchPad = rotate;
     switcher->JoyPad = aim;
     Label(aimArea, "AIM");
+    HudCanvas::AddKeyLabel(aimArea, Engine::DesktopKeyMap::ButtonLabel(Controls::Aim));
 
     panel->RotatePad = rotate;
     panel->AimJoystick = aim;
@@ -204,19 +219,25 @@ Panel* MakePanel(RectTransform* parent, const std::string& name, ControlsType ty
     return panel;
 }
 
-// "Transformation" and "GetOutButton", hidden. F (the key map's "GetOut") clicks the get-out button.
-Engine::GameObject* VehicleButtons(RectTransform* panel) {
-    RectTransform* transformation = At("Transformation", panel, {1, 1}, {84, 84}, {-120, -20});
-    HudCanvas::Paint(transformation, kButton);
-    transformation->gameObject()->AddComponent<Engine::UI::Button>();
-    Label(transformation, "ROBOT", 16);
-    transformation->gameObject()->SetActive(false);
+// A plain button clicked by a tap or by the key of its scene button name.
+RectTransform* KeyedButton(RectTransform* parent, const std::string& name, std::string_view input, const std::string& text,
+                           Vector2 corner, Vector2 position) {
+    RectTransform* rt = At(name, parent, corner, {84, 84}, position);
+    HudCanvas::Paint(rt, kButton);
+    rt->gameObject()->AddComponent<Engine::UI::Button>();
+    rt->gameObject()->AddComponent<InputButton>()->InputButtonName = std::string(input);
+    Label(rt, text, 16);
+    HudCanvas::AddKeyLabel(rt, Engine::DesktopKeyMap::ButtonLabel(input));
+    return rt;
+}
 
-    RectTransform* getOut = At("GetOutButton", panel, {1, 1}, {84, 84}, {-20, -20});
-    HudCanvas::Paint(getOut, kButton);
-    getOut->gameObject()->AddComponent<Engine::UI::Button>();
-    getOut->gameObject()->AddComponent<InputButton>()->InputButtonName = std::string(Controls::GetOut);
-    Label(getOut, "EXIT", 16);
+// "Transformation" and "GetOutButton", hidden, at the top right under the pause button and the map's row of the
+// HUD. Their keys (the key map's "Transformation" and "GetOut") click them.
+Engine::GameObject* VehicleButtons(RectTransform* panel) {
+    KeyedButton(panel, "Transformation", Controls::Transformation, "ROBOT", {1, 1}, kVehicleTopRow + Vector2(-100, 0))
+        ->gameObject()
+        ->SetActive(false);
+    RectTransform* getOut = KeyedButton(panel, "GetOutButton", Controls::GetOut, "EXIT", {1, 1}, kVehicleTopRow);
     getOut->gameObject()->SetActive(false);
     return getOut->gameObject();
 }
@@ -269,14 +290,14 @@ void BuildCar(RectTransform* controls) {
     HudCanvas::Paint(wheelImage, kPad);
     Label(wheelImage, "WHEEL");
     wheelImage->gameObject()->AddComponent<Wheel>()->WheelImage = wheelImage->gameObject();
+    HudCanvas::AddKeyLabel(wheelImage, Engine::DesktopKeyMap::AxisLabel(Controls::Horizontal));
     steering->gameObject()->SetActive(false);
     car->buttons = buttons->transform();
     car->steering = steering->transform();
     Stick(panel, "Pedals", {1, 0}, {-30, 30}, AxisOption::OnlyVertical);
-    RectTransform* change = At("ChangeControl", panel, {0, 1}, {84, 84}, {20, -20});
-    HudCanvas::Paint(change, kButton);
-    change->gameObject()->AddComponent<Engine::UI::Button>()->onClick().AddBinding(car, "ChangeControl");
-    Label(change, "WHEEL", 16);
+    // Above the steering, clear of the stats at the top left.
+    RectTransform* change = KeyedButton(panel, "ChangeControl", Controls::ChangeControl, "WHEEL", {0, 0}, {30, 290});
+    change->GetComponent<Engine::UI::Button>()->onClick().AddBinding(car, "ChangeControl");
     VehicleButtons(panel);
 }
 

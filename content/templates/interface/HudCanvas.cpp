@@ -3,6 +3,7 @@
 #include "content/ProjectSettings.h"
 #include "content/templates/interface/SafeAreaFitter.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/render/GeneratedTextures.h"
@@ -114,6 +115,34 @@ Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::strin
     label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     rect->SetSizeDelta({static_cast<float>(fontSize) * 0.6f * static_cast<float>(text.size()) + fontSize,
                         static_cast<float>(fontSize) * 1.5f});
+    return label;
+}
+
+Engine::UI::Text* HudCanvas::AddKeyLabel(RectTransform* button, const std::string& keys) {
+    if (keys.empty() || Engine::Application::isMobilePlatform()) return nullptr;
+    // On a dark plate, so it reads on pale buttons and pads too; above a button too small to hold it beside
+    // its caption.
+    const float width = static_cast<float>(KeyFontSize) * 0.72f * static_cast<float>(keys.size()) + 8.0f;
+    const bool small = button->sizeDelta().y < 60.0f;
+    RectTransform* plate = Place("KeyLabel", button, {0.5f, 1.0f}, {width, KeyFontSize + 4.0f}, {0.0f, small ? KeyFontSize + 6.0f : -3.0f});
+    auto* back = plate->gameObject()->AddComponent<Engine::UI::Image>();
+    back->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    back->SetRaycastTarget(false);
+    Engine::UI::Text* label = AddText(plate->transform(), "Keys", keys, KeyFontSize);
+    label->GetComponent<RectTransform>()->SetSizeDelta({width, KeyFontSize + 4.0f});
+    label->SetColor({1.0f, 0.86f, 0.35f, 1.0f});
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Engine::UI::Text* HudCanvas::AddSideKeyLabel(RectTransform* button, const std::string& keys) {
+    Engine::UI::Text* label = AddKeyLabel(button, keys);
+    if (!label) return nullptr;
+    auto* plate = label->transform()->parent()->GetComponent<RectTransform>();
+    plate->SetAnchorMin({1.0f, 0.5f});
+    plate->SetAnchorMax({1.0f, 0.5f});
+    plate->SetPivot({1.0f, 0.5f});
+    plate->SetAnchoredPosition({-4.0f, 0.0f});
     return label;
 }
 

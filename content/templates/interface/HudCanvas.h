@@ -70,6 +70,13 @@ public:
     // A text in the HUD's style under parent (white, centred), sized to hold it.
     static Engine::UI::Text* AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize = FontSize);
+    // The keys that press a button, written small on a dark plate ("KeyLabel") across its top edge (above a
+    // small button), for a player at a keyboard; phones have no keys, so none is added there, nor for an empty
+    // text. Returns the text.
+    static Engine::UI::Text* AddKeyLabel(Engine::RectTransform* button, const std::string& keys);
+    // The same at the right end inside a wide, low button, clear of its centred caption.
+    static Engine::UI::Text* AddSideKeyLabel(Engine::RectTransform* button, const std::string& keys);
+    static constexpr int KeyFontSize = 14;
 };
 
 }  // namespace Content

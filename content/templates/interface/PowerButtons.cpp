@@ -5,9 +5,11 @@
 #include "game/combat/powers/SP_Cooler.h"
 #include "game/combat/powers/SP_RewardCnt.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
+#include "game/camera/InputButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/ButtonHandler.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -103,7 +105,7 @@ SP_RewardCnt* BuildSuperPowers(HudCanvas& hud, Engine::Transform* thirdPersonCam
     constexpr float kGap = 12.0f;
     constexpr int kCount = SP_RewardCnt::PowerCount;
     const float width = kCount * kSize + (kCount - 1) * kGap;
-    RectTransform* row = HudCanvas::Place("SuperPowers", hud.Anchor(HudAnchor::Panels), {0.5f, 0.0f}, {width, kSize}, {0, 16});
+    RectTransform* row = HudCanvas::Place("SuperPowers", PowerButtons::FootPanel(hud), {0.5f, 0.0f}, {width, kSize}, {0, 16});
     row->gameObject()->AddComponent<Engine::ButtonHandler>();
     auto* powers = row->gameObject()->AddComponent<SP_RewardCnt>();
     for (std::string_view name : PowerButtons::Buttons) powers->ButtonString.emplace_back(name);
@@ -113,6 +115,7 @@ SP_RewardCnt* BuildSuperPowers(HudCanvas& hud, Engine::Transform* thirdPersonCam
         Engine::UI::Button* button = RoundButton(row, "Power" + std::to_string(i + 1), labels[i], kSize, {0, 0.5f},
                                                  {i * (kSize + kGap), 0}, i == SP_RewardCnt::AxeIndex ? kAxe : kPower);
         button->onClick().AddBinding(powers, "ShowRewardedAd", i);
+        HudCanvas::AddKeyLabel(button->GetComponent<RectTransform>(), Engine::DesktopKeyMap::ButtonLabel(PowerButtons::Buttons[i]));
         ButtonPowerup entry;
         entry.PowerUpB = button;
         entry.Count = CountOf(button);
@@ -127,9 +130,10 @@ SP_RewardCnt* BuildSuperPowers(HudCanvas& hud, Engine::Transform* thirdPersonCam
     offer.close->onClick().AddBinding(powers, "HideMsgPanelButton");
 
     // The axe's throw button holds "ThrowAxe" while a finger is on it, like the foot buttons it sits above.
-    RectTransform* axe = HudCanvas::Place("ThrowAxeButton", hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {-320, 120});
+    RectTransform* axe = HudCanvas::Place("ThrowAxeButton", PowerButtons::FootPanel(hud), {1, 0}, {84, 84}, {-320, 120});
     HudCanvas::Paint(axe, kAxe, true);
     Caption(axe, "Label", "THROW", {0.5f, 0.5f}, {0, 0}, HudCanvas::SmallFontSize - 4);
+    HudCanvas::AddKeyLabel(axe, Engine::DesktopKeyMap::ButtonLabel(PowerButtons::Buttons[SP_RewardCnt::AxeIndex]));
     auto* hold = axe->gameObject()->AddComponent<Engine::ButtonHandler>();
     hold->Name = std::string(PowerButtons::Buttons[SP_RewardCnt::AxeIndex]);
     auto* trigger = axe->gameObject()->AddComponent<Engine::EventSystems::EventTrigger>();
@@ -142,6 +146,8 @@ SP_RewardCnt* BuildSuperPowers(HudCanvas& hud, Engine::Transform* thirdPersonCam
     // Takes the axe out or puts it away; above the axe's button.
     Engine::UI::Button* toggle = RoundButton(row, "AxeActivate", "ON/OFF", 48, {1, 1}, {-14, 58}, kAxe, 11);
     toggle->onClick().AddBinding(powers, "AxeActivatorButton");
+    toggle->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = std::string(PowerButtons::AxeActivate);
+    HudCanvas::AddKeyLabel(toggle->GetComponent<RectTransform>(), Engine::DesktopKeyMap::ButtonLabel(PowerButtons::AxeActivate));
     powers->AxeActivateButton = toggle->gameObject();
     powers->powerUpsButtonsGroup = row->gameObject();
     if (thirdPersonCamera) powers->ThirdPersonCamera = thirdPersonCamera;
@@ -152,7 +158,7 @@ SuperPowersCountManager* BuildPowerUps(HudCanvas& hud) {
     constexpr float kSize = 64.0f;
     constexpr float kGap = 10.0f;
     RectTransform* square =
-        HudCanvas::Place("PowerUpCharges", hud.Anchor(HudAnchor::Panels), {0, 0}, {2 * kSize + kGap, 2 * kSize + kGap}, {24, 300});
+        HudCanvas::Place("PowerUpCharges", PowerButtons::FootPanel(hud), {0, 0}, {2 * kSize + kGap, 2 * kSize + kGap}, {24, 300});
     auto* charges = square->gameObject()->AddComponent<SuperPowersCountManager>();
     for (int i = 0; i < static_cast<int>(std::size(PowerButtons::PowerUps)); ++i) {
         const PowerButtons::PowerUpRow& powerUp = PowerButtons::PowerUps[i];
@@ -160,6 +166,7 @@ SuperPowersCountManager* BuildPowerUps(HudCanvas& hud) {
         Engine::UI::Button* button =
             RoundButton(square, std::string(powerUp.name) + "Button", powerUp.label, kSize, {0, 1}, cell, kPowerUp, 12);
         button->onClick().AddBinding(charges, "superPowerUsed", i);
+        HudCanvas::AddKeyLabel(button->GetComponent<RectTransform>(), Engine::DesktopKeyMap::KeyLabel(powerUp.key));
         superPowerD power;
         power.name = powerUp.name;
         power.total = powerUp.total;
@@ -188,7 +195,7 @@ void BuildCoolers(HudCanvas& hud) {
     };
     const Color kCooler{0.55f, 0.1f, 0.1f, 0.85f};
     for (const Row& row : {Row{"BeamCooler", "BEAM", "lazer", -120}, Row{"FireballCooler", "FIREBALL", "fireball", -220}}) {
-        RectTransform* rect = HudCanvas::Place(row.name, hud.Anchor(HudAnchor::Panels), {1, 0}, {84, 84}, {row.x, 320});
+        RectTransform* rect = HudCanvas::Place(row.name, PowerButtons::FootPanel(hud), {1, 0}, {84, 84}, {row.x, 320});
         HudCanvas::Paint(rect, kCooler, true);
         Caption(rect, "Label", row.label, {0.5f, 0.5f}, {0, 4}, HudCanvas::SmallFontSize - 4);
         auto* button = rect->gameObject()->AddComponent<Engine::UI::Button>();
@@ -203,10 +210,17 @@ void BuildCoolers(HudCanvas& hud) {
         cooler->LoadingImage = loading;
         cooler->PowerString = row.press;
         button->onClick().AddBinding(cooler, "PowerLaunched");
+        HudCanvas::AddKeyLabel(rect, Engine::DesktopKeyMap::ButtonLabel(row.press));
     }
 }
 
 }  // namespace
+
+RectTransform* PowerButtons::FootPanel(HudCanvas& hud) {
+    RectTransform* panels = hud.Anchor(HudAnchor::Panels);
+    Engine::Transform* foot = panels->transform()->Find("Game/Controls/Character/OnFoot");
+    return foot ? foot->GetComponent<RectTransform>() : panels;
+}
 
 PowerButtonsObjects PowerButtons::Build(HudCanvas& hud, Engine::Transform* thirdPersonCamera) {
     PowerButtonsObjects objects;

@@ -1,5 +1,6 @@
 #pragma once
 // The HUD's power buttons of "GamePlay", on a 1280 x 720 reference screen:
+// Those of the hero on foot hang from the on-foot control panel (FootPanel), the offers from the panels anchor.
 // - "SuperPowers" (bottom centre): the pusher and SP_RewardCnt with one button per super power and one for the
 //   thrown axe, each with its charge count and the badge of an empty power, the axe's on/off switch above the
 //   axe's button, and "RewardMsg", the centred offer of a refill video (hidden);
@@ -7,9 +8,12 @@
 // - "PowerUpCharges" (left, above the move stick): SuperPowersCountManager with the four hero power-up buttons
 //   in a square and their "ConfirmPanel" video offer (hidden);
 // - "BeamCooler" and "FireballCooler" (bottom right): SP_Cooler buttons pressing "lazer" and "fireball".
+#include "engine/input/KeyCode.h"
+
 #include <string_view>
 
 namespace Engine {
+class RectTransform;
 class Transform;
 }  // namespace Engine
 
@@ -38,9 +42,18 @@ public:
         const char* name;  // as analytics reports it
         const char* label;
         int total;
+        Engine::KeyCode key;  // the desktop key that sets it off
     };
-    static constexpr PowerUpRow PowerUps[] = {
-        {"Lazer", "LASER", 3}, {"Grenade", "GRENADE", 3}, {"Wave", "WAVE", 3}, {"Thunder", "THUNDER", 3}};
+    static constexpr PowerUpRow PowerUps[] = {{"Lazer", "LASER", 3, Engine::KeyCode::H},
+                                              {"Grenade", "GRENADE", 3, Engine::KeyCode::J},
+                                              {"Wave", "WAVE", 3, Engine::KeyCode::K},
+                                              {"Thunder", "THUNDER", 3, Engine::KeyCode::B}};
+    // The axe's on/off switch: a scene button its key clicks.
+    static constexpr std::string_view AxeActivate = "AxeActivate";
+
+    // Where the buttons of the hero on foot hang: the on-foot control panel, so they show with it and go with
+    // it when he flies or drives (the HUD's panels anchor when there are no control panels).
+    static Engine::RectTransform* FootPanel(HudCanvas& hud);
 
     // On the HUD; thirdPersonCamera is the camera mode object whose offset the first three powers move (or null).
     static PowerButtonsObjects Build(HudCanvas& hud, Engine::Transform* thirdPersonCamera);

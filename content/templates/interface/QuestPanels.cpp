@@ -2,12 +2,15 @@
 
 #include "content/templates/interface/HudCanvas.h"
 
+#include "game/camera/Controls.h"
+#include "game/camera/InputButton.h"
 #include "game/quests/QwestCompletePanel.h"
 #include "game/quests/QwestPanelManager.h"
 #include "game/quests/QwestProfile.h"
 #include "game/quests/QwestTimerManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -118,6 +121,8 @@ void BuildList(HudCanvas& hud, QuestPanelObjects& out) {
     openRect->SetAnchorMax({0.0f, 0.0f});
     openRect->SetPivot({0.0f, 1.0f});
     openRect->SetAnchoredPosition({0.0f, -10.0f});
+    open->AddComponent<Game::Character::InputButton>()->InputButtonName = std::string(Game::Character::Controls::QuestList);
+    HudCanvas::AddSideKeyLabel(openRect, Engine::DesktopKeyMap::ButtonLabel(Game::Character::Controls::QuestList));
     out.listButton = open;
 
     RectTransform* window = HudCanvas::Place("QuestList", hud.Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {640.0f, 420.0f});

@@ -3,6 +3,7 @@
 #include "content/templates/interface/HudCanvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 using Game::Character::CharacterController::SpritesForGetInButton;
 
@@ -54,7 +56,8 @@ std::shared_ptr<Engine::Sprite> Icon(std::initializer_list<Shape> shapes) {
     return Engine::Sprite::Create(texture);
 }
 
-RectTransform* Round(RectTransform* parent, const std::string& name, const std::string& caption, Engine::Vector2 position) {
+RectTransform* Round(RectTransform* parent, const std::string& name, const std::string& caption, std::string_view input,
+                     Engine::Vector2 position) {
     RectTransform* rect = HudCanvas::Place(name, parent, {1, 1}, {84, 84}, position);
     HudCanvas::Paint(rect, kButton);
     rect->gameObject()->AddComponent<Engine::UI::Button>();
@@ -64,6 +67,7 @@ RectTransform* Round(RectTransform* parent, const std::string& name, const std::
     labelRect->SetAnchorMax({0.5f, 0.0f});
     labelRect->SetAnchoredPosition({0, 14});
     label->SetRaycastTarget(false);
+    HudCanvas::AddKeyLabel(rect, Engine::DesktopKeyMap::ButtonLabel(input));
     rect->gameObject()->SetActive(false);
     return rect;
 }
@@ -91,7 +95,7 @@ const SpritesForGetInButton& VehicleButtons::Icons() {
 
 VehicleButtonsObjects VehicleButtons::Build(RectTransform* parent) {
     VehicleButtonsObjects out;
-    RectTransform* in = Round(parent, "GetInButton", "ENTER", {-20, -120});
+    RectTransform* in = Round(parent, "GetInButton", "ENTER", "GetIn", {-20, -120});
     out.getIn = in->GetComponent<Engine::UI::Button>();
     RectTransform* logo = HudCanvas::Place("VehicleLogo", in, {0.5f, 0.5f}, {48, 48}, {0, 8});
     out.logo = logo->gameObject()->AddComponent<Engine::UI::Image>();
@@ -104,7 +108,7 @@ VehicleButtonsObjects VehicleButtons::Build(RectTransform* parent) {
     ad->SetRaycastTarget(false);
     badge->gameObject()->SetActive(false);
     out.adIcon = badge->gameObject();
-    out.getOut = Round(parent, "GetOutButton", "EXIT", {-20, -20})->GetComponent<Engine::UI::Button>();
+    out.getOut = Round(parent, "GetOutButton", "EXIT", "GetOut", {-20, -120})->GetComponent<Engine::UI::Button>();
     return out;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -90,7 +91,8 @@ const ModelBuilder& Kit() {
     return kit;
 }
 
-// A weapon's icon: the side view (z across, y up) of its parts' boxes, white on clear.
+// A weapon's icon: the side view (z across, y up) of its parts' boxes, each in its material's colour lifted
+// toward white so it reads on the panel's dark slots, with a white outline around the whole.
 std::shared_ptr<Engine::Sprite> Icon(const std::vector<ModelPart>& parts) {
     constexpr int W = 64, H = 32;
     float minZ = 1e9f, maxZ = -1e9f, minY = 1e9f, maxY = -1e9f;
@@ -100,17 +102,30 @@ std::shared_ptr<Engine::Sprite> Icon(const std::vector<ModelPart>& parts) {
         minY = std::min(minY, p.position.y - p.size.y * 0.5f);
         maxY = std::max(maxY, p.position.y + p.size.y * 0.5f);
     }
-    const float scale = std::min((W - 4) / std::max(maxZ - minZ, 1e-3f), (H - 4) / std::max(maxY - minY, 1e-3f));
-    auto texture = std::make_shared<Engine::Texture2D>(W, H, false);
-    texture->SetPixels(std::vector<Engine::Color>(W * H, Engine::Color(1, 1, 1, 0)));
+    const float scale = std::min((W - 6) / std::max(maxZ - minZ, 1e-3f), (H - 6) / std::max(maxY - minY, 1e-3f));
+    // Centred in the icon.
+    const float offsetZ = (W - (maxZ - minZ) * scale) * 0.5f, offsetY = (H - (maxY - minY) * scale) * 0.5f;
+    std::vector<Engine::Color> pixels(W * H, Engine::Color(1, 1, 1, 0));
     for (const ModelPart& p : parts) {
-        const int x0 = static_cast<int>(2 + (p.position.z - p.size.z * 0.5f - minZ) * scale);
-        const int x1 = static_cast<int>(2 + (p.position.z + p.size.z * 0.5f - minZ) * scale);
-        const int y0 = static_cast<int>(2 + (p.position.y - p.size.y * 0.5f - minY) * scale);
-        const int y1 = static_cast<int>(2 + (p.position.y + p.size.y * 0.5f - minY) * scale);
-        for (int y = std::max(0, y0); y <= std::min(H - 1, y1); ++y)
-            for (int x = std::max(0, x0); x <= std::min(W - 1, x1); ++x) texture->SetPixel(x, y, Engine::Color::white);
+        const Engine::Color c = p.material.empty() ? Engine::Color(0.8f, 0.8f, 0.8f, 1) : Kit().MaterialFor(p.material)->color();
+        const Engine::Color fill(0.35f + 0.65f * c.r, 0.35f + 0.65f * c.g, 0.35f + 0.65f * c.b, 1.0f);
+        const int x0 = static_cast<int>(offsetZ + (p.position.z - p.size.z * 0.5f - minZ) * scale);
+        const int x1 = static_cast<int>(offsetZ + (p.position.z + p.size.z * 0.5f - minZ) * scale);
+        const int y0 = static_cast<int>(offsetY + (p.position.y - p.size.y * 0.5f - minY) * scale);
+        const int y1 = static_cast<int>(offsetY + (p.position.y + p.size.y * 0.5f - minY) * scale);
+        for (int y = std::max(1, y0); y <= std::min(H - 2, y1); ++y)
+            for (int x = std::max(1, x0); x <= std::min(W - 2, x1); ++x) pixels[static_cast<std::size_t>(y * W + x)] = fill;
     }
+    const auto filled = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < W && y < H && pixels[static_cast<std::size_t>(y * W + x)].a > 0.5f;
+    };
+    auto texture = std::make_shared<Engine::Texture2D>(W, H, false);
+    std::vector<Engine::Color> outlined = pixels;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (!filled(x, y) && (filled(x - 1, y) || filled(x + 1, y) || filled(x, y - 1) || filled(x, y + 1)))
+                outlined[static_cast<std::size_t>(y * W + x)] = Engine::Color::white;
+    texture->SetPixels(outlined);
     texture->Apply(false);
     return Engine::Sprite::Create(texture);
 }
@@ -373,7 +388,14 @@ GameObject* WeaponKit::AddFists(GameObject& root) {
                                                         .collision = PartCollision::Trigger});
         weapon->MeleeAnimations.push_back({limb.move, trigger, limb.length});
     }
-    weapon->image = Icon({{.position = {0, 0, 0}, .size = {0.1f, 0.1f, 0.12f}}});
+    // A fist from the side: the back of the hand, four knuckles on top and the thumb across its front.
+    weapon->image = Icon({{.position = {0, 0, 0}, .size = {0.1f, 0.08f, 0.1f}, .material = "Wood"},
+                          {.position = {0, 0.05f, -0.035f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+                          {.position = {0, 0.05f, -0.01f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+                          {.position = {0, 0.05f, 0.015f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+                          {.position = {0, 0.05f, 0.04f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+                          {.position = {0, 0.005f, 0.06f}, .size = {0.1f, 0.03f, 0.03f}, .material = "Wood"},
+                          {.position = {0, -0.065f, -0.02f}, .size = {0.08f, 0.05f, 0.06f}, .material = "Wood"}});
     return fists;
 }
 

@@ -57,11 +57,13 @@ void UIWeaponHelper::UpdateImage() {
             icon->SetSprite(locked ? (shop ? shop->ShopIcons.LockedSlotSprite : nullptr) : EmptySlotIcon);
         }
         if (mark) mark->SetActive(true);
+        if (Engine::UI::Text* name = WeaponName.Get()) name->SetText(locked ? "locked" : "");
         return;
     }
     if (button) button->SetInteractable(true);
     if (icon) icon->SetSprite(weapon->image);
     if (mark) mark->SetActive(false);
+    if (Engine::UI::Text* name = WeaponName.Get()) name->SetText(weapon->Name);
 }
 
 void UIWeaponHelper::OnClick() {

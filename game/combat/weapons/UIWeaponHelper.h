@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     std::shared_ptr<Engine::Sprite> EmptySlotIcon;
     // Shown on empty slots.
     Engine::Ref<Engine::GameObject> WaterMark;
+    // The slot weapon's name ("locked" for a slot still to buy, empty for an empty one); optional.
+    Engine::Ref<Engine::UI::Text> WeaponName;
 
     // The slot of the hero now controlled; null without hero or slot.
     WeaponSlot* RelatedSlot() const;

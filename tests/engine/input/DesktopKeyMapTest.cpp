@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -147,6 +150,37 @@ TEST_F(DesktopKeyMapTest, SettingsReplaceTheDefaultsAndTheMapCanBeSwitchedOff) {
     InputSimulation::ReleaseKey(KeyCode::G);
     Step();
     EXPECT_TRUE(CPIM::GetButton("Fire2")) << "switched off: nothing is written";
+}
+
+// What the HUD's buttons show: the keys of the first binding naming a button, two at most, arrows only when
+// nothing else moves the axis; every default button has a key, and no key presses two bindings.
+TEST_F(DesktopKeyMapTest, LabelsNameTheKeysThatPressAButtonOrMoveAnAxis) {
+    struct Case {
+        std::string label, expected;
+    };
+    const Case cases[] = {
+        {DesktopKeyMap::ButtonLabel("Fire"), "LMB/Ctrl"},       {DesktopKeyMap::ButtonLabel("Jump"), "Space"},
+        {DesktopKeyMap::ButtonLabel("Sprint"), "Shift"},        {DesktopKeyMap::ButtonLabel("GetOut"), "F"},
+        {DesktopKeyMap::ButtonLabel("superPower1"), "3"},       {DesktopKeyMap::ButtonLabel("TurnLeft"), ","},
+        {DesktopKeyMap::ButtonLabel("nothing"), ""},            {DesktopKeyMap::AxisLabel("Horizontal"), "A/D"},
+        {DesktopKeyMap::AxisLabel("Vertical", 1), "W"},         {DesktopKeyMap::AxisLabel("Vertical_Heli", -1), "PgDn"},
+        {DesktopKeyMap::KeyLabel(KeyCode::Escape), "Esc"},      {DesktopKeyMap::KeyLabel(KeyCode::F1), "F1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.label, c.expected);
+    DesktopKeyMapSettings arrows;
+    arrows.axes = {{"Horizontal", {KeyCode::LeftArrow}, {KeyCode::RightArrow}}};
+    DesktopKeyMap::SetSettings(arrows);
+    EXPECT_EQ(DesktopKeyMap::AxisLabel("Horizontal"), "Left/Right");
+
+    const DesktopKeyMapSettings defaults = DesktopKeyMap::Defaults();
+    std::vector<KeyCode> used;
+    for (const KeyButtonBinding& b : defaults.buttons) {
+        EXPECT_FALSE(b.keys.empty()) << b.buttons.front();
+        for (KeyCode k : b.keys) {
+            EXPECT_EQ(std::count(used.begin(), used.end(), k), 0) << KeyCodeName(k) << " presses two bindings";
+            used.push_back(k);
+        }
+    }
 }
 
 }  // namespace

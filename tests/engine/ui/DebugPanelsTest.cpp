@@ -3,7 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulation.h"
 #include "engine/render/Window.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DebugPanels.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +163,48 @@ TEST_F(DebugPanelsTest, AResetWithPanelsShownAndAnotherWindowAfterwards) {
     DebugPanels::SetVisible(true);
     Step(2);
     EXPECT_EQ(calls, 2);
+}
+
+// Where the panels first open (the engine's at the top right, added ones at the top left) the scene shows
+// buttons: the panels open beside them, and one that finds no room whole opens as its title bar alone.
+TEST_F(DebugPanelsTest, PanelsOpenClearOfTheButtonsShowingAsTheyOpen) {
+    WindowSettings settings;
+    settings.title = "debug panels";
+    settings.width = 800;
+    settings.height = 600;
+    settings.hidden = true;
+    ASSERT_TRUE(Window::Open(settings));
+    RectTransform* root = RectTransform::Create("Canvas");
+    root->gameObject()->AddComponent<Canvas>();
+    // Window rects, top-left origin.
+    struct Box {
+        float x, y, w, h;
+    };
+    const Box boxes[] = {{560, 0, 240, 160}, {0, 0, 380, 120}, {0, 420, 800, 180}};
+    for (const Box& b : boxes) {
+        RectTransform* rect = RectTransform::Create("Button", root);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({b.w, b.h});
+        rect->SetAnchoredPosition({b.x, 600 - b.y - b.h});
+        rect->gameObject()->AddComponent<UI::Image>();
+        rect->gameObject()->AddComponent<UI::Button>();
+    }
+    DebugPanels::Add("Cheats", [] { DebugUI::Text("money"); });
+    DebugPanels::SetVisible(true);
+    Step(3);
+    const std::vector<DebugPanels::DrawnPanel> drawn = DebugPanels::drawnPanels();
+    for (const DebugPanels::DrawnPanel& panel : drawn) {
+        const Rect& r = panel.rect;
+        for (const Box& b : boxes) {
+            const bool covers = r.xMin() < b.x + b.w && b.x < r.xMax() && r.yMin() < b.y + b.h && b.y < r.yMax();
+            EXPECT_FALSE(covers) << panel.title << " at " << r.xMin() << "," << r.yMin() << " " << r.width() << "x" << r.height()
+                                 << " covers the button at " << b.x << "," << b.y;
+        }
+    }
+    const int open = static_cast<int>(drawn.size());
+    EXPECT_EQ(open, 4) << "the engine's three and the added one";
 }
 
 }  // namespace
