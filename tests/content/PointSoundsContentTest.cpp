@@ -36,3 +36,15 @@ TEST_F(PointSoundsContent, EveryKindTheGamePlaysHasAClip) {
         EXPECT_FALSE(log.Contains("Wrong type")) << p.who;
     }
 }
+
+// The quest hub plays a failed quest by name, at the world origin; the 3-D sound object is set too.
+TEST_F(PointSoundsContent, TheFailedQuestPlaysByNameAndThe3DTemplateIsSet) {
+    Content::GamePlayBuild build;
+    Game::GlobalComponent::PointSoundManager& sounds = Content::PointSounds(build);
+    Step();
+    Engine::Testing::LogCapture log;
+    sounds.PlaySoundAtPoint({}, "QwestFailed");
+    EXPECT_FALSE(log.Contains("Wrong sound name"));
+    EXPECT_NE(sounds.SamplePointSound3D.Get(), nullptr);
+    EXPECT_NE(sounds.SamplePointSound3D.Get(), sounds.pointSound.Get());
+}
