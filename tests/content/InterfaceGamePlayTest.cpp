@@ -221,16 +221,23 @@ TEST_F(InterfaceGamePlay, ThePausePanelIsDrawnOverTwoLogLines) {
     Escape();
 }
 
-// What the scene carries for its dialogs and sound: the yes/no dialog, the message box and the tooltip found
-// by their Instance; the chase music routed through the mixer and back; a zone over every park and the
+// What the scene carries for its dialogs and sound: the yes/no dialog, the message box (which closes itself
+// through its animation) and the tooltip found by their Instance; the chase music routed through the mixer and back; a zone over every park and the
 // waterfront, under "Ambience/AudioSorses"; the failed quest's sound by name.
 TEST_F(InterfaceGamePlay, TheDialogsTheChaseRoutingAndTheAmbientZonesAreInTheScene) {
     Engine::Testing::LogCapture log;
     LoadCityInPlay();
     EXPECT_NE(Game::UI::UniversalYesNoPanel::Instance(), nullptr);
     EXPECT_FALSE(Game::UI::UniversalYesNoPanel::Instance()->IsShown());
-    ASSERT_NE(Game::UI::MessageDialog::Instance(), nullptr);
     ASSERT_NE(Game::UI::UIDescriptor::Instance(), nullptr);
+    Game::UI::MessageDialog* box = Game::UI::MessageDialog::Instance();
+    ASSERT_NE(box, nullptr);
+    box->ShowMessage("Find the red car", 1.0f);
+    Step();
+    EXPECT_TRUE(box->bg->activeInHierarchy());
+    EXPECT_EQ(box->message->text(), "Find the red car");
+    RunFor(1.5);
+    EXPECT_FALSE(box->bg->activeSelf()) << "closed by its own close animation";
 
     auto* music = Game::GlobalComponent::MusicManager::Instance();
     ASSERT_NE(music, nullptr);
