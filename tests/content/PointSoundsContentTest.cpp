@@ -2,7 +2,7 @@
 // table, so none of them is logged as "Wrong type".
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "tests/support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
-#include "game/interface/AmbientSoundPoint.h"
+#include "game/interface/audio/AmbientSoundPoint.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "content/audio/SoundLibrary.h"
 
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

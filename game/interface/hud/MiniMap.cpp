@@ -1,4 +1,4 @@
-#include "game/interface/MiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 
 namespace Game::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The stations the hero hears on foot. A police chase or a fight lays its own music over them through the mixer
 // groups: the station source goes to the silent group and the mission source to the suspense group.
-#include "game/interface/StationPlayer.h"
+#include "game/interface/audio/StationPlayer.h"
 
 #include "engine/audio/AudioMixer.h"
 

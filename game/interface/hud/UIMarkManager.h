@@ -1,6 +1,6 @@
 #pragma once
 // The screen-mark manager: the dynamic marks of the searches and the quest arrow's static mark.
-#include "game/interface/MarkContainer.h"
+#include "game/interface/hud/MarkContainer.h"
 
 #include "engine/core/Behaviour.h"
 

@@ -1,7 +1,7 @@
-#include "game/interface/StationPlayer.h"
+#include "game/interface/audio/StationPlayer.h"
 
 #include "game/camera/Controls.h"
-#include "game/interface/BackgroundMusic.h"
+#include "game/interface/audio/BackgroundMusic.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/interface/SoundButtonToggle.h"
+#include "game/interface/audio/SoundButtonToggle.h"
 
 namespace Game::Managers {
 

@@ -1,4 +1,4 @@
-#include "game/interface/MusicManager.h"
+#include "game/interface/audio/MusicManager.h"
 
 #include "game/interface/SceneSingleton.h"
 

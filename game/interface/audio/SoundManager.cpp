@@ -1,4 +1,4 @@
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/GameplayUtils.h"

@@ -1,6 +1,6 @@
-#include "game/interface/LocalSoundManager.h"
+#include "game/interface/audio/LocalSoundManager.h"
 
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 namespace Game::Managers {
 

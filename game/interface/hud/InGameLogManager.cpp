@@ -1,4 +1,4 @@
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 
 #include "game/foundation/PoolManager.h"
 

@@ -2,7 +2,7 @@
 // An on/off toggle for one setting. It writes the setting itself, not a mute switch: off stores 0, on stores the
 // stored setting or 0.5 when that is 0. It shows the effective volume, so a game-sound toggle shows off while
 // the game is paused.
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Messages.h"

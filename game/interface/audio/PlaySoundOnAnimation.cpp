@@ -1,6 +1,6 @@
-#include "game/interface/PlaySoundOnAnimation.h"
+#include "game/interface/audio/PlaySoundOnAnimation.h"
 
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
-#include "game/interface/BaseSoundController.h"
+#include "game/interface/audio/BaseSoundController.h"
 
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 namespace Game::Managers {
 

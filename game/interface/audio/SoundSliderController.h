@@ -1,6 +1,6 @@
 #pragma once
 // Shows one setting on its object's slider when created; the slider writes through LocalSoundManager.
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "engine/core/Behaviour.h"
 

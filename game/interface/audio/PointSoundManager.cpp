@@ -1,7 +1,7 @@
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "game/foundation/PoolManager.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/interface/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MetroMarkForMiniMap.h"
 
 #include "game/city/world/MetroManager.h"
 #include "game/city/world/MetroPanel.h"

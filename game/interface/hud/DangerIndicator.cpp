@@ -1,4 +1,4 @@
-#include "game/interface/DangerIndicator.h"
+#include "game/interface/hud/DangerIndicator.h"
 
 #include "game/interface/SceneSingleton.h"
 

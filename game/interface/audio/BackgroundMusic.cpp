@@ -1,9 +1,9 @@
-#include "game/interface/BackgroundMusic.h"
+#include "game/interface/audio/BackgroundMusic.h"
 
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
+#include "game/interface/audio/SoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The car radio's stations, heard while the hero drives a vehicle that has a radio; off until EnableRadio.
-#include "game/interface/StationPlayer.h"
+#include "game/interface/audio/StationPlayer.h"
 
 namespace Game::GlobalComponent {
 

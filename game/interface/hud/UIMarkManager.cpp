@@ -1,4 +1,4 @@
-#include "game/interface/UIMarkManager.h"
+#include "game/interface/hud/UIMarkManager.h"
 
 #include "game/foundation/Hook.h"
 #include "game/foundation/SearchProcessing.h"

@@ -1,4 +1,4 @@
-#include "game/interface/AllFxManager.h"
+#include "game/interface/hud/AllFxManager.h"
 
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"

@@ -1,4 +1,4 @@
-#include "game/interface/RadioManager.h"
+#include "game/interface/audio/RadioManager.h"
 
 #include "game/interface/SceneSingleton.h"
 

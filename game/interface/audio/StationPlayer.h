@@ -3,7 +3,7 @@
 // owns. Leaving a station remembers where it was; coming back within the same clip resumes as if it had played
 // on. A clip that ends is followed by another of the station, and the "Radio" buttons switch stations when
 // released. Music and radio take turns on the source, so a manager stops it only while its own clip is on it.
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

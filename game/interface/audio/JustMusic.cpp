@@ -1,6 +1,6 @@
-#include "game/interface/JustMusic.h"
+#include "game/interface/audio/JustMusic.h"
 
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 namespace Game::UI {
 

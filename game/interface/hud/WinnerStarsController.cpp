@@ -1,4 +1,4 @@
-#include "game/interface/WinnerStarsController.h"
+#include "game/interface/hud/WinnerStarsController.h"
 
 namespace Game::UI {
 

@@ -1,4 +1,4 @@
-#include "game/interface/GeneralAudioManager.h"
+#include "game/interface/audio/GeneralAudioManager.h"
 
 namespace Game::Managers {
 

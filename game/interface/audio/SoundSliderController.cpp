@@ -1,4 +1,4 @@
-#include "game/interface/SoundSliderController.h"
+#include "game/interface/audio/SoundSliderController.h"
 
 #include "engine/ui/Slider.h"
 

@@ -1,9 +1,9 @@
-#include "game/interface/AmbientSoundPoint.h"
+#include "game/interface/audio/AmbientSoundPoint.h"
 
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
