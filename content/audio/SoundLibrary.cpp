@@ -508,9 +508,10 @@ void AmbientRiver(Signal& out, unsigned seed) {
     out.Tremolo(0.25f, 0.6f);
 }
 
-// A failed quest: three falling notes, the last one held.
+// A failed quest: three falling notes, the last one held, over a soft low thud.
 void QwestFailed(Signal& out, unsigned seed) {
-    (void)seed;
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.3, rng).Filter(Biquad::LowPass(R, 400.0f)).Shape(Envelope::Hit(0.005f, 0.2f)), 0.2f);
     const float notes[] = {392.0f, 311.1f, 233.1f};
     for (int i = 0; i < 3; ++i)
         out.Mix(Signal::Tone(Signal::Wave::Triangle, R, i == 2 ? 0.6 : 0.2, notes[i]).Shape({.attack = 0.005f, .decay = i == 2 ? 0.5f : 0.15f}),
