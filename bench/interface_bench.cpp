@@ -2,8 +2,8 @@
 // game sound, the profile writes included, within 2 ms; one frame's fade step of 30 playing zones within 0.1 ms.
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PoolManager.h"
-#include "game/interface/AmbientSoundPoint.h"
-#include "game/interface/BaseSoundController.h"
+#include "game/interface/audio/AmbientSoundPoint.h"
+#include "game/interface/audio/BaseSoundController.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -14,7 +14,7 @@
 #include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/hero/Player.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/DrivableCar.h"

@@ -471,6 +471,53 @@ void WinJingle(Signal& out, unsigned seed) {
     for (float note : notes) out.Mix(Signal::Sine(R, 0.7, note).Shape({.attack = 0.01f, .decay = 0.65f}), 0.2f, 0.5);
 }
 
+// A police chase: fast minor chords on a driving square lead with a heavy bass.
+void ChaseMusic(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Square, 0.3, {{{220.0f, 261.6f, 329.6f}, {233.1f, 293.7f, 349.2f}, {196.0f, 246.9f, 293.7f}, {207.7f, 246.9f, 311.1f}}}, 0.55f}, seed);
+}
+// A fight: saw chords a semitone apart, tense and low.
+void FightMusic(Signal& out, unsigned seed) {
+    StationLoop(out, {Signal::Wave::Saw, 0.35, {{{164.8f, 196.0f, 246.9f}, {174.6f, 207.7f, 261.6f}, {164.8f, 196.0f, 246.9f}, {155.6f, 185.0f, 233.1f}}}, 0.5f}, seed);
+}
+
+// A park: leaves in a soft wind and birds chirping now and then.
+void AmbientPark(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2200.0f, 0.6f)).Tremolo(0.3f, 0.5f), 0.12f);
+    for (double at = 0.3; at < n - 0.6; at += 0.9 + rng.Range(0.0f, 1.2f)) {
+        const float pitch = rng.Range(2600.0f, 4200.0f);
+        for (int chirp = 0; chirp < 3; ++chirp)
+            out.Mix(Signal::Sine(R, 0.08, pitch, pitch * 1.3f).Shape(Envelope::Hit(0.005f, 0.05f)), 0.35f, at + 0.11 * chirp);
+    }
+}
+// A fountain: falling water, bright splashing noise over a low rush.
+void AmbientFountain(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 3500.0f, 0.7f)), 0.5f);
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 600.0f)), 0.8f);
+    out.Tremolo(3.0f, 0.15f);
+}
+// The river at the waterfront: slow swells of low noise lapping against the bank.
+void AmbientRiver(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::BrownNoise(R, n, rng).Filter(Biquad::LowPass(R, 900.0f)), 1.2f);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1400.0f, 0.5f)), 0.1f);
+    out.Tremolo(0.25f, 0.6f);
+}
+
+// A failed quest: three falling notes, the last one held, over a soft low thud.
+void QwestFailed(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.3, rng).Filter(Biquad::LowPass(R, 400.0f)).Shape(Envelope::Hit(0.005f, 0.2f)), 0.2f);
+    const float notes[] = {392.0f, 311.1f, 233.1f};
+    for (int i = 0; i < 3; ++i)
+        out.Mix(Signal::Tone(Signal::Wave::Triangle, R, i == 2 ? 0.6 : 0.2, notes[i]).Shape({.attack = 0.005f, .decay = i == 2 ? 0.5f : 0.15f}),
+                0.5f, 0.2 * i);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -517,6 +564,12 @@ constexpr SoundRow kSounds[] = {
     {"RadioRock", 12.8, true, 912, &RadioRock},
     {"RadioJazz", 16.0, true, 913, &RadioJazz},
     {"WinJingle", 1.3, false, 921, &WinJingle},
+    {"ChaseMusic", 9.6, true, 931, &ChaseMusic},
+    {"FightMusic", 11.2, true, 932, &FightMusic},
+    {"AmbientPark", 8.0, true, 941, &AmbientPark},
+    {"AmbientFountain", 4.0, true, 942, &AmbientFountain},
+    {"AmbientRiver", 8.0, true, 943, &AmbientRiver},
+    {"QwestFailed", 1.1, false, 951, &QwestFailed},
 };
 
 const SoundRow& Find(std::string_view name) {

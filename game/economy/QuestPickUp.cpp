@@ -2,7 +2,7 @@
 
 #include "game/foundation/PoolManager.h"
 #include "game/hero/CharacterSensor.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -8,7 +8,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/RagdollWakeUper.h"
 #include "game/hero/Rope.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Error.h"

@@ -25,7 +25,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/RagdollWakeUper.h"
 #include "game/hero/SurfaceSensor.h"
-#include "game/interface/MiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"

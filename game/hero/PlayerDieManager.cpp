@@ -12,7 +12,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/missions/ZoneMissionManager.h"

@@ -12,9 +12,10 @@
 #include "game/hero/MyCustomIK.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/MiniMap.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
+#include "game/interface/hud/InGameLogManager.h"
+#include "game/interface/hud/MiniMap.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/FCarManager.h"
 #include "game/vehicles/VehicleIkPoints.h"
@@ -29,6 +30,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
+
+#include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -286,6 +289,10 @@ void PlayerInteractionsManager::TakeOverFinish(DrivableVehicle* vehicle) {
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     if (npc) npc->InitOutOfVehicle(forceEnter, hero, IsReplaceOnRagdollAfterAnimation());
+    if (auto* log = Game::GlobalComponent::InGameLogManager::TryInstance())
+        if (const Game::Vehicle::VehicleSpecific* specific = vehicle->VehicleSpecificPrefab.Get())
+            log->RegisterNewMessage(Game::GlobalComponent::MessageType::SitInCar,
+                                    boost::describe::enum_to_string(specific->Name, "None"));
     if (MiniMap* map = MiniMap::Instance()) map->Target = vehicle->gameObject();
     inVehicle = true;
     if (auto* throws = Game::Weapons::ThrowController::Instance()) throws->isAxe = false;

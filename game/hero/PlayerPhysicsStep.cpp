@@ -14,7 +14,7 @@
 #include "game/hero/PlayerManager.h"
 #include "game/hero/StatBar.h"
 #include "game/hero/SurfaceSensor.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "engine/core/GameObject.h"

@@ -7,7 +7,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerSetuperHelper.h"
 #include "game/hero/UpgradeManager.h"
-#include "game/interface/MiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 #include "game/interface/UIGameController.h"
 #include "game/interface/UISetUpHelper.h"
 

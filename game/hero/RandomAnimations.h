@@ -2,7 +2,7 @@
 // Animator state behaviours that pick animation variants and play sounds: RandomAnimations chooses an idle
 // variant ("IdleIndex") only when the movement target is far enough for it to play out, RandomAnimations2Cs
 // picks a named integer from a range, PlaySoundTypeOnAnimation plays a point sound on entering the state.
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Ref.h"

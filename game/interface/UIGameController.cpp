@@ -7,8 +7,8 @@
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/SceneLoader.h"
 #include "game/interface/LevelsProfile.h"
-#include "game/interface/SoundManager.h"
-#include "game/interface/WinnerStarsController.h"
+#include "game/interface/audio/SoundManager.h"
+#include "game/interface/hud/WinnerStarsController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The quests' lines in the message log; a scene without the log shows none.
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 
 #include <string_view>
 

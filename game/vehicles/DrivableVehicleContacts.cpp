@@ -5,7 +5,7 @@
 #include "game/city/world/ObjectBreaker.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/VehicleController.h"

@@ -11,7 +11,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/WaterSensor.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DestroyedCar.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableCarForTransformer.h"

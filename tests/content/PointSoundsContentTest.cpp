@@ -2,7 +2,7 @@
 // table, so none of them is logged as "Wrong type".
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "tests/support/TestWorld.h"
 
@@ -35,4 +35,16 @@ TEST_F(PointSoundsContent, EveryKindTheGamePlaysHasAClip) {
         sounds.PlaySoundAtPoint({}, p.kind);
         EXPECT_FALSE(log.Contains("Wrong type")) << p.who;
     }
+}
+
+// The quest hub plays a failed quest by name, at the world origin; the 3-D sound object is set too.
+TEST_F(PointSoundsContent, TheFailedQuestPlaysByNameAndThe3DTemplateIsSet) {
+    Content::GamePlayBuild build;
+    Game::GlobalComponent::PointSoundManager& sounds = Content::PointSounds(build);
+    Step();
+    Engine::Testing::LogCapture log;
+    sounds.PlaySoundAtPoint({}, "QwestFailed");
+    EXPECT_FALSE(log.Contains("Wrong sound name"));
+    EXPECT_NE(sounds.SamplePointSound3D.Get(), nullptr);
+    EXPECT_NE(sounds.SamplePointSound3D.Get(), sounds.pointSound.Get());
 }

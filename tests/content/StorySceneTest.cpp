@@ -12,7 +12,7 @@
 #include "game/city/world/MetroPanel.h"
 #include "game/foundation/PoolManager.h"
 #include "game/interface/MenuPanelManager.h"
-#include "game/interface/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MetroMarkForMiniMap.h"
 #include "game/quests/story/CutsceneManager.h"
 #include "game/quests/story/DialogManager.h"
 

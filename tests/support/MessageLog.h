@@ -2,7 +2,7 @@
 // A message log for tests: its line template, panel and start position, under a pool; and the texts of the lines
 // it holds, queued and shown, oldest first.
 #include "game/foundation/PoolManager.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -12,7 +12,7 @@
 
 #include "game/hero/PSpawnPointManager.h"
 #include "game/hero/PlayerDieManager.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 #include "game/interface/MenuPanelManager.h"
 
 #include "engine/animation/Animator.h"

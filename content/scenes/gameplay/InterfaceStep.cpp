@@ -1,27 +1,34 @@
 // The in-game interface: the pause panel (resume, restart, exit, sound and music on/off and volume), the win
 // panel with its stars and jingle, the lose panel, all on the HUD's panel switcher beside the game panel; the
-// back key (Escape) toggles the pause panel; the music and radio stations on the background player.
+// back key (Escape) toggles the pause panel; the yes/no dialog, the message box and the tooltip over them; the
+// music and radio stations on the background player; the level's goal behind the hero's start.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/audio/SoundLibrary.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/InterfaceDialogs.h"
+#include "content/templates/interface/LevelGoal.h"
 
 #include "game/interface/BackButton.h"
-#include "game/interface/DangerIndicator.h"
-#include "game/interface/LocalSoundManager.h"
+#include "game/interface/audio/BaseSoundController.h"
+#include "game/interface/hud/DangerIndicator.h"
+#include "game/interface/audio/LocalSoundManager.h"
 #include "game/interface/MenuPanelManager.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
-#include "game/interface/SoundButtonToggle.h"
-#include "game/interface/SoundSliderController.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
+#include "game/interface/audio/SoundButtonToggle.h"
+#include "game/interface/audio/SoundSliderController.h"
 #include "game/interface/UIGameController.h"
-#include "game/interface/WinnerStarsController.h"
+#include "game/interface/hud/WinnerStarsController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/DesktopKeyMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +47,8 @@ using Engine::RectTransform;
 using Engine::UI::DefaultControls;
 using Game::Managers::SoundType;
 
+
+constexpr const char* GameMixerName = "GameMixer";
 
 const Engine::Color kShade{0.05f, 0.07f, 0.12f, 0.85f};
 
@@ -93,12 +102,41 @@ Game::GlobalComponent::MusicStation Station(const std::string& name, std::initia
     return station;
 }
 
+// The music's mixer: audible music, audible suspense (chase and fight music) and a silent group. A data asset
+// of the whole run, as the background player that is routed through it outlives the scene.
+Engine::AudioMixer& GameMixer() {
+    if (!Engine::DataAssets::Has(GameMixerName)) {
+        Engine::DataAssets::Register<Engine::AudioMixer>(GameMixerName, [](Engine::AudioMixer& mixer) {
+            mixer.AddGroup("music");
+            mixer.AddGroup("missionSuspense");
+            mixer.AddGroup("mute")->SetMute(true);
+        });
+    }
+    return *Engine::DataAssets::Get<Engine::AudioMixer>(GameMixerName);
+}
+
 void BuildStations(GamePlayBuild& build) {
     GameObject* music = GameObject::Create("Music", build.managers->transform());
     music->SetActive(false);
     auto* stations = music->AddComponent<Game::GlobalComponent::MusicManager>();
     stations->Stations = {Station("City Beat", {"MusicCity", "MusicNight"}), Station("Park Breeze", {"MusicPark", "MusicCity"}),
                           Station("Night Drive", {"MusicNight", "MusicPark"})};
+    // A police chase lays its music over the stations on a source of its own, silent until then.
+    const Engine::AudioMixer& mixer = GameMixer();
+    stations->amGroup_music = mixer.FindGroup("music");
+    stations->amGroup_missionSuspense = mixer.FindGroup("missionSuspense");
+    stations->amGroup_mute = mixer.FindGroup("mute");
+    stations->policeChase = {Audio::SoundLibrary::Get("ChaseMusic")};
+    stations->enemyFight = {Audio::SoundLibrary::Get("FightMusic")};
+    GameObject* mission = GameObject::Create("MissionMusic", music->transform());
+    auto* missionSource = mission->AddComponent<Engine::AudioSource>();
+    missionSource->SetPlayOnAwake(false);
+    missionSource->SetLoop(true);
+    missionSource->SetOutputAudioMixerGroup(stations->amGroup_mute.Get());
+    auto* follower = mission->AddComponent<Game::Managers::BaseSoundController>();
+    follower->IsMusicPlayer = true;
+    follower->VolumeEffect = 0.5f;
+    stations->missionAudioSource = missionSource;
     GameObject* radio = GameObject::Create("Radio", build.managers->transform());
     radio->SetActive(false);
     auto* car = radio->AddComponent<Game::GlobalComponent::RadioManager>();
@@ -175,6 +213,10 @@ bool BuildInterfaceStep(GamePlayBuild& build) {
     danger->Panel = band->gameObject();
     danger->Text = warning;
     dangerObject->SetActive(true);
+
+    // The yes/no offers, the timed message box and the tooltip, over every panel above.
+    InterfaceDialogs::Build(panels);
+    if (GameObject* start = build.city.playerStart) LevelGoal::Build(start->transform()->position() + LevelGoal::FromStart);
 
     ui->PanelManager = menu;
     ui->GamePanel = menu->FirstOpen;

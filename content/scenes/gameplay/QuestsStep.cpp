@@ -12,8 +12,8 @@
 #include "content/templates/interface/QuestPanels.h"
 #include "content/templates/quests/QuestMarkers.h"
 
-#include "game/interface/BackgroundMusic.h"
-#include "game/interface/UIMarkManager.h"
+#include "game/interface/audio/BackgroundMusic.h"
+#include "game/interface/hud/UIMarkManager.h"
 #include "game/quests/story/DialogManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"

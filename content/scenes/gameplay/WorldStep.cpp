@@ -12,7 +12,7 @@
 #include "game/city/world/RoadSideMainManager2.h"
 #include "game/city/world/SectorItemManager.h"
 #include "game/foundation/GameFlowManagerExp.h"
-#include "game/interface/AllFxManager.h"
+#include "game/interface/hud/AllFxManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -7,7 +7,7 @@
 #include "game/foundation/GamePlayManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/StatsManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"

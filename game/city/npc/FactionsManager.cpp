@@ -7,7 +7,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/MusicManager.h"
+#include "game/interface/audio/MusicManager.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SectorManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/SteeringWheels.h"
 #include "game/vehicles/VehicleSpecific.h"

@@ -3,7 +3,7 @@
 #include "game/city/world/ClosedRoom.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/quests/story/CutsceneManager.h"
 
 #include "engine/core/LayerMask.h"

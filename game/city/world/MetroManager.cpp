@@ -6,8 +6,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/MetroMarkForMiniMap.h"
-#include "game/interface/MiniMap.h"
+#include "game/interface/hud/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 #include "game/quests/story/CutsceneManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 

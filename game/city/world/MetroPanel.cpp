@@ -5,8 +5,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/interface/MenuPanelManager.h"
-#include "game/interface/MetroMarkForMiniMap.h"
-#include "game/interface/MiniMap.h"
+#include "game/interface/hud/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

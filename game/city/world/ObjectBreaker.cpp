@@ -1,7 +1,7 @@
 #include "game/city/world/ObjectBreaker.h"
 
-#include "game/interface/AllFxManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/hud/AllFxManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "game/combat/effects/ExplosionSFX.h"
 
 #include "game/foundation/PoolManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

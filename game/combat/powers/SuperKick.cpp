@@ -16,7 +16,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/RagdollWakeUper.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableMotorcycle.h"
 #include "game/vehicles/drivers/DummyDriver.h"

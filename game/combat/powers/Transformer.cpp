@@ -12,7 +12,7 @@
 #include "game/hero/DontGoThroughThings.h"
 #include "game/hero/damage/HitEntity.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleStatus.h"
 

@@ -3,7 +3,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/city/npc/BodyPartDamageReciever.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "engine/core/Time.h"
 

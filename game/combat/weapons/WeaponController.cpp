@@ -16,7 +16,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
 #include "game/hero/StatsManager.h"
-#include "game/interface/BaseSoundController.h"
+#include "game/interface/audio/BaseSoundController.h"
 #include "game/interface/UIGameController.h"
 
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/FCarManager.h"
 #include "game/vehicles/SteeringWheels.h"

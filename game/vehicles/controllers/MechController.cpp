@@ -5,7 +5,7 @@
 #include "game/camera/InputManager.h"
 #include "game/camera/MechControlPanel.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableMech.h"
 
 #include "engine/audio/AudioSettings.h"

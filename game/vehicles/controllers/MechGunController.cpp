@@ -5,7 +5,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableMech.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "game/vehicles/controllers/VehicleGuns.h"

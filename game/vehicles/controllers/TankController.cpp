@@ -4,7 +4,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 #include "game/vehicles/DrivableTank.h"
 
 #include "engine/core/Log.h"

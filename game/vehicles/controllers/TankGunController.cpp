@@ -6,7 +6,7 @@
 #include "game/combat/weapons/TargetManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableTank.h"
 #include "game/vehicles/controllers/TankController.h"
 #include "game/vehicles/controllers/VehicleGuns.h"

@@ -8,8 +8,8 @@
 #include "game/city/world/StreetLightBreaked.h"
 #include "game/city/world/TextureManager.h"
 #include "game/city/world/ZudoroController.h"
-#include "game/interface/AllFxManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/hud/AllFxManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "tests/support/TestWorld.h"
 

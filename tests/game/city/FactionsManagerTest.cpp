@@ -4,7 +4,7 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/MusicManager.h"
+#include "game/interface/audio/MusicManager.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Templates.h"

@@ -9,7 +9,7 @@
 #include "game/city/world/MetroManager.h"
 #include "game/city/world/MetroPanel.h"
 #include "game/interface/MenuPanelManager.h"
-#include "game/interface/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MetroMarkForMiniMap.h"
 #include "game/quests/story/CutsceneManager.h"
 #include "game/quests/story/CutscenePanel.h"
 

@@ -12,7 +12,7 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/foundation/PoolManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableTank.h"
 #include "game/vehicles/VehicleStatus.h"

@@ -9,7 +9,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/UIMarkManager.h"
+#include "game/interface/hud/UIMarkManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "game/foundation/GetRandomPoints.h"
 #include "game/foundation/SortedListExtensions.h"
 #include "game/foundation/Utils.h"
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/Screen.h"

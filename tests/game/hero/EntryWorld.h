@@ -7,8 +7,8 @@
 
 #include "game/ads/Q7AdManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"

@@ -4,7 +4,7 @@
 
 #include "game/city/npc/EntityManager.h"
 #include "game/economy/PlayerEquipmentItemDisplay.h"
-#include "game/interface/AllFxManager.h"
+#include "game/interface/hud/AllFxManager.h"
 
 #include "tests/game/hero/HeroWorld.h"
 

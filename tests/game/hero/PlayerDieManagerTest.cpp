@@ -10,7 +10,7 @@
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/gpStarter.h"
 #include "game/hero/PlayerDieManager.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 #include "tests/support/MessageLog.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/missions/ZoneMissionManager.h"

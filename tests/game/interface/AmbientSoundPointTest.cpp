@@ -2,7 +2,7 @@
 // volume they follow.
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PoolManager.h"
-#include "game/interface/AmbientSoundPoint.h"
+#include "game/interface/audio/AmbientSoundPoint.h"
 #include "tests/game/interface/SoundWorld.h"
 
 #include "engine/audio/AudioClip.h"

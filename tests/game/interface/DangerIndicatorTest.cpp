@@ -1,6 +1,6 @@
 // The danger panel: shown once with its first message, pulsing; without an image it is reported once and shown
 // still.
-#include "game/interface/DangerIndicator.h"
+#include "game/interface/hud/DangerIndicator.h"
 #include "tests/game/interface/SoundWorld.h"
 
 #include "engine/ui/Image.h"

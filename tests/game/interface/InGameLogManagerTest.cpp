@@ -1,7 +1,7 @@
 // The message log: queued lines shown one by one at a spacing, fewer than the limit at once, none while paused
 // or hidden; a kind without a preset is an error.
 #include "game/foundation/GameplayUtils.h"
-#include "game/interface/InGameLogManager.h"
+#include "game/interface/hud/InGameLogManager.h"
 #include "tests/game/interface/SoundWorld.h"
 #include "tests/support/MessageLog.h"
 

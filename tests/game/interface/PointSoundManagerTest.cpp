@@ -1,7 +1,7 @@
 // The point-sound player: a kind configured nowhere is the one error it logs; the sound objects of a busy street
 // are made when the scene starts, and that many play at once without the pool running dry.
 #include "game/foundation/PoolManager.h"
-#include "game/interface/PointSoundManager.h"
+#include "game/interface/audio/PointSoundManager.h"
 
 #include "game/foundation/GameplayUtils.h"
 #include "tests/game/interface/SoundWorld.h"

@@ -1,10 +1,10 @@
 // The settings screen's audio controls: a toggle writes the setting itself, a slider shows it, and a follower
 // keeps its source at the effective volume.
 #include "game/foundation/GameplayUtils.h"
-#include "game/interface/BaseSoundController.h"
-#include "game/interface/GeneralAudioManager.h"
-#include "game/interface/SoundButtonToggle.h"
-#include "game/interface/SoundSliderController.h"
+#include "game/interface/audio/BaseSoundController.h"
+#include "game/interface/audio/GeneralAudioManager.h"
+#include "game/interface/audio/SoundButtonToggle.h"
+#include "game/interface/audio/SoundSliderController.h"
 #include "tests/game/interface/SoundWorld.h"
 
 #include "engine/audio/AudioClip.h"

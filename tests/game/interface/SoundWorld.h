@@ -1,7 +1,7 @@
 #pragma once
 // A test world whose sound settings start at 1 with every switch off: the settings object lives for the whole
 // run, so each test puts it back through its own setters.
-#include "game/interface/SoundManager.h"
+#include "game/interface/audio/SoundManager.h"
 
 #include "tests/support/TestWorld.h"
 

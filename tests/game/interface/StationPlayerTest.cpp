@@ -1,9 +1,9 @@
 // Music and radio stations on the one shared source: resuming a station within its clip, the next clip, the
 // station buttons, and the two managers taking turns without stopping each other's clip.
 #include "game/camera/Controls.h"
-#include "game/interface/BackgroundMusic.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
+#include "game/interface/audio/BackgroundMusic.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
 #include "tests/game/interface/SoundWorld.h"
 
 #include "engine/audio/AudioClip.h"

@@ -4,7 +4,7 @@
 #include "game/interface/LevelsProfile.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/UIGameController.h"
-#include "game/interface/WinnerStarsController.h"
+#include "game/interface/hud/WinnerStarsController.h"
 #include "tests/game/interface/PanelWorld.h"
 
 #include "engine/core/Time.h"

@@ -5,9 +5,9 @@
 #include "game/economy/Achievement.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
-#include "game/interface/BackgroundMusic.h"
-#include "game/interface/MusicManager.h"
-#include "game/interface/RadioManager.h"
+#include "game/interface/audio/BackgroundMusic.h"
+#include "game/interface/audio/MusicManager.h"
+#include "game/interface/audio/RadioManager.h"
 #include "game/quests/QwestProfile.h"
 
 #include "engine/audio/AudioClip.h"
