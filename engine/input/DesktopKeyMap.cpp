@@ -57,6 +57,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"TurnLeft"}, {K::Comma}},
         {{"TurnRight"}, {K::Period}},
         {{"WeaponPanel"}, {K::G}},
+        {{"Shop"}, {K::I}},
     };
     return s;
 }

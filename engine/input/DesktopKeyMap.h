@@ -49,7 +49,7 @@ public:
     // left mouse / left ctrl "Fire", right mouse "Aim", middle mouse "Fire2", left shift "Sprint", E
     // "ShootRope", F "GetIn" and "GetOut" (the get-in and get-out buttons), Q "Fly", C "Crouch", Z "Walk", R
     // "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4, 7 "SuperKick", 8 "lazer", 9 "fireball",
-    // T "ThrowAxe", comma and period "TurnLeft" and "TurnRight".
+    // T "ThrowAxe", comma and period "TurnLeft" and "TurnRight", G "WeaponPanel", I "Shop".
     static DesktopKeyMapSettings Defaults();
     static const DesktopKeyMapSettings& settings();
     static void SetSettings(DesktopKeyMapSettings settings);

@@ -31,7 +31,7 @@ constexpr std::array<Controls::Name, 35> kVocabulary = {{
     {Controls::TurnRight, K::Button},   {Controls::TurnLeft, K::Button},
 }};
 
-constexpr std::array<std::string_view, 3> kSceneButtons = {Controls::GetIn, Controls::GetOut, Controls::WeaponPanel};
+constexpr std::array<std::string_view, 4> kSceneButtons = {Controls::GetIn, Controls::GetOut, Controls::WeaponPanel, Controls::Shop};
 
 ControlsPanelManager& Panels() {
     ControlsPanelManager* manager = ControlsPanelManager::Instance();

@@ -63,6 +63,7 @@ public:
     static constexpr std::string_view GetIn = "GetIn";
     static constexpr std::string_view GetOut = "GetOut";
     static constexpr std::string_view WeaponPanel = "WeaponPanel";
+    static constexpr std::string_view Shop = "Shop";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

@@ -185,6 +185,11 @@ bool ShopManager::Buy(Game::Items::GameItem* item) {
     using Game::Character::PlayerInfoManager;
     if (!item) return false;
     if (ShowDebug) Engine::Log::Info("try buy item {}", item->gameObject()->name());
+    // A price below 0 is an authoring slip: selling at it would pay the player.
+    if (item->ShopVariables.price < 0) {
+        Engine::Log::Error("ShopManager: {} has the price {}; it is not sold", item->ShopVariables.Name, item->ShopVariables.price);
+        return false;
+    }
     if (!ItemAvailableForBuy(item) || !EnoughMoneyToBuyItem(item)) {
         Engine::Log::Warning("ShopManager: {} cannot be bought now; nothing was charged", item->ShopVariables.Name);
         return false;
@@ -579,6 +584,11 @@ bool ShopManager::BoughtAlredy(const Game::Items::GameItem* item) {
     if (!inited) LoadBI();
     const std::map<int, int>& table = item->ShopVariables.gemPrice ? BoughtItemsGems : BoughtItems;
     return table.count(item->ID) != 0;
+}
+
+bool ShopManager::BoughtAlredy(int gameItemID) {
+    Game::Items::ItemsManager* database = Game::Items::ItemsManager::Instance();
+    return database && BoughtAlredy(database->GetItem(gameItemID));
 }
 
 void ShopManager::SetBIValue(int ID, int value, bool inGems) {

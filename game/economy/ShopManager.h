@@ -173,6 +173,8 @@ public:
     int GetBIValue(int ID, bool inGems);
     // The item is owned: its ID is a key of its table, whatever the amount.
     bool BoughtAlredy(const Game::Items::GameItem* item);
+    // The same by identifier, through the item database; an identifier it does not hold is not owned.
+    bool BoughtAlredy(int gameItemID);
     // Stores the count (adding the item when absent) and saves both tables.
     void SetBIValue(int ID, int value, bool inGems);
     // Replaces both tables by the stored ones.

@@ -55,7 +55,8 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
                                                      "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
                                                      "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
-                                                     "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "GraphNpcs"}));
+                                                     "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "ShopCanvas",
+                                                     "GraphNpcs"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -77,7 +78,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     // Awake: the combo effects have gathered under their manager.
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
-                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "GraphNpcs"}));
+                                        "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "ShopCanvas", "GraphNpcs"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

@@ -43,6 +43,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
+    {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };

@@ -14,6 +14,7 @@
 #include "game/economy/ShopInfoPanelManager.h"
 #include "game/economy/ShopInfoPanelVehicles.h"
 #include "game/economy/StatView.h"
+#include "game/foundation/BaseProfile.h"
 
 #include "engine/core/Templates.h"
 #include "engine/render/Texture.h"
@@ -413,6 +414,68 @@ TEST_F(ShopScreenTest, StatRowsAndTheVehiclePanel) {
     EXPECT_EQ(shown->nameStat->text(), "TOP SPEED");
     panel->ShowInfo(kit);
     EXPECT_EQ(panel->statViewHolder->transform()->childCount(), 0) << "another kind leaves no rows";
+}
+
+}  // namespace
+
+namespace {
+
+// Bad input: what the scene's data or a stored profile may hold that the shop never wrote.
+TEST_F(ShopScreenTest, BadInputIsRefusedOrSkippedAndNothingOwnedIsLost) {
+    // A stored list naming an item this build no longer has: kept, saved back, never shown.
+    Game::GlobalComponent::BaseProfile::StoreArray(std::vector<int>{4242, 20}, "BoughtItemsKeys");
+    Game::GlobalComponent::BaseProfile::StoreArray(std::vector<int>{7, 2}, "BoughtItemsValues");
+    LogCapture log;
+    Open();
+    EXPECT_EQ(shop->GetBIValue(4242, false), 7);
+    EXPECT_FALSE(shop->BoughtAlredy(4242)) << "no item of that identifier";
+    EXPECT_TRUE(shop->BoughtAlredy(20));
+    shop->Give(kit, false);
+    ShopManager::BoughtItems.clear();
+    ShopManager::LoadBI();
+    EXPECT_EQ(ShopManager::BoughtItems, (std::map<int, int>{{20, 3}, {4242, 7}})) << "the unknown entry is saved back";
+    EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error));
+
+    // A price below 0 is not sold (it would pay the player); unknown and missing things change nothing.
+    auto* odd = Priced<GameItem>(stuffCategory, 25, "Odd", ItemsTypes::Pack, -50);
+    PlayerInfoManager::SetMoney(100);
+    EXPECT_FALSE(shop->Buy(odd));
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(shop->BoughtAlredy(odd));
+    ShopItem* entry = nullptr;
+    ShopCategory* category = nullptr;
+    EXPECT_FALSE(shop->GetShopItem(0, entry, category));
+    shop->SelectItem(nullptr);
+    shop->ChangeCategory(nullptr);
+    shop->OpenDialogPanel(nullptr);
+    shop->Equip(nullptr, false);
+    EXPECT_FALSE(shop->Buy(nullptr));
+    infoPanels->ShowItemInfo(nullptr, false);
+    SalesManager::currentSales[999999] = 20;  // a stored sale for an unknown item
+    shop->SelectItem(Entry(20));
+    EXPECT_EQ(shop->currentItem.Get(), Entry(20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, TheScreensListenersHearItOpenAndCloseUntilTheInterfaceRootResetsTheShop) {
+    Open();
+    int opened = 0, closed = 0;
+    shop->addSOpenEvent([&] { ++opened; });
+    shop->addSCloseEvent([&] { ++closed; });
+    shop->Enable();
+    shop->Disable();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    Engine::GameObject* shopObject = shop->gameObject();
+    shop->resetEvents();
+    EXPECT_FALSE(ShopManager::HasInstance());
+    shop->Enable();
+    EXPECT_EQ(opened, 1) << "listeners dropped";
+    Step();
+    EXPECT_EQ(Engine::Object::FindObjectOfType<ShopManager>(), nullptr) << shopObject->name() << " destroyed";
 }
 
 }  // namespace
