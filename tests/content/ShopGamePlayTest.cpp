@@ -18,6 +18,7 @@
 #include "game/foundation/PlayerInfoManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/ui/Button.h"
@@ -155,6 +156,13 @@ TEST_F(ShopGamePlay, TheHudButtonAndItsKeyOpenTheShopAndItsCloseButtonShutsIt) {
     TapKey(SDL_SCANCODE_I);
     Play(0.1);
     EXPECT_TRUE(ShopManager::IsOpen()) << "I presses the shop button";
+    TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.1);
+    EXPECT_FALSE(ShopManager::IsOpen()) << "Escape closes the shop";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "and does not pause the game behind it";
+    TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "back in play Escape pauses again";
 }
 
 TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTheNextGame) {

@@ -138,7 +138,7 @@ void AddCar(GameObject* database) {
 // The HUD's shop button in the top right, left of the pause button beside the minimap; I on the desktop presses
 // it. It is the game panel's last child: over the look pad that covers the screen's right half, and hidden
 // with the controls while a death, pause or win panel takes their place.
-void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& shop, GameObject* screen) {
+void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& shop, GameObject* screen, GameObject* backKey) {
     constexpr float kFromRight = HudCanvas::Margin + 240.0f + 172.0f - 96.0f;  // the minimap's width, the pause button
     Engine::RectTransform* rect = HudCanvas::Place("ShopButton", gamePanel, {1.0f, 1.0f}, {96.0f, 56.0f}, {-kFromRight, -HudCanvas::Margin});
     HudCanvas::Paint(rect, {0.95f, 0.7f, 0.2f, 0.9f}, false);
@@ -148,6 +148,13 @@ void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& 
     auto* button = rect->gameObject()->AddComponent<Engine::UI::Button>();
     button->onClick().AddBinding(screen, "SetActive", true);
     button->onClick().AddBinding(&shop, "Enable");
+    // While the shop is open the back key closes it (its close button's) instead of pausing the game.
+    if (backKey) {
+        button->onClick().AddBinding(backKey, "SetActive", false);
+        if (auto* close = screen->transform()->Find("CloseButton")) {
+            close->gameObject()->GetComponent<Engine::UI::Button>()->onClick().AddBinding(backKey, "SetActive", true);
+        }
+    }
     rect->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = "Shop";
 }
 
@@ -168,7 +175,8 @@ bool BuildShopStep(GamePlayBuild& build) {
     ShopScreen::LabelEntries(*shop);
     auto* ui = build.hud ? build.hud->GetComponent<Game::UI::UIGameController>() : nullptr;
     if (Engine::GameObject* gamePanel = ui ? ui->GamePanelObject.Get() : nullptr)
-        BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject());
+        BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject(),
+                        build.hud->transform()->Find("BackKey") ? build.hud->transform()->Find("BackKey")->gameObject() : nullptr);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "content/templates/interface/HudCanvas.h"
 
 #include "game/economy/DialogSlotHelper.h"
+#include "game/interface/BackButton.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/SalesManager.h"
 #include "game/economy/ShopDialogPanel.h"
@@ -416,6 +417,7 @@ GameObject* ShopScreen::Build(Game::Shop::ShopManager& shop) {
     Engine::UI::Button* close = MakeButton(screen, "CloseButton", "X", {1, 1}, {56, 56}, {-16, -12});
     close->onClick().AddBinding(&shop, "Disable");
     close->onClick().AddBinding(screen->gameObject(), "SetActive", false);
+    close->gameObject()->AddComponent<Game::UI::BackButton>();  // Escape closes the shop
 
     RectTransform* categories = HudCanvas::Place("Categories", screen, {0, 1}, {1248, 48}, {16, -68});
     auto* bar = categories->gameObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
