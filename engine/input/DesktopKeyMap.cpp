@@ -75,6 +75,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"ChangeControl"}, {K::N}},
         {{"Transformation"}, {K::M}},
         {{"QuestList"}, {K::U}},
+        {{"Shop"}, {K::I}},
     };
     return s;
 }

@@ -51,7 +51,7 @@ public:
     // "ShootRope", F "GetIn" and "GetOut" (the get-in and get-out buttons), Q "Fly", C "Crouch", Z "Walk", R
     // "Reset", X "Action", 1 "Jab", 2 "Cross", 3..6 "superPower1"..4, 7 "SuperKick", 8 "lazer", 9 "fireball",
     // T "ThrowAxe", comma and period "TurnLeft" and "TurnRight", and the HUD's own buttons: G "WeaponPanel",
-    // Y "AxeActivate", N "ChangeControl", M "Transformation", U "QuestList".
+    // Y "AxeActivate", N "ChangeControl", M "Transformation", U "QuestList", I "Shop".
     static DesktopKeyMapSettings Defaults();
     static const DesktopKeyMapSettings& settings();
     static void SetSettings(DesktopKeyMapSettings settings);

@@ -28,4 +28,11 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType type, const std::functi
     if (callback) callback(false);
 }
 
+const HelpfullAdsOffer* HelpfullAdsManager::GetAdsByType(HelpfullAdsType type) const {
+    for (const HelpfullAdsOffer& offer : Offers) {
+        if (offer.AdsType == type) return &offer;
+    }
+    return nullptr;
+}
+
 }  // namespace Game::Ads

@@ -31,9 +31,9 @@ constexpr std::array<Controls::Name, 35> kVocabulary = {{
     {Controls::TurnRight, K::Button},   {Controls::TurnLeft, K::Button},
 }};
 
-constexpr std::array<std::string_view, 7> kSceneButtons = {Controls::GetIn,       Controls::GetOut,        Controls::WeaponPanel,
+constexpr std::array<std::string_view, 8> kSceneButtons = {Controls::GetIn,       Controls::GetOut,        Controls::WeaponPanel,
                                                            Controls::AxeActivate, Controls::ChangeControl, Controls::Transformation,
-                                                           Controls::QuestList};
+                                                           Controls::QuestList,   Controls::Shop};
 
 ControlsPanelManager& Panels() {
     ControlsPanelManager* manager = ControlsPanelManager::Instance();

@@ -68,6 +68,7 @@ public:
     static constexpr std::string_view ChangeControl = "ChangeControl";
     static constexpr std::string_view Transformation = "Transformation";
     static constexpr std::string_view QuestList = "QuestList";
+    static constexpr std::string_view Shop = "Shop";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

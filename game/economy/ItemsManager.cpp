@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 #include <string>
 
@@ -34,11 +35,25 @@ void ItemsManager::Init() {
 
 ItemsManager::ItemTable& ItemsManager::AssembleGameitems() {
     Items = ItemTable{};
-    for (GameItem* item : gameObject()->GetComponentsInChildren<GameItem>(false)) {
+    for (GameItem* item : ItemsUnder(gameObject())) {
         AddItem(item);
         item->Init();
     }
     return Items;
+}
+
+std::vector<GameItem*> ItemsManager::ItemsUnder(Engine::GameObject* root) {
+    std::vector<GameItem*> items;
+    if (!root) return items;
+    for (GameItem* item : root->GetComponentsInChildren<GameItem>(true)) {
+        bool on = true;
+        for (Engine::Transform* at = item->transform(); at && on; at = at->parent()) {
+            on = at->gameObject()->activeSelf();
+            if (at == root->transform()) break;
+        }
+        if (on) items.push_back(item);
+    }
+    return items;
 }
 
 bool ItemsManager::AddItem(GameItem* item) {

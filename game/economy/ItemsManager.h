@@ -31,6 +31,10 @@ public:
     // Whether a manager is registered; does not search.
     static bool HasInstance();
 
+    // The items on objects switched on at or under root (each object up to root active as authored, so a
+    // scene still loading lists the same items as in play).
+    static std::vector<GameItem*> ItemsUnder(Engine::GameObject* root);
+
     // Assembles the database once.
     void Init();
     // Rebuilds the table from the items now under the manager and runs every item's Init again.

@@ -1,6 +1,7 @@
 #include "game/interface/UIGameController.h"
 
 #include "game/camera/ControlsPanelManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/Hook.h"
 #include "game/foundation/MApplication.h"
@@ -142,6 +143,8 @@ void UIGameController::Complete(bool won, int starsCount) {
 void UIGameController::commonSceneChangeFunc() {
     Game::Managers::SoundManager::instance().SetGameSoundMuted(false);
     Engine::Time::SetTimeScale(1.0f);
+    // The shop's listeners belong to this scene's screen.
+    if (Game::Shop::ShopManager* shop = Game::Shop::ShopManager::Instance()) shop->resetEvents();
     zShortResume();
     Engine::Time::SetTimeScale(1.0f);
 }

@@ -1,15 +1,29 @@
-// The shop in "GamePlay": the item tree the scene authors (unique identifiers, the quest table's items), and a
-// weapon and a jacket bought and put on that are owned and worn again in the next game.
-#include "tests/content/GamePlayWorld.h"
+// The shop in "GamePlay", played at the keyboard and mouse in a (hidden) window: the item tree the scene
+// authors (unique identifiers, the quest table's items), the HUD's shop button, and a weapon and a jacket
+// bought and put on through the shop screen that are owned and worn again in the next game.
+#include "tests/content/DesktopPlay.h"
+#include "tests/content/DrawnFrames.h"
 
+#include "game/camera/CameraManager.h"
+#include "game/economy/DialogSlotHelper.h"
 #include "game/economy/GameItemBonus.h"
 #include "game/economy/GameItemSkin.h"
 #include "game/economy/GameItemWeapon.h"
 #include "game/economy/ItemsManager.h"
 #include "game/economy/PlayerStoreProfile.h"
+#include "game/economy/ShopElement.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/StuffManager.h"
+#include "game/economy/WeaponDialogPanel.h"
 #include "game/foundation/PlayerInfoManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <set>
 
@@ -20,19 +34,18 @@ using Game::Shop::ShopManager;
 
 namespace {
 
-class ShopGamePlay : public GamePlayWorld {
+class ShopGamePlay : public DesktopPlay {
 protected:
     void SetUp() override {
-        GamePlayWorld::SetUp();
+        DesktopPlay::SetUp();
         // The counters live across scenes, as the start scene makes them.
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<PlayerInfoManager>();
     }
     void IntoPlay() {
-        SkipIntro();
-        LoadCity();
-        RunFor(0.5);
+        LoadGamePlay();
+        Play(0.5);
         database = ItemsManager::Instance();
         shop = ShopManager::Instance();
         ASSERT_NE(database, nullptr);
@@ -49,6 +62,48 @@ protected:
         }
         return false;
     }
+    // A left click at the middle of an element of the interface (overlay canvases: world units are pixels).
+    void ClickOn(const Engine::GameObject* element) {
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->activeInHierarchy()) << element->name() << " is not shown";
+        const auto corners = element->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2.0f;
+        const float y = (corners[0].y + corners[2].y) / 2.0f;
+        Click(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+        Play(0.1);
+    }
+    Engine::GameObject* Named(const std::string& path) const {
+        Engine::GameObject* canvas = shop->uiCanvas.Get() ? shop->uiCanvas->gameObject() : nullptr;
+        Engine::Transform* found = canvas ? canvas->transform()->Find(path) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    }
+    // The category button of that shown name.
+    Engine::GameObject* Category(const std::string& name) const {
+        for (Game::Shop::ShopCategory* category : shop->GetShopCategores()) {
+            if (category->GameItem.Get() && category->GameItem->ShopVariables.Name == name) return category->gameObject();
+        }
+        return nullptr;
+    }
+    Engine::GameObject* Entry(int id) const {
+        Game::Shop::ShopItem* entry = nullptr;
+        Game::Shop::ShopCategory* category = nullptr;
+        return shop->GetShopItem(id, entry, category) ? entry->gameObject() : nullptr;
+    }
+    Engine::GameObject* ShopButton() const {
+        for (auto* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+            if (button->gameObject()->name() == "ShopButton") return button->gameObject();
+        }
+        return nullptr;
+    }
+    // Frees the pointer (Tab) and clicks the HUD's shop button.
+    void OpenShopFromTheHud() {
+        if (Engine::Cursor::lockState() == Engine::CursorLockMode::Locked) {
+            TapKey(SDL_SCANCODE_TAB);
+            Play(0.1);
+        }
+        ClickOn(ShopButton());
+    }
+
     ItemsManager* database = nullptr;
     ShopManager* shop = nullptr;
 };
@@ -70,25 +125,90 @@ TEST_F(ShopGamePlay, TheItemTreeHasUniqueIdentifiersAndTheQuestTablesItems) {
     EXPECT_NE(dynamic_cast<GameItemClothes*>(database->GetItem(-10560604)), nullptr) << "a jacket";
     EXPECT_NE(database->GetItem(30), nullptr) << "a pack";
     EXPECT_NE(shop->ExchangeItem.Get(), nullptr);
+    // Every kit weapon on sale has a name and a price.
+    for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 124}) {
+        Game::Items::GameItem* weapon = database->GetItem(id);
+        ASSERT_NE(weapon, nullptr) << id;
+        EXPECT_FALSE(weapon->ShopVariables.Name.empty()) << id;
+        EXPECT_GT(weapon->ShopVariables.price, 0) << id;
+        EXPECT_NE(Entry(id), nullptr) << "listed in the shop: " << id;
+    }
+    EXPECT_NE(Entry(801), nullptr) << "a car on sale";
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error));
 }
 
-TEST_F(ShopGamePlay, ABoughtWeaponAndJacketAreOwnedAndWornInTheNextGame) {
+TEST_F(ShopGamePlay, TheHudButtonAndItsKeyOpenTheShopAndItsCloseButtonShutsIt) {
     IntoPlay();
-    auto* pistol = dynamic_cast<Game::Items::GameItemWeapon*>(database->GetItem(104));
-    auto* jacket = database->GetItem(-10560604);
-    ASSERT_NE(pistol, nullptr);
-    ASSERT_NE(jacket, nullptr);
-    pistol->ShopVariables.price = 300;
-    PlayerInfoManager::SetMoney(5000);
-    const int cost = ShopManager::SalePrice(pistol) + ShopManager::SalePrice(jacket);  // today's sales included
-    ASSERT_TRUE(shop->Buy(pistol));
-    ASSERT_TRUE(shop->Buy(jacket)) << "clothes are put on as they are bought";
-    if (!InAWeaponSlot(104)) shop->Equip(pistol, true);
+    EXPECT_FALSE(ShopManager::IsOpen());
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    EXPECT_EQ(shop->activeCategory->gameObject(), Category("Stuff")) << "the first category";
+    EXPECT_NE(shop->currentItem.Get(), nullptr);
+    auto* camera = Game::Character::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->ViewCamera->gameObject()->activeSelf()) << "the game camera is off behind the shop";
+    EXPECT_NE(Engine::Cursor::lockState(), Engine::CursorLockMode::Locked) << "the pointer is the shop's";
+
+    ClickOn(Named("Screen/CloseButton"));
+    EXPECT_FALSE(ShopManager::IsOpen());
+    EXPECT_TRUE(camera->ViewCamera->gameObject()->activeSelf());
+
+    TapKey(SDL_SCANCODE_I);
+    Play(0.1);
+    EXPECT_TRUE(ShopManager::IsOpen()) << "I presses the shop button";
+    TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.1);
+    EXPECT_FALSE(ShopManager::IsOpen()) << "Escape closes the shop";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "and does not pause the game behind it";
+    TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "back in play Escape pauses again";
+}
+
+TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTheNextGame) {
+    IntoPlay();
+    PlayerInfoManager::SetMoney(20000);
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+
+    // The pistol: its category, its entry, buy; the weapon dialog asks for a slot.
+    ClickOn(Category("Weapons"));
+    ClickOn(Entry(104));
+    ASSERT_EQ(shop->currentItem->GameItem->ID, 104);
+    const int pistolPrice = ShopManager::SalePrice(shop->currentItem->GameItem.Get());
+    EXPECT_EQ(shop->Links.Price->text(), std::to_string(pistolPrice));
+    ClickOn(shop->Links.BuyButton.Get());
+    EXPECT_TRUE(shop->BoughtAlredy(database->GetItem(104)));
+    EXPECT_EQ(PlayerInfoManager::Money(), 20000 - pistolPrice);
+    Engine::GameObject* dialog = Named("Screen/Dialogs/WeaponDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->activeInHierarchy()) << "a weapon bought in the shop waits for its slot";
+    Game::Shop::DialogSlotHelper* free = nullptr;
+    for (auto* slot : dialog->GetComponentsInChildren<Game::Weapons::DialogWeaponSlotHelper>(false)) {
+        if (slot->Button->interactable() && !free) free = slot;
+    }
+    ASSERT_NE(free, nullptr) << "a slot takes the pistol";
+    ClickOn(free->gameObject());
+    EXPECT_FALSE(dialog->activeInHierarchy());
     EXPECT_TRUE(InAWeaponSlot(104));
+
+    // The jacket: put on as it is bought.
+    ClickOn(Category("Clothes"));
+    ClickOn(Entry(-10560604));
+    const int jacketPrice = ShopManager::SalePrice(database->GetItem(-10560604));
+    ClickOn(shop->Links.BuyButton.Get());
     EXPECT_EQ(Worn("BodyID"), -10560604);
     EXPECT_EQ(Worn("ArmsID"), -10560604);
-    EXPECT_EQ(PlayerInfoManager::Money(), 5000 - cost);
+    EXPECT_EQ(PlayerInfoManager::Money(), 20000 - pistolPrice - jacketPrice);
+    auto* label = shop->Links.EquipButton->GetComponentInChildren<Engine::UI::Text>(true);
+    EXPECT_TRUE(shop->Links.EquipButton->activeInHierarchy());
+    EXPECT_EQ(label->text(), "UNEQUIP");
+
+    // What the player sees.
+    std::string path;
+    const auto frame = DrawnFrames::Capture("shop_screen.png", [&] { PlayFrames(1); }, &path);
+    ASSERT_TRUE(frame.has_value()) << path;
+    ClickOn(Named("Screen/CloseButton"));
 
     // The next game: the same profile, a new scene.
     ShopManager::BoughtItems.clear();

@@ -44,6 +44,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
     {"ambience", &BuildAmbienceStep},
+    {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };

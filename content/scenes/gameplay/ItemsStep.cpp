@@ -68,8 +68,10 @@ void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
     GameObject* stuff = Category(database, "Stuff", kStuffCategory);
     auto* kit = AddItem<Game::Items::GameItemHealth>(stuff, "Health kit", kHealthKit, ItemsTypes::HealthKit, 500);
     kit->ShopVariables.MaxAmount = 0;
+    kit->ShopVariables.Description = "Saves you once from a deadly hit.";
     auto* armour = AddItem<Game::Items::GameItemBodyArmor>(stuff, "Body armour", kBodyArmor, ItemsTypes::BodyArmor, 5, true);
     armour->ShopVariables.MaxAmount = 0;
+    armour->ShopVariables.Description = "Takes the hits before your health does.";
     auto* pack = AddItem<GameItemPack>(stuff, "Racer's pack", kRacePack, ItemsTypes::Pack, 0);
     pack->ShopVariables.HideInShop = true;  // a race's reward
     pack->ShopVariables.MaxAmount = 0;
@@ -78,6 +80,7 @@ void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
     GameObject* clothes = Category(database, "Clothes", kClothesCategory);
     auto* jacket = AddItem<GameItemClothes>(clothes, "Leather jacket", kJacket, ItemsTypes::Clothes, 2500);
     jacket->OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
+    jacket->ShopVariables.Description = "Brown leather over the chest and arms.";
     jacket->SkinMesh = Engine::PrimitiveMeshes::Get(Engine::PrimitiveType::Capsule);
     auto leather = Engine::Material::Create("Standard");
     leather->SetColor(Engine::Color(0.25f, 0.15f, 0.08f, 1.0f));

@@ -128,6 +128,8 @@ GameCameraRigObjects GameCameraRig::Build(Engine::Transform* target, const Engin
     view->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     view->SetBackgroundColor({0.55f, 0.70f, 0.88f, 1.0f});
     rig.camera->AddComponent<Engine::AudioListener>();
+    // On the view itself: while a screen hides the game camera (the shop) the pointer is free for it.
+    rig.camera->AddComponent<CursorLock>();
     // The trauma shake that blows and blasts add to (impulse sources); it moves only the view, under the
     // camera effects, which move the camera itself.
     rig.camera->AddComponent<Engine::CameraShake>();
@@ -137,7 +139,6 @@ GameCameraRigObjects GameCameraRig::Build(Engine::Transform* target, const Engin
     rigObject->AddComponent<Game::Character::CameraCollision>();
     rigObject->AddComponent<Fx::EffectManager>();
     AddTunedEffects(rigObject);
-    rigObject->AddComponent<CursorLock>();
     rig.manager = rigObject->AddComponent<Game::Character::CameraManager>();
     rig.manager->ViewCamera = view;
     rig.manager->CameraTarget = target;

@@ -9,8 +9,10 @@
 #include "game/combat/weapons/UIWeaponHelper.h"
 #include "game/economy/Loadout.h"
 #include "game/economy/WeaponDialogPanel.h"
+#include "game/interface/UniversalYesNoPanel.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
+#include "game/foundation/PlayerInfoManager.h"
 
 #include "engine/ui/Button.h"
 
@@ -388,16 +390,25 @@ TEST_F(UIWeaponHelperTest, ALockedSlotIsOfferedForSaleAndShownOpenOnceBought) {
     auto locked = Icon();
     shop->ShopIcons.LockedSlotSprite = locked;
     auto* unlock = MakeItem<Game::Items::GameItem>("UniversalSlot", 9005);
+    unlock->ShopVariables.Name = "Universal slot";
     weapons->WeaponSet.Slots[5].BuyToUnlock = unlock;
     auto* button = Button(5);
     EXPECT_TRUE(button->SlotIsLocked());
     EXPECT_EQ(button->WeaponIcon->sprite(), locked);
     EXPECT_TRUE(button->Button->interactable()) << "so that it can be bought";
 
+    // The shared yes/no dialog asks first; the shop buys through the player's counters.
+    CreateObject("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
+    auto* dialog = CreateObject("Dialog")->AddComponent<Game::UI::UniversalYesNoPanel>();
+    dialog->Content = Engine::RectTransform::Create("Content");
+    dialog->MessageText = CreateObject("Message")->AddComponent<Engine::UI::Text>();
+    dialog->YesButton = CreateObject("Yes")->AddComponent<Engine::UI::Button>();
+    dialog->NoButton = CreateObject("No")->AddComponent<Engine::UI::Button>();
     button->OnClick();
-    EXPECT_EQ(WeaponDialogPanel::PendingSlot(), unlock);
+    ASSERT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->MessageText->text(), "Do you realy want to buy Universal slot for 0 cash?");
     EXPECT_EQ(weapons->currentSlotIndex, 0) << "a locked slot is not chosen";
-    WeaponDialogPanel::Answer(true);
+    dialog->YesClick();
     EXPECT_FALSE(button->SlotIsLocked());
     EXPECT_EQ(button->WeaponIcon->sprite(), empty) << "redrawn after the purchase";
     EXPECT_FALSE(button->Button->interactable());
