@@ -9,17 +9,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 void BM_PauseAndResumeWith200Followers(benchmark::State& state) {
+    // The volume writes go to a store on disk, as the game's do.
+    const auto dir = std::filesystem::temp_directory_path() / ("interface-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
     Engine::Runtime::Reset();
+    Engine::Prefs::Use(Engine::PreferenceStore::Open(dir / "prefs.sqlite"));
     for (int i = 0; i < 200; ++i) {
         Engine::GameObject* object = Engine::GameObject::Create("Engine");
         object->SetActive(false);
@@ -33,6 +43,7 @@ void BM_PauseAndResumeWith200Followers(benchmark::State& state) {
         Game::GlobalComponent::GameplayUtils::ResumeGame();
     }
     Engine::Runtime::Reset();
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PauseAndResumeWith200Followers)->Unit(benchmark::kMicrosecond);
 
