@@ -65,7 +65,11 @@ void MissionDependencyManager::ruvoMissionLastIndex(int index) { Game::Ads::Anal
 
 int MissionDependencyManager::getRuvoMissionIndex() const { return getTotalMissions(); }
 
-void MissionDependencyManager::setRuvoMissionIndex(int index) { AppPreferences::SetInt(missionPREF, index + 1); }
+// Saved at once: the count numbers every later mission's analytics.
+void MissionDependencyManager::setRuvoMissionIndex(int index) {
+    AppPreferences::SetInt(missionPREF, index + 1);
+    AppPreferences::Save();
+}
 
 int MissionDependencyManager::getTotalMissions() { return AppPreferences::GetInt(missionPREF, 1); }
 

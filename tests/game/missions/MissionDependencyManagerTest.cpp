@@ -10,6 +10,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ProgressionAnalytics.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,7 @@ TEST_F(MissionDependencyManagerTest, APassCountsTheMissionAndAFailureDoesNot) {
     EXPECT_EQ(EventCount("ruvoMission_Start_1"), 1);
     manager->ruvoMissionEnded(true);
     EXPECT_EQ(AppPreferences::GetInt("ruvoMissionPPX"), 2);
+    EXPECT_FALSE(Engine::Prefs::Current().hasUnsavedChanges());
     EXPECT_EQ(EventCount("ruvoMission_Complete_1"), 1);
     EXPECT_EQ(AnalyticsCont::qPasssedTimes, 1);
 
