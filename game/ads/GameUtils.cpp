@@ -1,6 +1,9 @@
 #include "game/ads/GameUtils.h"
 
+#include "game/ads/GA_Events.h"
+
 #include "engine/services/Analytics.h"
+#include "engine/services/ProgressionAnalytics.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -36,6 +39,15 @@ void GameUtils::LogPurchase(Game::Items::ItemsTypes itemType, std::string_view i
                                                  {"purchaseType", name(purchaseTyp)},
                                                  {"currencyType", name(pCurrency)},
                                                  {"itemPrice", itemPrice}});
+}
+
+void GameUtils::LogRuvoMission(std::string_view missionType, int number, int status) {
+    if (status < 1 || status > 3) return;
+    const auto progression = static_cast<Engine::ProgressionStatus>(status);
+    Engine::ProgressionAnalytics::NewProgressionEvent(progression, missionType, number);
+    if (!GA_Events::IsInitialized()) return;
+    static constexpr const char* kStatusNames[] = {"", "Start", "Complete", "Fail"};
+    Engine::Analytics::LogEvent(std::string(missionType) + "_" + kStatusNames[status] + "_" + std::to_string(number));
 }
 
 void GameUtils::Log_CrimedAgain(std::string_view crimeName) {

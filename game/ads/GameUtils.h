@@ -38,6 +38,9 @@ public:
                             purchaseCurrency pCurrency, int itemPrice);
     // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.
     static void Log_RewardVideo(RewardTypeE rewardType);
+    // A mission family's progress: a progression event (type name, number, status 1 start, 2 complete, 3 fail)
+    // and type name + "_" + status name + "_" + number.
+    static void LogRuvoMission(std::string_view missionType, int number, int status);
 };
 
 }  // namespace Game::Ads

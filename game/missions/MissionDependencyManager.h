@@ -1,11 +1,44 @@
 #pragma once
-// The gameplay scene's manager of mission families, which the zone missions read; it holds no families.
+// Only one mission runs at a time: while one runs, the start points of the other two families are hidden. Counts
+// the passed missions in the preference store and feeds the progression analytics and the quit report.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <array>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Game::Missions {
 
 class MissionDependencyManager : public Engine::Behaviour {
     ENGINE_COMPONENT(MissionDependencyManager)
+public:
+    // The mission family; also the index of its container.
+    enum class mdm_mission { main = 0, rampage = 1, fly = 2 };
+
+    Engine::Ref<Engine::GameObject> mainMissionsContainer;
+    Engine::Ref<Engine::GameObject> rampageContainer;
+    Engine::Ref<Engine::GameObject> flyMissionsContainer;
+    std::array<Engine::Ref<Engine::GameObject>, 3> missionsArray;
+    // A mission of any family is running.
+    static inline bool ruvoMissionFlag = false;
+    // One more than the number of missions passed so far.
+    static constexpr const char* missionPREF = "ruvoMissionPPX";
+    static inline std::string lastMissionType = "noneTaken";
+    bool initBool = false;
+
+    void ruvoMissionStarted(mdm_mission family);
+    void ruvoMissionEnded(bool passed);
+    void ruvoMissionLastIndex(int index);
+    int getRuvoMissionIndex() const;
+    void setRuvoMissionIndex(int index);
+    static int getTotalMissions();
+    // "missionInProgress" or "idle", for the quit report.
+    static std::string missionState();
+    void reInit();
 };
 
 }  // namespace Game::Missions
