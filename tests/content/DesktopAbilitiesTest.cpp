@@ -1,7 +1,7 @@
 // The hero's abilities at the desktop, in "GamePlay" through the window: Q takes him off into flight and W flies
 // him on, Q again brings him down; let go high up, he falls into a glide that carries him on until he lands;
 // walking at a wall, Space jumps him onto it and W climbs it; T throws the axe out of his hand and T again calls
-// it back into it.
+// it back into it, and thrown at a crate 10 m ahead it strikes it and comes back by itself.
 #include "tests/content/DesktopPlay.h"
 
 #include "game/combat/weapons/ThrowController.h"
@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -170,4 +171,54 @@ TEST_F(DesktopPlay, WalkingAtAWallSpaceJumpsHimOntoItAndWClimbsIt) {
     PlayFrames(1);
     EXPECT_GT(HeroPosition().y, base + 2.5f) << "W climbs him up the wall";
     EXPECT_EQ(Hero()->CurrentRagdoll(), nullptr);
+}
+
+// A crate of the yard by the start, 10 m ahead: the view turned onto it with the mouse, W walks him up to 10 m,
+// T throws the axe; it strikes the crate (its blast knocks it away) and comes back into his hand by itself.
+TEST_F(DesktopPlay, TheAxeStrikesACrateTenMetresAheadAndComesBack) {
+    LoadGamePlay();
+    if (HasFatalFailure()) return;
+    Play(0.5);
+    Engine::RigidBody* crate = nullptr;
+    for (Engine::RigidBody* body : Engine::Object::FindObjectsOfType<Engine::RigidBody>()) {
+        if (body->gameObject()->name() != "Crate") continue;
+        if (!crate || Vector3::Distance(body->position(), HeroPosition()) < Vector3::Distance(crate->position(), HeroPosition()))
+            crate = body;
+    }
+    ASSERT_NE(crate, nullptr) << "the yard's crates";
+    const auto towards = [&] { return crate->position() - HeroPosition(); };
+    // Turned with the mouse until the view looks at it (a few pixels at a time as it gets close).
+    for (int i = 0; i < 60; ++i) {
+        const float off = Yaw(towards()) - Yaw(CameraForward());
+        const float d = std::remainder(off, 360.0f);
+        if (std::fabs(d) < 1.5f) break;
+        MoveMouse(std::clamp(static_cast<int>(d * 2.0f), -40, 40) + (d > 0 ? 1 : -1), 0, 1);
+        Play(0.05);
+    }
+    ASSERT_LT(FlatAngle(towards(), CameraForward()), 3.0f) << "the view on the crate";
+    KeyDown(SDL_SCANCODE_W);
+    for (int i = 0; i < 300 && Vector3(towards().x, 0, towards().z).magnitude() > 10.3f; ++i) PlayFrames(1);
+    KeyUp(SDL_SCANCODE_W);
+    Play(0.5);
+    const float distance = Vector3(towards().x, 0, towards().z).magnitude();
+    ASSERT_NEAR(distance, 10.0f, 1.5f);
+    const Vector3 crateAt = crate->position();
+
+    Game::Weapons::ThrowController* thrower = Game::Weapons::ThrowController::Instance();
+    ASSERT_TRUE(thrower->weaponInHand);
+    TapKey(SDL_SCANCODE_T);
+    bool struck = false, left = false;
+    for (int i = 0; i < 40 && !struck; ++i) {
+        Play(0.05);
+        left = left || !thrower->weaponInHand;
+        struck = Vector3::Distance(crate->position(), crateAt) > 0.3f || crate->velocity().magnitude() > 1.0f;
+    }
+    EXPECT_TRUE(left) << "the axe left his hand";
+    EXPECT_TRUE(struck) << "the crate " << distance << " m ahead was knocked";
+    bool back = false;
+    for (int i = 0; i < 60 && !back; ++i) {
+        Play(0.1);
+        back = thrower->weaponInHand;
+    }
+    EXPECT_TRUE(back) << "back in his hand without a second T";
 }
