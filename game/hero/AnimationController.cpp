@@ -252,7 +252,9 @@ void AnimationController::AnimOnGroundCheck() {
     bool query = true;
     if (velocity.y < jumpPower * Half) {
         animOnGround = false;
-        if (!isSuperFlying && !swimming && body) body->SetUseGravity(true);
+        // The rope's pull and the wall hold him without gravity, as the airborne step keeps them.
+        const bool held = ropeIsActive || animState == AnimState::WallClimb;
+        if (!isSuperFlying && !swimming && !held && body) body->SetUseGravity(true);
     } else if (isSuperFlying) {
         animOnGround = false;
     } else {

@@ -83,9 +83,18 @@ void PhysicsWorld::BeforePhysicsStep() {
         if (!bp || !bp->inWorld) continue;
         BodyRecord& b = *bp;
         Transform& t = *b.rb->transform();
-        if (b.drawnChange != t.changeCount()) continue;
-        t.SetPositionAndRotation(b.toPosition, b.toRotation);
-        b.seenChange = t.changeCount();
+        if (b.drawnChange == ~0ull) continue;
+        if (b.drawnChange == t.changeCount()) {
+            t.SetPositionAndRotation(b.toPosition, b.toRotation);
+            b.seenChange = t.changeCount();
+        } else {
+            // Game code wrote the pose since it was drawn: the half it left as drawn is the stepped one, or a
+            // turn written alone would put the body back where it was drawn, a step behind, every frame.
+            const bool positionLeft = (t.position() - b.drawnPosition).sqrMagnitude() < 1e-12f;
+            const bool rotationLeft = std::fabs(Quaternion::Dot(t.rotation(), b.drawnRotation)) > 1.0f - 1e-7f;
+            if (positionLeft || rotationLeft)
+                t.SetPositionAndRotation(positionLeft ? b.toPosition : t.position(), rotationLeft ? b.toRotation : t.rotation());
+        }
         b.drawnChange = ~0ull;
     }
 }
@@ -119,6 +128,8 @@ void PhysicsWorld::BeforeUpdate() {
         }
         t.SetPositionAndRotation(p, q);
         b.seenChange = b.drawnChange = t.changeCount();
+        b.drawnPosition = t.position();
+        b.drawnRotation = t.rotation();
     }
 }
 

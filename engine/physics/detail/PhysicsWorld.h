@@ -123,6 +123,8 @@ struct BodyRecord {
     Quaternion fromRotation, toRotation;
     bool posesValid = false;
     std::uint64_t drawnChange = ~0ull;
+    Vector3 drawnPosition;      // the pose last drawn between them
+    Quaternion drawnRotation;
     btTransform sweepFrom;      // Bullet pose at the start of the step (continuous collision)
     float sweepSquareMotion = 0; // a move longer than this (squared) is swept; 0 when not continuous
     btQuaternion heldRotation;  // with FreezeLocalRotationZ: the orientation at the start of the tick

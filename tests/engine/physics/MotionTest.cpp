@@ -108,6 +108,29 @@ TEST_F(InterpolationTest, MovingTheTransformInUpdateIsATeleport) {
     EXPECT_GT(body->transform()->position().x, target.x);  // still thrown sideways
 }
 
+// A turn written alone in Update, every frame (a character easing his pitch upright), keeps the body where it was
+// stepped and flying on; only the rotation is the game's. A position written alone keeps the stepped rotation.
+TEST_F(InterpolationTest, ATurnWrittenAloneEveryFrameLeavesTheBodyFlyingOn) {
+    Throw(RigidbodyInterpolation::Interpolate);
+    body->SetUseGravity(false);
+    body->SetAngularVelocity(Vector3(0, 1, 0));
+    Watch(5);
+    const Vector3 start = body->position();
+    for (int i = 0; i < 60; ++i) {
+        body->transform()->SetRotation(Quaternion::Euler(0, static_cast<float>(i), 0));
+        Watch(1);
+    }
+    // 60 frames of 13 ms at 4 m/s sideways.
+    EXPECT_NEAR(body->position().x - start.x, 4.0f * 60 * 0.013f, 0.15f);
+    EXPECT_NEAR(body->transform()->position().x, body->position().x, 4.0f * 0.02f + 1e-3f);
+
+    const Quaternion turned = body->rotation();
+    body->transform()->SetPosition(Vector3(0, 50, 0));
+    Watch(2);  // a step between
+    EXPECT_LT((body->position() - Vector3(0, 50, 0)).magnitude(), 0.2f);
+    EXPECT_LT(Quaternion::Angle(body->rotation(), turned), 2.0f) << "the stepped turn, not the drawn one";
+}
+
 // --- continuous collision of compounds --------------------------------------------------------------------------
 
 struct CcdCase {
