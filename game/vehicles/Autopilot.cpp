@@ -125,6 +125,8 @@ void Autopilot::Init(Tactic startTactic, Engine::RigidBody* vehicleBody) {
     if (vehicleBody)
         for (Engine::WheelCollider* wheel : vehicleBody->GetComponentsInChildren<Engine::WheelCollider>(true)) wheels.emplace_back(wheel);
     DrivableVehicle* vehicle = drivableVehicle.Get();
+    // A pooled car comes out standing on its parking box: the autopilot drives it on its wheels.
+    if (vehicle) vehicle->ChangeSubstrate(false);
     if (Engine::AudioSource* audio = engineAudioSource.Get(); audio && vehicle) {
         auto* parts = dynamic_cast<CarSpecific*>(vehicle->VehicleSpecificPrefab.Get());
         if (parts && !parts->EngineSounds.empty()) {

@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/WheelCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +82,28 @@ TEST_F(DriversScene, APoliceCarChasesTheStillHeroStopsBesideHimAndItsDriverGetsO
 
     const auto image = DrawnFrames::Capture("police_stop.png", [this] { Step(); });
     ASSERT_TRUE(image.has_value());
+}
+
+// A pooled car comes out standing on its parking box; one the autopilot takes over rolls on its wheels (on the
+// box it slid to a stop and stayed there under full throttle).
+TEST_F(DriversScene, APoliceCarTheAutopilotStartsDrivesOnItsWheelsNotItsParkingBox) {
+    LoadRoads();
+    Step(2);
+    auto& pools = Game::GlobalComponent::PoolManager::Instance();
+    Engine::GameObject* hero = PlayerInteractionsManager::Instance()->Player()->gameObject();
+    const Vector3 kerb = Content::ParkingSpots(hero->transform()->position(), 1)[0];
+    Engine::GameObject* taken = pools.GetFromPool(Engine::Templates::Get("Car_Police"), {kerb.x - 50.0f, 0.3f, FarLane(kerb)},
+                                                  Engine::Quaternion::Euler(0, 90, 0));
+    auto* car = taken->GetComponent<Game::Vehicle::DrivableCar>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_FALSE(car->Wheels->activeSelf()) << "the pooled car is parked on its box";
+    auto* autopilot = pools.GetFromPool<Game::Vehicle::Autopilot>(Engine::Templates::Get(Content::Vehicles::DriverTemplates::kAutopilot));
+    autopilot->transform()->SetParent(car->transform(), false);
+    autopilot->InitChase(car->MainRigidbody());
+    EXPECT_TRUE(car->Wheels->activeSelf());
+    EXPECT_FALSE(car->VehicleSubstrateColider->activeSelf());
+    RunFor(0.5);
+    int grounded = 0;
+    for (Engine::WheelCollider* wheel : car->GetComponentsInChildren<Engine::WheelCollider>()) grounded += wheel->isGrounded() ? 1 : 0;
+    EXPECT_EQ(grounded, 4);
 }
