@@ -150,3 +150,67 @@ TEST_F(RagdollStatusTest, ADeadRagdollNeverGetsUp) {
     EXPECT_NE(wakeUp->CurrentState, RagdollState::BlendToAnim);
     EXPECT_FALSE(player->gameObject()->activeSelf());
 }
+
+namespace {
+
+// A contact of the bone with the other collider, the bodies meeting at `speed` along the contact normal.
+Engine::Collision Knock(Engine::Collider* self, Engine::Collider* other, float speed) {
+    Engine::Collision collision;
+    collision.Assign(other, nullptr, {0, speed, 0}, {});
+    collision.mutableContacts().push_back(Engine::ContactPoint({3, 0.1f, 0}, {0, 1, 0}, 0.0f, {}, self, other));
+    return collision;
+}
+
+}  // namespace
+
+TEST_F(RagdollStatusTest, AKnockOfSixAlongTheContactHurtsTheBodyAndOneJustBelowDoesNot) {
+    Human* human = KnockDown("Pedestrian", {3, 0, 0});
+    Lay(human, HeroTest::kOnBack, {3, 0.15f, 0});
+    Engine::RigidBody* hips = BodyOf(human, "mixamorig:Hips");
+    auto* reciever = hips->GetComponent<RagdollDamageReciever>();
+    Engine::Collider* self = hips->GetComponent<Engine::Collider>();
+    auto* crate = CreateWith<Engine::BoxCollider>("Crate");
+    RagdollStatus* status = StatusOf(human);
+    struct Case {
+        float speed;
+        bool hurts;
+    };
+    // The sign says only which way the bodies met: both ways hurt alike, never heal.
+    std::vector<float> losses;
+    for (const Case& c : {Case{5.99f, false}, Case{-5.99f, false}, Case{6.0f, true}, Case{-6.0f, true}}) {
+        const float before = status->Health.Current;
+        reciever->OnCollisionEnter(Knock(self, crate, c.speed));
+        if (c.hurts) {
+            EXPECT_LT(status->Health.Current, before) << c.speed;
+            losses.push_back(before - status->Health.Current);
+        } else {
+            EXPECT_EQ(status->Health.Current, before) << c.speed;
+        }
+    }
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_FLOAT_EQ(losses[0], losses[1]);
+    EXPECT_EQ(status->LastDamageType, DamageType::Collision);
+}
+
+TEST_F(RagdollStatusTest, TheGroundHurtsOnlyARagdollThatLiesAndItsOwnBonesNever) {
+    Human* human = KnockDown("Pedestrian", {3, 0, 0});
+    Lay(human, HeroTest::kOnBack, {3, 0.15f, 0});
+    Engine::RigidBody* hips = BodyOf(human, "mixamorig:Hips");
+    auto* reciever = hips->GetComponent<RagdollDamageReciever>();
+    Engine::Collider* self = hips->GetComponent<Engine::Collider>();
+    Engine::Collider* head = BodyOf(human, "mixamorig:Head")->GetComponent<Engine::Collider>();
+    auto* ground = CreateWith<Engine::BoxCollider>("Kerb");
+    ground->gameObject()->SetLayer(HeroTest::kTerrainLayer);
+    RagdollStatus* status = StatusOf(human);
+    const float before = status->Health.Current;
+
+    reciever->OnCollisionEnter(Knock(self, head, 10.0f));
+    EXPECT_EQ(status->Health.Current, before) << "a bone of the same body";
+    RagdollWakeUper* wake = WakeUpOf(human);
+    wake->CurrentState = RagdollState::BlendToAnim;
+    reciever->OnCollisionEnter(Knock(self, ground->GetComponent<Engine::Collider>(), 10.0f));
+    EXPECT_EQ(status->Health.Current, before) << "getting up, the ground does no harm";
+    wake->CurrentState = RagdollState::Ragdolled;
+    reciever->OnCollisionEnter(Knock(self, ground->GetComponent<Engine::Collider>(), 10.0f));
+    EXPECT_LT(status->Health.Current, before);
+}
