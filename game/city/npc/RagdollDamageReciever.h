@@ -1,15 +1,13 @@
 #pragma once
 // The hit entity of one ragdoll bone: hits aimed at the bone go to the ragdoll's status (head shots count five
-// times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest. A hard
-// knock against something (6 m/s along the contact) hurts the body; the ground and the buildings count only
-// while the body lies as a ragdoll.
+// times) and push the ragdoll; the status reads the bone's speed to tell when the body has come to rest.
+// Contacts do the bone no damage.
 #include "game/city/npc/RagdollStatus.h"
 #include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Game::Enemy {
@@ -20,11 +18,6 @@ public:
     static constexpr float OnCollisionKnockingTreshold = 6.0f;
     static constexpr float MaxVelocityCounter = 15.0f;
     static inline float AppliedForceReducer = 20.0f;
-    // Layers of the world's static geometry, looked up by name when the first receiver wakes.
-    static inline int TerrainLayer = -1;
-    static inline int SimpleStaticObjectLayer = -1;
-    static inline int ComplexStaticObjectLayer = -1;
-    static inline int WaterLayer = -1;
 
     Engine::Ref<RagdollStatus> RdStatus;
     // The hit sensor the status hung on this bone, or none.
@@ -42,7 +35,6 @@ public:
                const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction) override;
     // The status dies for the whole body.
     void OnDie() override {}
-    void OnCollisionEnter(const Engine::Collision& collision) override;
 };
 
 }  // namespace Game::Enemy
