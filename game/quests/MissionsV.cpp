@@ -37,7 +37,7 @@ Vector3 J(float ns, float ew, float dx = 0.0f, float dz = 0.0f) {
 Vector3 Pavement(const Vector3& at) { return at.y > 0.0f ? at : at + Vector3(5.0f, 0.15f, 5.0f); }
 
 // The story's places. Tommy keeps his corner of the plaza where the hero arrives in the city.
-const Vector3 kPlaza{-103.5f, 0.15f, -209.5f};
+const Vector3 kPlaza{-108.0f, 0.15f, -216.0f};
 const Vector3 kTommy{-94.0f, 0.15f, -198.0f};
 const Vector3 kTommyDoor{-108.0f, 0.15f, -208.0f};
 const Vector3 kRopeStart{-106.0f, 0.15f, -202.0f};
