@@ -1,6 +1,11 @@
 #include "game/quests/QwestTasks.h"
 
 #include "game/city/npc/EntityManager.h"
+#include "game/city/npc/FactionsManager.h"
+#include "game/city/traffic/TrafficManager.h"
+#include "game/city/world/ClosedRoom.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/economy/GameItemWeapon.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/QuestPickUp.h"
@@ -17,6 +22,7 @@
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RigidBody.h"
 
@@ -268,6 +274,7 @@ void MassacreTask::TaskStart() {
     counting_ = true;
     StartDialog(DialogData);
     if (GameEventManager* hub = Hub()) hub->MassacreTaskActive = true;
+    EquipQuestWeapon();
     kills_ = Character::Extras::EntityManager::Instance().PlayerKillEvent +=
         [this](HitEntity* victim) { CheckForComplite(victim); };
     auto process = std::make_shared<SearchProcess<HitEntity>>();
@@ -279,7 +286,9 @@ void MassacreTask::TaskStart() {
 void MassacreTask::CheckForComplite(HitEntity* victim) {
     if (!victim || dynamic_cast<Vehicle::VehicleStatus*>(victim)) return;
     ++currVictimsCount;
-    if (currVictimsCount >= RequiredVictimsCount) Next();
+    if (currVictimsCount < RequiredVictimsCount) return;
+    Next();
+    CalmTheCity();
 }
 
 void MassacreTask::Finished() {
@@ -287,9 +296,67 @@ void MassacreTask::Finished() {
     if (!counting_) return;
     counting_ = false;
     if (GameEventManager* hub = Hub()) hub->MassacreTaskActive = false;
+    RestoreWeapon();
     currVictimsCount = 0;
     Character::Extras::EntityManager::Instance().PlayerKillEvent -= kills_;
     DestroySearch(searchGo);
+}
+
+namespace {
+
+Items::GameItemWeapon* WeaponItem(int id) { return dynamic_cast<Items::GameItemWeapon*>(UniversalReward::FindItem(id)); }
+
+Weapons::WeaponController* DefaultHeroWeapons() {
+    auto* players = Character::CharacterController::PlayerManager::Instance();
+    return players ? players->DefaultWeaponController() : nullptr;
+}
+
+}  // namespace
+
+// The quest's weapon goes into the first slot of its kind for the task's length; the slot's own item comes back
+// at the end. The set is locked so the hero keeps it in hand.
+void MassacreTask::EquipQuestWeapon() {
+    weaponSlot_ = -1;
+    Items::GameItemWeapon* item = WeaponItem(WeaponItemID);
+    Weapons::WeaponController* weapons = DefaultHeroWeapons();
+    if (!item || !item->Weapon.Get() || !weapons) return;
+    const int slot = weapons->WeaponSet.FirstSlotOfType(Weapons::WeaponController::GetTargetSlot(item->Weapon.Get()));
+    if (slot < 0) {
+        Engine::Log::Warning("MassacreTask: the hero has no slot for weapon {}", WeaponItemID);
+        return;
+    }
+    const int previous = weapons->EquipWeapon(item, slot, true);
+    // A set already locked refuses the weapon; the slot then keeps the hero's own and is left alone at the end.
+    if (previous < 0) {
+        Engine::Log::Warning("MassacreTask: the hero's weapon set is locked, weapon {} not equipped", WeaponItemID);
+        return;
+    }
+    defaultWeaponID = previous;
+    weapons->ChooseSlot(slot);
+    weapons->LockWeponSet();
+    weaponSlot_ = slot;
+}
+
+void MassacreTask::RestoreWeapon() {
+    const int slot = weaponSlot_;
+    weaponSlot_ = -1;
+    Weapons::WeaponController* weapons = DefaultHeroWeapons();
+    if (slot < 0 || !weapons) return;
+    weapons->UnlockWeponSet();
+    weapons->UnEquipWeapon(slot);
+    if (Items::GameItemWeapon* previous = WeaponItem(defaultWeaponID)) weapons->EquipWeapon(previous, slot, false);
+}
+
+// The massacre's crimes are forgiven: the police stand at neutral, their officers go back to their rounds, and
+// the bodies more than 100 m from the hero are taken away.
+void MassacreTask::CalmTheCity() {
+    if (Character::CharacterController::FactionsManager::HasInstance())
+        Character::CharacterController::FactionsManager::Instance().ChangePlayerRelations(
+            Character::CharacterController::Faction::Police, Character::CharacterController::Relations::Neutral);
+    if (Traffic::TrafficManager* traffic = Traffic::TrafficManager::TryInstance()) traffic->CalmDownCops();
+    PlayerInteractionsManager* players = PlayerInteractionsManager::Instance();
+    Game::Character::CharacterController::Player* hero = players ? players->Player() : nullptr;
+    if (hero) Character::Extras::EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint(hero->transform()->position(), 100.0f);
 }
 
 std::string MassacreTask::TaskStatus() const {
@@ -433,6 +500,32 @@ void ArenaTutorialTask::TaskStart() {
 void ArenaTutorialTask::Finished() {
     ArenaTutorial::OnChangeState -= subscription_;
     if (ArenaTutorial::State() != State) ArenaTutorial::SetState(ArenaTutorial::TutorialState::None);
+    BaseTask::Finished();
+}
+
+// --- enter the arena -------------------------------------------------------------------------------------------
+
+void EnterArenaTask::TaskStart() {
+    StartDialog(DialogData);
+    GameEventManager* hub = Hub();
+    if (QwestPoint* marker = TakeMarker(hub ? hub->QwestPointPrefab.Get() : nullptr, *this, point, HighlightPoint)) {
+        const float scale = AdditionalPointRadius + 1.0f;
+        marker->transform()->SetLocalScale({scale, scale, scale});
+    }
+    rooms_ = Doors::ClosedRoom::OnChangeCurrent() += [this](Doors::ClosedRoom* room) {
+        if (!room) return;
+        // The marker stays where it is: the arena took the hero in.
+        if (QwestPoint* marker = point.Get()) marker->Task = nullptr;
+        point = nullptr;
+        Doors::ClosedRoom::OnChangeCurrent() -= rooms_;
+        ArenaTutorial::SetState(ArenaTutorial::TutorialState::ClickTutorial);
+        Next();
+    };
+}
+
+void EnterArenaTask::Finished() {
+    ReturnMarker(point);
+    Doors::ClosedRoom::OnChangeCurrent() -= rooms_;
     BaseTask::Finished();
 }
 

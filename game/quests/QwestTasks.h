@@ -128,8 +128,15 @@ public:
     void CheckForComplite(Game::Character::CharacterController::HitEntity* victim);
 
 private:
+    // The slot the quest's weapon went into, or -1 when none was equipped.
+    int weaponSlot_ = -1;
     bool counting_ = false;
     Engine::Subscription kills_;
+
+    void EquipQuestWeapon();
+    void RestoreWeapon();
+    // The police stand down and the bodies far from the hero go.
+    static void CalmTheCity();
 };
 
 // Reach a combo of exactly RequiredComboCount, with one weapon when WeaponDependent.
@@ -201,6 +208,34 @@ public:
 
 private:
     Engine::Subscription subscription_;
+};
+
+// Walk into the arena: a point marker shows the way, entering a closed room starts the arena tutorial.
+class EnterArenaTask : public BaseTask {
+public:
+    Engine::Vector3 HighlightPoint;
+    float AdditionalPointRadius = 0.0f;
+    Engine::Ref<QwestPoint> point;
+
+    using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Finished() override;
+
+private:
+    Engine::Subscription rooms_;
+};
+
+// A street race of the race manager; until the races are in the game it only plays its start dialog and waits.
+class RaceTask : public BaseTask {
+public:
+    enum class RaceState { BeforeStart = 0, Start = 1, Race = 2, Finish = 3 };
+
+    int RaceNumber = 0;
+    RaceState raceState = RaceState::BeforeStart;
+    Engine::Ref<Engine::GameObject> searchGo;
+    int playerPlace = 0;
+
+    using BaseTask::BaseTask;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

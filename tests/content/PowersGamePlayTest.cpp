@@ -166,7 +166,9 @@ TEST_F(PowersGamePlay, OnAFreshInstallTheAxeButtonAndItsKeyThrowTheAxeFarAndItCo
         const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
         const Vector3 d(std::sin(a), 0, std::cos(a));
         Engine::RaycastHit hit;
-        if (!Engine::Physics::SphereCast(street + Vector3::up * 1.5f, 0.5f, d, hit, 30.0f, others)) open = d;
+        // At the height the axe flies from his hand, solid things only.
+        const Vector3 from(street.x, thrower->hand->position().y, street.z);
+        if (!Engine::Physics::SphereCast(from, 0.5f, d, hit, 30.0f, others, Engine::QueryTriggerInteraction::Ignore)) open = d;
     }
     ASSERT_NE(open, Vector3::zero);
     const auto throwFar = [&](const std::function<void()>& press) {

@@ -1,5 +1,5 @@
 // The quests in "GamePlay": on a fresh profile the roots have start markers in the city; the hero walks into
-// "CityTour"'s marker, walks its two points (the arrow and the screen mark follow the current point), and the
+// "Start"'s marker, walks its two points (the arrow and the screen mark follow the current point), and the
 // completion panel shows the reward with the game paused (quest_complete.png, a frame of the panel, is kept in
 // the test's working directory); the follow-up is offered and the status stored.
 #include "tests/content/DrawnFrames.h"
@@ -14,6 +14,7 @@
 #include "game/hero/Player.h"
 #include "game/interface/hud/UIMarkManager.h"
 #include "game/quests/DirectionArrow.h"
+#include "game/quests/story/DialogManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
 #include "game/quests/QwestCompletePanel.h"
@@ -26,6 +27,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,10 +61,22 @@ protected:
         }
         return nullptr;
     }
-    // The hero stands at the point until the condition holds (at most 3 s).
+    // The hero stands at the point until the condition holds (at most 3 s of play; the quests' dialogs stop
+    // the clock while they show and go on by themselves).
     bool WalkInto(const Vector3& at, const std::function<bool()>& done) {
         PlaceHero(at);
-        return SecondsUntil(done, 3.0) >= 0.0;
+        return PlayUntil(done);
+    }
+    bool PlayUntil(const std::function<bool()>& done) {
+        const double start = Engine::Time::timeAsDouble();
+        for (int frame = 0; frame < 5000 && Engine::Time::timeAsDouble() - start < 3.0; ++frame) {
+            Step();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void SitOutDialogs() {
+        for (int frame = 0; frame < 5000 && Game::DialogSystem::DialogManager::Instance().Playing(); ++frame) Step();
     }
     std::vector<std::string> PanelLines(QwestCompletePanel& panel) const {
         std::vector<std::string> lines;
@@ -76,22 +90,24 @@ protected:
 
 }  // namespace
 
-TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward) {
+TEST_F(QuestsGamePlay, TheHeroStartsTheFirstQuestAtItsMarkerWalksItAndSeesTheReward) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     Player* hero = LoadCityInPlay();
     ASSERT_NE(hero, nullptr);
     GameEventManager& hub = GameEventManager::Instance();
-    Qwest* tour = hub.FindQwest("CityTour");
-    Qwest* dash = hub.FindQwest("PlazaDash");
-    Qwest* ride = hub.FindQwest("JoyRide");
-    ASSERT_TRUE(tour && dash && ride);
-    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{tour, ride})) << "a fresh profile offers the roots";
+    Qwest* tour = hub.FindQwest("Start");
+    Qwest* dash = hub.FindQwest("Jumping testing");
+    Qwest* race = hub.FindQwest("REALRACE");
+    Qwest* arena = hub.FindQwest("ArenaQuests");
+    ASSERT_TRUE(tour && dash && race && arena);
+    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{race, tour, arena})) << "a fresh profile offers the roots";
     QwestStart* marker = MarkerOf(tour);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->transform()->position(), tour->StartPosition);
     EXPECT_EQ(MarkerOf(dash), nullptr);
 
     ASSERT_TRUE(WalkInto(tour->StartPosition, [&] { return hub.IsActive(tour); })) << "the marker starts the quest";
+    SitOutDialogs();
     EXPECT_EQ(hub.MarkedQwest, tour);
     EXPECT_FALSE(marker->gameObject()->activeInHierarchy()) << "the marker went back to its pool";
 
@@ -115,11 +131,11 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
     QwestCompletePanel& panel = QwestCompletePanel::Instance();
     EXPECT_TRUE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel.HeaderText->text(), "Mission Complete");
-    EXPECT_EQ(PanelLines(panel), (std::vector<std::string>{"+200 money!", "+150 EXP!"}));
+    EXPECT_EQ(PanelLines(panel), (std::vector<std::string>{"+30 money!", "+500 EXP!"}));
     EXPECT_TRUE(GameplayUtils::OnPause());
-    EXPECT_EQ(PlayerInfoManager::Money(), 200);
-    EXPECT_EQ(QwestProfile::QwestStatus(), (QwestProfile::Status{{"CityTour", true}}));
-    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{ride, dash})) << "the follow-up is offered";
+    EXPECT_EQ(PlayerInfoManager::Money(), 30);
+    EXPECT_EQ(QwestProfile::QwestStatus(), (QwestProfile::Status{{"Start", true}}));
+    EXPECT_EQ(hub.availableQwests, (std::vector<Qwest*>{race, arena, dash})) << "the follow-up is offered";
     EXPECT_NE(MarkerOf(dash), nullptr);
     EXPECT_EQ(hub.MarkedQwest, nullptr);
     EXPECT_FALSE(UIMarkManager::Instance()->staticMarkShown());
@@ -128,6 +144,7 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
     const auto image = DrawnFrames::Capture("quest_complete.png", [this] { Step(); }, &path);
     ASSERT_TRUE(image.has_value()) << path;
 
+    SitOutDialogs();
     panel.HideQwestInfo();
     EXPECT_FALSE(GameplayUtils::OnPause());
     EXPECT_FALSE(panel.MissionCompletePanel->gameObject()->activeInHierarchy());
@@ -138,7 +155,7 @@ TEST_F(QuestsGamePlay, TheHeroStartsACityTourAtItsMarkerWalksItAndSeesTheReward)
 TEST_F(QuestsGamePlay, TheQuestListShowsTheRunningQuestAndAReadableArrowSwitch) {
     LoadCityInPlay();
     GameEventManager& hub = GameEventManager::Instance();
-    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* tour = hub.FindQwest("Start");
     ASSERT_NE(tour, nullptr);
     ASSERT_TRUE(WalkInto(tour->StartPosition, [&] { return hub.IsActive(tour); }));
     auto* list = Engine::FindObjectOfType<QwestPanelManager>(true);
@@ -168,7 +185,7 @@ TEST_F(QuestsGamePlay, TheQuestListShowsTheRunningQuestAndAReadableArrowSwitch) 
 TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAgain) {
     LoadCityInPlay();
     GameEventManager& hub = GameEventManager::Instance();
-    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* tour = hub.FindQwest("Start");
     ASSERT_NE(tour, nullptr);
     FactionsManager& factions = FactionsManager::Instance();
     const float gang = factions.GetPlayerRelationsValue(Faction::Gang);
@@ -190,11 +207,11 @@ TEST_F(QuestsGamePlay, TheStandingsAQuestRewardEarnsAreThereAfterTheSceneLoadsAg
     EXPECT_FLOAT_EQ(reloaded.GetPlayerRelationsValue(Faction::Police), police) << "the police standing is never stored";
 }
 
-TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
+TEST_F(QuestsGamePlay, TheRopePracticeLoopsTheCountdownClipUntilItFails) {
     LoadCityInPlay();
     GameEventManager& hub = GameEventManager::Instance();
-    Qwest* tour = hub.FindQwest("CityTour");
-    Qwest* dash = hub.FindQwest("PlazaDash");
+    Qwest* tour = hub.FindQwest("Start");
+    Qwest* dash = hub.FindQwest("Jumping testing");
     ASSERT_TRUE(tour && dash);
     auto* music = Game::UI::BackgroundMusic::Instance();
     ASSERT_NE(music, nullptr);
@@ -204,10 +221,12 @@ TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
     EXPECT_EQ(music->TimeQuestClip->name(), "TimeQuest");
     hub.StartQwest(tour);
     tour->MoveToTask(nullptr);
+    SitOutDialogs();
     QwestCompletePanel::Instance().HideQwestInfo();
     EXPECT_NE(source->clip(), music->TimeQuestClip) << "an untimed quest plays no clip: the station music plays on";
 
     ASSERT_TRUE(WalkInto(dash->StartPosition, [&] { return hub.IsActive(dash); }));
+    SitOutDialogs();
     EXPECT_EQ(hub.CurrentTimeQwest, dash);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->clip(), music->TimeQuestClip);
@@ -216,8 +235,8 @@ TEST_F(QuestsGamePlay, ThePlazaDashLoopsTheCountdownClipUntilItFails) {
     EXPECT_TRUE(timer.TimerText->gameObject()->activeInHierarchy());
     RunFor(2.5);
     EXPECT_TRUE(source->isPlaying()) << "round its loop";
-    EXPECT_NEAR(timer.currentTimerValue, 90.0f - 2.5f, 0.1f) << "the countdown runs";
-    EXPECT_EQ(timer.TimerText->text(), "01:27");
+    EXPECT_NEAR(timer.currentTimerValue, 210.0f - 2.5f, 0.1f) << "the countdown runs";
+    EXPECT_EQ(timer.TimerText->text(), "03:27");
 
     hub.QwestFailed(dash);
     EXPECT_NE(source->clip(), music->TimeQuestClip);

@@ -105,11 +105,6 @@ bool BuildAmbienceStep(GamePlayBuild& build);
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);
 // The spots of the parked row along the street south of the start (the garage spot last).
 std::vector<Engine::Vector3> ParkingSpots(const Engine::Vector3& start, int count);
-// The quests of "GamePlay" around the player's start (in table order: "CityTour", "PlazaDash", "JoyRide"), the
-// start marker of "CityTour" and its first point.
-std::vector<std::shared_ptr<Game::GlobalComponent::Qwest::Qwest>> GamePlayQuests(const Engine::Vector3& start);
-Engine::Vector3 CityTourStart(const Engine::Vector3& start);
-Engine::Vector3 CityTourFirstPoint(const Engine::Vector3& start);
 // The spots of the helicopter, the tank and the mech, in that order.
 std::vector<Engine::Vector3> HeavyVehicleSpots(const Engine::Vector3& start);
 // Where the graph NPCs' spawners stand.

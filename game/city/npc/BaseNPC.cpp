@@ -12,6 +12,7 @@
 #include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 #include <string>
@@ -98,10 +99,14 @@ void BaseNPC::OnAlarm(HitEntity* disturber) {
     if (status && FactionsManager::HasInstance() &&
         FactionsManager::Instance().GetRelations(disturber->Faction, status->Faction) == Relations::Friendly)
         return;
-    // An NPC without a smart controller (a driver's stand-in, a prop) stays as it is.
+    // An NPC without a smart controller stays with the one it runs (switching would drop that first); the
+    // missing link is the template's fault and is reported.
     bool linked = false;
     for (const auto& link : Controllers) linked = linked || (link.ControllerType == NPCControllerType::Smart && link.Controller.Get());
-    if (!linked) return;
+    if (!linked) {
+        Engine::Log::Error("Controller type '{}' for NPC '{}' not assigned!", KindName(NPCControllerType::Smart), gameObject()->name());
+        return;
+    }
     if (auto* smart = dynamic_cast<SmartHumanoidController*>(ChangeController(NPCControllerType::Smart))) {
         smart->AddPersonalTarget(disturber);
         smart->InitBackToDummyLogic();

@@ -1,6 +1,7 @@
 // The traffic manager's spawning: the spawn pass, the vehicle and pedestrian attempts, the police and robot-car
 // decisions, clearing, and the race and cheat placements.
 #include "game/city/traffic/TrafficManager.h"
+#include "game/city/world/FastSpawnArea.h"
 
 #include "game/city/npc/BaseNPC.h"
 #include "game/city/npc/BaseStatusNPC.h"
@@ -89,8 +90,7 @@ void TrafficManager::SlowUpdate() {
 }
 
 void TrafficManager::UpdateTransformerSpawnRate() {
-    // Fast-spawn areas (the roadside parked-car zones) are not part of this city: the editor cooldown holds.
-    TransformerSpawnCooldown = deffTransformerSpawnTime;
+    TransformerSpawnCooldown = Game::World::FastSpawnArea::PlayerInArea() ? 1.0f : deffTransformerSpawnTime;
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, const SpawnAtPoint& spawnAtPoint) {
@@ -201,7 +201,9 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     enum class Kind { Civilian, Police, Robot } kind = Kind::Civilian;
     GameObject* vehicleTemplate = nullptr;
     bool copsDecided = false, cops = false;
-    if (deffTransformerSpawnTime >= 1.0f && now - lastTransformerSpawnTime > TransformerSpawnCooldown) {
+    // Inside a fast-spawn area robot cars come whatever the editor's cooldown says.
+    if (Game::World::FastSpawnArea::PlayerInArea() ||
+        (deffTransformerSpawnTime >= 1.0f && now - lastTransformerSpawnTime > TransformerSpawnCooldown)) {
         cops = CheckCopsSpawn();
         copsDecided = true;
         if (currentTransformersCount < TransformersMaxCount() && (vehicleTemplate = Draw(TransformerVehiclesPrefab)))

@@ -77,6 +77,22 @@ TEST_F(NpcWorld, AnAlarmTurnsAnNpcSmartUnlessItIsFriendlyToTheDisturber) {
     }
 }
 
+// A template without a smart link is a content fault: it is named in the log and the NPC keeps walking.
+TEST_F(NpcWorld, AnAlarmedNpcWithoutASmartLinkSaysSoAndStaysWithItsQuietController) {
+    Engine::Testing::LogCapture log;
+    auto* npc = Spawn({3, 0, 0});
+    Game::Enemy::BaseControllerNPC* quiet = npc->CurrentController();
+    ASSERT_NE(quiet, nullptr);
+    npc->Controllers.erase(npc->Controllers.begin() + 1);
+    auto* disturber = CreateWith<HitEntity>("Disturber");
+    disturber->Faction = Faction::Gang;
+    npc->OnAlarm(disturber);
+    EXPECT_TRUE(log.Contains("Controller type 'Smart' for NPC 'Npc(Clone)' not assigned!", Engine::LogLevel::Error));
+    EXPECT_EQ(npc->CurrentControllerType(), Type::Simple);
+    EXPECT_EQ(npc->CurrentController(), quiet);
+    EXPECT_TRUE(quiet->IsInited());
+}
+
 TEST_F(NpcWorld, TheAlarmWakesCowardsPoliceAndFriendsOfTheVictimThatTheHeroSees) {
     auto* victim = Spawn({4, 0, 0}, Faction::Civilian);
     auto* friendOfVictim = Spawn({5, 0, 1}, Faction::Civilian);

@@ -7,6 +7,7 @@
 #include "game/city/traffic/CivilianWeightObject.h"
 #include "game/city/traffic/TrafficDriver.h"
 #include "game/city/traffic/VehicleDriversWeight.h"
+#include "game/city/world/FastSpawnArea.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/SectorManager.h"
 
@@ -187,4 +188,31 @@ TEST_F(TrafficSpawnTest, ACarHandedToTrafficDrivesOnFromARoadPointOfItsSector) {
     EXPECT_TRUE(driver->fromPoint == road[0] || driver->fromPoint == road[1]);
     EXPECT_EQ(driver->line, 1);
     EXPECT_EQ(traffic->currentVehicleCount, 0) << "not counted as spawned traffic";
+}
+
+// While the hero stays in a fast-spawn area robot cars come regardless of the editor's cooldown, and the live
+// cooldown is one second; outside one the editor's value holds.
+TEST_F(TrafficSpawnTest, AFastSpawnAreaBringsRobotCarsAtOnce) {
+    auto road = Road(150.0f, 3);
+    traffic->TransformerVehiclesPrefab = {Engine::Templates::Get("DriverCar")};
+    traffic->TransformerAutopilotPrefab = Engine::Templates::Get("TestTrafficDriver");
+    traffic->TransformersMaxCountOnHighLevel = 6;
+    traffic->deffTransformerSpawnTime = 0.0f;
+    Game::World::FastSpawnArea::lastTimeTriggerStay = 0.0f;
+    ASSERT_TRUE(traffic->SpawnVehicleAtPoint(road[0]));
+    EXPECT_EQ(traffic->currentTransformersCount, 0) << "no cooldown set: no robots";
+    traffic->UpdateTransformerSpawnRate();
+    EXPECT_EQ(traffic->TransformerSpawnCooldown, 0.0f);
+
+    RunFor(0.5);
+    Game::World::FastSpawnArea::lastTimeTriggerStay = Engine::Time::time();
+    ASSERT_TRUE(traffic->SpawnVehicleAtPoint(road[1]));
+    EXPECT_EQ(traffic->currentTransformersCount, 1) << "in the area: a robot car";
+    traffic->UpdateTransformerSpawnRate();
+    EXPECT_EQ(traffic->TransformerSpawnCooldown, 1.0f);
+
+    RunFor(1.1);
+    traffic->UpdateTransformerSpawnRate();
+    EXPECT_EQ(traffic->TransformerSpawnCooldown, 0.0f) << "a second after he left";
+    Game::World::FastSpawnArea::lastTimeTriggerStay = 0.0f;
 }
