@@ -4,7 +4,7 @@
 #include "game/ads/ADWRAPPER.h"
 #include "game/ads/GP_AD.h"
 #include "game/ads/GameUtils.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/camera/ThirdPersonCameraMode.h"
 #include "game/combat/powers/SP_RewardCnt.h"
 #include "game/combat/powers/SuperPowersCountManager.h"

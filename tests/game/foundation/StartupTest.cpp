@@ -1,8 +1,8 @@
 // The start scenes: benchmark or loading screen, the banner and app-open timing, the display settings and the
 // small start components.
-#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/advertising/AppOpenAdManager.h"
 #include "game/ads/GA_Events.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/FileDataLoad.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/GameStart.h"
@@ -15,6 +15,8 @@
 #include "game/foundation/Util_SkipFirstTime.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -119,33 +121,43 @@ TEST_F(StartupTest, DisplaySettings) {
 }
 
 TEST_F(StartupTest, TheAppOpenPollShowsTheAdOnceItIsReady) {
+    // The stand-in network fills nothing at first: the poll goes on and nothing shows.
+    Engine::ServiceSettings settings;
+    settings.ads.unitIds = {{"appOpen", "unit-open"}};
+    settings.ads.fillRate = 0.0;
+    settings.ads.loadDelay = 0.5;
+    Engine::Services::SetSettings(settings);
     MakeStart();
     Engine::Log::SetEnabled(true);
     Engine::Testing::LogCapture log;
     Step();
     RunFor(0.98);
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 0);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 0);
     Step();  // 1 s
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 1);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 1);
     RunFor(10.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 0) << "never ready: the poll goes on, nothing is shown";
-    AppOpenAdManager::Instance().ready = true;
-    RunFor(0.5);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 1);
+    EXPECT_EQ(log.Count("Showing app open ad."), 0) << "never ready: the poll goes on, nothing is shown";
+    settings.ads.fillRate = 1.0;
+    Engine::Services::SetSettings(settings);
+    AppOpenAdManager::Instance().LoadAppOpenAd();
+    RunFor(1.0);
+    EXPECT_EQ(log.Count("Showing app open ad."), 1);
     EXPECT_TRUE(log.Contains("found", Engine::LogLevel::Error));
-    AppOpenAdManager::Instance().ready = true;
+    AppOpenAdManager::Instance().LoadAppOpenAd();
     RunFor(2.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 1) << "the routine ended with the ad";
+    EXPECT_TRUE(AppOpenAdManager::Instance().ready());
+    EXPECT_EQ(log.Count("Showing app open ad."), 1) << "the routine ended with the ad";
+    Engine::Services::SetSettings(Engine::ServiceSettings{});
 }
 
 TEST_F(StartupTest, WithoutTheAdManagerNoAppOpenAdComesFromTheStartScene) {
     Engine::DestroyImmediate(ads->gameObject());
     MakeStart();
     Engine::Log::SetEnabled(true);
-    AppOpenAdManager::Instance().ready = true;
+    Engine::Testing::LogCapture log;
     RunFor(5.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 0);
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 0);
+    EXPECT_EQ(log.Count("Showing app open ad."), 0);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 0);
 }
 
 TEST_F(StartupTest, TheSimpleStarter) {

@@ -5,7 +5,7 @@
 // skeleton is "PlayerSkeleton/metarig/hips" with the hero's spine and head below.
 #include "tests/game/hero/PlayerWorld.h"
 
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/MusicManager.h"
 #include "game/interface/RadioManager.h"
