@@ -3,7 +3,7 @@
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/StartupScenes.h"
 
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/GameStart.h"
 #include "game/foundation/LoadSceneController.h"
 #include "game/foundation/MainThreadExecuter.h"
