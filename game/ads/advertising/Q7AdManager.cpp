@@ -90,7 +90,6 @@ void Q7AdManager::ShowAdmobRewardedAd() { (void)ShowAdmobRewardedAd_result(); }
 
 bool Q7AdManager::ShowAdmobRewardedAd_result() {
     if (GameUtils::DisableAllADS) return false;
-    ++rewardedLoadRequests;
     bool shown = false;
     try {
         shown = ShowRewarded();
@@ -103,7 +102,6 @@ bool Q7AdManager::ShowAdmobRewardedAd_result() {
 
 void Q7AdManager::ShowAdmobInterstitial() {
     if (GameUtils::DisableAllADS) return;
-    ++interstitialRequests;
     try {
         AdmobInterstitial& inter = Held(_admobInterstitial, "interstitial holder");
         if (!inter.isReady()) {
@@ -137,7 +135,6 @@ void Q7AdManager::restoreInterAds() {
 
 void Q7AdManager::ShowSmallBanner() {
     if (GameUtils::DisableAllADS) return;
-    ++smallBannerRequests;
     for (const Engine::Ref<SmallBanner>* banner : {&_smallBanner, &_smallBanner2})
         if (SmallBanner* b = banner->Get()) b->ShowAd();
 }
@@ -154,7 +151,6 @@ void Q7AdManager::DestroySmallBannerOnly() {
 
 void Q7AdManager::ShowBigBanner() {
     if (GameUtils::DisableAllADS) return;
-    ++bigBannerRequests;
     Log::Info("11111");
     if (BigBanner* big = _bigBannerScript.Get()) big->ShowAd();
 }

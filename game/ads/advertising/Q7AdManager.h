@@ -44,12 +44,6 @@ public:
     // Drops every subscriber of the rewarded-video callback.
     static void resetRewardAction();
 
-    // How often a request reached the manager (with ads on), whatever it then found.
-    int smallBannerRequests = 0;
-    int bigBannerRequests = 0;
-    int rewardedLoadRequests = 0;
-    int interstitialRequests = 0;
-
     // Unless all ads are off: shows the loaded video, else starts loading one.
     void ShowAdmobRewardedAd();
     // The same; true only when a video was asked to show.

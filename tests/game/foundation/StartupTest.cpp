@@ -47,7 +47,10 @@ protected:
         TestWorld::SetUp();
         Engine::SceneManager::RegisterScene("NextScene", [] { Engine::GameObject::Create("NextRoot"); });
         ads = CreateWith<Q7AdManager>("Ads");
+        ads->_smallBanner = CreateObject("SmallBanner")->AddComponent<Game::Ads::SmallBanner>();
     }
+    // The first show of a small banner makes its view.
+    bool BannerAsked() const { return ads->_smallBanner->bannerView() != nullptr; }
     void TearDown() override {
         Engine::Log::SetEnabled(true);
         TestWorld::TearDown();
@@ -76,9 +79,9 @@ TEST_F(StartupTest, FirstRunShowsTheBenchmarkAndTheBannerAfterFourSeconds) {
     Step();
     EXPECT_TRUE(benchmark->activeSelf());
     RunFor(3.98);
-    EXPECT_EQ(ads->smallBannerRequests, 0);
+    EXPECT_FALSE(BannerAsked());
     Step();  // 4.0 s after the start
-    EXPECT_EQ(ads->smallBannerRequests, 1);
+    EXPECT_TRUE(BannerAsked());
     RunFor(2.0);
     EXPECT_EQ(SceneLoader::Current(), nullptr) << "no scene is loaded on a first run";
     EXPECT_NE(Engine::SceneManager::GetActiveScene().name(), "NextScene");
@@ -174,9 +177,9 @@ TEST_F(StartupTest, TheSimpleStarter) {
     Step();
     ASSERT_NE(SceneLoader::Current(), nullptr);
     EXPECT_EQ(SceneLoader::Current()->sceneName, "NextScene");
-    EXPECT_EQ(ads->smallBannerRequests, 0);
+    EXPECT_FALSE(BannerAsked());
     RunFor(4.0);
-    EXPECT_EQ(ads->smallBannerRequests, 1) << "5 s after the start";
+    EXPECT_TRUE(BannerAsked()) << "5 s after the start";
     Engine::SceneManager::SetAsyncLoadFrames(2);
 }
 
