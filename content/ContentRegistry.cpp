@@ -4,6 +4,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/ads/AdObject.h"
 #include "content/templates/ai/GraphNpcs.h"
 #include "content/templates/city/NpcWeaponCases.h"
 #include "content/templates/city/TrafficTemplates.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterStartupScenes();
+    Ads::AdObject::RegisterTemplate();
     Vehicles::SedanModel::RegisterTemplate();
     Vehicles::CarTemplates::RegisterTemplates();
     Vehicles::HeavyVehicles::RegisterTemplates();

@@ -2,8 +2,8 @@
 // off until the start component finds that no benchmark has run, and the loading screen from the first frame.
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/ads/AdObject.h"
 
-#include "game/ads/Q7AdManager.h"
 #include "game/foundation/GameStart.h"
 #include "game/foundation/LoadSceneController.h"
 #include "game/foundation/MainThreadExecuter.h"
@@ -11,8 +11,7 @@
 #include "game/interface/PerformanceScene.h"
 
 #include "engine/core/GameObject.h"
-
-using Game::Ads::Q7AdManager;
+#include "engine/core/Templates.h"
 
 using Game::GlobalComponent::Constants;
 using Game::GlobalComponent::GameStart;
@@ -22,7 +21,7 @@ namespace Content {
 
 void BuildStarterScene() {
     // Live across scenes (each survives on its own).
-    Engine::GameObject::Create("AdManager")->AddComponent<Q7AdManager>();
+    Engine::Object::Instantiate(Engine::Templates::Get(Ads::AdObject::kTemplate))->SetName(Ads::AdObject::kTemplate);
     Engine::GameObject::Create("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
     Engine::GameObject::Create("MainThreadExecuter")->AddComponent<Game::GlobalComponent::MainThreadExecuter>();
 

@@ -16,6 +16,16 @@ void GameUtils::Log_PowerUpsUsed(std::string_view name) {
     Engine::Analytics::LogEvent("powerUpN_" + std::string(name) + "_used");
 }
 
+void GameUtils::Log_Interstitial() {
+    if (!FIREBASE_INITIALIZED) return;
+    Engine::Analytics::LogEvent("ad_Interstitial");
+}
+
+void GameUtils::Log_RewardVideoPlayedOnly() {
+    if (!FIREBASE_INITIALIZED) return;
+    Engine::Analytics::LogEvent("ad_RewardVideoPlayed");
+}
+
 void GameUtils::Log_RewardVideo(RewardTypeE rewardType) {
     if (!FIREBASE_INITIALIZED) return;
     Engine::Analytics::LogEvent("ad_RewardVideoComplete", "rewardGiven", RewardTypeName(rewardType));

@@ -36,6 +36,10 @@ public:
     // "shopPurchase" with the item's kind and name, how it was paid and its price.
     static void LogPurchase(Game::Items::ItemsTypes itemType, std::string_view itemName, purchaseType purchaseTyp,
                             purchaseCurrency pCurrency, int itemPrice);
+    // "ad_Interstitial": the ad manager showed an interstitial.
+    static void Log_Interstitial();
+    // "ad_RewardVideoPlayed": the ad manager showed a rewarded video.
+    static void Log_RewardVideoPlayedOnly();
     // "ad_RewardVideoComplete" with "rewardGiven" = the kind's name.
     static void Log_RewardVideo(RewardTypeE rewardType);
     // A mission family's progress: a progression event (type name, number, status 1 start, 2 complete, 3 fail)

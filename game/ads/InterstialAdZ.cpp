@@ -2,7 +2,7 @@
 
 #include "game/ads/GP_AD.h"
 #include "game/ads/GameUtils.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 
 namespace Game::Ads {
 
@@ -25,7 +25,7 @@ Engine::Routine InterstialAdZ::PanelThenAd() {
 void InterstialAdZ::RequestAd() {
     if (GP_AD* timer = GP_AD::Instance()) timer->ResetAdsTime();
     if (GameUtils::DisableInterstitial) return;
-    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowInterstitial();
+    if (Q7AdManager* ads = Q7AdManager::Instance()) ads->ShowAdmobInterstitial();
 }
 
 }  // namespace Game::Ads

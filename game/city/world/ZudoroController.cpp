@@ -1,6 +1,6 @@
 #include "game/city/world/ZudoroController.h"
 
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "game/ads/GP_AD.h"
 #include "game/ads/GameUtils.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/AppPreferences.h"
 
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include "game/ads/ADWRAPPER.h"
 #include "game/ads/GP_AD.h"
 #include "game/ads/GameUtils.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/camera/ThirdPersonCameraMode.h"
 #include "game/combat/powers/SP_RewardCnt.h"
 #include "game/combat/powers/SuperPowersCountManager.h"
@@ -13,6 +13,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/RectTransform.h"
 
@@ -479,6 +480,9 @@ TEST_F(PowerUpChargesTest, AConfirmedVideoFillsThePowerUpWaitingForIt) {
     AppPreferences::SetInt("KX_SPower", 10);
     SuperPowersCountManager::setSPower(2, 0);
     auto* ads = CreateWith<Q7AdManager>("AdManager");
+    Engine::GameObject* holder = CreateObject("Rewarded");
+    holder->SetActive(false);  // no load of its own: only the manager's
+    ads->_admobRewardedScript = holder->AddComponent<Game::Ads::AdmobRewardedAd>();
     auto* timer = CreateWith<GP_AD>("AdTimer");
     MakeManager();
     RunFor(1.0);
@@ -488,7 +492,7 @@ TEST_F(PowerUpChargesTest, AConfirmedVideoFillsThePowerUpWaitingForIt) {
     int otherRewards = 0;
     Q7AdManager::OnRewardedAdCompleteEvent += [&] { ++otherRewards; };
     manager->confirmVideoPlay();
-    EXPECT_EQ(ads->rewardedLoadRequests, 1);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 1) << "no video loaded: the manager asks for one";
     EXPECT_EQ(timer->countdownStart, 0.0f) << "no video shown: the ad countdown runs on";
     EXPECT_TRUE(manager->confirmPanel->activeSelf()) << "the offer stays open";
     EXPECT_EQ(SuperPowersCountManager::getSPower(2), 0);

@@ -1,8 +1,8 @@
 // The start scenes: benchmark or loading screen, the banner and app-open timing, the display settings and the
 // small start components.
-#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/advertising/AppOpenAdManager.h"
 #include "game/ads/GA_Events.h"
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/FileDataLoad.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/GameStart.h"
@@ -15,6 +15,8 @@
 #include "game/foundation/Util_SkipFirstTime.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -45,7 +47,10 @@ protected:
         TestWorld::SetUp();
         Engine::SceneManager::RegisterScene("NextScene", [] { Engine::GameObject::Create("NextRoot"); });
         ads = CreateWith<Q7AdManager>("Ads");
+        ads->_smallBanner = CreateObject("SmallBanner")->AddComponent<Game::Ads::SmallBanner>();
     }
+    // The first show of a small banner makes its view.
+    bool BannerAsked() const { return ads->_smallBanner->bannerView() != nullptr; }
     void TearDown() override {
         Engine::Log::SetEnabled(true);
         TestWorld::TearDown();
@@ -74,9 +79,9 @@ TEST_F(StartupTest, FirstRunShowsTheBenchmarkAndTheBannerAfterFourSeconds) {
     Step();
     EXPECT_TRUE(benchmark->activeSelf());
     RunFor(3.98);
-    EXPECT_EQ(ads->smallBannerRequests, 0);
+    EXPECT_FALSE(BannerAsked());
     Step();  // 4.0 s after the start
-    EXPECT_EQ(ads->smallBannerRequests, 1);
+    EXPECT_TRUE(BannerAsked());
     RunFor(2.0);
     EXPECT_EQ(SceneLoader::Current(), nullptr) << "no scene is loaded on a first run";
     EXPECT_NE(Engine::SceneManager::GetActiveScene().name(), "NextScene");
@@ -119,33 +124,43 @@ TEST_F(StartupTest, DisplaySettings) {
 }
 
 TEST_F(StartupTest, TheAppOpenPollShowsTheAdOnceItIsReady) {
+    // The stand-in network fills nothing at first: the poll goes on and nothing shows.
+    Engine::ServiceSettings settings;
+    settings.ads.unitIds = {{"appOpen", "unit-open"}};
+    settings.ads.fillRate = 0.0;
+    settings.ads.loadDelay = 0.5;
+    Engine::Services::SetSettings(settings);
     MakeStart();
     Engine::Log::SetEnabled(true);
     Engine::Testing::LogCapture log;
     Step();
     RunFor(0.98);
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 0);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 0);
     Step();  // 1 s
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 1);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 1);
     RunFor(10.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 0) << "never ready: the poll goes on, nothing is shown";
-    AppOpenAdManager::Instance().ready = true;
-    RunFor(0.5);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 1);
+    EXPECT_EQ(log.Count("Showing app open ad."), 0) << "never ready: the poll goes on, nothing is shown";
+    settings.ads.fillRate = 1.0;
+    Engine::Services::SetSettings(settings);
+    AppOpenAdManager::Instance().LoadAppOpenAd();
+    RunFor(1.0);
+    EXPECT_EQ(log.Count("Showing app open ad."), 1);
     EXPECT_TRUE(log.Contains("found", Engine::LogLevel::Error));
-    AppOpenAdManager::Instance().ready = true;
+    AppOpenAdManager::Instance().LoadAppOpenAd();
     RunFor(2.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 1) << "the routine ended with the ad";
+    EXPECT_TRUE(AppOpenAdManager::Instance().ready());
+    EXPECT_EQ(log.Count("Showing app open ad."), 1) << "the routine ended with the ad";
+    Engine::Services::SetSettings(Engine::ServiceSettings{});
 }
 
 TEST_F(StartupTest, WithoutTheAdManagerNoAppOpenAdComesFromTheStartScene) {
     Engine::DestroyImmediate(ads->gameObject());
     MakeStart();
     Engine::Log::SetEnabled(true);
-    AppOpenAdManager::Instance().ready = true;
+    Engine::Testing::LogCapture log;
     RunFor(5.0);
-    EXPECT_EQ(AppOpenAdManager::Instance().shown, 0);
-    EXPECT_EQ(AppOpenAdManager::Instance().loadRequests, 0);
+    EXPECT_EQ(log.Count("Showing app open ad."), 0);
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 0);
 }
 
 TEST_F(StartupTest, TheSimpleStarter) {
@@ -162,9 +177,9 @@ TEST_F(StartupTest, TheSimpleStarter) {
     Step();
     ASSERT_NE(SceneLoader::Current(), nullptr);
     EXPECT_EQ(SceneLoader::Current()->sceneName, "NextScene");
-    EXPECT_EQ(ads->smallBannerRequests, 0);
+    EXPECT_FALSE(BannerAsked());
     RunFor(4.0);
-    EXPECT_EQ(ads->smallBannerRequests, 1) << "5 s after the start";
+    EXPECT_TRUE(BannerAsked()) << "5 s after the start";
     Engine::SceneManager::SetAsyncLoadFrames(2);
 }
 

@@ -5,7 +5,8 @@
 // skeleton is "PlayerSkeleton/metarig/hips" with the hero's spine and head below.
 #include "tests/game/hero/PlayerWorld.h"
 
-#include "game/ads/Q7AdManager.h"
+#include "game/ads/advertising/AdmobInterstitial.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/audio/MusicManager.h"
 #include "game/interface/audio/RadioManager.h"
@@ -15,6 +16,7 @@
 #include "game/vehicles/controllers/VehicleController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/core/Templates.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
@@ -56,6 +58,17 @@ public:
 class EntryWorld : public PlayerWorld {
 protected:
     static constexpr int kBigDynamic = 14;
+
+    // The ad manager with an interstitial holder that never fills (no unit is set) and never loads on its own
+    // (its object stays off): every interstitial the manager is asked for is one network load.
+    Game::Ads::Q7AdManager* MakeAds() {
+        auto* ads = CreateWith<Game::Ads::Q7AdManager>("Ads");
+        Engine::GameObject* holder = CreateObject("Interstitial");
+        holder->SetActive(false);
+        ads->_admobInterstitial = holder->AddComponent<Game::Ads::AdmobInterstitial>();
+        return ads;
+    }
+    static int InterstitialAsks() { return Engine::AdNetwork::loadRequestCount(); }
 
     void SetUp() override {
         PlayerWorld::SetUp();

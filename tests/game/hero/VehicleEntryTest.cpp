@@ -174,7 +174,7 @@ TEST_F(VehicleEntryTest, TheGetInButtonRefusesWhenTheHeroOrTheVehicleCannot) {
 }
 
 TEST_F(VehicleEntryTest, ACarIsWalkedToThenTakenOverAndSatIn) {
-    auto* ads = CreateWith<Q7AdManager>("Ads");
+    MakeAds();
     hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
     KindVehicle* car = MakeVehicle(VehicleType::Car, {4, 0, 0});
     car->gameObject()->SetTag("roadSide");
@@ -190,7 +190,7 @@ TEST_F(VehicleEntryTest, ACarIsWalkedToThenTakenOverAndSatIn) {
     EXPECT_LT(hero->MoveToCarTimer, Player::MoveToCarTimeout);
     EXPECT_EQ(car->obstacle.Get(), nullptr) << "obstacles go at the take-over";
     EXPECT_EQ(car->gameObject()->tag(), "Untagged");
-    EXPECT_EQ(ads->interstitialRequests, 1) << "every car entry plays the interstitial";
+    EXPECT_EQ(InterstitialAsks(), 1) << "every car entry plays the interstitial";
     EXPECT_NE(car->Controller(), nullptr);
     EXPECT_EQ(hero->transform()->parent(), car->transform());
     EXPECT_FALSE(hero->enabled()) << "his physics step stops";
@@ -246,11 +246,11 @@ TEST_F(VehicleEntryTest, BlockedDoorTankAndMechAreEnteredWithoutAWalk) {
 }
 
 TEST_F(VehicleEntryTest, AdsPlayOnEveryCarEntryButOnlyOnTheFirstOfOtherKinds) {
-    auto* ads = CreateWith<Q7AdManager>("Ads");
+    MakeAds();
     hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
     for (VehicleType kind : {VehicleType::Car, VehicleType::Tank}) {
         KindVehicle* vehicle = MakeVehicle(kind, {6, 0, 0});
-        const int before = ads->interstitialRequests;
+        const int before = InterstitialAsks();
         for (int entry = 0; entry < 2; ++entry) {
             hub->LastDrivableVehicle = vehicle;
             hub->InteractionWithVehicle();
@@ -259,12 +259,12 @@ TEST_F(VehicleEntryTest, AdsPlayOnEveryCarEntryButOnlyOnTheFirstOfOtherKinds) {
             hero->SetEnabled(true);
             RunFor(0.3);
         }
-        EXPECT_EQ(ads->interstitialRequests - before, kind == VehicleType::Car ? 2 : 1) << VehicleTypeName(kind);
+        EXPECT_EQ(InterstitialAsks() - before, kind == VehicleType::Car ? 2 : 1) << VehicleTypeName(kind);
     }
 }
 
 TEST_F(VehicleEntryTest, ARefusedTakeOverLeavesNoTrace) {
-    auto* ads = CreateWith<Q7AdManager>("Ads");
+    MakeAds();
     hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
     KindVehicle* car = MakeVehicle(VehicleType::Car, {-4, 0, 0});
     car->gameObject()->SetTag("roadSide");
@@ -274,7 +274,7 @@ TEST_F(VehicleEntryTest, ARefusedTakeOverLeavesNoTrace) {
     RunFor(0.5);
     EXPECT_FALSE(hub->inVehicle);
     EXPECT_EQ(car->gameObject()->tag(), "roadSide") << "still a roadside car";
-    EXPECT_EQ(ads->interstitialRequests, 0) << "no ad for a refused entry";
+    EXPECT_EQ(InterstitialAsks(), 0) << "no ad for a refused entry";
     quests->MassacreTaskActive = false;
 }
 
