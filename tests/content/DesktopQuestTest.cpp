@@ -1,11 +1,12 @@
-// Quests at the desktop, in "GamePlay" on a fresh profile through the window: the hero walks into "CityTour"'s
-// start marker with the mouse and W, the quest starts, and a click on the Quests button shows the panel listing
-// it (not "No active quests").
+// Quests at the desktop, in "GamePlay" on a fresh profile through the window: the hero walks into the first
+// quest's start marker with the mouse and W, the quest starts, its dialog plays out, and a click on the Quests
+// button shows the panel listing it (not "No active quests").
 #include "tests/content/DesktopPlay.h"
 
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
 #include "game/quests/QwestPanelManager.h"
+#include "game/quests/story/DialogManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,12 +24,12 @@
 using Engine::Vector3;
 using namespace Game::GlobalComponent::Qwest;
 
-TEST_F(DesktopPlay, WalkedIntoTheCityTourMarkerTheQuestPanelListsIt) {
+TEST_F(DesktopPlay, WalkedIntoTheFirstQuestsMarkerTheQuestPanelListsIt) {
     LoadGamePlay();
     if (HasFatalFailure()) return;
     Play(0.5);
     GameEventManager& hub = GameEventManager::Instance();
-    Qwest* tour = hub.FindQwest("CityTour");
+    Qwest* tour = hub.FindQwest("Start");
     ASSERT_NE(tour, nullptr);
     const Vector3 marker = tour->StartPosition;
     const auto towards = [&] { return marker - HeroPosition(); };
@@ -40,13 +41,14 @@ TEST_F(DesktopPlay, WalkedIntoTheCityTourMarkerTheQuestPanelListsIt) {
             Play(0.05);
         }
     };
-    // A bench of the plaza stands between the start and the marker: round it to the right.
-    HoldKey(SDL_SCANCODE_D, 1.2);
     aim();
     KeyDown(SDL_SCANCODE_W);
     for (int i = 0; i < 300 && !hub.IsActive(tour); ++i) PlayFrames(1);
     KeyUp(SDL_SCANCODE_W);
     ASSERT_TRUE(hub.IsActive(tour)) << "walked into its marker";
+    // The quest's opening dialog pauses the game until it has played out.
+    for (int i = 0; i < 5000 && Game::DialogSystem::DialogManager::Instance().Playing(); ++i) PlayFrames(1);
+    ASSERT_FALSE(Game::DialogSystem::DialogManager::Instance().Playing());
     Play(1.0);
 
     Engine::UI::Button* open = nullptr;
@@ -73,6 +75,6 @@ TEST_F(DesktopPlay, WalkedIntoTheCityTourMarkerTheQuestPanelListsIt) {
         listed = listed || record->Qwest == tour;
         none = none || (text && text->text() == "No active quests");
     }
-    EXPECT_TRUE(listed) << "the running City Tour";
+    EXPECT_TRUE(listed) << "the running first quest";
     EXPECT_FALSE(none);
 }

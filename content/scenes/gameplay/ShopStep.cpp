@@ -7,6 +7,7 @@
 #include "content/templates/interface/ShopScreen.h"
 #include "content/templates/weapons/WeaponKit.h"
 
+#include "game/camera/Controls.h"
 #include "game/camera/InputButton.h"
 #include "game/combat/weapons/WeaponEnums.h"
 #include "game/economy/GameItemAmmo.h"
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/render/GeneratedTextures.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -155,7 +157,8 @@ void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& 
             close->gameObject()->GetComponent<Engine::UI::Button>()->onClick().AddBinding(backKey, "SetActive", true);
         }
     }
-    rect->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = "Shop";
+    rect->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = std::string(Game::Character::Controls::Shop);
+    HudCanvas::AddKeyLabel(rect, Engine::DesktopKeyMap::ButtonLabel(Game::Character::Controls::Shop));
 }
 
 }  // namespace
