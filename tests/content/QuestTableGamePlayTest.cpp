@@ -2,7 +2,7 @@
 // to lies on the navigation mesh, the items it names are in the item database, "Start" and "Jumping testing"
 // are played through at their markers and points, and after a restart the stored progress offers "First Blood".
 // A massacre puts its rifle in the hero's hands for the task and gives his own weapon back.
-#include "tests/content/GamePlayWorld.h"
+#include "tests/content/QuestsGamePlayWorld.h"
 
 #include "game/city/npc/FactionsManager.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -37,14 +37,8 @@ using namespace Game::GlobalComponent::Qwest;
 
 namespace {
 
-class QuestTableGamePlay : public GamePlayWorld {
+class QuestTableGamePlay : public QuestsGamePlayWorld {
 protected:
-    void SetUp() override {
-        GamePlayWorld::SetUp();
-        GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        info->AddComponent<PlayerInfoManager>();
-    }
     static std::vector<std::string> Offered() {
         std::vector<std::string> names;
         for (const Qwest* q : GameEventManager::Instance().availableQwests) names.push_back(q->Name);
@@ -55,15 +49,7 @@ protected:
     bool WalkInto(const Vector3& at, const std::function<bool()>& done) {
         SitOutDialogs();
         PlaceHero(at + Vector3(0, 0.2f, 0));
-        const double start = Engine::Time::timeAsDouble();
-        for (int frame = 0; frame < 5000 && Engine::Time::timeAsDouble() - start < 3.0; ++frame) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void SitOutDialogs() {
-        for (int frame = 0; frame < 5000 && Game::DialogSystem::DialogManager::Instance().Playing(); ++frame) Step();
+        return PlayUntil(done);
     }
     // Started at its marker and walked point by point to its end.
     void PlayOnFoot(Qwest& qwest) {

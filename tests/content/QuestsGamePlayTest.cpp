@@ -3,7 +3,7 @@
 // completion panel shows the reward with the game paused (quest_complete.png, a frame of the panel, is kept in
 // the test's working directory); the follow-up is offered and the status stored.
 #include "tests/content/DrawnFrames.h"
-#include "tests/content/GamePlayWorld.h"
+#include "tests/content/QuestsGamePlayWorld.h"
 
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
@@ -47,14 +47,8 @@ using namespace Game::GlobalComponent::Qwest;
 
 namespace {
 
-class QuestsGamePlay : public GamePlayWorld {
+class QuestsGamePlay : public QuestsGamePlayWorld {
 protected:
-    void SetUp() override {
-        GamePlayWorld::SetUp();
-        GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        info->AddComponent<PlayerInfoManager>();
-    }
     QwestStart* MarkerOf(const Qwest* qwest) const {
         for (QwestStart* start : GameEventManager::Instance().gameObject()->GetComponentsInChildren<QwestStart>()) {
             if (start->Qwest == qwest) return start;
@@ -66,17 +60,6 @@ protected:
     bool WalkInto(const Vector3& at, const std::function<bool()>& done) {
         PlaceHero(at);
         return PlayUntil(done);
-    }
-    bool PlayUntil(const std::function<bool()>& done) {
-        const double start = Engine::Time::timeAsDouble();
-        for (int frame = 0; frame < 5000 && Engine::Time::timeAsDouble() - start < 3.0; ++frame) {
-            Step();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void SitOutDialogs() {
-        for (int frame = 0; frame < 5000 && Game::DialogSystem::DialogManager::Instance().Playing(); ++frame) Step();
     }
     std::vector<std::string> PanelLines(QwestCompletePanel& panel) const {
         std::vector<std::string> lines;
