@@ -72,5 +72,7 @@ TEST_F(DesktopPlay, AClickOnTheThirdSlotPutsThePistolInHisHandAndItsFirstShotLea
     const Vector3 origin = flash->transform()->position();
     EXPECT_LT(Vector3::Distance(origin, gun->Muzzle->position()), 0.03f) << "the shot leaves the muzzle";
     EXPECT_LT(Vector3::Distance(origin, hand->position()), 0.5f) << "at the gun in his hand";
-    if (head) EXPECT_GT(Vector3::Distance(origin, head->position()), 0.3f) << "not at his head";
+    if (head) {
+        EXPECT_GT(Vector3::Distance(origin, head->position()), 0.3f) << "not at his head";
+    }
 }
