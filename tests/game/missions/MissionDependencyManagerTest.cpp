@@ -15,6 +15,8 @@
 #include "engine/services/ProgressionAnalytics.h"
 #include "engine/ui/Text.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,8 +37,9 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         static int setUps = 0;
+        // The process id too: the tests run as parallel processes, and a shared folder was emptied under another.
         analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("missionfamilies_" + std::to_string(++setUps));
+                       ("missionfamilies_" + std::to_string(::getpid()) + "_" + std::to_string(++setUps));
         std::filesystem::remove_all(analyticsDir);
         std::filesystem::create_directories(analyticsDir);
         Engine::Analytics::UseFolder(analyticsDir);
@@ -51,6 +54,11 @@ protected:
         manager->mainMissionsContainer = containers[0];
         manager->rampageContainer = containers[1];
         manager->flyMissionsContainer = containers[2];
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(analyticsDir, ignored);
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
