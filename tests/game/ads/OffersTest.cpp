@@ -7,6 +7,7 @@
 #include "game/ads/analytics/CheckInternetConnection.h"
 #include "game/ads/offers/HelpfulAds.h"
 #include "game/ads/offers/Coin_Rewarded.h"
+#include "game/ads/offers/FreeMoneyManager.h"
 #include "game/ads/offers/Gem_Rewarded.h"
 #include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/ads/offers/RewardedVideo_onDailyReward.h"
@@ -112,6 +113,33 @@ TEST_F(HelpfullAdsManagerTest, APaidResurrectionChangesNothing) {
     hero->Health.Current = 20.0f;
     resurrect->HelpAccepted();
     EXPECT_EQ(hero->Health.Current, 20.0f);
+}
+
+TEST_F(HelpfullAdsManagerTest, TheFreeMoneyButtonsStayOffAndTheirPressesOfferTheirKind) {
+    MakeManager();
+    Engine::GameObject* coinsHolder = CreateObject("FreeMoney");
+    auto* coinsButton = CreateObject("Button", coinsHolder)->AddComponent<Engine::UI::Button>();
+    coinsHolder->SetActive(false);
+    auto* coins = coinsHolder->AddComponent<FreeMoneyManagerImproved>();
+    coins->MoneyButton = coinsHolder;
+    coinsHolder->SetActive(true);
+    Engine::GameObject* gemsHolder = CreateObject("FreeGems");
+    auto* gemsButton = gemsHolder->AddComponent<Engine::UI::Button>();
+    auto* freeGems = gemsHolder->AddComponent<FreeMoneyManager>();
+    freeGems->MoneyButton = gemsHolder;
+    freeGems->ByGems = true;
+    Step();
+    EXPECT_EQ(coins->button.Get(), coinsButton) << "the first button among the children";
+    EXPECT_FALSE(coinsButton->interactable()) << "no video is ever ready through the facade";
+    EXPECT_FALSE(gemsButton->interactable());
+
+    Engine::Testing::LogCapture log;
+    coinsButton->SetInteractable(true);
+    coins->ButtonClick();
+    EXPECT_FALSE(coinsButton->interactable()) << "off until the next check";
+    freeGems->ButtonClick();
+    EXPECT_EQ(log.Count("No rewarded ad for help 7"), 1);
+    EXPECT_EQ(log.Count("No rewarded ad for help 8"), 1);
 }
 
 class CheckInternetConnectionTest : public AdsWorld {
