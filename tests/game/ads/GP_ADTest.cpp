@@ -4,6 +4,7 @@
 
 #include "game/ads/advertising/GP_AD.h"
 #include "game/ads/advertising/InterstialAdZ.h"
+#include "game/ads/advertising/mInterAfterMinutes.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/missions/MissionDependencyManager.h"
 
@@ -171,6 +172,37 @@ TEST_F(GP_ADTest, AWheelClosedAfterThePlaySceneEndedRestartsNothing) {
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "the gone timer's restart does not run";
     RunFor(60.0);
     EXPECT_EQ(log.Count("Gameplay Ad is Running....."), 1);
+}
+
+using mInterAfterMinutesTest = GP_ADTest;
+
+TEST_F(mInterAfterMinutesTest, ItsRoutineCoversTheGameAfterAMinuteAndLeavesTimeSlowUntilContinue) {
+    Engine::GameObject* object = CreateObject("InterAfterMinutes");
+    object->SetActive(false);
+    auto* timer = object->AddComponent<mInterAfterMinutes>();
+    Engine::GameObject* dialog = CreateObject("Dialog");
+    Engine::GameObject* panel = CreateObject("Panel");
+    dialog->SetActive(false);
+    panel->SetActive(false);
+    timer->adsLoadingDialog = dialog;
+    timer->adsLoadingPanel = panel;
+    object->SetActive(true);
+    EXPECT_TRUE(log.Contains("InterstitialAfterMinutes60"));
+    timer->StartRoutine(timer->InterstitialCall());
+    RunFor(59.9);
+    EXPECT_FALSE(dialog->activeSelf());
+    RunFor(0.2);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), mInterAfterMinutes::SlowTimeScale);
+    RunFor(2.0);
+    EXPECT_TRUE(panel->activeSelf()) << "2 s of real time later";
+    RunFor(1.9);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), mInterAfterMinutes::SlowTimeScale) << "no ad and no way back by itself";
+    timer->continue_button();
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    object->SetActive(false);
+    EXPECT_FALSE(timer->PlayFlag);
 }
 
 }  // namespace
