@@ -4,6 +4,8 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/ads/AdObject.h"
 
+#include "game/ads/analytics/AnalyticsCont.h"
+#include "game/ads/analytics/FirebaseInit.h"
 #include "game/foundation/GameStart.h"
 #include "game/foundation/LoadSceneController.h"
 #include "game/foundation/MainThreadExecuter.h"
@@ -24,6 +26,12 @@ void BuildStarterScene() {
     Engine::Object::Instantiate(Engine::Templates::Get(Ads::AdObject::kTemplate))->SetName(Ads::AdObject::kTemplate);
     Engine::GameObject::Create("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
     Engine::GameObject::Create("MainThreadExecuter")->AddComponent<Game::GlobalComponent::MainThreadExecuter>();
+    // The analytics service, kept for the whole run: its one fetch of the remote values may answer after this
+    // scene has gone, and scene code logs through it later. The play clock of the quit report keeps itself.
+    Engine::GameObject* firebase = Engine::GameObject::Create("FirebaseInit");
+    firebase->AddComponent<Game::Ads::FirebaseInit>();
+    Engine::DontDestroyOnLoad(firebase);
+    Engine::GameObject::Create("AnalyticsCont")->AddComponent<Game::Ads::AnalyticsCont>();
 
     auto* root = Engine::GameObject::Create("GameStart");
     auto* benchmark = Engine::GameObject::Create("Benchmark", root->transform());

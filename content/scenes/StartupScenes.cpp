@@ -14,6 +14,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, 4);
+    Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
 }

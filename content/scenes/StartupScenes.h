@@ -7,6 +7,8 @@ namespace Content {
 void BuildStarterScene();
 void BuildPerformanceScene();
 void BuildMainMenuScene();
+// "V7EruriDoza": the in-play ad break's wheel, loaded additively.
+void BuildSpinWheelScene();
 
 // Registers the four scenes, "GamePlayPackageCars" and the free-flow sample with the scene manager, and the
 // loading screen's template.

@@ -1,6 +1,6 @@
 #include "game/economy/ShopDialogPanel.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/economy/DialogSlotHelper.h"
 #include "game/economy/GameItemAbility.h"
 #include "game/economy/PlayerAbilityManager.h"
@@ -62,8 +62,8 @@ std::shared_ptr<Engine::Sprite> SkinDialogPanel::GetImage(DialogSlotHelper* slot
 }
 
 namespace {
-using Game::Ads::HelpfullAdsManager;
-using Game::Ads::HelpfullAdsType;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsType;
 }  // namespace
 
 void BuyGemsDialogPanel::ProceedSlot(DialogSlotHelper* slot) {
@@ -90,7 +90,8 @@ std::shared_ptr<Engine::Sprite> BuyGemsDialogPanel::GetImage(DialogSlotHelper* s
     if (button->PriceText.Get()) button->PriceText->SetText("FREE!");
     if (button->ValueText.Get()) {
         HelpfullAdsManager* ads = HelpfullAdsManager::TryInstance();
-        const Game::Ads::HelpfullAdsOffer* offer = ads ? ads->GetAdsByType(HelpfullAdsType::FreeGems) : nullptr;
+        const auto* offer = dynamic_cast<const Game::GlobalComponent::HelpfulAds::MoneyAds*>(
+            ads ? ads->GetAdsByType(HelpfullAdsType::FreeGems) : nullptr);
         button->ValueText->SetText("+" + std::to_string(offer ? offer->AddedMoney : 0));
     }
     return FreeGemsSprite;

@@ -1,7 +1,7 @@
 #include "game/economy/ShopManager.h"
 
 #include "game/economy/GameItem.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/camera/CameraManager.h"
 #include "game/economy/GameItemHider.h"
 #include "game/economy/GameItemSkin.h"

@@ -2,8 +2,8 @@
 // subsystems ask of him.
 #include "game/hero/Player.h"
 
-#include "game/ads/AnalyticsCont.h"
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/analytics/AnalyticsCont.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/EffectManager.h"
 #include "game/camera/Fall.h"
@@ -43,7 +43,7 @@ using Game::Enemy::RagdollStatus;
 using Game::Character::CharacterController::Transformer;
 
 using Game::Ads::AnalyticsCont;
-using Game::Ads::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
 using Game::UI::MiniMap;
 
 using Game::Character::Stats::StatsList;

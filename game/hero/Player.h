@@ -36,9 +36,9 @@ class InputManager;
 namespace Game::Character::CharacterController {
 class CharacterSensor;
 }
-namespace Game::Ads {
+namespace Game::GlobalComponent::HelpfulAds {
 class HelpfullAdsManager;
-}  // namespace Game::Ads
+}  // namespace Game::GlobalComponent::HelpfulAds
 namespace Game::Character::CharacterController {
 class DontGoThroughThings;
 }
@@ -286,7 +286,7 @@ private:
     void SwitchOnFootParts(bool on);
 
     // The scene's offers of help, looked up at set-up.
-    Engine::Ref<Game::Ads::HelpfullAdsManager> helpfullAds_;
+    Engine::Ref<Game::GlobalComponent::HelpfulAds::HelpfullAdsManager> helpfullAds_;
     // What playerRccSitFunc hid.
     std::vector<Engine::Ref<Engine::Component>> rccHidden_;
     bool rccBodyWasKinematic_ = false;

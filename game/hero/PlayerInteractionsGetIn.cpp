@@ -1,7 +1,7 @@
 // Getting in: the checks and the entry by vehicle kind, the walk targets, the take-over of the vehicle, the
 // move onto the door point and the seat tweak that blends the hero's skeleton into the vehicle's seat pose.
-#include "game/ads/GameUtils.h"
-#include "game/ads/InterstialAdZ.h"
+#include "game/ads/analytics/GameUtils.h"
+#include "game/ads/advertising/InterstialAdZ.h"
 #include "game/city/world/RoadSideMainManager2.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/combat/weapons/ThrowController.h"

@@ -1,7 +1,7 @@
 // Getting out: the exit by vehicle kind with its jump-outs, the swim-out in deep water, what is restored after
 // every exit, death at the wheel, the instant entry and exit of the robot-car transformation, the package-car
 // exit and the button reset after an explosion.
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
 #include "game/camera/ControlsPanelManager.h"

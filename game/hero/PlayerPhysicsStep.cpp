@@ -1,6 +1,6 @@
 // The hero's physics step: the controls, the movement state machine and its camera sets, stamina, swimming and
 // drowning, the walk to a vehicle door, and the one Input handed to the animation controller.
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/Controls.h"
 #include "game/camera/ControlsPanelManager.h"
@@ -30,8 +30,8 @@
 
 using Game::World::ObjectBreaker;
 
-using Game::Ads::HelpfullAdsManager;
-using Game::Ads::HelpfullAdsType;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsType;
 
 namespace Game::Character::CharacterController {
 

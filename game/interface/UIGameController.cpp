@@ -1,5 +1,6 @@
 #include "game/interface/UIGameController.h"
 
+#include "game/ads/advertising/ADWRAPPER.h"
 #include "game/camera/ControlsPanelManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/foundation/GameplayUtils.h"
@@ -152,6 +153,7 @@ void UIGameController::commonSceneChangeFunc() {
 void UIGameController::ExitInMenu() {
     commonSceneChangeFunc();
     Game::GlobalComponent::SceneLoader::LoadScene("MainMenu");
+    Game::Ads::ADWRAPPER::ShowAd_Interstitial();
     gameObject()->SetActive(false);
 }
 

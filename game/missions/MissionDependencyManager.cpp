@@ -1,7 +1,7 @@
 #include "game/missions/MissionDependencyManager.h"
 
-#include "game/ads/AnalyticsCont.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/AnalyticsCont.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/foundation/AppPreferences.h"
 
 #include "engine/core/GameObject.h"

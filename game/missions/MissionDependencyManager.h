@@ -1,4 +1,5 @@
 #pragma once
+// Face of the missions for the floors below: whether a side mission runs, for the in-play ads and the quit report.
 // Only one mission runs at a time: while one runs, the start points of the other two families are hidden. Counts
 // the passed missions in the preference store and feeds the progression analytics and the quit report.
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,7 @@
 #include "game/quests/QwestTimerManager.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
+#include "game/foundation/Hook.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/QwestLog.h"
 
@@ -13,14 +14,19 @@
 
 #include <cmath>
 
-using Game::Ads::HelpfullAdsManager;
-using Game::Ads::HelpfullAdsType;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsType;
 
 namespace Game::GlobalComponent::Qwest {
 
 namespace {
 Engine::Ref<QwestTimerManager> g_instance;
-}
+
+// The time help of the rewarded offers adds to the running countdown.
+const HookInstaller timeHelp(HelpfulAds::TimeAds::AddQuestTime, [](float fraction) {
+    if (QwestTimerManager* timer = g_instance.Get()) timer->AddAdditionalTimeOfProcentMaxTime(fraction);
+});
+}  // namespace
 
 QwestTimerManager& QwestTimerManager::Instance() {
     QwestTimerManager* timer = g_instance.Get();

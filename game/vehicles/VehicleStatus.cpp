@@ -1,6 +1,6 @@
 #include "game/vehicles/VehicleStatus.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/camera/IgnoreCollision.h"
 #include "game/city/npc/EntityManager.h"
 #include "game/city/npc/FactionsManager.h"
@@ -23,8 +23,8 @@
 #include <cmath>
 
 using Game::Enemy::DriverStatus;
-using Game::Ads::HelpfullAdsManager;
-using Game::Ads::HelpfullAdsType;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsType;
 
 using Game::Character::IgnoreCollision;
 using Game::Character::CharacterController::HitEffectType;

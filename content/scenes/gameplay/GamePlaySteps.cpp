@@ -43,6 +43,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
+    {"ads", &BuildAdsStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},

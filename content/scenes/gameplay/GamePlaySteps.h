@@ -78,6 +78,7 @@ bool BuildTrafficLightsStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
 bool BuildFactionsStep(GamePlayBuild& build);
 bool BuildHeroStep(GamePlayBuild& build);
+bool BuildAdsStep(GamePlayBuild& build);
 bool BuildControlsStep(GamePlayBuild& build);
 bool BuildWeaponsStep(GamePlayBuild& build);
 bool BuildGameFlowStep(GamePlayBuild& build);

@@ -5,7 +5,7 @@
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/VehicleButtons.h"
 
-#include "game/ads/InterstialAdZ.h"
+#include "game/ads/advertising/InterstialAdZ.h"
 #include "game/hero/PlayerInteractionsManager.h"
 
 #include "engine/core/Error.h"
@@ -56,12 +56,16 @@ bool BuildVehicleUseStep(GamePlayBuild& build) {
     hub->vehicleAD_Icon = buttons.adIcon;
     hub->GetInSprites = VehicleButtons::Icons();
 
+    // Asks only when an entry plays it, never on its own enabling.
     Engine::GameObject* adObject = Engine::GameObject::Create("EntryInterstitial", build.players->transform());
+    adObject->SetActive(false);
     auto* ad = adObject->AddComponent<InterstialAdZ>();
+    ad->manual = true;
+    adObject->SetActive(true);
     Engine::UI::Text* loading = HudCanvas::AddText(hud->Anchor(HudAnchor::Messages)->transform(), "AdLoading",
                                                    "Advertisement", HudCanvas::TitleFontSize);
     loading->gameObject()->SetActive(false);
-    ad->loadingPanel = loading->gameObject();
+    ad->panelLoading = loading->gameObject();
     hub->interAdObj = ad;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "game/ads/advertising/AdmobRewardedAd.h"
 
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/AdsIDS.h"
 
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "game/ads/advertising/AppOpenAdManager.h"
 
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/AdsIDS.h"
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/Hook.h"

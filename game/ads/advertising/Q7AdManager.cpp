@@ -1,8 +1,8 @@
 #include "game/ads/advertising/Q7AdManager.h"
 
-#include "game/ads/BigBannerZ.h"
-#include "game/ads/DefaultBannerAdZ.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/advertising/BigBannerZ.h"
+#include "game/ads/advertising/DefaultBannerAdZ.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/AppOpenAdManager.h"
 #include "game/foundation/Hook.h"
 #include "game/foundation/StartupAds.h"

@@ -1,6 +1,6 @@
 #include "game/city/npc/FactionsManager.h"
 
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/Hook.h"

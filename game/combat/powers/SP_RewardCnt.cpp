@@ -1,6 +1,6 @@
 #include "game/combat/powers/SP_RewardCnt.h"
 
-#include "game/ads/ADWRAPPER.h"
+#include "game/ads/advertising/ADWRAPPER.h"
 #include "game/combat/weapons/ThrowController.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/STATICS.h"

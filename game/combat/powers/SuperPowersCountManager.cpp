@@ -1,7 +1,7 @@
 #include "game/combat/powers/SuperPowersCountManager.h"
 
-#include "game/ads/GP_AD.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/advertising/GP_AD.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/AppPreferences.h"
 

@@ -1,6 +1,6 @@
 #include "game/combat/weapons/RangedWeapon.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/city/npc/EntityManager.h"
 #include "game/combat/weapons/CombatRelations.h"
 #include "game/combat/weapons/AmmoManager.h"
@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <cmath>
 
-using Game::Ads::HelpfullAdsManager;
-using Game::Ads::HelpfullAdsType;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsType;
 
 using Game::Character::CharacterController::HitEntity;
 using Game::Character::CharacterController::Human;

@@ -1,9 +1,9 @@
 #pragma once
 // The ad object as the start scene makes it (manager, two small banners, big banner, both full-screen holders)
 // over a stand-in network with short delays and every unit set; the remote switches and banner flags off.
-#include "game/ads/BigBannerZ.h"
-#include "game/ads/DefaultBannerAdZ.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/advertising/BigBannerZ.h"
+#include "game/ads/advertising/DefaultBannerAdZ.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/AdmobInterstitial.h"
 #include "game/ads/advertising/AdmobRewardedAd.h"
 #include "game/ads/advertising/Q7AdManager.h"
@@ -13,7 +13,15 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Services.h"
 
+#include "engine/services/Analytics.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace AdsTest {
 
@@ -40,11 +48,13 @@ protected:
     void TearDown() override {
         TestWorld::TearDown();
         ResetStatics();
+        if (!analyticsDir.empty()) std::filesystem::remove_all(analyticsDir);
         Engine::Services::SetSettings(Engine::ServiceSettings{});
     }
     static void ResetStatics() {
         GameUtils::DisableAllADS = GameUtils::DisableBanner = GameUtils::DisableMRec = false;
         GameUtils::DisableInterstitial = GameUtils::DisableAppOpen = false;
+        GameUtils::FIREBASE_INITIALIZED = false;
         DefaultBannerAdZ::dBannerActive = false;
         BigBannerZ::bBannerActive = false;
         Q7AdManager::resetRewardAction();
@@ -72,11 +82,35 @@ protected:
         return ads;
     }
 
+    // Events go to a folder of this test's own (process id and name: parallel test processes share the temp
+    // folder), the analytics service counted ready.
+    void UseAnalytics() {
+        analyticsDir = std::filesystem::path(::testing::TempDir()) /
+                       ("ads_" + std::to_string(::getpid()) + "_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(analyticsDir);
+        std::filesystem::create_directories(analyticsDir);
+        Engine::Analytics::UseFolder(analyticsDir);
+        GameUtils::FIREBASE_INITIALIZED = true;
+    }
+    static std::vector<std::string> Events() {
+        std::vector<std::string> lines;
+        std::ifstream in(Engine::Analytics::filePath());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static int EventCount(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : Events()) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
     static bool Visible(BannerHolder* b) { return b->bannerView() && b->bannerView()->isVisible(); }
     static int Loads() { return Engine::AdNetwork::loadRequestCount(); }
     static bool FullScreen() { return Engine::AdNetwork::isFullScreenAdShowing(); }
 
     Engine::ServiceSettings settings;
+    std::filesystem::path analyticsDir;
     Q7AdManager* ads = nullptr;
     SmallBanner* small1 = nullptr;
     SmallBanner* small2 = nullptr;

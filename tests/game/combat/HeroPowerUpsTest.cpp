@@ -11,7 +11,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/hero/Player.h"
 
-#include "game/ads/GameUtils.h"
+#include "game/ads/analytics/GameUtils.h"
 
 #include "tests/game/hero/PlayerWorld.h"
 #include "tests/support/InputDriver.h"

@@ -1,9 +1,9 @@
 // The stored charges of the super powers and of the hero power-ups through the player loop: the first grant and
 // fill, a press that spends one charge and holds the power's virtual button for 0.5 s, the 2.5 s lock, badges,
 // video offers and refills, the thrown axe's button, and stored counts that are out of range.
-#include "game/ads/ADWRAPPER.h"
-#include "game/ads/GP_AD.h"
-#include "game/ads/GameUtils.h"
+#include "game/ads/advertising/ADWRAPPER.h"
+#include "game/ads/advertising/GP_AD.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/camera/ThirdPersonCameraMode.h"
 #include "game/combat/powers/SP_RewardCnt.h"
@@ -491,9 +491,11 @@ TEST_F(PowerUpChargesTest, AConfirmedVideoFillsThePowerUpWaitingForIt) {
 
     int otherRewards = 0;
     Q7AdManager::OnRewardedAdCompleteEvent += [&] { ++otherRewards; };
+    timer->adTime = 50;  // part-way down, so a restart shows as the full period
+    const int adTimeBefore = timer->adTime;
     manager->confirmVideoPlay();
     EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 1) << "no video loaded: the manager asks for one";
-    EXPECT_EQ(timer->countdownStart, 0.0f) << "no video shown: the ad countdown runs on";
+    EXPECT_EQ(timer->adTime, adTimeBefore) << "no video shown: the ad countdown runs on";
     EXPECT_TRUE(manager->confirmPanel->activeSelf()) << "the offer stays open";
     EXPECT_EQ(SuperPowersCountManager::getSPower(2), 0);
 
@@ -504,7 +506,7 @@ TEST_F(PowerUpChargesTest, AConfirmedVideoFillsThePowerUpWaitingForIt) {
     EXPECT_EQ(Power(2).showText->text(), "4");
     EXPECT_FALSE(Badge(2));
     EXPECT_FALSE(manager->confirmPanel->activeSelf());
-    EXPECT_GT(timer->countdownStart, 1.9f) << "the ad countdown starts over";
+    EXPECT_EQ(timer->adTime, ads->RegularGamePlayAdTime) << "the ad countdown starts over";
     EXPECT_EQ(EventCount("\"ad_RewardVideoComplete\""), 1);
     EXPECT_EQ(EventCount("\"rewardGiven\":\"superPowers\""), 1);
 }

@@ -3,7 +3,7 @@
 // minigun's spin-up, energy guns, and a gun without muzzle.
 #include "tests/game/combat/WeaponWorld.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/city/npc/EntityManager.h"
 #include "game/camera/EffectManager.h"
 #include "game/camera/FireKick.h"
@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-using Game::Ads::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
 
 using Game::Character::CharacterController::HitEntity;
 

@@ -2,7 +2,7 @@
 // receiver and the daily bonus list, on the small game play world of the equipment tests.
 #include "tests/game/economy/EquipmentWorld.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/economy/BonusInfoPrimitive.h"
@@ -213,8 +213,15 @@ TEST_F(ShopDialogsTest, AbilitiesTakeTheSlotsOfTheirRowAndOutfitSlotsOnlyShow) {
 }
 
 TEST_F(ShopDialogsTest, TheFreeGemsOfferWaitsForAReadyAdAndCannotBePressedTwice) {
-    auto* ads = CreateObject("Ads")->AddComponent<Game::Ads::HelpfullAdsManager>();
-    ads->Offers = {{Game::Ads::HelpfullAdsType::FreeGems, 5}};
+    // The offers manager with its free-gems help as a child, collected when it wakes.
+    Engine::GameObject* adsObject = CreateObject("Ads");
+    adsObject->SetActive(false);
+    auto* freeGems = CreateObject("FreeGems", adsObject)->AddComponent<Game::GlobalComponent::HelpfulAds::MoneyAds>();
+    freeGems->AdsType = Game::GlobalComponent::HelpfulAds::HelpfullAdsType::FreeGems;
+    freeGems->ByGems = true;
+    freeGems->AddedMoney = 5;
+    adsObject->AddComponent<Game::GlobalComponent::HelpfulAds::HelpfullAdsManager>();
+    adsObject->SetActive(true);
     Engine::GameObject* gemsObject = Engine::GameObject::Create("Gems", placeholder->transform());
     gemsObject->SetActive(false);
     auto* gems = gemsObject->AddComponent<Game::Shop::BuyGemsDialogPanel>();

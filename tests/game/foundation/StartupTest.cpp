@@ -1,7 +1,7 @@
 // The start scenes: benchmark or loading screen, the banner and app-open timing, the display settings and the
 // small start components.
 #include "game/ads/advertising/AppOpenAdManager.h"
-#include "game/ads/GA_Events.h"
+#include "game/ads/analytics/GA_Events.h"
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/FileDataLoad.h"
 #include "game/foundation/GameFlowSt.h"

@@ -6,6 +6,7 @@
 #include "tests/game/hero/PlayerWorld.h"
 
 #include "game/ads/advertising/AdmobInterstitial.h"
+#include "game/ads/advertising/InterstialAdZ.h"
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/audio/MusicManager.h"
@@ -67,6 +68,15 @@ protected:
         holder->SetActive(false);
         ads->_admobInterstitial = holder->AddComponent<Game::Ads::AdmobInterstitial>();
         return ads;
+    }
+    // The entry's interstitial trigger, manual as the scene sets it: it asks only when an entry plays it.
+    Game::Ads::InterstialAdZ* MakeEntryAd() {
+        Engine::GameObject* object = CreateObject("Interstitial");
+        object->SetActive(false);
+        auto* ad = object->AddComponent<Game::Ads::InterstialAdZ>();
+        ad->manual = true;
+        object->SetActive(true);
+        return ad;
     }
     static int InterstitialAsks() { return Engine::AdNetwork::loadRequestCount(); }
 

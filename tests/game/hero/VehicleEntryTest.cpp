@@ -2,7 +2,6 @@
 // tweak and the hero's own vehicle hooks, through the player loop.
 #include "tests/game/hero/EntryWorld.h"
 
-#include "game/ads/InterstialAdZ.h"
 #include "game/combat/powers/SuperKick.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
@@ -10,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-using Game::Ads::InterstialAdZ;
 using Game::Ads::Q7AdManager;
 using Game::Vehicle::VehicleType;
 using Game::Vehicle::VehicleTypeName;
@@ -175,7 +173,7 @@ TEST_F(VehicleEntryTest, TheGetInButtonRefusesWhenTheHeroOrTheVehicleCannot) {
 
 TEST_F(VehicleEntryTest, ACarIsWalkedToThenTakenOverAndSatIn) {
     MakeAds();
-    hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
+    hub->interAdObj = MakeEntryAd();
     KindVehicle* car = MakeVehicle(VehicleType::Car, {4, 0, 0});
     car->gameObject()->SetTag("roadSide");
     hub->LastDrivableVehicle = car;
@@ -247,7 +245,7 @@ TEST_F(VehicleEntryTest, BlockedDoorTankAndMechAreEnteredWithoutAWalk) {
 
 TEST_F(VehicleEntryTest, AdsPlayOnEveryCarEntryButOnlyOnTheFirstOfOtherKinds) {
     MakeAds();
-    hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
+    hub->interAdObj = MakeEntryAd();
     for (VehicleType kind : {VehicleType::Car, VehicleType::Tank}) {
         KindVehicle* vehicle = MakeVehicle(kind, {6, 0, 0});
         const int before = InterstitialAsks();
@@ -265,7 +263,7 @@ TEST_F(VehicleEntryTest, AdsPlayOnEveryCarEntryButOnlyOnTheFirstOfOtherKinds) {
 
 TEST_F(VehicleEntryTest, ARefusedTakeOverLeavesNoTrace) {
     MakeAds();
-    hub->interAdObj = CreateWith<InterstialAdZ>("Interstitial");
+    hub->interAdObj = MakeEntryAd();
     KindVehicle* car = MakeVehicle(VehicleType::Car, {-4, 0, 0});
     car->gameObject()->SetTag("roadSide");
     quests->MassacreTaskActive = true;

@@ -3,8 +3,9 @@
 #include "game/missions/MissionCSStarter.h"
 #include "game/missions/MissionDependencyManager.h"
 
-#include "game/ads/AnalyticsCont.h"
-#include "game/ads/GA_Events.h"
+#include "game/ads/analytics/AnalyticsCont.h"
+#include "game/ads/analytics/GA_Events.h"
+#include "game/ads/analytics/GameUtils.h"
 #include "game/foundation/AppPreferences.h"
 
 #include "tests/support/TestWorld.h"
@@ -45,6 +46,7 @@ protected:
         Engine::Analytics::UseFolder(analyticsDir);
         Engine::ProgressionAnalytics::Initialize();
         Game::Ads::GA_Events::Initialize();
+        Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;  // the family events are gated by the analytics service
         MissionDependencyManager::ruvoMissionFlag = false;
         MissionDependencyManager::lastMissionType = "noneTaken";
         AnalyticsCont::qPasssedTimes = AnalyticsCont::qFailedTimes = 0;
@@ -56,6 +58,7 @@ protected:
         manager->flyMissionsContainer = containers[2];
     }
     void TearDown() override {
+        Game::Ads::GameUtils::FIREBASE_INITIALIZED = false;
         TestWorld::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(analyticsDir, ignored);

@@ -2,11 +2,11 @@
 // restarts and the bonus seconds of tasks.
 #include "tests/game/quests/QuestWorld.h"
 
-#include "game/ads/HelpfullAdsManager.h"
+#include "game/ads/offers/HelpfullAdsManager.h"
 
 #include <gtest/gtest.h>
 
-using Game::Ads::HelpfullAdsManager;
+using Game::GlobalComponent::HelpfulAds::HelpfullAdsManager;
 
 using namespace QuestTesting;
 
