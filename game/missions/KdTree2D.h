@@ -57,9 +57,9 @@ public:
     float AverageSearchLength() const { return averageSearchLength_; }
     float AverageSearchDeep() const { return averageSearchDeep_; }
 
-    // A negative key answers the first component.
+    // A negative key answers the first component (an empty tree has none).
     T* operator[](int key) const {
-        if (key >= _count) throw Engine::OutOfRangeError("KdTree2D: index " + std::to_string(key) + " out of range");
+        if (key >= _count || !_root) throw Engine::OutOfRangeError("KdTree2D: index " + std::to_string(key) + " out of range");
         const KdNode* node = _root;
         for (int i = 0; i < std::max(key, 0); ++i) node = node->next;
         return node->component.Get();

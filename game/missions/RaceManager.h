@@ -2,6 +2,7 @@
 // One street race at a time: the grid, the rivals and the player's car, the seat and the start sequence, the
 // player's checkpoints and laps each physics step, the finish. Every change of state goes out through
 // OnRaceStateChanged.
+#include "game/missions/Race.h"
 #include "game/missions/Racer.h"
 
 #include "engine/core/Behaviour.h"
@@ -28,8 +29,6 @@ class DrivableVehicle;
 }
 
 namespace Game::Missions {
-
-class Race;
 
 enum class RaceState { BeforeStart = 0, Start = 1, Race = 2, Finish = 3 };
 

@@ -146,6 +146,7 @@ TEST_F(KdTree2DTest, EmptyTreeFindsNothingAndKeepsItsAverages) {
     KdTree2D<Transform> tree;
     EXPECT_EQ(tree.FindClosest({1, 2, 3}), nullptr);
     EXPECT_TRUE(tree.FindClose({1, 2, 3}).empty());
+    EXPECT_THROW(tree[-1], Engine::OutOfRangeError);
     EXPECT_EQ(tree.AverageSearchLength(), 0.0f);
     EXPECT_EQ(tree.AverageSearchDeep(), 0.0f);
 }
