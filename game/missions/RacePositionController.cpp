@@ -30,9 +30,7 @@ void RacePositionController::AddItem(std::shared_ptr<Racer> racer, bool isPlayer
 std::vector<std::shared_ptr<Racer>> RacePositionController::Ordered() const {
     std::vector<std::shared_ptr<Racer>> ordered = racers;
     std::stable_sort(ordered.begin(), ordered.end(), [](const std::shared_ptr<Racer>& a, const std::shared_ptr<Racer>& b) {
-        if (a->lap != b->lap) return a->lap > b->lap;
-        if (a->waypointIndex != b->waypointIndex) return a->waypointIndex > b->waypointIndex;
-        return a->distanceToPoint < b->distanceToPoint;
+        return a->CompareTo(*b) < 0;
     });
     return ordered;
 }
