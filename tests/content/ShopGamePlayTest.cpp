@@ -16,6 +16,8 @@
 #include "game/economy/StuffManager.h"
 #include "game/economy/WeaponDialogPanel.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/hero/PlayerManager.h"
+#include "game/hero/StuffHelper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -55,6 +57,21 @@ protected:
         const auto& skin = PlayerStoreProfile::CurrentLoadout.Skin;
         auto it = skin.find(key);
         return it == skin.end() ? -1 : it->second;
+    }
+    // The mesh the body slot of the hero's (or his ragdoll's) rig draws; none while it is hidden.
+    static const Engine::Mesh* BodyDrawn(bool ragdoll) {
+        auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+        auto* rig = players ? (ragdoll ? players->DefaultRagdollStuffHelper() : players->DefaultStuffHelper()) : nullptr;
+        if (!rig) {
+            ADD_FAILURE() << (ragdoll ? "the ragdoll" : "the hero") << " has no outfit rig";
+            return nullptr;
+        }
+        Engine::SkinnedMeshRenderer* renderer = rig->SlotRenderers.BodyRenderer.Get();
+        if (!renderer) {
+            ADD_FAILURE() << "no body slot renderer";
+            return nullptr;
+        }
+        return renderer->enabled() ? renderer->sharedMesh().get() : nullptr;
     }
     static bool InAWeaponSlot(int id) {
         for (const auto& [key, held] : PlayerStoreProfile::CurrentLoadout.Weapons) {
@@ -107,6 +124,35 @@ protected:
     ItemsManager* database = nullptr;
     ShopManager* shop = nullptr;
 };
+
+// Started as `--scene GamePlay` starts it: no start scene made the counters before.
+class ShopGamePlayStraightIn : public ShopGamePlay {
+protected:
+    void SetUp() override { DesktopPlay::SetUp(); }
+};
+
+TEST_F(ShopGamePlayStraightIn, TheSceneBringsItsCountersAndTheShopShowsItsPrices) {
+    ASSERT_EQ(PlayerInfoManager::Instance(), nullptr);
+    Engine::Testing::LogCapture log;
+    IntoPlay();
+    ASSERT_NE(PlayerInfoManager::Instance(), nullptr) << "the scene made the counters";
+    PlayerInfoManager::SetMoney(1000);
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    ClickOn(Category("Weapons"));
+    ClickOn(Entry(104));
+    EXPECT_EQ(shop->Links.Price->text(), std::to_string(ShopManager::SalePrice(database->GetItem(104))));
+    EXPECT_TRUE(shop->Links.BuyButton->activeInHierarchy()) << "1000 money buys the pistol";
+    EXPECT_FALSE(log.Contains("not initialized", Engine::LogLevel::Error));
+    ClickOn(Named("Screen/CloseButton"));
+
+    // The next scene keeps the first counters; its own copy removes itself.
+    PlayerInfoManager* first = PlayerInfoManager::Instance();
+    IntoPlay();
+    EXPECT_EQ(PlayerInfoManager::Instance(), first);
+    EXPECT_EQ(Engine::FindObjectsOfType<PlayerInfoManager>().size(), 1u);
+    EXPECT_EQ(PlayerInfoManager::Money(), 1000);
+}
 
 TEST_F(ShopGamePlay, TheItemTreeHasUniqueIdentifiersAndTheQuestTablesItems) {
     Engine::Testing::LogCapture log;
@@ -192,7 +238,11 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     EXPECT_FALSE(dialog->activeInHierarchy());
     EXPECT_TRUE(InAWeaponSlot(104));
 
-    // The jacket: put on as it is bought.
+    // The jacket: put on as it is bought, drawn on the hero and his ragdoll.
+    auto* jacket = dynamic_cast<GameItemClothes*>(database->GetItem(-10560604));
+    ASSERT_NE(jacket, nullptr);
+    EXPECT_EQ(BodyDrawn(false), nullptr) << "his own suit shows before";
+    EXPECT_EQ(BodyDrawn(true), nullptr);
     ClickOn(Category("Clothes"));
     ClickOn(Entry(-10560604));
     const int jacketPrice = ShopManager::SalePrice(database->GetItem(-10560604));
@@ -203,6 +253,8 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     auto* label = shop->Links.EquipButton->GetComponentInChildren<Engine::UI::Text>(true);
     EXPECT_TRUE(shop->Links.EquipButton->activeInHierarchy());
     EXPECT_EQ(label->text(), "UNEQUIP");
+    EXPECT_EQ(BodyDrawn(false), jacket->SkinMesh.get());
+    EXPECT_EQ(BodyDrawn(true), jacket->SkinMesh.get());
 
     // What the player sees.
     std::string path;
@@ -219,6 +271,20 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     EXPECT_TRUE(InAWeaponSlot(104));
     EXPECT_EQ(Worn("BodyID"), -10560604);
     EXPECT_TRUE(Game::Items::StuffManager::AlredyEquiped(database->GetItem(-10560604)));
+    jacket = dynamic_cast<GameItemClothes*>(database->GetItem(-10560604));
+    EXPECT_EQ(BodyDrawn(false), jacket->SkinMesh.get()) << "drawn again in the next game";
+    EXPECT_EQ(BodyDrawn(true), jacket->SkinMesh.get());
+
+    // Taken off in the second game's shop (its lists are this scene's items): the suit's slot is hidden again
+    // on both rigs.
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    ClickOn(Category("Clothes"));
+    ClickOn(Entry(-10560604));
+    ClickOn(shop->Links.EquipButton.Get());
+    EXPECT_EQ(Worn("BodyID"), 0);
+    EXPECT_EQ(BodyDrawn(false), nullptr);
+    EXPECT_EQ(BodyDrawn(true), nullptr);
 }
 
 }  // namespace
