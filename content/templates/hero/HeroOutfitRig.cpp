@@ -1,6 +1,8 @@
 #include "content/templates/hero/HeroOutfitRig.h"
 
+#include "content/ProjectSettings.h"
 #include "content/figures/FigureLook.h"
+#include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 
 #include "game/economy/GameItemSkin.h"
@@ -23,6 +25,14 @@ using Engine::Transform;
 using Engine::Vector3;
 using Game::Character::CharacterController::StuffHelper;
 
+// Rides on its bone like the figure's shapes: no body part of a ragdoll blend.
+GameObject* Part(GameObject& figure, const char* name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetTag(ProjectSettings::Tag(Figures::HumanoidFigure::kSegmentTag));
+    go->SetLayer(figure.layer());
+    return go;
+}
+
 Transform* Bone(GameObject& figure, const char* name) {
     const std::string full = std::string(Engine::HumanoidRig::kPrefix) + name;
     for (Transform* t : figure.GetComponentsInChildren<Transform>(true)) {
@@ -36,8 +46,7 @@ Engine::Ref<Engine::SkinnedMeshRenderer> SlotRenderer(GameObject& figure, const 
                                                       Vector3 center, Vector3 size) {
     Transform* parent = Bone(figure, bone);
     if (!parent) return {};
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetLayer(figure.layer());
+    GameObject* go = Part(figure, name, parent);
     go->transform()->SetLocalPosition(center);
     go->transform()->SetLocalScale(size);
     auto* renderer = go->AddComponent<Engine::SkinnedMeshRenderer>();
@@ -49,8 +58,7 @@ Engine::Ref<Engine::SkinnedMeshRenderer> SlotRenderer(GameObject& figure, const 
 Engine::Ref<Transform> Anchor(GameObject& figure, const char* name, const char* bone, Vector3 at) {
     Transform* parent = Bone(figure, bone);
     if (!parent) return {};
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetLayer(figure.layer());
+    GameObject* go = Part(figure, name, parent);
     go->transform()->SetLocalPosition(at);
     return go->transform();
 }
@@ -84,9 +92,9 @@ StuffHelper* HeroOutfitRig::Build(GameObject& figure) {
     rig->RightToePlaceholder = Anchor(figure, "RightToe", "RightToeBase", {0.0f, 0.0f, 0.04f});
 
     // His suit is the figure itself: one default piece per slot, each hiding its renderer once the slot is free.
-    GameObject* defaults = GameObject::Create("DefaultClothes", figure.transform());
+    GameObject* defaults = Part(figure, "DefaultClothes", figure.transform());
     for (SkinSlot slot : {SkinSlot::Head, SkinSlot::Face, SkinSlot::Body, SkinSlot::ExternalBody, SkinSlot::Thighs}) {
-        auto* suit = GameObject::Create("Suit", defaults->transform())->AddComponent<GameItemClothes>();
+        auto* suit = Part(figure, "Suit", defaults->transform())->AddComponent<GameItemClothes>();
         suit->Type = Game::Items::ItemsTypes::Clothes;
         suit->OccupiedSlots = {slot};
         suit->HideByDefault = true;
