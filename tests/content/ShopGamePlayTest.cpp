@@ -5,6 +5,9 @@
 #include "tests/content/DrawnFrames.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/economy/BonusInfoPrimitive.h"
+#include "game/economy/DailyBonusUIButton.h"
+#include "game/economy/DailyBonusesManager.h"
 #include "game/economy/DialogSlotHelper.h"
 #include "game/economy/GameItemBonus.h"
 #include "game/economy/GameItemSkin.h"
@@ -15,6 +18,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/StuffManager.h"
 #include "game/economy/WeaponDialogPanel.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/PlayerManager.h"
 #include "game/hero/StuffHelper.h"
@@ -24,6 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -285,6 +290,86 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     EXPECT_EQ(Worn("BodyID"), 0);
     EXPECT_EQ(BodyDrawn(false), nullptr);
     EXPECT_EQ(BodyDrawn(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Shop::DailyBonusesManager;
+using Game::Shop::DailyBonusUIButton;
+
+// The daily bonus panel of a profile that has not claimed today's bonus.
+class DailyBonusGamePlay : public ShopGamePlay {
+protected:
+    void SetUp() override {
+        ShopGamePlay::SetUp();
+        Game::GlobalComponent::BaseProfile::ClearValue(DailyBonusesManager::bonusReceivingTimeKey);
+    }
+    static std::vector<DailyBonusUIButton*> Days(DailyBonusesManager& bonuses) {
+        std::vector<DailyBonusUIButton*> days;
+        Engine::Transform* content = bonuses.BonusListRect->content()->transform();
+        for (int i = 0; i < content->childCount(); ++i) days.push_back(content->GetChild(i)->gameObject()->GetComponent<DailyBonusUIButton>());
+        return days;
+    }
+    static std::vector<std::string> Lines(DailyBonusesManager& bonuses) {
+        std::vector<std::string> lines;
+        Engine::Transform* container = bonuses.ContentContainer->transform();
+        for (int i = 0; i < container->childCount(); ++i) {
+            Engine::GameObject* line = container->GetChild(i)->gameObject();
+            if (line->activeSelf()) lines.push_back(line->GetComponent<Game::Shop::BonusInfoPrimitive>()->InfoText->text());
+        }
+        return lines;
+    }
+    void FreePointer() {
+        if (Engine::Cursor::lockState() != Engine::CursorLockMode::Locked) return;
+        TapKey(SDL_SCANCODE_TAB);
+        Play(0.1);
+    }
+};
+
+TEST_F(DailyBonusGamePlay, TheFirstGameOfADayOpensThePanelWhoseGetButtonPaysTheNextBonusOnce) {
+    IntoPlay();
+    DailyBonusesManager* bonuses = DailyBonusesManager::Instance();
+    ASSERT_NE(bonuses, nullptr);
+    ASSERT_NE(bonuses->m_Panel.Get(), nullptr);
+    ASSERT_TRUE(bonuses->m_Panel->activeInHierarchy()) << "a bonus waits today";
+    FreePointer();
+    std::vector<DailyBonusUIButton*> days = Days(*bonuses);
+    ASSERT_EQ(days.size(), bonuses->Bonuses.size());
+    EXPECT_EQ(days[0]->transform()->localScale().x, 1.3f) << "today's bonus is chosen";
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Money: 500"}));
+
+    // Other days show what they give, gems before money before the item.
+    ClickOn(days[2]->gameObject());
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Gems: 5", "Money: 1500"}));
+    EXPECT_EQ(days[0]->transform()->localScale().x, 1.0f);
+    ClickOn(days[6]->gameObject());
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Money: 3500", "Health kit"}));
+
+    // GET pays today's bonus (not the one looked at) and shuts the panel.
+    ClickOn(bonuses->GetBonusButton.Get());
+    EXPECT_EQ(PlayerInfoManager::Money(), 500);
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
+    EXPECT_EQ(Game::GlobalComponent::BaseProfile::ResolveValue<int>(DailyBonusesManager::currentBonusIndexKey, -1), 1);
+
+    // Opened again the same day: one button a day, the first received, and GET pays nothing.
+    bonuses->ShowBonusesPanel();
+    Play(0.1);
+    days = Days(*bonuses);
+    ASSERT_EQ(days.size(), bonuses->Bonuses.size());
+    EXPECT_EQ(days[0]->Image->sprite(), bonuses->Bonuses[0].ReceivedIcon);
+    EXPECT_EQ(days[1]->Image->sprite(), bonuses->Bonuses[1].Icon);
+    EXPECT_EQ(days[1]->transform()->localScale().x, 1.3f);
+    ClickOn(bonuses->GetBonusButton.Get());
+    EXPECT_EQ(PlayerInfoManager::Money(), 500);
+    ClickOn(bonuses->m_Panel->transform()->Find("CloseButton")->gameObject());
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
+
+    // The next game the same day opens no panel.
+    IntoPlay();
+    bonuses = DailyBonusesManager::Instance();
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The shop's screen in "GamePlay", once every step has hung its items under the item database: the kit's
 // weapons and ammunition get their shop names, prices and categories, a car is put up for sale, the catalogue
-// is generated on the shop's canvas, and the HUD gets its shop button (I on the desktop presses it).
+// is generated on the shop's canvas, the daily bonus ladder gets its panel, and the HUD gets its shop button (I
+// on the desktop presses it).
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "content/templates/interface/DailyBonusPanel.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/ShopScreen.h"
 #include "content/templates/weapons/WeaponKit.h"
@@ -10,6 +12,7 @@
 #include "game/camera/Controls.h"
 #include "game/camera/InputButton.h"
 #include "game/combat/weapons/WeaponEnums.h"
+#include "game/economy/DailyBonusesManager.h"
 #include "game/economy/GameItemAmmo.h"
 #include "game/economy/GameItemVehicle.h"
 #include "game/economy/GameItemWeapon.h"
@@ -176,6 +179,7 @@ bool BuildShopStep(GamePlayBuild& build) {
     GameObject* canvas = ShopScreen::Build(*shop);
     shop->GenerateUI();
     ShopScreen::LabelEntries(*shop);
+    if (auto* bonuses = shop->gameObject()->GetComponent<Game::Shop::DailyBonusesManager>()) DailyBonusPanel::Build(*bonuses);
     auto* ui = build.hud ? build.hud->GetComponent<Game::UI::UIGameController>() : nullptr;
     if (Engine::GameObject* gamePanel = ui ? ui->GamePanelObject.Get() : nullptr)
         BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject(),
