@@ -1,6 +1,5 @@
 #include "content/templates/interface/DailyBonusPanel.h"
 
-#include "content/ProjectSettings.h"
 #include "content/templates/interface/HudCanvas.h"
 
 #include "game/economy/BonusInfoPrimitive.h"
@@ -14,9 +13,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -104,19 +100,8 @@ GameObject* LineTemplate() {
 
 }  // namespace
 
-GameObject* DailyBonusPanel::Build(Game::Shop::DailyBonusesManager& bonuses) {
-    RectTransform* root = RectTransform::Create("DailyBonusCanvas");
-    GameObject* canvasObject = root->gameObject();
-    canvasObject->SetLayer(ProjectSettings::Layer("UI"));
-    canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder);
-    auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({HudCanvas::ReferenceWidth, HudCanvas::ReferenceHeight});
-    scaler->SetScreenMatchMode(Engine::UI::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
-    scaler->SetMatchWidthOrHeight(HudCanvas::MatchWidthOrHeight);
-    canvasObject->AddComponent<Engine::UI::GraphicRaycaster>();
-
-    RectTransform* panel = HudCanvas::Place("Panel", root, {0.5f, 0.5f}, {720, 420});
+GameObject* DailyBonusPanel::Build(Game::Shop::DailyBonusesManager& bonuses, RectTransform* gamePanel) {
+    RectTransform* panel = HudCanvas::Place("DailyBonusPanel", gamePanel, {0.5f, 0.5f}, {720, 420});
     HudCanvas::Paint(panel, kPanel, false);
     HudCanvas::Place("Title", panel, {0.5f, 1}, {400, 48}, {0, -10});
     HudCanvas::AddText(panel->transform()->Find("Title"), "Text", "DAILY BONUS", HudCanvas::TitleFontSize)->SetRaycastTarget(false);
@@ -164,7 +149,7 @@ GameObject* DailyBonusPanel::Build(Game::Shop::DailyBonusesManager& bonuses) {
         if (!day.ReceivedIcon) day.ReceivedIcon = DayIcon(coin, true);
     }
     panel->gameObject()->SetActive(false);
-    return canvasObject;
+    return panel->gameObject();
 }
 
 }  // namespace Content
