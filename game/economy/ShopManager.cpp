@@ -509,9 +509,10 @@ void ShopManager::JumpToMoneyCategory() {
 void ShopManager::GenerateUI() {
     Engine::GameObject* categories = Links.Categories.Get();
     Engine::GameObject* elements = Links.Elements.Get();
-    // The registered database, else the one under the shop (the scene not yet awake).
-    Game::Items::ItemsManager* database = Game::Items::ItemsManager::HasInstance() ? Game::Items::ItemsManager::Instance()
-                                                                                    : gameObject()->GetComponentInChildren<Game::Items::ItemsManager>(true);
+    // The database under the shop, else the registered one: while a scene is built the registered one may
+    // still be the last scene's, whose items are about to go.
+    Game::Items::ItemsManager* database = gameObject()->GetComponentInChildren<Game::Items::ItemsManager>(true);
+    if (!database) database = Game::Items::ItemsManager::Instance();
     if (!categories || !elements || !database || !BlankCategory.Get() || !BlankContainer.Get() || !BlankElement.Get()) {
         Engine::Log::Warning("ShopManager: the catalogue needs its links, its templates and the item database");
         return;

@@ -3,6 +3,9 @@
 #include "content/ContentRegistry.h"
 #include "tests/content/DrawnFrames.h"
 
+#include "game/economy/DailyBonusesManager.h"
+#include "game/economy/TimeManager.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/Player.h"
 #include "game/hero/DontGoThroughThings.h"
@@ -34,6 +37,9 @@ void DesktopPlay::SetUp() {
     Engine::Input::Initialize();
     windowId_ = SDL_GetWindowID(static_cast<SDL_Window*>(Engine::RenderHooks::NativeWindow()));
     Content::RegisterAll();
+    // Today's daily bonus is claimed, so its panel stays shut under the tests' clicks; the bonus tests clear it.
+    Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
+                                                   Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
 }
 
 void DesktopPlay::TearDown() {

@@ -10,6 +10,9 @@
 #include "tests/support/TestWorld.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/economy/DailyBonusesManager.h"
+#include "game/economy/TimeManager.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/DontGoThroughThings.h"
@@ -37,6 +40,9 @@ protected:
         TestWorld::SetUp();
         Content::RegisterAll();
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+        // Today's daily bonus is claimed, so its panel stays shut over what the tests look at.
+        Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
+                                                       Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
     }
     void TearDown() override {
         for (const char* axis : {"Horizontal", "Vertical"}) Engine::CrossPlatformInputManager::SetAxisZero(axis);

@@ -5,6 +5,9 @@
 #include "tests/content/DrawnFrames.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/economy/BonusInfoPrimitive.h"
+#include "game/economy/DailyBonusUIButton.h"
+#include "game/economy/DailyBonusesManager.h"
 #include "game/economy/DialogSlotHelper.h"
 #include "game/economy/GameItemBonus.h"
 #include "game/economy/GameItemSkin.h"
@@ -15,13 +18,17 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/StuffManager.h"
 #include "game/economy/WeaponDialogPanel.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/hero/PlayerManager.h"
+#include "game/hero/StuffHelper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +62,21 @@ protected:
         const auto& skin = PlayerStoreProfile::CurrentLoadout.Skin;
         auto it = skin.find(key);
         return it == skin.end() ? -1 : it->second;
+    }
+    // The mesh the body slot of the hero's (or his ragdoll's) rig draws; none while it is hidden.
+    static const Engine::Mesh* BodyDrawn(bool ragdoll) {
+        auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+        auto* rig = players ? (ragdoll ? players->DefaultRagdollStuffHelper() : players->DefaultStuffHelper()) : nullptr;
+        if (!rig) {
+            ADD_FAILURE() << (ragdoll ? "the ragdoll" : "the hero") << " has no outfit rig";
+            return nullptr;
+        }
+        Engine::SkinnedMeshRenderer* renderer = rig->SlotRenderers.BodyRenderer.Get();
+        if (!renderer) {
+            ADD_FAILURE() << "no body slot renderer";
+            return nullptr;
+        }
+        return renderer->enabled() ? renderer->sharedMesh().get() : nullptr;
     }
     static bool InAWeaponSlot(int id) {
         for (const auto& [key, held] : PlayerStoreProfile::CurrentLoadout.Weapons) {
@@ -107,6 +129,35 @@ protected:
     ItemsManager* database = nullptr;
     ShopManager* shop = nullptr;
 };
+
+// Started as `--scene GamePlay` starts it: no start scene made the counters before.
+class ShopGamePlayStraightIn : public ShopGamePlay {
+protected:
+    void SetUp() override { DesktopPlay::SetUp(); }
+};
+
+TEST_F(ShopGamePlayStraightIn, TheSceneBringsItsCountersAndTheShopShowsItsPrices) {
+    ASSERT_EQ(PlayerInfoManager::Instance(), nullptr);
+    Engine::Testing::LogCapture log;
+    IntoPlay();
+    ASSERT_NE(PlayerInfoManager::Instance(), nullptr) << "the scene made the counters";
+    PlayerInfoManager::SetMoney(1000);
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    ClickOn(Category("Weapons"));
+    ClickOn(Entry(104));
+    EXPECT_EQ(shop->Links.Price->text(), std::to_string(ShopManager::SalePrice(database->GetItem(104))));
+    EXPECT_TRUE(shop->Links.BuyButton->activeInHierarchy()) << "1000 money buys the pistol";
+    EXPECT_FALSE(log.Contains("not initialized", Engine::LogLevel::Error));
+    ClickOn(Named("Screen/CloseButton"));
+
+    // The next scene keeps the first counters; its own copy removes itself.
+    PlayerInfoManager* first = PlayerInfoManager::Instance();
+    IntoPlay();
+    EXPECT_EQ(PlayerInfoManager::Instance(), first);
+    EXPECT_EQ(Engine::FindObjectsOfType<PlayerInfoManager>().size(), 1u);
+    EXPECT_EQ(PlayerInfoManager::Money(), 1000);
+}
 
 TEST_F(ShopGamePlay, TheItemTreeHasUniqueIdentifiersAndTheQuestTablesItems) {
     Engine::Testing::LogCapture log;
@@ -192,7 +243,11 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     EXPECT_FALSE(dialog->activeInHierarchy());
     EXPECT_TRUE(InAWeaponSlot(104));
 
-    // The jacket: put on as it is bought.
+    // The jacket: put on as it is bought, drawn on the hero and his ragdoll.
+    auto* jacket = dynamic_cast<GameItemClothes*>(database->GetItem(-10560604));
+    ASSERT_NE(jacket, nullptr);
+    EXPECT_EQ(BodyDrawn(false), nullptr) << "his own suit shows before";
+    EXPECT_EQ(BodyDrawn(true), nullptr);
     ClickOn(Category("Clothes"));
     ClickOn(Entry(-10560604));
     const int jacketPrice = ShopManager::SalePrice(database->GetItem(-10560604));
@@ -203,6 +258,8 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     auto* label = shop->Links.EquipButton->GetComponentInChildren<Engine::UI::Text>(true);
     EXPECT_TRUE(shop->Links.EquipButton->activeInHierarchy());
     EXPECT_EQ(label->text(), "UNEQUIP");
+    EXPECT_EQ(BodyDrawn(false), jacket->SkinMesh.get());
+    EXPECT_EQ(BodyDrawn(true), jacket->SkinMesh.get());
 
     // What the player sees.
     std::string path;
@@ -219,6 +276,100 @@ TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTh
     EXPECT_TRUE(InAWeaponSlot(104));
     EXPECT_EQ(Worn("BodyID"), -10560604);
     EXPECT_TRUE(Game::Items::StuffManager::AlredyEquiped(database->GetItem(-10560604)));
+    jacket = dynamic_cast<GameItemClothes*>(database->GetItem(-10560604));
+    EXPECT_EQ(BodyDrawn(false), jacket->SkinMesh.get()) << "drawn again in the next game";
+    EXPECT_EQ(BodyDrawn(true), jacket->SkinMesh.get());
+
+    // Taken off in the second game's shop (its lists are this scene's items): the suit's slot is hidden again
+    // on both rigs.
+    OpenShopFromTheHud();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    ClickOn(Category("Clothes"));
+    ClickOn(Entry(-10560604));
+    ClickOn(shop->Links.EquipButton.Get());
+    EXPECT_EQ(Worn("BodyID"), 0);
+    EXPECT_EQ(BodyDrawn(false), nullptr);
+    EXPECT_EQ(BodyDrawn(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Shop::DailyBonusesManager;
+using Game::Shop::DailyBonusUIButton;
+
+// The daily bonus panel of a profile that has not claimed today's bonus.
+class DailyBonusGamePlay : public ShopGamePlay {
+protected:
+    void SetUp() override {
+        ShopGamePlay::SetUp();
+        Game::GlobalComponent::BaseProfile::ClearValue(DailyBonusesManager::bonusReceivingTimeKey);
+    }
+    static std::vector<DailyBonusUIButton*> Days(DailyBonusesManager& bonuses) {
+        std::vector<DailyBonusUIButton*> days;
+        Engine::Transform* content = bonuses.BonusListRect->content()->transform();
+        for (int i = 0; i < content->childCount(); ++i) days.push_back(content->GetChild(i)->gameObject()->GetComponent<DailyBonusUIButton>());
+        return days;
+    }
+    static std::vector<std::string> Lines(DailyBonusesManager& bonuses) {
+        std::vector<std::string> lines;
+        Engine::Transform* container = bonuses.ContentContainer->transform();
+        for (int i = 0; i < container->childCount(); ++i) {
+            Engine::GameObject* line = container->GetChild(i)->gameObject();
+            if (line->activeSelf()) lines.push_back(line->GetComponent<Game::Shop::BonusInfoPrimitive>()->InfoText->text());
+        }
+        return lines;
+    }
+    void FreePointer() {
+        if (Engine::Cursor::lockState() != Engine::CursorLockMode::Locked) return;
+        TapKey(SDL_SCANCODE_TAB);
+        Play(0.1);
+    }
+};
+
+TEST_F(DailyBonusGamePlay, TheFirstGameOfADayOpensThePanelWhoseGetButtonPaysTheNextBonusOnce) {
+    IntoPlay();
+    DailyBonusesManager* bonuses = DailyBonusesManager::Instance();
+    ASSERT_NE(bonuses, nullptr);
+    ASSERT_NE(bonuses->m_Panel.Get(), nullptr);
+    ASSERT_TRUE(bonuses->m_Panel->activeInHierarchy()) << "a bonus waits today";
+    FreePointer();
+    std::vector<DailyBonusUIButton*> days = Days(*bonuses);
+    ASSERT_EQ(days.size(), bonuses->Bonuses.size());
+    EXPECT_EQ(days[0]->transform()->localScale().x, 1.3f) << "today's bonus is chosen";
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Money: 500"}));
+
+    // Other days show what they give, gems before money before the item.
+    ClickOn(days[2]->gameObject());
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Gems: 5", "Money: 1500"}));
+    EXPECT_EQ(days[0]->transform()->localScale().x, 1.0f);
+    ClickOn(days[6]->gameObject());
+    EXPECT_EQ(Lines(*bonuses), std::vector<std::string>({"Money: 3500", "Health kit"}));
+
+    // GET pays today's bonus (not the one looked at) and shuts the panel.
+    ClickOn(bonuses->GetBonusButton.Get());
+    EXPECT_EQ(PlayerInfoManager::Money(), 500);
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
+    EXPECT_EQ(Game::GlobalComponent::BaseProfile::ResolveValue<int>(DailyBonusesManager::currentBonusIndexKey, -1), 1);
+
+    // Opened again the same day: one button a day, the first received, and GET pays nothing.
+    bonuses->ShowBonusesPanel();
+    Play(0.1);
+    days = Days(*bonuses);
+    ASSERT_EQ(days.size(), bonuses->Bonuses.size());
+    EXPECT_EQ(days[0]->Image->sprite(), bonuses->Bonuses[0].ReceivedIcon);
+    EXPECT_EQ(days[1]->Image->sprite(), bonuses->Bonuses[1].Icon);
+    EXPECT_EQ(days[1]->transform()->localScale().x, 1.3f);
+    ClickOn(bonuses->GetBonusButton.Get());
+    EXPECT_EQ(PlayerInfoManager::Money(), 500);
+    ClickOn(bonuses->m_Panel->transform()->Find("CloseButton")->gameObject());
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
+
+    // The next game the same day opens no panel.
+    IntoPlay();
+    bonuses = DailyBonusesManager::Instance();
+    EXPECT_FALSE(bonuses->m_Panel->activeInHierarchy());
 }
 
 }  // namespace

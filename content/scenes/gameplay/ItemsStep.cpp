@@ -81,7 +81,7 @@ void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
     auto* jacket = AddItem<GameItemClothes>(clothes, "Leather jacket", kJacket, ItemsTypes::Clothes, 2500);
     jacket->OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
     jacket->ShopVariables.Description = "Brown leather over the chest and arms.";
-    jacket->SkinMesh = Engine::PrimitiveMeshes::Get(Engine::PrimitiveType::Capsule);
+    jacket->SkinMesh = Engine::PrimitiveMeshes::Get(Engine::PrimitiveType::Cube);  // the body slot sizes it
     auto leather = Engine::Material::Create("Standard");
     leather->SetColor(Engine::Color(0.25f, 0.15f, 0.08f, 1.0f));
     jacket->SkinMaterials = {leather};

@@ -1,8 +1,11 @@
-// The foundation's managers: game flow, pools, streaming (the main camera is its viewer) and the stash.
+// The foundation's managers: game flow, pools, streaming (the main camera is its viewer) and the stash; and
+// the player's counters for a game started straight into "GamePlay" (from the menu the start scene's counters
+// are already there, and this copy removes itself).
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GamePlayManager.h"
+#include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SectorManager.h"
 #include "game/foundation/StashManager.h"
@@ -17,6 +20,8 @@ namespace Content {
 
 bool BuildManagersStep(GamePlayBuild& build) {
     using Engine::GameObject;
+    // A root of its own: a second manager destroys its whole object, and the first keeps its root across scenes.
+    GameObject::Create("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
     build.managers = GameObject::Create("Managers");
     build.managers->AddComponent<GameManager>();
     build.managers->AddComponent<GamePlayManager>();

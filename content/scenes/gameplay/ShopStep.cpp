@@ -1,8 +1,10 @@
 // The shop's screen in "GamePlay", once every step has hung its items under the item database: the kit's
 // weapons and ammunition get their shop names, prices and categories, a car is put up for sale, the catalogue
-// is generated on the shop's canvas, and the HUD gets its shop button (I on the desktop presses it).
+// is generated on the shop's canvas, and the HUD gets its shop button (I on the desktop presses it) and the daily
+// bonus ladder's panel.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "content/templates/interface/DailyBonusPanel.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/ShopScreen.h"
 #include "content/templates/weapons/WeaponKit.h"
@@ -10,6 +12,7 @@
 #include "game/camera/Controls.h"
 #include "game/camera/InputButton.h"
 #include "game/combat/weapons/WeaponEnums.h"
+#include "game/economy/DailyBonusesManager.h"
 #include "game/economy/GameItemAmmo.h"
 #include "game/economy/GameItemVehicle.h"
 #include "game/economy/GameItemWeapon.h"
@@ -177,9 +180,12 @@ bool BuildShopStep(GamePlayBuild& build) {
     shop->GenerateUI();
     ShopScreen::LabelEntries(*shop);
     auto* ui = build.hud ? build.hud->GetComponent<Game::UI::UIGameController>() : nullptr;
-    if (Engine::GameObject* gamePanel = ui ? ui->GamePanelObject.Get() : nullptr)
+    if (Engine::GameObject* gamePanel = ui ? ui->GamePanelObject.Get() : nullptr) {
         BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject(),
                         build.hud->transform()->Find("BackKey") ? build.hud->transform()->Find("BackKey")->gameObject() : nullptr);
+        if (auto* bonuses = shop->gameObject()->GetComponent<Game::Shop::DailyBonusesManager>())
+            DailyBonusPanel::Build(*bonuses, gamePanel->GetComponent<Engine::RectTransform>());
+    }
     return true;
 }
 

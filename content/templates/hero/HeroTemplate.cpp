@@ -1,10 +1,10 @@
 #include "content/templates/hero/HeroTemplate.h"
+#include "content/templates/hero/HeroOutfitRig.h"
 
 #include "content/ProjectSettings.h"
 #include "content/animation/HumanoidClips.h"
 #include "content/audio/SoundLibrary.h"
 #include "content/figures/HumanoidFigure.h"
-#include "content/figures/HumanoidRagdoll.h"
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroIdleVariants.h"
 #include "content/templates/hero/HeroPowerKit.h"
@@ -25,7 +25,6 @@
 #include "game/hero/PlayerInitializer.h"
 #include "game/hero/PlayerSetuperHelper.h"
 #include "game/hero/PlayerSurfaceSensor.h"
-#include "game/hero/StuffHelper.h"
 #include "game/vehicles/VehicleIkPoints.h"
 
 #include "engine/animation/Animator.h"
@@ -60,7 +59,6 @@ using Game::Character::CharacterController::PlayerInitializer;
 using Game::Character::CharacterController::PlayerSetuperHelper;
 using Game::Character::CharacterController::PlayerSurfaceSensor;
 using Game::Character::CharacterController::StatsMas;
-using Game::Character::CharacterController::StuffHelper;
 using Game::Character::Stats::StatsList;
 
 namespace Content::Hero {
@@ -219,7 +217,7 @@ void BuildHero(GameObject& root, const Figures::FigureLook& look) {
     root.SetLayer(ProjectSettings::Layer("Character"));
     GameObject* model = GameObject::Create("Model", root.transform());
     Figures::HumanoidFigure::Build(*model, look);
-    model->AddComponent<StuffHelper>();
+    HeroOutfitRig::Build(*model);
 
     auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
     capsule->SetRadius(HeroTemplate::Radius);
@@ -290,7 +288,7 @@ void BuildHero(GameObject& root, const Figures::FigureLook& look) {
     auto* hero = root.AddComponent<Player>();
     hero->Faction = CC::Faction::Player;
     hero->rootModel = model;
-    hero->Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kHeroTemplate);
+    hero->Ragdoll = Engine::Templates::Get(HeroOutfitRig::kRagdollTemplate);
     hero->RagdollWakeUper = Engine::Templates::Get(RagdollWakeUperName);
     hero->footStepSource = steps;
     hero->AudioSource = steps;
@@ -381,6 +379,7 @@ const std::shared_ptr<Engine::PhysicMaterial>& HeroTemplate::HighFriction() {
 
 void HeroTemplate::Register() {
     HeroPowerKit::Register();
+    HeroOutfitRig::RegisterTemplates();
     HeroIdleVariants::RegisterBehaviours();
     Engine::Templates::Register(kName, [](GameObject& root) { BuildHero(root, Figures::FigureLooks::Hero()); });
     Engine::Templates::Register(kRobotName, &BuildRobotHero);
