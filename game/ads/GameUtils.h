@@ -45,6 +45,9 @@ public:
     // A mission family's progress: a progression event (type name, number, status 1 start, 2 complete, 3 fail)
     // and type name + "_" + status name + "_" + number.
     static void LogRuvoMission(std::string_view missionType, int number, int status);
+    // A zone mission's progress (a missionStatusEnum): "MMission" progression and the main mission events;
+    // nothing for init. The kind name is not sent.
+    static void LogMission(int number, std::string_view kindName, int status);
 };
 
 }  // namespace Game::Ads

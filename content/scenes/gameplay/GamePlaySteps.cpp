@@ -43,6 +43,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
+    {"zone missions", &BuildZoneMissionsStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
