@@ -204,7 +204,7 @@ TEST_F(ZoneMissionsGamePlay, WavesOfFourSixAndEightToTheClearPayOnceAndSlowTheWo
     RunFor(3.0);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.01f) << "until a panel button";
     EXPECT_EQ(PlayerInfoManager::Money(), moneyBefore + 200) << "paid once";
-    Engine::Transform* panels = Content::HudCanvas::Find()->Anchor(Content::HudAnchor::Panels)->transform();
+    Engine::Transform* panels = Content::HudCanvas::Find()->Anchor(Content::HudAnchor::Panels)->transform()->Find("Game");
     EXPECT_EQ(panels->Find("GoToIndicator(Clone)"), nullptr) << "the go-to point's indicator went with it";
 
     // Continue: normal speed and the next zone on offer.

@@ -57,10 +57,11 @@ struct ZoneSheet {
     bool preset = false;
 };
 
-// The first zone is a short walk from the start (outside the 30 m trigger range), the later ones further out.
+// The first zone is a short walk to the right of the start (outside the 30 m trigger range, clear of the
+// level's goal behind him), the later ones further out.
 const std::vector<ZoneSheet>& Sheets() {
     static const std::vector<ZoneSheet> sheets = {
-        {"LevelLocked1", {-22.0f, 0.0f, -26.0f}, {2, 3}, {kGangTemplates[0], kGangTemplates[1]}},
+        {"LevelLocked1", {33.0f, 0.0f, 0.0f}, {2, 3}, {kGangTemplates[0], kGangTemplates[1]}},
         {"LevelLocked2", {26.0f, 0.0f, 30.0f}, {4, 6, 8}, {kGangTemplates[0], kGangTemplates[1], kGangTemplates[2]}},
         {"LevelLocked3", {-30.0f, 0.0f, 28.0f}, {3, 4}, {}, true},
         {"LevelLocked4", {30.0f, 0.0f, -28.0f}, {5, 6}, {kGangTemplates[2]}},
@@ -134,7 +135,11 @@ void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, std::vector<Mis
     HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
     if (!hud) return;
     RectTransform* panels = hud->Anchor(HudAnchor::Panels);
-    RectTransform* messages = hud->Anchor(HudAnchor::Messages);
+    // What shows during play goes with the HUD's game panel, hidden with it (death screen, cutscenes).
+    Engine::Transform* gameTransform = panels->transform()->Find("Game");
+    RectTransform* game = gameTransform ? gameTransform->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!game) game = panels;
+    RectTransform* messages = game;
 
     RectTransform* counter = HudCanvas::Place("EnemyCounter", messages, {0.5f, 1.0f}, {220.0f, 40.0f}, {0.0f, -70.0f});
     HudCanvas::Paint(counter, {0.5f, 0.05f, 0.05f, 0.7f}, false);
@@ -163,10 +168,10 @@ void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, std::vector<Mis
     manager.reactivateFailButton = PanelButton(reopen, "Mission", {0.0f, 0.0f}, &manager, "ReactivateFailPanelFunction");
     manager.reactivateFailButton->gameObject()->SetActive(false);
 
-    Engine::Transform* target = Indicator(panels, "GoToIndicator", {1.0f, 0.8f, 0.1f, 1.0f}, true);
-    Engine::Transform* targetEdge = Indicator(panels, "GoToEdgeIndicator", {1.0f, 0.8f, 0.1f, 0.6f}, false);
-    Engine::Transform* enemy = Indicator(panels, "EnemyIndicator", {0.95f, 0.15f, 0.1f, 1.0f}, false);
-    Engine::Transform* enemyEdge = Indicator(panels, "EnemyEdgeIndicator", {0.95f, 0.15f, 0.1f, 0.6f}, false);
+    Engine::Transform* target = Indicator(game, "GoToIndicator", {1.0f, 0.8f, 0.1f, 1.0f}, true);
+    Engine::Transform* targetEdge = Indicator(game, "GoToEdgeIndicator", {1.0f, 0.8f, 0.1f, 0.6f}, false);
+    Engine::Transform* enemy = Indicator(game, "EnemyIndicator", {0.95f, 0.15f, 0.1f, 1.0f}, false);
+    Engine::Transform* enemyEdge = Indicator(game, "EnemyEdgeIndicator", {0.95f, 0.15f, 0.1f, 0.6f}, false);
     for (Mission_Zone* zone : zones) {
         zone->TextSubject = counter->transform();
         zone->OnscreenTarget = target;
