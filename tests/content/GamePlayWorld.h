@@ -1,5 +1,5 @@
 #pragma once
-// The fixture of the tests that play in "GamePlay" without its traffic and navigation mesh (the scene
+// The fixture of the tests that play in "GamePlay" without its traffic, navigation mesh and zone missions (the scene
 // "GamePlayCity": the city, the camera, the HUD, the hero and his managers); the registrations of the
 // navigation go with the test. Its helpers take a vehicle the way a player does: the offer, the "GetIn" tap,
 // the walk to the door and the seat.
@@ -39,7 +39,10 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps(kScene, [] { return Content::MakeGamePlaySteps({"traffic", "navigation"}); });
+        // The zone missions' gangs walk the navigation mesh: they go with it.
+        Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
+            return Content::MakeGamePlaySteps({"traffic", "navigation", "zone missions"});
+        });
         // Today's daily bonus is claimed, so its panel stays shut over what the tests look at.
         Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
                                                        Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);

@@ -44,6 +44,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
     {"ads", &BuildAdsStep},
+    {"zone missions", &BuildZoneMissionsStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},

@@ -4,7 +4,9 @@
 
 #include "game/foundation/GameManager.h"
 #include "game/missions/EnemyRampage.h"
+#include "game/missions/Mission_Zone.h"
 #include "game/missions/SpawnEnemyLevelDeath.h"
+#include "game/missions/ZoneMissionManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -272,11 +274,17 @@ TEST_F(PoolManagerTest, DestroyedVacantCopiesAreDropped) {
 
 TEST_F(PoolManagerTest, ZoneMissionEnemiesAndRampageEnemies) {
     GameObject* enemy = pools->GetFromPool(T("Enemy"));
+    // The enemy fights for a zone; with no hero in the scene its distance check fails the mission.
+    auto* zone = CreateWith<Game::Missions::Mission_Zone>("Zone");
+    enemy->GetComponent<SpawnEnemyLevelDeath>()->Init(zone->transform());
     PoolManager::missionInProgress = true;
+    Game::Missions::ZoneMissionManager::missionIn_ProgressS = true;
     EXPECT_FALSE(pools->ReturnToPool(enemy));
     EXPECT_TRUE(enemy->activeSelf());
     EXPECT_TRUE(pools->IsInUse(enemy));
-    EXPECT_EQ(enemy->GetComponent<SpawnEnemyLevelDeath>()->checkDistanceCalls, 1);
+    EXPECT_TRUE(zone->failFlag) << "the return ran the distance check instead";
+    Game::Missions::ZoneMissionManager::missionIn_ProgressS = false;
+    PoolManager::missionInProgress = true;
     EXPECT_TRUE(pools->ReturnToPool(enemy, true));
     EXPECT_FALSE(pools->IsInUse(enemy));
     PoolManager::missionInProgress = false;

@@ -13,6 +13,7 @@
 #include "game/interface/hud/InGameLogManager.h"
 #include "tests/support/MessageLog.h"
 #include "game/interface/UniversalYesNoPanel.h"
+#include "game/missions/Mission_Zone.h"
 #include "game/missions/ZoneMissionManager.h"
 
 #include "engine/core/Error.h"
@@ -196,18 +197,27 @@ TEST_F(PlayerDieManagerTest, TwoDeathsInOneFrameRunOneSequenceAndFailTheMissionE
     starter->Characters = {hero->transform()};
     auto* missions = flow->AddComponent<ZoneMissionManager>();
     starter->levelMissionsManager = missions;
+    Engine::GameObject* missionZone = CreateObject("Zone", flow);
     flow->SetActive(true);
     Game::GlobalComponent::PoolManager::missionInProgress = true;
     int died = 0, resurrected = 0;
     deaths->PlayerDiedEvent += [&](float) { ++died; };
     deaths->PlayerResurrectEvent += [&](float) { ++resurrected; };
 
-    missions->missionRunning = true;
+    // The running zone mission: each death while it runs fails it.
+    auto* zone = missionZone->AddComponent<Game::Missions::Mission_Zone>();
+    ASSERT_EQ(Game::Missions::Mission_Zone::curLevelHandler.Get(), zone);
+    ZoneMissionManager::missionIn_ProgressS = true;
     deaths->OnPlayerDie();
-    EXPECT_FALSE(missions->missionRunning);
-    missions->missionRunning = true;
+    EXPECT_TRUE(zone->failFlag);
+    EXPECT_FALSE(ZoneMissionManager::missionIn_ProgressS);
+    zone->refreshFunc();
+    zone->gameObject()->SetActive(true);
+    Game::GlobalComponent::PoolManager::missionInProgress = true;
+    ZoneMissionManager::missionIn_ProgressS = true;
     deaths->OnPlayerDie();
-    EXPECT_FALSE(missions->missionRunning) << "the mission fails on the repeated call too";
+    EXPECT_TRUE(zone->failFlag) << "the mission fails on the repeated call too";
+    EXPECT_FALSE(ZoneMissionManager::missionIn_ProgressS);
     EXPECT_EQ(died, 1);
     UntilReported();
     EXPECT_EQ(resurrected, 1);
