@@ -186,13 +186,7 @@ void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool 
         a->SetBool(kDeadInCar, driverDead);
         a->SetTrigger(kStartInCar);
     }
-    StopRoutine(unlock_);
-    unlock_ = StartRoutine(UnlockLater());
-}
-
-Engine::Routine SmartHumanoidAnimationController::UnlockLater() {
-    co_await Engine::WaitSeconds(InCarMovementLock);
-    setMoveStatus();
+    moveUnlockTime_ = Engine::Time::time() + InCarMovementLock;
 }
 
 void SmartHumanoidAnimationController::Smash(HitEntity* owner, std::span<Engine::GameObject* const> ignored) {

@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -81,7 +81,9 @@ public:
     // The pooled blast of the ground smash (robots only); none: no smash.
     Engine::Ref<Engine::GameObject> SmashPrefab;
 
-    bool CantMove() const { return cannotMove; }
+    // Locked by a get-out until its time has passed; read by game time, so an object switched off meanwhile (the
+    // driver hides while he climbs out) does not stay locked for good.
+    bool CantMove() const { return cannotMove && Engine::Time::time() < moveUnlockTime_; }
 
     void Init(BaseNPC* npc);
     void DeInit();
@@ -102,10 +104,9 @@ public:
 private:
     void GroundCheck(float dt);
     void UpdateAnimator(float dt);
-    Engine::Routine UnlockLater();
 
     bool isRobot_ = false;
-    Engine::RoutineHandle unlock_;
+    float moveUnlockTime_ = 0.0f;
 };
 
 }  // namespace Game::Enemy

@@ -131,6 +131,9 @@ TEST_F(DummyDriverTest, GettingOutUsesTheExitPointAndTimeOfEachWayOut) {
         EXPECT_EQ(npc->QuietControllerType, BaseNPC::NPCControllerType::Pedestrian) << c.what;
         EXPECT_TRUE(smart->changeOnDummy) << c.what;
         EXPECT_EQ(Targets(smart, disturber), c.hero) << c.what << ": a friend is no target";
+        // Hidden while he climbed out, he is still free to move once the get-out lock is over.
+        RunFor(Game::Enemy::SmartHumanoidAnimationController::InCarMovementLock - c.wait);
+        EXPECT_FALSE(smart->AnimationController->CantMove()) << c.what << ": moves again after the get-out";
         EXPECT_EQ(PoliceRelation() < relationBefore, c.crime) << c.what << ": a snatched car is a crime of the hero's";
         EXPECT_FALSE(pools->IsInUse(driver->gameObject())) << c.what;
         EXPECT_EQ(car->DummyDriver.Get(), nullptr) << c.what;
