@@ -1,5 +1,5 @@
 // The first zone mission at the desktop: the player walks into the zone at the keys (D takes the hero right,
-// to its go-to point), the enemy counter shows and the gang's first wave comes out, set on him.
+// to its go-to point), the enemy counter shows and the gang's first wave comes out, set on him, and comes for him.
 #include "tests/content/DesktopPlay.h"
 
 #include "game/city/npc/BaseNPC.h"
@@ -53,4 +53,16 @@ TEST_F(DesktopPlay, TheFirstZoneStartsAsHeWalksInAndItsGangComesForHim) {
         EXPECT_EQ(smart->enemyTarget.Get(), Hero());
     }
     EXPECT_FALSE(zone->failFlag);
+
+    // They walk the ground to him (found under him through his ground-and-obstacle layers) and fight.
+    const float full = Hero()->Health.Current;
+    auto allClose = [&] {
+        for (const auto& e : zone->enemyArray)
+            if (e.Get() && Vector3::Distance(HeroPosition(), e->position()) > 3.0f) return false;
+        return true;
+    };
+    for (int i = 0; i < 400 && !allClose(); ++i) PlayFrames(1);
+    EXPECT_TRUE(allClose()) << "the wave closes in";
+    Play(4.0);
+    EXPECT_LT(Hero()->Health.Current, full) << "and hits him";
 }

@@ -21,7 +21,10 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
-        Engine::SceneManager::RegisterSceneInSteps(kScene, [] { return Content::MakeGamePlaySteps({"traffic", "heavy vehicles"}); });
+        // Without the zone missions: a hero put down near the first zone would start its waves, whose gangs come for him.
+        Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
+            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions"});
+        });
     }
     void TearDown() override {
         TestWorld::TearDown();

@@ -69,7 +69,7 @@ protected:
 TEST_F(SmartNpcGamePlay, TheOfficerTheHeroHitsShootsBackAndNobodyLeavesTheMesh) {
     auto* hero = Play();
     ASSERT_NE(hero, nullptr);
-    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, 8.0f), Faction::Police);
+    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, -8.0f), Faction::Police);
     ASSERT_NE(officer, nullptr);
     RunFor(0.5);
     const float healthBefore = hero->Health.Current;
@@ -92,8 +92,8 @@ TEST_F(SmartNpcGamePlay, PoliceAndAGangFightACivilianRunsAndTheOfficerCalmsDown)
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(Game::Character::CharacterController::FactionsManager::Instance().GetNpcRelations(Faction::Police, Faction::Gang),
               Game::Character::CharacterController::Relations::Hostile);
-    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, 10.0f, -3.0f), Faction::Police);
-    BaseNPC* thug = Spawn(Content::City::TrafficTemplates::kPedestrians[1], Ahead(hero, 16.0f, -3.0f), Faction::Gang);
+    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, -10.0f, -3.0f), Faction::Police);
+    BaseNPC* thug = Spawn(Content::City::TrafficTemplates::kPedestrians[1], Ahead(hero, -16.0f, -3.0f), Faction::Gang);
     BaseNPC* walker = Spawn(Content::City::TrafficTemplates::kPedestrians[0], Ahead(hero, 6.0f, 4.0f), Faction::Civilian);
     ASSERT_TRUE(officer && thug && walker);
     RunFor(0.5);
@@ -130,7 +130,7 @@ TEST_F(SmartNpcGamePlay, AnOfficerAimingAtTheHeroIsDrawn) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(640, 480));
     auto* hero = Play();
     ASSERT_NE(hero, nullptr);
-    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, 7.0f, 1.5f), Faction::Police);
+    BaseNPC* officer = Spawn(Content::Vehicles::DriverTemplates::kDriverNpc, Ahead(hero, 7.0f, -6.0f), Faction::Police);
     ASSERT_NE(officer, nullptr);
     officer->OnAlarm(hero);
     SmartHumanoidController* smart = Smart(officer);

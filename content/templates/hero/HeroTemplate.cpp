@@ -275,7 +275,8 @@ void BuildHero(GameObject& root, const Figures::FigureLook& look) {
     controller->verticalCapsule = {0.0f, HeroTemplate::Height * 0.5f, 0.0f};
     // A jump lands as fast as it took off: below the 10 m/s at which a landing hurts.
     controller->jumpPower = 9.5f;
-    controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"SimpleStaticObject", "ComplexStaticObject", "ClimbWall"});
+    // Ground and obstacles: his vault looks for walls in it, and whoever fights him finds the ground under him in it.
+    controller->obstaclesLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "ClimbWall"});
     controller->wallsLayerMask = ProjectSettings::LayerMaskOf({"ComplexStaticObject", "ClimbWall"});
     controller->dragLayerMask = ProjectSettings::LayerMaskOf({"SmallDynamic", "BigDynamic", "VehicleBody", "Character", "BigBreakables"});
     controller->doNotShootThroughThisLayerMask = ProjectSettings::LayerMaskOf({"Terrain", "SimpleStaticObject"});
