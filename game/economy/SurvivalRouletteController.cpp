@@ -10,8 +10,8 @@ using Game::GlobalComponent::BaseProfile;
 namespace Roulette {
 
 void SurvivalRouletteController::Clear() {
-    if (AppPreferences::HasKey("ChipsSurvival")) AppPreferences::DeleteKey("ChipsSurvival");
-    if (AppPreferences::HasKey("ChipsCheetSurvival")) AppPreferences::DeleteKey("ChipsCheetSurvival");
+    if (AppPreferences::HasKey(m_ChipsKey)) AppPreferences::DeleteKey(m_ChipsKey);
+    if (AppPreferences::HasKey(m_CheetKey)) AppPreferences::DeleteKey(m_CheetKey);
 }
 
 }  // namespace Roulette

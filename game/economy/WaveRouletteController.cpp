@@ -10,8 +10,8 @@ using Game::GlobalComponent::BaseProfile;
 namespace Roulette {
 
 void WaveRouletteController::Clear() {
-    if (AppPreferences::HasKey("ChipsWave")) AppPreferences::DeleteKey("ChipsWave");
-    if (AppPreferences::HasKey("ChipsCheetWave")) AppPreferences::DeleteKey("ChipsCheetWave");
+    if (AppPreferences::HasKey(m_ChipsKey)) AppPreferences::DeleteKey(m_ChipsKey);
+    if (AppPreferences::HasKey(m_CheetKey)) AppPreferences::DeleteKey(m_CheetKey);
 }
 
 }  // namespace Roulette
