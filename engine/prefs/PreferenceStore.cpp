@@ -107,10 +107,13 @@ struct PreferenceStore::Impl {
 
     void Put(std::string_view key, Value value) {
         auto it = values.find(key);
-        if (it == values.end())
+        if (it == values.end()) {
             it = values.emplace(std::string(key), std::move(value)).first;
-        else
+        } else {
+            // Profiles rewrite whole arrays on every change; rows that keep their value cost a save nothing.
+            if (it->second == value) return;
             it->second = std::move(value);
+        }
         changed.insert(it->first);
     }
 

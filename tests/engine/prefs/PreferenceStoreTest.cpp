@@ -120,6 +120,27 @@ TEST(PreferenceStore, InMemoryStoreSavesAndTracksChanges) {
     EXPECT_EQ(store->keyCount(), 0u);
 }
 
+TEST(PreferenceStore, AValueSetAgainUnchangedLeavesNothingToSave) {
+    auto store = PreferenceStore::OpenInMemory();
+    store->SetInt("money", 5);
+    store->SetString("name", "hero");
+    ASSERT_TRUE(store->Save());
+    store->SetInt("money", 5);
+    store->SetString("name", "hero");
+    EXPECT_FALSE(store->hasUnsavedChanges()) << "the same value of the same kind";
+    store->SetFloat("money", 5.0f);
+    EXPECT_TRUE(store->hasUnsavedChanges()) << "the same number of another kind is a change";
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->GetFloat("money"), 5.0f);
+    store->SetFloat("money", std::nanf(""));
+    ASSERT_TRUE(store->Save());
+    store->SetFloat("money", std::nanf(""));
+    EXPECT_TRUE(store->hasUnsavedChanges()) << "NaN never equals itself: written again, harmlessly";
+    store->DeleteKey("name");
+    store->SetString("name", "hero");
+    EXPECT_TRUE(store->hasUnsavedChanges()) << "a deleted key set back is written";
+}
+
 // ---- persistence --------------------------------------------------------------------------------
 
 TEST_F(FileStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesDoNot) {
