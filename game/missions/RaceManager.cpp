@@ -20,6 +20,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -61,6 +62,8 @@ RaceManager& RaceManager::Instance() {
     if (!manager) throw Engine::Error("RaceManager is not initialized");
     return *manager;
 }
+
+void RaceManager::DeclareMessages(Engine::MessageTable& table) { table.Add("DeInit", &RaceManager::DeInit); }
 
 void RaceManager::Awake() { g_instance = this; }
 
@@ -106,7 +109,7 @@ bool RaceManager::InitRace(int raceNumber) {
     lapIndex = 0;
     checkPoints = race->GetCheckPoints();
     checkpointIndex = 0;
-    if (auto* standings = RacePositionController::Instance()) standings->racers.clear();
+    if (auto* standings = RacePositionController::Instance()) standings->raceTable.clear();
     if (laps <= 1) laps = 1;
     racers.assign(race->GetRacers().size(), nullptr);
     isAutopiloted = false;
@@ -187,7 +190,7 @@ Engine::Routine RaceManager::InitPlayerRacer() {
 Engine::Routine RaceManager::StartRace() {
     SetRaceState(RaceState::Start);
     if (HeroCarHasRadio()) SwitchRadioOrMusic(false);
-    const UiRaceManager* ui = UiRaceManager::Instance();
+    const UiRaceManager* ui = UiRaceManager::TryInstance();
     const auto clip = ui ? ui->GetAnimationCountdown() : nullptr;
     co_await Engine::WaitSeconds(clip ? clip->length() : 0.0);
     SwitchRadioOrMusic(true);
@@ -251,7 +254,7 @@ void RaceManager::RaceFixedUpdate() {
     if (checkpointIndex == 0) {
         ++lapIndex;
         if (lapIndex == laps) {
-            if (auto* ui = UiRaceManager::Instance()) ui->AddItemToResultTable(playerRacer, true);
+            if (auto* ui = UiRaceManager::TryInstance()) ui->AddItemToResultTable(playerRacer, true);
             Finish();
         }
     }
