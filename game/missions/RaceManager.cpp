@@ -168,14 +168,18 @@ Engine::Routine RaceManager::InitPlayerRacer() {
     }
     playerDrivableVehicle = vehicle;
     vehicle->transform()->SetRotation(race->GetStartPoint()->rotation());
-    hub->transform()->SetPosition(vehicle->GetExitPosition(false));
-    hub->LastDrivableVehicle = vehicle;
-    hub->GetIntoVehicle();
+    hub->TeleportPlayerToPosition(vehicle->GetExitPosition(false), race->GetStartPoint()->rotation());
     while (!HeroSitsIn(vehicle)) {
         if (Engine::Time::time() - began >= SeatTimeout) {
             Engine::Log::Warning("Race: the hero is not seated {} s into the set-up, the race ends", SeatTimeout);
             DeInit();
             co_return;
+        }
+        // Asked again each frame: the hero lands from the teleport first, and the cars around him on the grid
+        // would otherwise take the offer.
+        if (!hub->inVehicle) {
+            hub->LastDrivableVehicle = vehicle;
+            hub->GetIntoVehicle();
         }
         co_await Engine::NextFrame();
     }
