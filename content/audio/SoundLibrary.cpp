@@ -336,15 +336,20 @@ void UIClick(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 4000.0f)).Shape(Envelope::Hit(0.0002f, 0.002f)), 0.3f);
 }
 
-// The race countdown: a short square beep for each second, a longer higher one for the start.
-void CountdownBeep(Signal& out, unsigned) {
+// The race countdown: a short square beep for each second, a longer higher one for the start, each with the
+// tick of the speaker.
+void CountdownBeep(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
     const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 3000.0f)).Shape(Envelope::Hit(0.0005f, 0.004f)), 0.1f);
     out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 880.0f, 880.0f).Filter(Biquad::LowPass(R, 3000.0f))
                 .Shape({.attack = 0.004f, .decay = 0.08f}), 0.5f);
 }
 
-void CountdownGo(Signal& out, unsigned) {
+void CountdownGo(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
     const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 3000.0f)).Shape(Envelope::Hit(0.0005f, 0.004f)), 0.1f);
     out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 1320.0f, 1320.0f).Filter(Biquad::LowPass(R, 4000.0f))
                 .Shape({.attack = 0.004f, .decay = 0.3f}), 0.5f);
 }
