@@ -336,6 +336,24 @@ void UIClick(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 4000.0f)).Shape(Envelope::Hit(0.0002f, 0.002f)), 0.3f);
 }
 
+// The race countdown: a short square beep for each second, a longer higher one for the start, each with the
+// tick of the speaker.
+void CountdownBeep(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 3000.0f)).Shape(Envelope::Hit(0.0005f, 0.004f)), 0.1f);
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 880.0f, 880.0f).Filter(Biquad::LowPass(R, 3000.0f))
+                .Shape({.attack = 0.004f, .decay = 0.08f}), 0.5f);
+}
+
+void CountdownGo(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::HighPass(R, 3000.0f)).Shape(Envelope::Hit(0.0005f, 0.004f)), 0.1f);
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, n, 1320.0f, 1320.0f).Filter(Biquad::LowPass(R, 4000.0f))
+                .Shape({.attack = 0.004f, .decay = 0.3f}), 0.5f);
+}
+
 // A robot folding up: servo whines sweeping up and down over the plates' clanks.
 void Transformation(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
@@ -533,6 +551,8 @@ constexpr SoundRow kSounds[] = {
     {"Explosion", 2.0, false, 401, &Explosion},
     {"EngineLoop", 1.0, true, 501, &EngineLoop},
     {"UIClick", 0.05, false, 601, &UIClick},
+    {"CountdownBeep", 0.25, false, 602, &CountdownBeep},
+    {"CountdownGo", 0.6, false, 603, &CountdownGo},
     {"StaminaWarning", 1.0, true, 801, &StaminaWarning},
     {"FlyWind", 2.0, true, 802, &FlyWind},
     {"EngineGear0", 1.0, true, 701, &EngineGear<0>},

@@ -212,7 +212,8 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     DrivableVehicle* vehicle = LastDrivableVehicle.Get();
     // A refused take-over leaves no trace: the vehicle stays a roadside car, no entry is logged and no ad plays.
     if (!vehicle || !Player() || !InteractionsAllowed()) return;
-    vehicle->gameObject()->SetTag("Untagged");
+    // A street race's car keeps its tag: the race follows the car by it.
+    if (!vehicle->gameObject()->CompareTag("PlayerRacer")) vehicle->gameObject()->SetTag("Untagged");
     if (GameFlowManagerExp* flow = GameFlowManagerExp::instance()) {
         if (RoadSideMainManager2* roadside = flow->roadSideManager.Get()) roadside->removeThisVehicle(vehicle->gameObject());
     }

@@ -31,7 +31,10 @@ Engine::Routine QuestToRaceAdapter::StartUniversalYesNoPanel(int raceNumber, Qwe
         co_return;
     }
     dialog->DisplayOffer(
-        std::nullopt, displayText, [raceNumber] { RaceManager::Instance().InitRace(raceNumber); },
+        std::nullopt, displayText, [this, raceNumber, qwest] {
+            // Race data that cannot run is refused: the quest goes back on the map as if declined.
+            if (!RaceManager::Instance().InitRace(raceNumber)) StartRoutine(Timer(delayTime, qwest));
+        },
         [this, qwest] { StartRoutine(Timer(delayTime, qwest)); }, false, false);
 }
 

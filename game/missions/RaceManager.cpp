@@ -20,6 +20,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -61,6 +62,8 @@ RaceManager& RaceManager::Instance() {
     if (!manager) throw Engine::Error("RaceManager is not initialized");
     return *manager;
 }
+
+void RaceManager::DeclareMessages(Engine::MessageTable& table) { table.Add("DeInit", &RaceManager::DeInit); }
 
 void RaceManager::Awake() { g_instance = this; }
 
@@ -106,7 +109,7 @@ bool RaceManager::InitRace(int raceNumber) {
     lapIndex = 0;
     checkPoints = race->GetCheckPoints();
     checkpointIndex = 0;
-    if (auto* standings = RacePositionController::Instance()) standings->racers.clear();
+    if (auto* standings = RacePositionController::Instance()) standings->raceTable.clear();
     if (laps <= 1) laps = 1;
     racers.assign(race->GetRacers().size(), nullptr);
     isAutopiloted = false;
@@ -165,14 +168,18 @@ Engine::Routine RaceManager::InitPlayerRacer() {
     }
     playerDrivableVehicle = vehicle;
     vehicle->transform()->SetRotation(race->GetStartPoint()->rotation());
-    hub->transform()->SetPosition(vehicle->GetExitPosition(false));
-    hub->LastDrivableVehicle = vehicle;
-    hub->GetIntoVehicle();
+    hub->TeleportPlayerToPosition(vehicle->GetExitPosition(false), race->GetStartPoint()->rotation());
     while (!HeroSitsIn(vehicle)) {
         if (Engine::Time::time() - began >= SeatTimeout) {
             Engine::Log::Warning("Race: the hero is not seated {} s into the set-up, the race ends", SeatTimeout);
             DeInit();
             co_return;
+        }
+        // Asked again each frame: the hero lands from the teleport first, and the cars around him on the grid
+        // would otherwise take the offer.
+        if (!hub->inVehicle) {
+            hub->LastDrivableVehicle = vehicle;
+            hub->GetIntoVehicle();
         }
         co_await Engine::NextFrame();
     }
@@ -187,7 +194,7 @@ Engine::Routine RaceManager::InitPlayerRacer() {
 Engine::Routine RaceManager::StartRace() {
     SetRaceState(RaceState::Start);
     if (HeroCarHasRadio()) SwitchRadioOrMusic(false);
-    const UiRaceManager* ui = UiRaceManager::Instance();
+    const UiRaceManager* ui = UiRaceManager::TryInstance();
     const auto clip = ui ? ui->GetAnimationCountdown() : nullptr;
     co_await Engine::WaitSeconds(clip ? clip->length() : 0.0);
     SwitchRadioOrMusic(true);
@@ -251,7 +258,7 @@ void RaceManager::RaceFixedUpdate() {
     if (checkpointIndex == 0) {
         ++lapIndex;
         if (lapIndex == laps) {
-            if (auto* ui = UiRaceManager::Instance()) ui->AddItemToResultTable(playerRacer, true);
+            if (auto* ui = UiRaceManager::TryInstance()) ui->AddItemToResultTable(playerRacer, true);
             Finish();
         }
     }

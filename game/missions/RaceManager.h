@@ -3,6 +3,7 @@
 // player's checkpoints and laps each physics step, the finish. Every change of state goes out through
 // OnRaceStateChanged.
 #include "game/missions/Race.h"
+#include "game/missions/RaceState.h"
 #include "game/missions/Racer.h"
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,7 @@
 
 namespace Engine {
 class GameObject;
+class MessageTable;
 class Transform;
 }  // namespace Engine
 namespace Game::GlobalComponent {
@@ -29,8 +31,6 @@ class DrivableVehicle;
 }
 
 namespace Game::Missions {
-
-enum class RaceState { BeforeStart = 0, Start = 1, Race = 2, Finish = 3 };
 
 class RaceManager : public Engine::Behaviour {
     ENGINE_COMPONENT(RaceManager)
@@ -65,6 +65,8 @@ public:
 
     // The scene's manager; raises an error without one.
     static RaceManager& Instance();
+    // "DeInit": the result table's close control.
+    static void DeclareMessages(Engine::MessageTable& table);
 
     // The only way into a race. Refuses (with an error in the log, answering false) race data that cannot run.
     bool InitRace(int raceNumber);

@@ -21,18 +21,24 @@ void RacePositionController::OnDestroy() {
     if (g_instance.Get() == this) g_instance = nullptr;
 }
 
-void RacePositionController::AddItem(std::shared_ptr<Racer> racer, bool isPlayer) {
-    if (!racer) return;
+std::shared_ptr<Racer> RacePositionController::AddItem(std::shared_ptr<Racer> racer, bool isPlayer) {
+    if (!racer) return racer;
     if (isPlayer) playerRacer = racer;
-    racers.push_back(std::move(racer));
+    raceTable.push_back(racer);
+    return racer;
 }
 
-std::vector<std::shared_ptr<Racer>> RacePositionController::Ordered() const {
-    std::vector<std::shared_ptr<Racer>> ordered = racers;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const std::shared_ptr<Racer>& a, const std::shared_ptr<Racer>& b) {
+int RacePositionController::GetIndexOfItem(const Racer* racer) const {
+    for (std::size_t i = 0; i < raceTable.size(); ++i) {
+        if (raceTable[i].get() == racer) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void RacePositionController::Sort() {
+    std::sort(raceTable.begin(), raceTable.end(), [](const std::shared_ptr<Racer>& a, const std::shared_ptr<Racer>& b) {
         return a->CompareTo(*b) < 0;
     });
-    return ordered;
 }
 
 }  // namespace Game::Missions

@@ -15,13 +15,20 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/missions/QuestToRaceAdapter.h"
+#include "game/missions/Race.h"
+#include "game/missions/RaceManager.h"
+#include "game/missions/RaceUtils.h"
+#include "game/missions/ResultTableInfoPanel.h"
 #include "game/quests/Qwest.h"
 #include "game/quests/QwestMarkers.h"
+#include "game/quests/QwestTimerManager.h"
 #include "game/quests/UniversalReward.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/VehicleSpecific.h"
 #include "game/vehicles/VehicleStatus.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RigidBody.h"
@@ -527,6 +534,117 @@ void EnterArenaTask::Finished() {
     ReturnMarker(point);
     Doors::ClosedRoom::OnChangeCurrent() -= rooms_;
     BaseTask::Finished();
+}
+
+// --- race -----------------------------------------------------------------------------------------------------
+
+namespace {
+
+Game::Missions::RaceManager* RaceManagerOrNull() {
+    try {
+        return &Game::Missions::RaceManager::Instance();
+    } catch (const Engine::Error&) {
+        return nullptr;
+    }
+}
+
+bool IsPlayerRaceCar(const Vehicle::DrivableVehicle* vehicle) {
+    return vehicle && vehicle->gameObject()->CompareTag(Game::Missions::RaceUtils::PlayerRacer);
+}
+
+}  // namespace
+
+void RaceTask::TaskStart() {
+    StartDialog(DialogData);
+    Unsubscribe();
+    raceState = RaceState::BeforeStart;
+    playerPlace = 0;
+    raceStateChanged_ = Game::Missions::RaceManager::OnRaceStateChanged.Add([this](RaceState state) { CheckForComplete(state); });
+    racerFinished_ = Game::Missions::ResultTableInfoPanel::OnRacerFinished.Add(
+        [this](int opponentPlace, int place) { CheckForLose(opponentPlace, place); });
+    try {
+        Game::Missions::QuestToRaceAdapter::Instance().InitQuest(RaceNumber, CurrentQwest);
+    } catch (const Engine::Error& e) {
+        Engine::Log::Error("RaceTask: race {} is not offered: {}", RaceNumber, e.what());
+    }
+}
+
+void RaceTask::CheckForLose(int opponentPlace, int place) {
+    playerPlace = place;
+    const Game::Missions::RaceManager* manager = RaceManagerOrNull();
+    const Game::Missions::Race* race = manager ? manager->GetCurrentRace() : nullptr;
+    if (playerPlace > 0 || !race || opponentPlace != race->GetMinPlaceForWin()) return;
+    if (GameEventManager* hub = Hub(); hub && CurrentQwest) hub->QwestFailed(CurrentQwest);
+}
+
+void RaceTask::CheckForComplete(RaceState state) {
+    raceState = state;
+    if (state != RaceState::Finish) return;
+    const Game::Missions::RaceManager* manager = RaceManagerOrNull();
+    const Game::Missions::Race* race = manager ? manager->GetCurrentRace() : nullptr;
+    const int index = playerPlace - 1;
+    if (race && CurrentQwest && index >= 0 && index < static_cast<int>(race->GetRewards().size())) {
+        CurrentQwest->Rewards = std::make_shared<UniversalReward>(race->GetRewards()[static_cast<std::size_t>(index)]);
+    } else {
+        Engine::Log::Error("RaceTask: no reward for place {} of race {}", playerPlace, RaceNumber);
+        if (CurrentQwest) CurrentQwest->Rewards = std::make_shared<UniversalReward>();
+    }
+    Next();
+}
+
+void RaceTask::GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
+    if (!IsPlayerRaceCar(vehicle)) return;
+    if (QwestTimerManager* timer = QwestTimerManager::TryInstance(); timer && CurrentQwest) {
+        timer->StartCountdown(OutOfCarSeconds, CurrentQwest);
+    }
+    const Game::Missions::RaceManager* manager = RaceManagerOrNull();
+    const Game::Missions::Race* race = manager ? manager->GetCurrentRace() : nullptr;
+    auto process = std::make_shared<SearchProcess<Vehicle::DrivableVehicle>>(
+        [](Vehicle::DrivableVehicle* car) { return IsPlayerRaceCar(car); });
+    process->countMarks = 1;
+    process->markType = race ? race->GetMarksType() : std::string();
+    DestroySearch(searchGo);
+    searchGo = MakeSearch("RaceTask", std::move(process));
+}
+
+void RaceTask::GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) {
+    if (!IsPlayerRaceCar(vehicle)) return;
+    DestroySearch(searchGo);
+    EndOutOfCarCountdown();
+}
+
+void RaceTask::PlayerDeadEvent(DethType) {
+    EndOutOfCarCountdown();
+    if (GameEventManager* hub = Hub(); hub && CurrentQwest) hub->QwestFailed(CurrentQwest);
+}
+
+// Only the countdown this task started: another timed quest's is not ours to end.
+void RaceTask::EndOutOfCarCountdown() {
+    if (QwestTimerManager* timer = QwestTimerManager::TryInstance(); timer && CurrentQwest) timer->QwestCanceled(CurrentQwest);
+}
+
+void RaceTask::Cancel() {
+    BaseTask::Cancel();
+    DestroySearch(searchGo);
+    EndOutOfCarCountdown();
+    Unsubscribe();
+}
+
+void RaceTask::Finished() {
+    BaseTask::Finished();
+    DestroySearch(searchGo);
+    EndOutOfCarCountdown();
+    if (raceState != RaceState::Finish) {
+        if (Game::Missions::RaceManager* manager = RaceManagerOrNull()) manager->DeInit();
+    }
+    Unsubscribe();
+}
+
+void RaceTask::Unsubscribe() {
+    Game::Missions::RaceManager::OnRaceStateChanged.Remove(raceStateChanged_);
+    Game::Missions::ResultTableInfoPanel::OnRacerFinished.Remove(racerFinished_);
+    raceStateChanged_ = {};
+    racerFinished_ = {};
 }
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -7,6 +7,7 @@
 #include "game/hero/damage/Faction.h"
 #include "game/hero/damage/WeaponNameList.h"
 #include "game/missions/ArenaTutorial.h"
+#include "game/missions/RaceState.h"
 #include "game/quests/BaseTask.h"
 #include "game/vehicles/VehicleList.h"
 #include "game/vehicles/VehicleType.h"
@@ -225,10 +226,14 @@ private:
     Engine::Subscription rooms_;
 };
 
-// A street race of the race manager; until the races are in the game it only plays its start dialog and waits.
+// A street race of the race manager, offered through the race adapter. It fails the quest when a rival takes
+// the race's winning place before the hero finishes, when the hero dies, or when he stays out of his race car
+// for the quest countdown; at the finish the quest pays the race's reward for the hero's place.
 class RaceTask : public BaseTask {
 public:
-    enum class RaceState { BeforeStart = 0, Start = 1, Race = 2, Finish = 3 };
+    using RaceState = Game::Missions::RaceState;
+    // Seconds the hero may stay out of his race car.
+    static constexpr float OutOfCarSeconds = 30.0f;
 
     int RaceNumber = 0;
     RaceState raceState = RaceState::BeforeStart;
@@ -236,6 +241,20 @@ public:
     int playerPlace = 0;
 
     using BaseTask::BaseTask;
+    void TaskStart() override;
+    void Cancel() override;
+    void Finished() override;
+    void GetOutVehicleEvent(Vehicle::DrivableVehicle* vehicle) override;
+    void GetIntoVehicleEvent(Vehicle::DrivableVehicle* vehicle) override;
+    void PlayerDeadEvent(DethType dethType) override;
+    void CheckForLose(int opponentPlace, int place);
+    void CheckForComplete(RaceState state);
+
+private:
+    void Unsubscribe();
+    void EndOutOfCarCountdown();
+    Engine::Subscription raceStateChanged_;
+    Engine::Subscription racerFinished_;
 };
 
 }  // namespace Game::GlobalComponent::Qwest

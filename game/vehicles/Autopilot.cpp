@@ -290,7 +290,7 @@ void Autopilot::Finish() {
     Engine::RigidBody* body = rootBody.Get();
     DrivableVehicle* vehicle = drivableVehicle.Get();
     if (body && body->gameObject()->CompareTag("Racer")) {
-        if (UiRaceManager* ui = UiRaceManager::Instance()) ui->AddItemToResultTable(racer, false);
+        if (UiRaceManager* ui = UiRaceManager::TryInstance()) ui->AddItemToResultTable(racer, false);
     }
     isWorking = false;
     if (TrafficManager* traffic = TrafficManager::TryInstance()) traffic->AddTrafficDriverForVehicle(vehicle);

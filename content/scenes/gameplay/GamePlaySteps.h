@@ -26,6 +26,7 @@ namespace Game::Character {
 class CameraManager;
 }
 namespace Game::GlobalComponent {
+class ControlableObjectRespawner;
 class PointSoundManager;
 class GameFlowManagerExp;
 }
@@ -49,6 +50,7 @@ struct GamePlayBuild {
     Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
     Game::GlobalComponent::PointSoundManager* pointSounds = nullptr;  // made by the first step that plays sounds
     Game::GlobalComponent::GameFlowManagerExp* flow = nullptr;        // "GameFlow"
+    Game::GlobalComponent::ControlableObjectRespawner* garage = nullptr;  // the garage spot's respawner
 };
 
 using GamePlayStep = bool (*)(GamePlayBuild&);
@@ -71,6 +73,7 @@ bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
+bool BuildRacesStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);

@@ -65,6 +65,7 @@ bool BuildVehiclesStep(GamePlayBuild& build) {
     auto* respawner = garage->AddComponent<Game::GlobalComponent::ControlableObjectRespawner>();
     respawner->ObjectPrefab = Engine::Templates::Get("Car_Alpine");
     respawner->RespawnTime = 30.0f;
+    build.garage = respawner;
     garage->AddComponent<Game::Vehicle::GarageSensor>()->GarageRespawner = respawner;
     garage->SetActive(true);
     return true;

@@ -6,6 +6,7 @@
 #include "game/missions/Race.h"
 #include "game/missions/RacePositionController.h"
 #include "game/missions/RaceTrackPointClick.h"
+#include "game/missions/ResultTableInfoPanel.h"
 #include "game/missions/StartGrid.h"
 #include "game/missions/UiRaceManager.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -41,6 +42,8 @@ protected:
         GameObject* managers = CreateObject("Race");
         standings = managers->AddComponent<Game::Missions::RacePositionController>();
         ui = managers->AddComponent<Game::Missions::UiRaceManager>();
+        results = managers->AddComponent<Game::Missions::ResultTableInfoPanel>();
+        ui->resultTableInfoPanelView = results;
         manager = CreateWith<RaceManager>("RaceManager");
         subscription = RaceManager::OnRaceStateChanged.Add([this](RaceState s) { states.push_back(s); });
         manager->races = {MakeRace<Game::Missions::TwoLinesGrid>("Race0", 3, {{0, 0, 50}, {0, 0, 100}}),
@@ -87,6 +90,7 @@ protected:
     RaceManager* manager = nullptr;
     Game::Missions::RacePositionController* standings = nullptr;
     Game::Missions::UiRaceManager* ui = nullptr;
+    Game::Missions::ResultTableInfoPanel* results = nullptr;
     Engine::Subscription subscription;
     std::vector<RaceState> states;
 };
@@ -226,16 +230,14 @@ TEST_F(RaceManagerTest, TheFinishPausesUntilDeInit) {
     RaceAt(1)->lapsCount = 1;
     manager->InitRace(1);
     auto* car = Racing();
-    std::size_t rowsAtFinish = 99;
+    int placesAtFinish = 99;
     const Engine::Subscription atFinish = RaceManager::OnRaceStateChanged.Add([&](RaceState s) {
-        if (s == RaceState::Finish) rowsAtFinish = ui->resultTable.size();
+        if (s == RaceState::Finish) placesAtFinish = results->GetPlayerPosition();
     });
     car->transform()->SetPosition({0, 0, 80});
     Step();
     EXPECT_EQ(manager->currentRaceState, RaceState::Finish);
-    EXPECT_EQ(rowsAtFinish, 1u);
-    ASSERT_EQ(ui->resultTable.size(), 1u);
-    EXPECT_TRUE(ui->resultTable[0].isPlayer);
+    EXPECT_EQ(placesAtFinish, 1) << "the player's place is given before the state turns Finish";
     EXPECT_EQ(car->gameObject()->tag(), "Untagged");
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
     RunFor(3.0);

@@ -4,6 +4,7 @@
 #include "tests/game/vehicles/DriverWorld.h"
 
 #include "game/missions/RacePositionController.h"
+#include "game/missions/ResultTableInfoPanel.h"
 #include "game/missions/UiRaceManager.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/CollisionTrigger.h"
@@ -17,6 +18,9 @@
 #include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using Game::Missions::Racer;
 using Game::Enemy::RagdollStatus;
@@ -426,6 +430,11 @@ TEST_F(AutopilotTest, ThePoliceSlotIsFreedOnceInEachEnding) {
 TEST_F(AutopilotTest, ARacerDrivesTwoLapsAndFinishesIntoTheResultTable) {
     auto* table = CreateObject("Race")->AddComponent<RacePositionController>();
     auto* ui = table->gameObject()->AddComponent<UiRaceManager>();
+    auto* results = table->gameObject()->AddComponent<Game::Missions::ResultTableInfoPanel>();
+    ui->resultTableInfoPanelView = results;
+    std::vector<std::pair<int, int>> places;
+    const Engine::Subscription finished = Game::Missions::ResultTableInfoPanel::OnRacerFinished.Add(
+        [&](int place, int player) { places.emplace_back(place, player); });
     std::vector<Engine::Ref<Engine::Transform>> course;
     for (Vector3 at : {Vector3(0, 0, 60), Vector3(60, 0, 60), Vector3(60, 0, -20), Vector3(0, 0, -20)}) {
         GameObject* point = CreateObject("Waypoint");
@@ -439,7 +448,7 @@ TEST_F(AutopilotTest, ARacerDrivesTwoLapsAndFinishesIntoTheResultTable) {
     auto racer = std::make_shared<Racer>();
     racer->drivableVehicle = car;
     autopilot->InitRace(course, racer, 2);
-    ASSERT_EQ(table->racers.size(), 1u);
+    ASSERT_EQ(table->raceTable.size(), 1u);
     int seenLap = 0, seenPoint = 0;
     for (double t = 0; t < 90.0 && autopilot->isWorking; t += 0.5) {
         RunFor(0.5);
@@ -450,9 +459,8 @@ TEST_F(AutopilotTest, ARacerDrivesTwoLapsAndFinishesIntoTheResultTable) {
     EXPECT_EQ(autopilot->lapIndex, 2);
     EXPECT_EQ(seenLap, 1) << "the table saw the first lap counted";
     EXPECT_EQ(seenPoint, 3);
-    ASSERT_EQ(ui->resultTable.size(), 1u);
-    EXPECT_EQ(ui->resultTable[0].racer, racer);
-    EXPECT_FALSE(ui->resultTable[0].isPlayer);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 0}})) << "the rival's row, not the player's";
+    Game::Missions::ResultTableInfoPanel::OnRacerFinished.Remove(finished);
     EXPECT_EQ(car->gameObject()->tag(), "Untagged");
 }
 

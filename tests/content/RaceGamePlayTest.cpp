@@ -1,0 +1,174 @@
+// The street races of "GamePlay" through the player loop: the authored races and their interface, and the race
+// quest from its offer to the pay: the hero seated on the grid, the countdown, the rivals on their autopilots,
+// the place and lap displays, the finish's result table and its close button.
+#include "tests/content/QuestsGamePlayWorld.h"
+
+#include "game/foundation/ObjectRespawner.h"
+#include "game/foundation/PlayerInfoManager.h"
+#include "game/interface/UniversalYesNoPanel.h"
+#include "game/missions/Race.h"
+#include "game/missions/RaceItemView.h"
+#include "game/missions/RaceManager.h"
+#include "game/missions/RacePositionController.h"
+#include "game/missions/ResultTableInfoPanel.h"
+#include "game/missions/StartGrid.h"
+#include "game/missions/UiRaceManager.h"
+#include "game/quests/GameEventManager.h"
+#include "game/quests/Qwest.h"
+#include "game/vehicles/Autopilot.h"
+#include "game/vehicles/DrivableVehicle.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <regex>
+#include <string>
+
+using Engine::Vector3;
+using Game::GlobalComponent::Qwest::GameEventManager;
+using Game::Missions::RaceManager;
+using Game::Missions::RaceState;
+using Game::Missions::UiRaceManager;
+
+namespace {
+
+class RaceGamePlay : public QuestsGamePlayWorld {
+protected:
+    static constexpr const char* kRaceScene = "RaceCity";
+
+    void SetUp() override {
+        QuestsGamePlayWorld::SetUp();
+        // The roads with their navigation mesh for the rivals' autopilots, and the traffic that spawns the cars.
+        Engine::SceneManager::RegisterSceneInSteps(kRaceScene, [] { return Content::MakeGamePlaySteps({"heavy vehicles", "zone missions"}); });
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1.0f);
+        QuestsGamePlayWorld::TearDown();
+    }
+    void LoadRaces() {
+        SkipIntro();
+        Engine::SceneManager::LoadSceneImmediate(kRaceScene);
+        RunFor(1.0);
+    }
+    Game::GlobalComponent::Qwest::Qwest* Quest(const std::string& name) {
+        for (const auto& q : GameEventManager::Instance().allQwests)
+            if (q->Name == name) return q.get();
+        return nullptr;
+    }
+    // Plays until the condition holds, at most `limit` seconds of game time.
+    bool PlayFor(double limit, const std::function<bool()>& done) {
+        for (double t = 0; t < limit; t += 0.02) {
+            Step();
+            if (done()) return true;
+        }
+        return false;
+    }
+    static void Put(Game::Vehicle::DrivableVehicle* car, const Vector3& at) {
+        if (Engine::RigidBody* body = car->MainRigidbody()) {
+            body->SetPosition(at + Vector3(0, 0.5f, 0));
+            body->SetVelocity(Vector3::zero);
+        }
+        car->transform()->SetPosition(at + Vector3(0, 0.5f, 0));
+    }
+};
+
+TEST_F(RaceGamePlay, TheAuthoredRacesAndTheirInterface) {
+    LoadRaces();
+    RaceManager& manager = RaceManager::Instance();
+    ASSERT_EQ(manager.races.size(), 2u);
+    const Game::Missions::Race* first = manager.races[0].Get();
+    EXPECT_EQ(first->GetRacers().size(), 3u);
+    EXPECT_NE(dynamic_cast<const Game::Missions::TwoLinesGrid*>(first->GetGrid()), nullptr);
+    EXPECT_EQ(first->GetLapsCount(), 2);
+    EXPECT_EQ(first->GetMinPlaceForWin(), 1);
+    ASSERT_EQ(first->GetRewards().size(), 1u);
+    EXPECT_EQ(first->GetRewards()[0].MoneyReward, 2000);
+    for (const auto& racer : first->GetRacers()) EXPECT_NE(racer.drivableVehicle.Get(), nullptr) << racer.driverName;
+    const Game::Missions::Race* second = manager.races[1].Get();
+    EXPECT_EQ(second->GetLapsCount(), 1);
+    EXPECT_NE(dynamic_cast<const Game::Missions::OneLineGrid*>(second->GetGrid()), nullptr);
+    EXPECT_GE(second->GetCheckPoints().size(), 2u) << "the rivals' autopilots need two";
+    EXPECT_NE(manager.nextPointHighlighterPrefab.Get(), nullptr);
+    EXPECT_NE(manager.garage.Get(), nullptr);
+
+    UiRaceManager& ui = UiRaceManager::Instance();
+    EXPECT_FALSE(ui.racePositionView->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ui.resultTableInfoPanelView->gameObject()->activeSelf());
+    ASSERT_NE(ui.animationCountdown, nullptr);
+    EXPECT_FLOAT_EQ(ui.animationCountdown->length(), 4.0f);
+    EXPECT_TRUE(GameEventManager::Instance().IsAvailable(Quest("REALRACE"))) << "offered on a fresh profile";
+}
+
+// The whole race as the player has it, the hero's car put through the checkpoints ahead of the slowed rivals.
+TEST_F(RaceGamePlay, TheHeroWinsRaceZeroThroughTheQuestAndIsPaid) {
+    LoadRaces();
+    auto* quest = Quest("REALRACE");
+    ASSERT_NE(quest, nullptr);
+    const int moneyBefore = Game::Character::PlayerInfoManager::Money();
+    // The hero walks onto the race quests' marker.
+    PlaceHero(quest->StartPosition + Vector3(0, 0.2f, 0));
+    ASSERT_TRUE(PlayFor(3.0, [&] { return GameEventManager::Instance().IsActive(quest); }));
+    SitOutDialogs();
+    auto* dialog = Game::UI::UniversalYesNoPanel::Instance();
+    ASSERT_TRUE(PlayFor(2.0, [&] { return dialog->IsShown(); }));
+    dialog->YesClick();
+    RaceManager& manager = RaceManager::Instance();
+    ASSERT_TRUE(PlayFor(12.0, [&] { return manager.currentRaceState == RaceState::Start; }));
+    Game::Vehicle::DrivableVehicle* car = manager.playerDrivableVehicle.Get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->gameObject()->tag(), "PlayerRacer");
+    const Vector3 slot = manager.GetDriverVehicleSpawnPosition();
+    EXPECT_LT(std::hypot(car->transform()->position().x - slot.x, car->transform()->position().z - slot.z), 3.0f)
+        << "seated in his slot on the grid";
+    ASSERT_TRUE(PlayFor(5.0, [&] { return manager.currentRaceState == RaceState::Race; }));
+
+    // Every rival drives on an autopilot; slowed, they stay behind.
+    for (const auto& racer : manager.racers) {
+        ASSERT_NE(racer, nullptr);
+        auto* autopilot = racer->GetDrivableVehicle()->GetComponentInChildren<Game::Vehicle::Autopilot>();
+        ASSERT_NE(autopilot, nullptr) << racer->driverName;
+        EXPECT_TRUE(autopilot->isWorking) << racer->driverName;
+        autopilot->cruiseVel = 1.0f;
+        EXPECT_EQ(racer->GetDrivableVehicle()->gameObject()->tag(), "Racer");
+    }
+    UiRaceManager& ui = UiRaceManager::Instance();
+    RunFor(0.5);
+    EXPECT_TRUE(std::regex_match(ui.racePositionView->text(), std::regex("[1-4]/4"))) << ui.racePositionView->text();
+    EXPECT_EQ(ui.lapNumberView->text(), "LAP 1/2");
+
+    const auto points = manager.checkPoints;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Put(car, points[i]->position());
+        ASSERT_TRUE(PlayFor(1.0, [&] { return manager.checkpointIndex == static_cast<int>((i + 1) % points.size()); })) << i;
+    }
+    RunFor(0.2);
+    EXPECT_EQ(ui.lapNumberView->text(), "LAP 2/2");
+    EXPECT_EQ(ui.racePositionView->text(), "1/4");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Put(car, points[i]->position());
+        ASSERT_TRUE(PlayFor(1.0, [&] { return manager.checkpointIndex == static_cast<int>((i + 1) % points.size()); })) << i;
+    }
+    EXPECT_EQ(manager.currentRaceState, RaceState::Finish);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    auto* table = ui.resultTableInfoPanelView.Get();
+    EXPECT_TRUE(table->gameObject()->activeInHierarchy());
+    EXPECT_EQ(table->GetPlayerPosition(), 1);
+    EXPECT_EQ(table->GetItemPosition(), 4);
+    EXPECT_FALSE(GameEventManager::Instance().IsActive(quest));
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money() - moneyBefore, 2000) << "race 0's first place, paid once";
+
+    // The table's button closes it: the game runs again.
+    auto* close = table->transform()->Find("CloseButton")->gameObject()->GetComponent<Engine::UI::Button>();
+    close->Press();
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(manager.currentRaceState, RaceState::BeforeStart);
+    EXPECT_FALSE(table->gameObject()->activeSelf());
+    RunFor(1.0);
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money() - moneyBefore, 2000);
+}
+
+}  // namespace
