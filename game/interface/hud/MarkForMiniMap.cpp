@@ -20,8 +20,8 @@ bool Finite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfini
 void MarkForMiniMap::Awake() { Init(); }
 
 void MarkForMiniMap::Init() {
-    MiniMap* map = MiniMap::Instance();
-    if (!map) return;  // bound once a map exists
+    MiniMap* map = MiniMap::Registered();  // asked every frame until bound: no scene search
+    if (!map) return;                      // bound once a map exists
     miniMap = map;
     Engine::RectTransform* world = map->WorldSpace.Get();
     parent = world ? world->transform() : map->transform();

@@ -42,6 +42,8 @@ MiniMap* MiniMap::Instance() {
 
 bool MiniMap::HasInstance() { return g_instance.Get() != nullptr; }
 
+MiniMap* MiniMap::Registered() { return g_instance.Get(); }
+
 Engine::GameObject* MiniMap::firstTarget() const {
     auto* players = Game::Character::CharacterController::PlayerManager::Instance();
     auto* hero = players ? players->Player.Get() : nullptr;

@@ -44,6 +44,8 @@ public:
     // The registered minimap, else the first one in the scene (then kept); null when none.
     static MiniMap* Instance();
     static bool HasInstance();
+    // The registered map without a scene search (null when none): for callers that ask every frame.
+    static MiniMap* Registered();
 
     // What the map follows; other subsystems write it.
     Engine::Ref<Engine::GameObject> Target;

@@ -49,8 +49,8 @@ void UIMarkManager::OnDisable() {
 
 void UIMarkManager::BindSignal() {
     if (signalMap_.Get()) return;
-    MiniMap* map = MiniMap::Instance();
-    if (!map) return;  // until a minimap exists the marks ignore the signal
+    MiniMap* map = MiniMap::Registered();  // asked every frame until bound: no scene search
+    if (!map) return;                      // until a minimap exists the marks ignore the signal
     signalMap_ = map;
     signal_ = map->OnChangeSignal.Add(Engine::Delegate<bool>(this, &UIMarkManager::ChangeSignalHandler));
     if (!map->HasSignal()) ChangeSignalHandler(false);
