@@ -86,7 +86,7 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
         if (!isRaggdol) cameras->SetCameraTarget(hero->transform());
     }
     if (ControlsPanelManager::Instance()) Controls::SetControlsSubPanel(ControlsType::Character, 0);
-    if (MiniMap* map = MiniMap::Instance()) map->Target = map->firstTarget.Get();
+    if (MiniMap* map = MiniMap::Instance()) map->Target = map->firstTarget();
     vehicle->GetOut();
     hero->ProceedDriverStatus(vehicle, false, 0.0f);
     if (vehicle->IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);

@@ -1,10 +1,11 @@
 // The world's props in the play scene: the breakable street furniture with the breaker that restores it (its
-// crash sound, the property-penalty line on the HUD), the bollards that turn into bodies when struck, the two
+// crash sound; the effect manager's floating numbers, the property penalty among them), the bollards that turn into bodies when struck, the two
 // hazards, and the roadside parked cars around the hero with their spawn points.
 #include "content/audio/SoundLibrary.h"
 #include "content/city/RoadsideParking.h"
 #include "content/city/WorldProps.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/templates/interface/FloatingNumbers.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/vehicles/CarTemplates.h"
 
@@ -37,19 +38,10 @@ bool BuildWorldStep(GamePlayBuild& build) {
     if (build.managers) {
         if (auto* breaker = build.managers->GetComponentInChildren<ObjectBreaker>(true))
             breaker->crashSound = Audio::SoundLibrary::Get("CarHit");
-        // The property penalty of a broken prop, below the minimap.
+        // The floating numbers and hit particles; the property penalty rises below the minimap.
         auto* fx = build.managers->GetComponentInChildren<AllFxManager>(true);
         if (!fx) fx = GameObject::Create("AllFxManager", build.managers->transform())->AddComponent<AllFxManager>();
-        if (HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr) {
-            Engine::RectTransform* line =
-                HudCanvas::Place("PropDamage", hud->Anchor(HudAnchor::MiniMap), {1.0f, 0.0f}, {440.0f, 36.0f}, {0.0f, -24.0f});
-            // Sized for the longest line it shows.
-            Engine::UI::Text* text =
-                HudCanvas::AddText(line->transform(), "PropDamageText", "Damage Property Penalty -90", HudCanvas::SmallFontSize);
-            text->SetColor({1.0f, 0.35f, 0.25f, 1.0f});
-            text->gameObject()->SetActive(false);
-            fx->PropDamageText = text;
-        }
+        FloatingNumbers::Wire(fx, build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr);
     }
 
     // The parked cars: the grid of spawn points follows the hero; the game flow knows the manager.

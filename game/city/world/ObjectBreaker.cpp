@@ -63,9 +63,10 @@ void ObjectBreaker::breakNow(Engine::GameObject* object) {
 }
 
 void ObjectBreaker::collidedOnce(Engine::GameObject* object, const posKey& key) {
-    if (AllFxManager* fx = AllFxManager::Instance()) fx->playPropDamage(object->transform()->position());
     StartRoutine(restoreObject(object, key));
     object->SendMessage("destructed");
+    // Last: a scene without the penalty's template fails here, after the prop's return is on its way.
+    if (AllFxManager* fx = AllFxManager::Instance()) fx->playPropDamage(object->transform()->position());
 }
 
 Engine::Routine ObjectBreaker::restoreObject(Engine::Ref<Engine::GameObject> prop, posKey key) {

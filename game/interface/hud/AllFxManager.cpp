@@ -1,28 +1,22 @@
 #include "game/interface/hud/AllFxManager.h"
 
-#include "game/foundation/PoolManager.h"
+#include "game/city/world/RandomizeSinglePooler.h"
+#include "game/foundation/Hook.h"
 #include "game/hero/damage/HitEntity.h"
 
-#include "engine/core/Routine.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
-#include "engine/ui/Text.h"
 
 #include <string>
 
 namespace Game::UI {
 
+using Engine::UI::FloatingNumber;
 using Game::Character::CharacterController::HitEntity;
 
 namespace {
 Engine::Ref<AllFxManager> g_instance;
-
-void Spawn(Engine::GameObject* prefab, const Engine::Vector3& position) {
-    auto* pools = Game::GlobalComponent::PoolManager::TryInstance();
-    if (!prefab || !pools) return;
-    if (Engine::GameObject* copy = pools->GetFromPool(prefab, position, Engine::Quaternion::identity)) {
-        pools->ReturnToPoolWithDelay(copy, 1.0f);
-    }
-}
 }  // namespace
 
 AllFxManager* AllFxManager::Instance() {
@@ -36,32 +30,84 @@ void AllFxManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void AllFxManager::playDNG_CombatHit(const Engine::Vector3& position) { Spawn(CombatHitPrefab.Get(), position); }
+FloatingNumber* AllFxManager::Required(const Engine::Ref<FloatingNumber>& prefab, const char* field) const {
+    if (FloatingNumber* p = prefab.Get()) return p;
+    throw Engine::NullReferenceError(std::string("AllFxManager: the template ") + field + " is missing");
+}
 
-void AllFxManager::playP_hitEffect(const Engine::Vector3& position) { Spawn(HitEffectPrefab.Get(), position); }
+Engine::Transform* AllFxManager::EffectsParent() const {
+    Engine::GameObject* parent = effectsPar.Get();
+    return parent ? parent->transform() : nullptr;
+}
+
+void AllFxManager::Place(FloatingNumber* number, Engine::RectTransform* rectTarget) {
+    temp = number;
+    number->SetAnchoredPosition(rectTarget, anchoredPosition);
+}
+
+void AllFxManager::playDN(FloatingNumber* prefab, Engine::RectTransform* rectTarget, int number) {
+    if (!prefab) throw Engine::NullReferenceError("AllFxManager: playDN without a template");
+    Place(FloatingNumber::Spawn(prefab, Engine::Vector3::zero, number, EffectsParent()), rectTarget);
+}
+
+void AllFxManager::playDN(FloatingNumber* prefab, Engine::RectTransform* rectTarget) {
+    if (!prefab) throw Engine::NullReferenceError("AllFxManager: playDN without a template");
+    Place(FloatingNumber::Spawn(prefab, Engine::Vector3::zero, EffectsParent()), rectTarget);
+}
+
+void AllFxManager::playDNG_CombatHit(const Engine::Vector3&) {
+    FloatingNumber* prefab = Required(d_hitPoints, "d_hitPoints");
+    FloatingNumber* number = FloatingNumber::Spawn(prefab, Engine::Vector3::zero, EffectsParent());
+    number->ApplySettings(prefabSettings);
+    Place(number, rectTargetLeft.Get());
+}
+
+void AllFxManager::playP_hitEffect(const Engine::Vector3& position) {
+    if (Game::World::RandomizeSinglePooler* pooler = hitEffectsPooler.Get()) pooler->playFx(position);
+}
+
+void AllFxManager::playDN_cash(const Engine::Vector3&, int number) {
+    playDN(Required(d_cash, "d_cash"), rectTargetTop.Get(), number);
+}
+
+void AllFxManager::playDN_ammo(const Engine::Vector3&, int number) {
+    playDN(Required(d_ammo, "d_ammo"), rectTargetTop.Get(), number);
+}
+
+void AllFxManager::playDN_xp(const Engine::Vector3&, int number) {
+    playDN(Required(d_xp, "d_xp"), rectTargetTop.Get(), number);
+}
+
+void AllFxManager::playDN_flyCP(const Engine::Vector3&) {
+    FloatingNumber* prefab = Required(d_flyCP, "d_flyCP");
+    Place(FloatingNumber::Spawn(prefab, Engine::Vector3::zero, std::string("Checkpoint Collected!"), EffectsParent()),
+          rectTargetTop.Get());
+}
 
 void AllFxManager::playPropDamage(const Engine::Vector3&) {
-    Engine::UI::Text* text = PropDamageText.Get();
-    if (!text) return;
+    // The instance's template, as breakable props reach the scene's manager.
+    AllFxManager* manager = Instance() ? Instance() : this;
+    FloatingNumber* prefab = Required(manager->d_propertyDamage, "d_propertyDamage");
     const int amount = 10 * Engine::Random::Range(5, 10);
-    text->SetText("Damage Property Penalty -" + std::to_string(amount));
-    text->gameObject()->SetActive(true);
-    StartRoutine(HidePropDamage(++propDamageShown_));
+    manager->Place(FloatingNumber::Spawn(prefab, Engine::Vector3::zero, std::string("Damage Property Penalty -"),
+                                         amount, manager->EffectsParent()),
+                   manager->rectTargetRight.Get());
 }
 
-Engine::Routine AllFxManager::HidePropDamage(int shown) {
-    co_await Engine::WaitSeconds(PropDamageShowTime);
-    if (shown != propDamageShown_) co_return;
-    if (Engine::UI::Text* text = PropDamageText.Get()) text->gameObject()->SetActive(false);
-}
+void AllFxManager::clearEffectsOnScreen() { FloatingNumber::DeactivateAll(EffectsParent(), FloatingNumber::Kind::Interface); }
 
 namespace {
-// A hit the hero lands with anything but a bullet shows the combat marker and the hit effect.
+// A hit the hero lands with anything but a bullet shows the combat number and a hit particle. A broken
+// manager costs the effect, never the hit.
 const Game::GlobalComponent::HookInstaller heroLandedHit(HitEntity::HeroLandedHit, [](const Engine::Vector3& hitPos) {
-    if (AllFxManager* fx = AllFxManager::Instance()) {
+    AllFxManager* fx = AllFxManager::Instance();
+    if (!fx) return;
+    try {
         fx->playDNG_CombatHit(Engine::Vector3());
-        fx->playP_hitEffect(hitPos);
+    } catch (const Engine::Error& e) {
+        Engine::Log::Error("{}", e.what());
     }
+    fx->playP_hitEffect(hitPos);
 });
 }  // namespace
 

@@ -2,9 +2,14 @@
 
 #include "game/city/world/MetroManager.h"
 #include "game/city/world/MetroPanel.h"
+#include "game/interface/hud/MarkButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 using Game::World::Metro;
 using Game::World::MetroManager;
@@ -16,14 +21,30 @@ void MetroMarkForMiniMap::DeclareMessages(Engine::MessageTable& table) { table.A
 
 void MetroMarkForMiniMap::Awake() {
     if (Engine::UI::Image* icon = Icon.Get()) ownSprite_ = icon->sprite();
+    MarkForMiniMap::Awake();
+}
+
+void MetroMarkForMiniMap::DrawIcon() {
+    const bool had = drawedIcon.Get() != nullptr;
+    MarkForMiniMap::DrawIcon();
+    Engine::GameObject* icon = drawedIcon.Get();
+    if (had || !icon) return;
+    // Fitted to the sprite (a unit square without one), then doubled so a finger finds it.
+    Engine::Vector3 size = IconImage ? IconImage->bounds().size() : Engine::Vector3(1.0f, 1.0f, 0.0f);
+    if (size.x <= 0.0f || size.y <= 0.0f) size = {1.0f, 1.0f, 0.0f};
+    icon->AddComponent<Engine::BoxCollider>()->SetSize({size.x * ColliderScaleRate, size.y * ColliderScaleRate, 0.01f});
+    icon->AddComponent<Game::MiniMap::MarkButton>()->Init(this);
 }
 
 void MetroMarkForMiniMap::SetMetroSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (Engine::UI::Image* icon = Icon.Get(); icon && sprite) icon->SetSprite(sprite);
+    if (!sprite) return;
+    if (Engine::UI::Image* icon = Icon.Get()) icon->SetSprite(sprite);
+    if (Engine::SpriteRenderer* renderer = drawedIconSprite.Get()) renderer->SetSprite(sprite);
 }
 
 void MetroMarkForMiniMap::SetNormalSprite() {
     if (Engine::UI::Image* icon = Icon.Get()) icon->SetSprite(ownSprite_);
+    if (Engine::SpriteRenderer* renderer = drawedIconSprite.Get()) renderer->SetSprite(IconImage);
     ApplyIconScale();
     DisableSelected();
 }
@@ -35,12 +56,14 @@ void MetroMarkForMiniMap::Select() { SetIconColor(SelectedTint); }
 void MetroMarkForMiniMap::DisableSelected() { SetIconColor(PlainTint); }
 
 Engine::Color MetroMarkForMiniMap::IconColor() const {
-    const Engine::UI::Image* icon = Icon.Get();
-    return icon ? icon->color() : PlainTint;
+    if (const Engine::UI::Image* icon = Icon.Get()) return icon->color();
+    if (const Engine::SpriteRenderer* renderer = drawedIconSprite.Get()) return renderer->color();
+    return Color;
 }
 
 void MetroMarkForMiniMap::SetIconColor(const Engine::Color& color) {
     if (Engine::UI::Image* icon = Icon.Get()) icon->SetColor(color);
+    if (Engine::SpriteRenderer* renderer = drawedIconSprite.Get()) renderer->SetColor(color);
 }
 
 void MetroMarkForMiniMap::ApplyIconScale() {
@@ -50,7 +73,7 @@ void MetroMarkForMiniMap::ApplyIconScale() {
 void MetroMarkForMiniMap::MarckOnClick() {
     if (!MetroManager::InstanceExists()) return;
     MetroManager* manager = MetroManager::Instance();
-    Metro* station = Station.Get() ? Station.Get() : GetComponentInParent<Metro>();
+    Metro* station = MainMetro.Get() ? MainMetro.Get() : GetComponentInParent<Metro>();
     if (!manager->InMetro || !station) return;
     if (manager->TerminusMetro.Get() == station) {
         manager->TakeTheSubway();

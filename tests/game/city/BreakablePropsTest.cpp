@@ -23,9 +23,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/FloatingNumber.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using Game::UI::AllFxManager;
 using Game::World::GlassBreak;
@@ -59,9 +64,12 @@ protected:
         breaker = managers->AddComponent<ObjectBreaker>();
         breaker->crashSound = Engine::AudioClip::Create("Crash", 800, 1, 8000);
         fx = managers->AddComponent<AllFxManager>();
-        GameObject* line = CreateObject("PropDamage", managers);
-        fx->PropDamageText = line->AddComponent<Engine::UI::Text>();
-        line->SetActive(false);
+        Engine::Templates::Register("PropDamage", [](GameObject& root) {
+            auto* number = root.AddComponent<Engine::UI::FloatingNumber>();
+            number->text = root.AddComponent<Engine::UI::Text>();
+        });
+        fx->d_propertyDamage = Engine::Templates::Get("PropDamage")->GetComponent<Engine::UI::FloatingNumber>();
+        fx->effectsPar = CreateObject("Effects", managers);
     }
     // A hydrant-sized prop at rest: a kinematic body, as the city places them.
     GameObject* Prop(const char* name, const Vector3& at) {
@@ -145,12 +153,15 @@ TEST_F(BreakablePropsTest, HitsOnABrokenPropOnlyMakeTheSoundAndDoNotProlongItsWa
 }
 
 TEST_F(BreakablePropsTest, TheBreakShowsThePropertyPenaltyOfFiftyToNinetyInTens) {
-    Engine::UI::Text* line = fx->PropDamageText.Get();
+    std::vector<Engine::UI::FloatingNumber*> shown;
     for (int i = 0; i < 12; ++i) {
         GameObject* prop = Prop("Prop", {static_cast<float>(i) * 2, 0.5f, 0});
         breaker->breakNow(prop);
+        Engine::UI::FloatingNumber* line = fx->temp.Get();
+        ASSERT_NE(line, nullptr);
         ASSERT_TRUE(line->gameObject()->activeSelf());
-        const std::string& text = line->text();
+        shown.push_back(line);
+        const std::string& text = line->text->text();
         const std::string prefix = "Damage Property Penalty -";
         ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
         const int amount = std::stoi(text.substr(prefix.size()));
@@ -159,7 +170,7 @@ TEST_F(BreakablePropsTest, TheBreakShowsThePropertyPenaltyOfFiftyToNinetyInTens)
         EXPECT_EQ(amount % 10, 0);
     }
     RunFor(2);
-    EXPECT_FALSE(line->gameObject()->activeSelf()) << "the line goes again";
+    for (Engine::UI::FloatingNumber* line : shown) EXPECT_FALSE(line->gameObject()->activeSelf()) << "the line goes again";
 }
 
 TEST_F(BreakablePropsTest, APropDestroyedWhileBrokenIsForgottenWithoutHarm) {

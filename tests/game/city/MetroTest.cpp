@@ -10,6 +10,7 @@
 #include "game/city/world/MetroPanel.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/hud/MetroMarkForMiniMap.h"
+#include "game/interface/hud/MiniMap.h"
 #include "game/quests/story/CutsceneManager.h"
 #include "game/quests/story/CutscenePanel.h"
 
@@ -19,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +208,36 @@ TEST_F(MetroTest, TapsOutsideTheMetroAndRidesWithoutAChoiceDoNothing) {
     Mark(a)->MarckOnClick();
     EXPECT_EQ(manager->CurrentMetro.Get(), a);
     EXPECT_TRUE(a->MainExitCutsceneManager->Inited());
+}
+
+TEST_F(MetroTest, OnTheMapATapOutsideTheMetroDoesNothingInsideItChoosesThenRides) {
+    // A map made after the stations: their marks bind to it and their icons take colliders the tap ray hits.
+    Engine::GameObject* rig = CreateObject("MiniMap");
+    rig->SetActive(false);
+    auto* map = rig->AddComponent<Game::UI::MiniMap>();
+    Engine::GameObject* eye = CreateObject("MapCamera", rig);
+    eye->transform()->SetLocalPosition({0, 200, 0});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetFarClipPlane(1000);
+    camera->SetCullingMask(1 << Game::UI::MarkForMiniMap::MMLayer);
+    map->MiniMapCamera = camera;
+    rig->SetActive(true);
+    Step();
+    ASSERT_NE(Mark(b)->drawedIcon.Get(), nullptr);
+    ASSERT_NE(Mark(b)->drawedIcon->GetComponent<Engine::BoxCollider>(), nullptr);
+    Step();
+
+    map->MarkOnClick({100, 0, 0});  // over station B, the hero in the street
+    EXPECT_EQ(manager->TerminusMetro.Get(), nullptr);
+    EnterAtA();
+    EXPECT_TRUE(map->IsFullScreen) << "the metro opens the full map";
+    Step();
+    map->MarkOnClick({100, 0, 0});
+    EXPECT_EQ(manager->TerminusMetro.Get(), b);
+    EXPECT_EQ(Mark(b)->IconColor(), MetroMarkForMiniMap::SelectedTint);
+    map->MarkOnClick({100, 0, 0});
+    EXPECT_EQ(manager->CurrentMetro.Get(), b) << "the second tap rides";
 }
 
 TEST_F(MetroTest, OneOrTwoWantedStarsCalmThePolice) {

@@ -4,11 +4,14 @@
 
 #include "game/city/npc/EntityManager.h"
 #include "game/economy/PlayerEquipmentItemDisplay.h"
+#include "game/city/world/RandomizeSinglePooler.h"
 #include "game/interface/hud/AllFxManager.h"
 
 #include "tests/game/hero/HeroWorld.h"
 
 #include "engine/core/Templates.h"
+#include "engine/ui/FloatingNumber.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -203,11 +206,18 @@ TEST_F(HitEntityTest, HealthPickupsHealOnlyTheHurtAndTheLiving) {
 }
 
 TEST_F(HitEntityTest, TheHerosBlowsShowTheCombatMarkButHisBulletsDoNot) {
-    Engine::Templates::Register("CombatMark", [](Engine::GameObject&) {});
-    Engine::Templates::Register("HitSpark", [](Engine::GameObject&) {});
+    Engine::Templates::Register("CombatMark", [](Engine::GameObject& root) {
+        auto* number = root.AddComponent<Engine::UI::FloatingNumber>();
+        number->text = root.AddComponent<Engine::UI::Text>();
+    });
     auto* fx = CreateWith<AllFxManager>("Fx");
-    fx->CombatHitPrefab = Engine::Templates::Get("CombatMark");
-    fx->HitEffectPrefab = Engine::Templates::Get("HitSpark");
+    fx->d_hitPoints = Engine::Templates::Get("CombatMark")->GetComponent<Engine::UI::FloatingNumber>();
+    auto* pooler = fx->gameObject()->AddComponent<Game::World::RandomizeSinglePooler>();
+    Engine::GameObject* group = CreateObject("HitSparks");
+    Engine::GameObject* spark = CreateObject("Spark", group);
+    spark->SetActive(false);
+    pooler->allP = {group->transform()};
+    fx->hitEffectsPooler = pooler;
     HitEntity* npc = MakeEntity();
     npc->HitEffect = HitEffectType::Sparks;
     hero->SetEnabled(false);  // enabling him makes him the owner of player hits
@@ -215,15 +225,30 @@ TEST_F(HitEntityTest, TheHerosBlowsShowTheCombatMarkButHisBulletsDoNot) {
     ASSERT_EQ(HitEntity::playerOwner_.Get(), hero);
 
     npc->OnHit(DamageType::Bullet, hero, 1, {1, 0, 0}, {}, 0);
-    EXPECT_EQ(pools->ConfigOf("HitSpark"), nullptr) << "no marks for bullets";
+    EXPECT_EQ(fx->temp.Get(), nullptr) << "no marks for bullets";
+    EXPECT_FALSE(spark->activeSelf());
     npc->OnHit(DamageType::MeleeHit, nullptr, 1, {1, 0, 0}, {}, 0);
-    EXPECT_EQ(pools->ConfigOf("HitSpark"), nullptr) << "no marks without an attacker";
+    EXPECT_EQ(fx->temp.Get(), nullptr) << "no marks without an attacker";
+    EXPECT_FALSE(spark->activeSelf());
     npc->OnHit(DamageType::MeleeHit, hero, 1, {2, 0, 0}, {}, 0);
-    ASSERT_NE(pools->ConfigOf("HitSpark"), nullptr);
-    EXPECT_EQ(pools->ConfigOf("HitSpark")->ItemsInUse(), 1);
-    EXPECT_EQ(pools->ConfigOf("CombatMark")->ItemsInUse(), 1);
+    ASSERT_NE(fx->temp.Get(), nullptr);
+    EXPECT_TRUE(fx->temp->gameObject()->activeSelf());
+    EXPECT_TRUE(spark->activeSelf());
+    EXPECT_TRUE(spark->transform()->position() == Engine::Vector3(2, 0, 0)) << "the particle where the blow lands";
     EXPECT_EQ(sparks->emitted.size(), 3u) << "sparks for a sparks entity";
     EXPECT_TRUE(blood->emitted.empty());
+}
+
+TEST_F(HitEntityTest, AFxManagerWithoutItsCombatTemplateCostsTheMarkNotTheHit) {
+    auto* fx = CreateWith<AllFxManager>("Fx");
+    HitEntity* npc = MakeEntity("Npc", 100);
+    hero->SetEnabled(false);
+    hero->SetEnabled(true);
+    Engine::Testing::LogCapture log;
+    npc->OnHit(DamageType::MeleeHit, hero, 10, {2, 0, 0}, {}, 0);
+    EXPECT_LT(npc->Health.Current, 100) << "the blow still lands";
+    EXPECT_TRUE(log.Contains("d_hitPoints", Engine::LogLevel::Error));
+    EXPECT_EQ(fx->temp.Get(), nullptr);
 }
 
 TEST_F(HitEntityTest, NonFiniteDamageOrHitVectorsAreRefused) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
@@ -121,17 +122,17 @@ TEST_F(FlowInterpretersTest, TheArenaSceneComesWithTheModeAndTheHeroIsPutIntoItA
 
 TEST_F(FlowInterpretersTest, TheMinimapHasNoSignalWhileTheModeIsInForce) {
     auto* map = CreateWith<Game::UI::MiniMap>("MiniMap");
-    map->NoSignalPanel = CreateObject("NoSignal");
-    map->NoSignalPanel->SetActive(false);
+    map->m_NoSignalPanel = CreateObject("NoSignal")->AddComponent<Engine::UI::Image>();
+    map->m_NoSignalPanel->gameObject()->SetActive(false);
     MapSettingInterpreter setting;
     setting.m_HasSignal = false;
     Run({&setting});
-    EXPECT_FALSE(map->m_hasSignal);
-    EXPECT_TRUE(map->NoSignalPanel->activeSelf());
+    EXPECT_FALSE(map->HasSignal());
+    EXPECT_TRUE(map->m_NoSignalPanel->gameObject()->activeSelf());
     setting.RuleBegin();  // a second begin keeps the first remembered state
     Manager::Deactivate();
-    EXPECT_TRUE(map->m_hasSignal);
-    EXPECT_FALSE(map->NoSignalPanel->activeSelf());
+    EXPECT_TRUE(map->HasSignal());
+    EXPECT_FALSE(map->m_NoSignalPanel->gameObject()->activeSelf());
 }
 
 TEST_F(FlowInterpretersTest, TheTutorialDialogWaitsAndDoesNotOpenAfterTheModeEnded) {
