@@ -1,5 +1,6 @@
 #include "game/missions/ZoneMissionManager.h"
 
+#include "game/missions/LevelZonesManager.h"
 #include "game/missions/MissionCSStarter.h"
 #include "game/missions/MissionDependencyManager.h"
 #include "game/missions/Mission_Zone.h"
@@ -303,6 +304,7 @@ void ZoneMissionManager::PlayFreeButton() {
     Engine::Time::SetTimeScale(1.0f);
     if (Engine::UI::Button* button = reactivateFailButton.Get()) button->gameObject()->SetActive(true);
     levelFailPanelEn(false);
+    if (LevelZonesManager* zones = lzManager.Get()) zones->missionFailedOff();
 }
 
 void ZoneMissionManager::ReactivateFailPanelFunction() {

@@ -45,6 +45,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"interface", &BuildInterfaceStep},
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
+    {"scene objects", &BuildSceneObjectsStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},

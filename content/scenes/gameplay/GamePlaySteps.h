@@ -71,6 +71,7 @@ bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
+bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
