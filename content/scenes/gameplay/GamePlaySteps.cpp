@@ -46,6 +46,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"scene objects", &BuildSceneObjectsStep},
+    {"tutorial", &BuildTutorialStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},

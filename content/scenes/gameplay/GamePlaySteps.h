@@ -72,6 +72,7 @@ bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
+bool BuildTutorialStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
