@@ -601,6 +601,9 @@ constexpr SoundRow kSounds[] = {
     {"TutorialVoice7", 1.6, false, 968, &GuideVoice<7>},
     {"TutorialVoice8", 2.0, false, 969, &GuideVoice<8>},
     {"TutorialVoice9", 1.6, false, 970, &GuideVoice<9>},
+    {"IntroVoice0", 2.0, false, 981, &GuideVoice<10>},
+    {"IntroVoice1", 2.0, false, 982, &GuideVoice<11>},
+    {"IntroVoice2", 2.0, false, 983, &GuideVoice<12>},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -46,6 +46,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"scene objects", &BuildSceneObjectsStep},
+    {"intro", &BuildIntroStep},
     {"tutorial", &BuildTutorialStep},
     {"ambience", &BuildAmbienceStep},
     {"shop", &BuildShopStep},

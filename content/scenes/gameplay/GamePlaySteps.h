@@ -73,6 +73,7 @@ bool BuildShopStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildTutorialStep(GamePlayBuild& build);
+bool BuildIntroStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
