@@ -1,7 +1,5 @@
 #pragma once
-// Face of the missions for the floors below: the first-play tutorial, whose flag tells the zone missions whether
-// a random offer may be made.
-// The tutorial reveals the touch controls one at a time, each with a pulsing button, an arrow, a hint and a
+// The first-play tutorial, whose flag also tells the zone missions whether a random offer may be made. It reveals the touch controls one at a time, each with a pulsing button, an arrow, a hint and a
 // voice line, and waits for the player to use each: look, move, fight one enemy, use the powers on three, beat
 // a wave of six, then sprint, jump and shoot the rope. The hero stays immortal and crimes are ignored meanwhile.
 #include "game/missions/Interface_CallB_CS.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the tests that drive on the roads of "GamePlay": the scene "GamePlayRoads" with its navigation
-// mesh but without the traffic, and without the heavy vehicles parked on the street the chases take.
+// mesh but without the traffic, and without the heavy vehicles parked on the street the chases take (nor the
+// campaign's missions, intro and tutorial).
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -23,14 +24,18 @@ protected:
         Content::RegisterAll();
         // Without the zone missions: a hero put down near the first zone would start its waves, whose gangs come for him.
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
-            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions"});
+            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions", "scene objects", "intro", "tutorial"});
         });
     }
     void TearDown() override {
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
-    static void LoadRoads() { Engine::SceneManager::LoadSceneImmediate(kScene); }
+    // A returning player's visit: the intro and tutorial of a first one would hold the city around the start.
+    static void LoadRoads() {
+        Content::MarkFirstRunSeen();
+        Engine::SceneManager::LoadSceneImmediate(kScene);
+    }
     // The lane centre (z) across the street from the parked row whose first spot is `kerb`: the chases' lane.
     static float FarLane(const Engine::Vector3& kerb) {
         const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();

@@ -57,6 +57,12 @@ bool BuildIntroStep(GamePlayBuild& build) {
     Engine::RectTransform* strip = HudCanvas::Place("IntroSubtitle", panels, {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 60.0f});
     HudCanvas::Paint(strip, {0.0f, 0.0f, 0.0f, 0.6f}, false);
     Engine::UI::Text* line = HudCanvas::AddText(strip->transform(), "Text", "");
+    // Sized by the strip, not by its first (empty) text.
+    auto* lineRect = line->gameObject()->GetComponent<Engine::RectTransform>();
+    lineRect->SetAnchorMin({0.0f, 0.0f});
+    lineRect->SetAnchorMax({1.0f, 1.0f});
+    lineRect->SetSizeDelta({0.0f, 0.0f});
+    lineRect->SetAnchoredPosition({0.0f, 0.0f});
     strip->gameObject()->SetActive(false);
     GameObject* skip = Engine::UI::DefaultControls::CreateButton(Engine::UI::DefaultControls::StandardResources(), panels->transform(), "SKIP");
     skip->SetName("IntroSkipButton");

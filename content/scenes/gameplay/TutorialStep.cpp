@@ -72,13 +72,23 @@ GameObject* Arrow(Transform* control, const char* name) {
     return arrow->gameObject();
 }
 
-// A hint panel at the top of the screen.
-Transform* Hint(RectTransform* parent, const char* name, const std::string& text) {
-    RectTransform* rect = HudCanvas::Place(name, parent, {0.5f, 1.0f}, {640.0f, 64.0f}, {0.0f, -150.0f});
-    HudCanvas::Paint(rect, {0.05f, 0.07f, 0.12f, 0.8f}, false);
-    HudCanvas::AddText(rect->transform(), "Text", text);
-    rect->gameObject()->SetActive(false);
-    return rect->transform();
+// A hint beside its control, above its arrow (kept on screen on the control's side); the look hint at the top.
+Transform* Hint(RectTransform* top, Transform* control, const char* name, const std::string& text) {
+    auto* rect = control ? control->gameObject()->GetComponent<RectTransform>() : nullptr;
+    auto* parent = rect && control->parent() ? control->parent()->gameObject()->GetComponent<RectTransform>() : nullptr;
+    RectTransform* hint = nullptr;
+    if (parent && rect->anchorMin() == rect->anchorMax()) {
+        const bool right = rect->anchorMin().x > 0.5f;
+        hint = HudCanvas::Place(name, parent, rect->anchorMin(), {420.0f, 48.0f},
+                                rect->anchoredPosition() + Vector2(0.0f, rect->sizeDelta().y * 0.5f + 84.0f));
+        hint->SetPivot({right ? 0.8f : 0.2f, 0.5f});
+    } else {
+        hint = HudCanvas::Place(name, top, {0.5f, 1.0f}, {640.0f, 56.0f}, {0.0f, -150.0f});
+    }
+    HudCanvas::Paint(hint, {0.05f, 0.07f, 0.12f, 0.85f}, false);
+    HudCanvas::AddText(hint->transform(), "Text", text, HudCanvas::SmallFontSize);
+    hint->gameObject()->SetActive(false);
+    return hint->transform();
 }
 
 // A help dialog: its text on the first child of its first child.
@@ -86,7 +96,10 @@ Transform* Dialog(RectTransform* parent, const char* name) {
     RectTransform* rect = HudCanvas::Place(name, parent, {0.5f, 0.5f}, {520.0f, 160.0f}, {0.0f, 120.0f});
     HudCanvas::Paint(rect, {0.05f, 0.07f, 0.12f, 0.85f}, false);
     RectTransform* body = HudCanvas::Place("Body", rect, {0.5f, 0.5f}, {500.0f, 140.0f});
-    HudCanvas::AddText(body->transform(), "Text", "");
+    auto* text = HudCanvas::AddText(body->transform(), "Text", "")->gameObject()->GetComponent<RectTransform>();
+    text->SetAnchorMin({0.0f, 0.0f});
+    text->SetAnchorMax({1.0f, 1.0f});
+    text->SetSizeDelta({0.0f, 0.0f});
     rect->gameObject()->SetActive(false);
     return rect->transform();
 }
@@ -123,7 +136,10 @@ bool BuildTutorialStep(GamePlayBuild& build) {
     tutorial->Traffic = flow->Traffic.Get() ? flow->Traffic->transform() : nullptr;
     tutorial->cheatsButton = flow->cheatsButton;
 
-    Transform* controls = hud->Anchor(HudAnchor::Panels)->transform();
+    // The on-foot panel's controls (the flying panel has buttons of the same names).
+    Transform* panels = hud->Anchor(HudAnchor::Panels)->transform();
+    Transform* controls = FindDeep(panels, "OnFoot");
+    if (!controls) controls = panels;
     tutorial->LookTouchPad = Control(controls, "LookArea");
     tutorial->MoveJoystick = Control(controls, "MoveStick");
     tutorial->AttackB = Control(controls, std::string(Controls::Fire) + "Button");
@@ -143,16 +159,17 @@ bool BuildTutorialStep(GamePlayBuild& build) {
     RectTransform* hints = HudCanvas::Place("TutorialHints", hud->Anchor(HudAnchor::Panels), {0.5f, 0.5f}, {0.0f, 0.0f});
     hints->SetAnchorMin({0.0f, 0.0f});
     hints->SetAnchorMax({1.0f, 1.0f});
-    tutorial->HandTutorialLook = Hint(hints, "LookHint", "Drag on the right half of the screen to look around (mouse)");
-    tutorial->MoveJoystickTutorial = Hint(hints, "MoveHint", "Move with the stick on the left" + std::string(" (") +
-                                                                 Engine::DesktopKeyMap::AxisLabel(Controls::Vertical, 1) + Engine::DesktopKeyMap::AxisLabel(Controls::Horizontal, -1) +
-                                                                 Engine::DesktopKeyMap::AxisLabel(Controls::Vertical, -1) + Engine::DesktopKeyMap::AxisLabel(Controls::Horizontal, 1) + ")");
-    tutorial->AttackBTutorial = Hint(hints, "AttackHint", "A gang member! Punch him down" + Keys(Controls::Fire));
-    tutorial->SuperPowerTutorial = Hint(hints, "PowersHint", "Three more: use your super powers on them");
-    tutorial->SprintBTutorial = Hint(hints, "SprintHint", "Hold to sprint" + Keys(Controls::Sprint));
-    tutorial->jumpBTutorial = Hint(hints, "JumpHint", "Jump" + Keys(Controls::Jump));
-    tutorial->RopeBTutorial = Hint(hints, "RopeHint", "Shoot your rope at a building" + Keys(Controls::ShootRope));
-    tutorial->GunTutorial = Hint(hints, "EndHint", "The city is yours. Zone missions wait on the map");
+    using Map = Engine::DesktopKeyMap;
+    const std::string wasd = Map::AxisLabel(Controls::Vertical, 1) + Map::AxisLabel(Controls::Horizontal, -1) +
+                             Map::AxisLabel(Controls::Vertical, -1) + Map::AxisLabel(Controls::Horizontal, 1);
+    tutorial->HandTutorialLook = Hint(hints, nullptr, "LookHint", "Drag on the right half of the screen to look around (mouse)");
+    tutorial->MoveJoystickTutorial = Hint(hints, tutorial->MoveJoystick.Get(), "MoveHint", "Move with the stick (" + wasd + ")");
+    tutorial->AttackBTutorial = Hint(hints, tutorial->AttackB.Get(), "AttackHint", "A gang member! Punch him" + Keys(Controls::Fire));
+    tutorial->SuperPowerTutorial = Hint(hints, tutorial->SuperPower1.Get(), "PowersHint", "Three more: use your super powers");
+    tutorial->SprintBTutorial = Hint(hints, tutorial->SprintB.Get(), "SprintHint", "Hold to sprint" + Keys(Controls::Sprint));
+    tutorial->jumpBTutorial = Hint(hints, tutorial->jumpB.Get(), "JumpHint", "Jump" + Keys(Controls::Jump));
+    tutorial->RopeBTutorial = Hint(hints, tutorial->Rope.Get(), "RopeHint", "Shoot your rope" + Keys(Controls::ShootRope));
+    tutorial->GunTutorial = Hint(hints, nullptr, "EndHint", "The city is yours. The zone missions wait on the map");
     tutorial->HelpDialog1 = Dialog(hints, "HelpDialog1");
     tutorial->HelpDialog2 = Dialog(hints, "HelpDialog2");
 
