@@ -12,6 +12,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/core/Time.h"
+#include "game/foundation/GameFlowManagerExp.h"
+#include "game/foundation/GameFlowSt.h"
 
 #include <cmath>
 
@@ -23,6 +26,7 @@ protected:
         TestWorld::SetUp();
         Content::RegisterAll();
         // Without the zone missions: a hero put down near the first zone would start its waves, whose gangs come for him.
+        // Without the campaign's scene objects, intro and tutorial either (see LoadRoads).
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
             return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions", "scene objects", "intro", "tutorial"});
         });
@@ -31,11 +35,25 @@ protected:
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
-    // A returning player's visit: the intro and tutorial of a first one would hold the city around the start.
-    static void LoadRoads() {
-        Content::MarkFirstRunSeen();
+    // A first visit without the intro and the tutorial (they would hold the city around the start): the flow is
+    // told of their ends 3 s and 6 s in, as short ones would, and regular play puts the hero on the spawn point
+    // nearest to where the test has put him meanwhile (the chases end beside him there).
+    void LoadRoads() {
         Engine::SceneManager::LoadSceneImmediate(kScene);
+        loadedAt_ = Engine::Time::timeAsDouble();
     }
+    void BeforeFrame() override {
+        using Game::GlobalComponent::GameFlowSt;
+        auto* flow = Game::GlobalComponent::GameFlowManagerExp::instance();
+        if (!flow || loadedAt_ < 0.0) return;
+        const double since = Engine::Time::timeAsDouble() - loadedAt_;
+        if (since >= 3.0 && GameFlowSt::getICutscene() < 1) flow->cutsceneEndOrSkip();
+        if (since >= 6.0 && GameFlowSt::getTutorial() < 1) {
+            GameFlowSt::incTutorial();
+            flow->tutorialEnd();
+        }
+    }
+    double loadedAt_ = -1.0;
     // The lane centre (z) across the street from the parked row whose first spot is `kerb`: the chases' lane.
     static float FarLane(const Engine::Vector3& kerb) {
         const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();
