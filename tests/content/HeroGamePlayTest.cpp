@@ -114,6 +114,7 @@ TEST_F(HeroGamePlay, AFreshInstallPlaysTheIntroAndThenTheTutorial) {
     for (int i = 0; i < 1500 && GameFlowSt::getICutscene() < 1; ++i) Step();
     EXPECT_EQ(GameFlowSt::getICutscene(), 1);
     EXPECT_TRUE(tutorial->activeSelf());
+    RunFor(0.2);  // its set-up runs on its first frame
     EXPECT_TRUE(traffic->activeSelf()) << "the tutorial switches the traffic on";
     EXPECT_TRUE(hero->Immortal) << "while it teaches";
     EXPECT_EQ(GameFlowSt::getTutorial(), 0) << "counted after its wave (TutorialGamePlayTest plays it)";
