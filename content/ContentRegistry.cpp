@@ -1,5 +1,12 @@
 #include "content/ContentRegistry.h"
 
+#include "game/foundation/AppPreferences.h"
+#include "game/foundation/GameFlowSt.h"
+#include "game/foundation/STATICS.h"
+#include "game/missions/Tutorial_Manager.h"
+
+#include <algorithm>
+
 #include "content/ProjectSettings.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
@@ -54,6 +61,14 @@ void RegisterAll() {
     Combat::DamageAreas::RegisterTemplates();
     Combat::CombosKit::RegisterTemplates();
     Quests::QuestMarkers::RegisterTemplates();
+}
+
+void MarkFirstRunSeen() {
+    using Game::GlobalComponent::GameFlowSt;
+    GameFlowSt::setICutscene(std::max(1, GameFlowSt::getICutscene()));
+    GameFlowSt::setTutorial(std::max(1, GameFlowSt::getTutorial()));
+    Game::GlobalComponent::AppPreferences::SetInt(Game::Missions::Tutorial_Manager::SkipButtonKey,
+                                                  Game::GlobalComponent::STATICS::uniquePrefKey);
 }
 
 }  // namespace Content

@@ -5,5 +5,7 @@
 namespace Content {
 
 void RegisterAll();
+// The stored profile counts the intro cutscene and the tutorial as seen, as after a first visit.
+void MarkFirstRunSeen();
 
 }  // namespace Content

@@ -51,6 +51,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                  "trace, debug, info, warning, error or off; wins over the game's own log switch")
                       ->check(CLI::Validator(CheckLogLevel, "LEVEL"));
     cli.add_option("--screenshot", o.screenshot, "Write the first rendered frame to this PNG file");
+    cli.add_flag("--returning-player", o.returningPlayer,
+                 "Play as a returning player: the profile counts the intro and the tutorial as seen");
     cli.add_option("--service", o.services, "Service setting section.key=value (over services.json)");
     try {
         cli.parse(argc, argv);

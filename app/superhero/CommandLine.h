@@ -19,6 +19,8 @@ struct Options {
     std::optional<Engine::LogLevel> logLevel;
     std::string screenshot;
     std::vector<std::string> services;
+    // The profile counts the intro and the tutorial as seen (a returning player's first scene).
+    bool returningPlayer = false;
 };
 
 inline constexpr double kHeadlessDefaultSeconds = 10.0;

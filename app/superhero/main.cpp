@@ -56,6 +56,7 @@ int Play(const Options& options) {
     Engine::Application::SetPersistentDataPath(dataDir.string());
     Engine::Prefs::Use(Engine::PreferenceStore::Open(dataDir / Engine::PreferenceStore::kFileName));
     Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services));
+    if (options.returningPlayer) Content::MarkFirstRunSeen();
     Engine::Random::InitState(options.seed);
 
     // The start scene switches the engine log off, so what a headless run did goes to stdout.

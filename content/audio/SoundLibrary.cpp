@@ -430,6 +430,27 @@ void RopeShot(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2500.0f, 1.2f)).Shape(Envelope::Hit(0.0005f, 0.01f)), 0.6f);
 }
 
+// A guide's spoken line, in the game's own wordless voice: voiced syllables, each a glide of a low fundamental
+// with two formant-like partials and a breath of band noise, the pitch pattern and count set by the line.
+template <int Line>
+void GuideVoice(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    const int syllables = 4 + Line % 4;
+    const double step = n / (syllables + 0.5);
+    for (int i = 0; i < syllables; ++i) {
+        const float base = 150.0f + 18.0f * static_cast<float>((Line * 7 + i * 5) % 6);
+        const float end = base * (i == syllables - 1 ? 0.8f : 1.08f);
+        const double at = step * (i + 0.25);
+        const double length = step * 0.7;
+        const Envelope shape{.attack = 0.03f, .decay = static_cast<float>(length * 0.6)};
+        out.Mix(Signal::Sine(R, length, base, end).Shape(shape), 0.45f, at);
+        out.Mix(Signal::Sine(R, length, base * 3.1f, end * 3.1f).Shape(shape), 0.16f, at);
+        out.Mix(Signal::Sine(R, length, base * 7.3f, end * 6.9f).Shape(shape), 0.07f, at);
+        out.Mix(Signal::Noise(R, length, rng).Filter(Biquad::BandPass(R, 1800.0f + 150.0f * (i % 3), 3.0f)).Shape(shape), 0.05f, at);
+    }
+}
+
 // A station's loop: four bars of a chord progression, one chord a bar, arpeggiated in eighths over a bass note
 // on every beat. The wave, tempo and chords make the station's character.
 struct StationStyle {
@@ -590,6 +611,19 @@ constexpr SoundRow kSounds[] = {
     {"AmbientFountain", 4.0, true, 942, &AmbientFountain},
     {"AmbientRiver", 8.0, true, 943, &AmbientRiver},
     {"QwestFailed", 1.1, false, 951, &QwestFailed},
+    {"TutorialVoice0", 2.0, false, 961, &GuideVoice<0>},
+    {"TutorialVoice1", 1.6, false, 962, &GuideVoice<1>},
+    {"TutorialVoice2", 2.0, false, 963, &GuideVoice<2>},
+    {"TutorialVoice3", 1.6, false, 964, &GuideVoice<3>},
+    {"TutorialVoice4", 2.0, false, 965, &GuideVoice<4>},
+    {"TutorialVoice5", 1.6, false, 966, &GuideVoice<5>},
+    {"TutorialVoice6", 2.0, false, 967, &GuideVoice<6>},
+    {"TutorialVoice7", 1.6, false, 968, &GuideVoice<7>},
+    {"TutorialVoice8", 2.0, false, 969, &GuideVoice<8>},
+    {"TutorialVoice9", 1.6, false, 970, &GuideVoice<9>},
+    {"IntroVoice0", 2.0, false, 981, &GuideVoice<10>},
+    {"IntroVoice1", 2.0, false, 982, &GuideVoice<11>},
+    {"IntroVoice2", 2.0, false, 983, &GuideVoice<12>},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -15,6 +15,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, 4);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
+    Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
 }

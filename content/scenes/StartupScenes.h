@@ -9,6 +9,8 @@ void BuildPerformanceScene();
 void BuildMainMenuScene();
 // "V7EruriDoza": the in-play ad break's wheel, loaded additively.
 void BuildSpinWheelScene();
+// "IntroBoss": the intro cutscene's boss shot, loaded additively.
+void BuildIntroBossScene();
 
 // Registers the four scenes, "GamePlayPackageCars" and the free-flow sample with the scene manager, and the
 // loading screen's template.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 struct TemplateRegistry {
     std::map<std::string, Templates::Builder, std::less<>> builders;
     std::map<std::string, ObjectId, std::less<>> built;
+    // Built templates that someone asked for by handle (Get, TryGet): never unloaded.
+    std::set<std::string, std::less<>> held;
 };
 
 TemplateRegistry& Reg() {
@@ -27,7 +30,10 @@ struct HolderScope {
 }  // namespace
 
 namespace Detail {
-void ResetTemplates() { Reg().built.clear(); }
+void ResetTemplates() {
+    Reg().built.clear();
+    Reg().held.clear();
+}
 }  // namespace Detail
 
 void Templates::Register(std::string name, Builder builder) {
@@ -36,12 +42,15 @@ void Templates::Register(std::string name, Builder builder) {
         if (Object* old = Object::Resolve(it->second)) Detail::CoreAccess::DestroyObjectNow(old);
         reg.built.erase(it);
     }
+    reg.held.erase(name);
     reg.builders[std::move(name)] = std::move(builder);
 }
 
 bool Templates::Has(std::string_view name) { return Reg().builders.find(name) != Reg().builders.end(); }
 
-GameObject* Templates::TryGet(std::string_view name) {
+namespace {
+
+GameObject* Build(std::string_view name) {
     auto& reg = Reg();
     if (auto it = reg.built.find(name); it != reg.built.end()) {
         if (auto* go = static_cast<GameObject*>(Object::Resolve(it->second))) return go;
@@ -49,7 +58,7 @@ GameObject* Templates::TryGet(std::string_view name) {
     }
     auto b = reg.builders.find(name);
     if (b == reg.builders.end()) return nullptr;
-    const Builder builder = b->second;  // the builder may register more templates
+    const Templates::Builder builder = b->second;  // the builder may register more templates
     GameObject* root = nullptr;
     {
         HolderScope scope;
@@ -63,6 +72,33 @@ GameObject* Templates::TryGet(std::string_view name) {
     }
     reg.built[std::string(name)] = root->id();
     return root;
+}
+
+}  // namespace
+
+GameObject* Templates::TryGet(std::string_view name) {
+    GameObject* root = Build(name);
+    if (root) Reg().held.emplace(name);
+    return root;
+}
+
+GameObject* Templates::Load(std::string_view name) { return Build(name); }
+
+int Templates::UnloadUnused() {
+    auto& reg = Reg();
+    int unloaded = 0;
+    for (auto it = reg.built.begin(); it != reg.built.end();) {
+        if (reg.held.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (Object* old = Object::Resolve(it->second)) {
+            Detail::CoreAccess::DestroyObjectNow(old);
+            ++unloaded;
+        }
+        it = reg.built.erase(it);
+    }
+    return unloaded;
 }
 
 GameObject* Templates::Get(std::string_view name) {

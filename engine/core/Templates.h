@@ -25,6 +25,13 @@ public:
     static GameObject* TryGet(std::string_view name);
     static std::vector<std::string> names();
 
+    // A template loaded by name for copying only, as a resource: the caller makes copies and keeps no handle
+    // to the template itself, so an unload may take its tree (the next load builds it again). A template also
+    // asked for through Get or TryGet is held by whoever asked and is never unloaded.
+    static GameObject* Load(std::string_view name);
+    // Drops the built trees of the templates only ever loaded through Load; returns how many.
+    static int UnloadUnused();
+
     // A new object in the hidden holder (for code that assembles its own templates).
     static GameObject* CreateDetached(std::string name);
     // Whether the object lives in the hidden holder.

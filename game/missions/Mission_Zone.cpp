@@ -2,6 +2,7 @@
 
 #include "game/missions/LevEnemyGroupPreset.h"
 #include "game/missions/LevelPlayerCheckAlive.h"
+#include "game/missions/LevelZonesManager.h"
 #include "game/missions/MissionDependencyManager.h"
 #include "game/missions/ST_GameManager.h"
 #include "game/missions/SpawnEnemyLevelDeath.h"
@@ -54,6 +55,14 @@ void Mission_Zone::DeclareMessages(Engine::MessageTable& table) {
 }
 
 void Mission_Zone::Awake() {
+    if (const LevelZonesManager* zones = gameObject()->GetComponentInParent<LevelZonesManager>(true)) {
+        OnscreenEnemy = zones->OnscreenEnemy;
+        OnscreenTarget = zones->OnscreenTarget;
+        OffScreen = zones->OffScreen;
+        EnenmyOnScreenIcon = zones->EnemyOnScreenIcon;
+        EnenmyOffScreenIcon = zones->EnemyOffScreenIcon;
+        TextSubject = zones->TextSubject;
+    }
     MainPlayer = CurrentCharacter();
     if (Engine::Transform* hero = MainPlayer.Get(); hero && !hero->gameObject()->GetComponent<LevelPlayerCheckAlive>())
         hero->gameObject()->AddComponent<LevelPlayerCheckAlive>()->Init(transform());

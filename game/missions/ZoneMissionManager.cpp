@@ -1,16 +1,17 @@
 #include "game/missions/ZoneMissionManager.h"
 
+#include "game/missions/LevelZonesManager.h"
 #include "game/missions/MissionCSStarter.h"
 #include "game/missions/MissionDependencyManager.h"
 #include "game/missions/Mission_Zone.h"
 #include "game/missions/ST_GameManager.h"
+#include "game/missions/Tutorial_Manager.h"
 
 #include "game/ads/analytics/GameUtils.h"
 #include "game/ads/PurchaseKinds.h"
 #include "game/city/npc/EntityManager.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/GameFlowManagerExp.h"
-#include "game/foundation/GameFlowSt.h"
 #include "game/foundation/GameplayUtils.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/STATICS.h"
@@ -194,7 +195,7 @@ void ZoneMissionManager::InvokeStartRandomMission() {
 }
 
 void ZoneMissionManager::Yes_StartRandomMission(bool changePos) {
-    if (Game::GlobalComponent::GameFlowSt::getTutorial() < 1) return;
+    if (Tutorial_Manager::tutorial_state_pref()) return;
     Mission_Zone* zone = ZoneAt(Levels, currentLvlIndex);
     if (!zone || !zone->GotoLocation.Get()) return;
     tempPos = zone->GotoLocation->position() + Engine::Vector3(0.0f, 25.0f, 0.0f);
@@ -303,6 +304,7 @@ void ZoneMissionManager::PlayFreeButton() {
     Engine::Time::SetTimeScale(1.0f);
     if (Engine::UI::Button* button = reactivateFailButton.Get()) button->gameObject()->SetActive(true);
     levelFailPanelEn(false);
+    if (LevelZonesManager* zones = lzManager.Get()) zones->missionFailedOff();
 }
 
 void ZoneMissionManager::ReactivateFailPanelFunction() {

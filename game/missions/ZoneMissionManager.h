@@ -27,6 +27,7 @@ class Text;
 
 namespace Game::Missions {
 
+class LevelZonesManager;
 class Mission_Zone;
 class MissionCSStarter;
 
@@ -63,6 +64,7 @@ public:
     // Empty while no zone fight runs.
     std::string CurrentLevelActive;
     Engine::Ref<Engine::GameObject> DailogLvl;
+    Engine::Ref<LevelZonesManager> lzManager;
     Engine::Ref<Engine::GameObject> missionMapMarker;
     static inline bool missionIn_ProgressS = false;
     MissionStatus missionStatus = MissionStatus::Free;

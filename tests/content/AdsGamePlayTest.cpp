@@ -95,6 +95,8 @@ protected:
 
 TEST_F(AdsGamePlay, TheWheelAndTwoInterstitialsOfASessionAndTheQuitReport) {
     Content::RegisterAll();
+    // A returning player: the session's ads come in regular play, after the intro and tutorial of a first visit.
+    Content::MarkFirstRunSeen();
     Engine::SceneManager::LoadSceneImmediate("Starter");
     ASSERT_TRUE(FramesUntil([] { return Active() == "MainMenu"; }, 400.0));
     RunFor(1.0);

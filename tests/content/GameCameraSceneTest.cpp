@@ -51,6 +51,8 @@ protected:
         Engine::NavMesh::ClearRegistrations();
     }
     void Load() {
+        // A returning player's visit: no intro camera over the view.
+        Content::MarkFirstRunSeen();
         Engine::SceneManager::LoadSceneImmediate("GamePlayCamera");
         manager = Game::Character::CameraManager::Instance();
         ASSERT_NE(manager, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the tests that drive on the roads of "GamePlay": the scene "GamePlayRoads" with its navigation
-// mesh but without the traffic, and without the heavy vehicles parked on the street the chases take.
+// mesh but without the traffic, and without the heavy vehicles parked on the street the chases take (nor the
+// campaign's missions, intro and tutorial).
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -11,6 +12,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/core/Time.h"
+#include "game/foundation/GameFlowManagerExp.h"
+#include "game/foundation/GameFlowSt.h"
 
 #include <cmath>
 
@@ -22,15 +26,34 @@ protected:
         TestWorld::SetUp();
         Content::RegisterAll();
         // Without the zone missions: a hero put down near the first zone would start its waves, whose gangs come for him.
+        // Without the campaign's scene objects, intro and tutorial either (see LoadRoads).
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
-            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions"});
+            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions", "scene objects", "intro", "tutorial"});
         });
     }
     void TearDown() override {
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
-    static void LoadRoads() { Engine::SceneManager::LoadSceneImmediate(kScene); }
+    // A first visit without the intro and the tutorial (they would hold the city around the start): the flow is
+    // told of their ends 3 s and 6 s in, as short ones would, and regular play puts the hero on the spawn point
+    // nearest to where the test has put him meanwhile (the chases end beside him there).
+    void LoadRoads() {
+        Engine::SceneManager::LoadSceneImmediate(kScene);
+        loadedAt_ = Engine::Time::timeAsDouble();
+    }
+    void BeforeFrame() override {
+        using Game::GlobalComponent::GameFlowSt;
+        auto* flow = Game::GlobalComponent::GameFlowManagerExp::instance();
+        if (!flow || loadedAt_ < 0.0) return;
+        const double since = Engine::Time::timeAsDouble() - loadedAt_;
+        if (since >= 3.0 && GameFlowSt::getICutscene() < 1) flow->cutsceneEndOrSkip();
+        if (since >= 6.0 && GameFlowSt::getTutorial() < 1) {
+            GameFlowSt::incTutorial();
+            flow->tutorialEnd();
+        }
+    }
+    double loadedAt_ = -1.0;
     // The lane centre (z) across the street from the parked row whose first spot is `kerb`: the chases' lane.
     static float FarLane(const Engine::Vector3& kerb) {
         const Content::City::CityLayout layout = Content::City::CityGenerator::Generate();

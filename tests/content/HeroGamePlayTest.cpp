@@ -101,7 +101,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HeroGamePlay, AFreshInstallPlaysTheStandInsAndThenRegularPlay) {
+TEST_F(HeroGamePlay, AFreshInstallPlaysTheIntroAndThenTheTutorial) {
     Load();
     EXPECT_EQ(gpStarter::instance()->CharacterIndex, 0);
     EXPECT_FLOAT_EQ(hero->Health.Max, 3500.0f);
@@ -111,14 +111,13 @@ TEST_F(HeroGamePlay, AFreshInstallPlaysTheStandInsAndThenRegularPlay) {
     Step();
     EXPECT_TRUE(cutscene->activeSelf());
     EXPECT_FALSE(traffic->activeSelf());
-    RunFor(3.5);
-    EXPECT_FALSE(cutscene->activeSelf());
-    EXPECT_TRUE(tutorial->activeSelf());
+    for (int i = 0; i < 1500 && GameFlowSt::getICutscene() < 1; ++i) Step();
     EXPECT_EQ(GameFlowSt::getICutscene(), 1);
-    RunFor(3.5);
-    EXPECT_FALSE(tutorial->activeSelf());
-    EXPECT_TRUE(traffic->activeSelf()) << "regular play switches the traffic on";
-    EXPECT_GE(GameFlowSt::getTutorial(), 1);
+    EXPECT_TRUE(tutorial->activeSelf());
+    RunFor(0.2);  // its set-up runs on its first frame
+    EXPECT_TRUE(traffic->activeSelf()) << "the tutorial switches the traffic on";
+    EXPECT_TRUE(hero->Immortal) << "while it teaches";
+    EXPECT_EQ(GameFlowSt::getTutorial(), 0) << "counted after its wave (TutorialGamePlayTest plays it)";
 }
 
 TEST_F(HeroGamePlay, TheVirtualAxesWalkSprintAndJumpHimWithTheCameraBehind) {

@@ -297,6 +297,9 @@ TEST_F(ProjectilesScene, AToxicGrenadeLeavesACloudWhereItLandsThatHurtsInTheGunn
 
 TEST_F(ProjectilesScene, DrawnARocketInFlightWithItsTrailsBesideALaserBeam) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    // A returning player's visit: no intro camera over the view.
+    GameFlowSt::setICutscene(1);
+    GameFlowSt::setTutorial(1);
     Load();
     auto* cameras = Game::Character::CameraManager::Instance();
     ASSERT_NE(cameras, nullptr);

@@ -1,5 +1,6 @@
 // The whole way in, as a player takes it on a fresh install: "Starter", the menu's Play, the "GamePlay" load,
-// the stand-in cutscene and tutorial, and regular play with the hero on his spawn point and the traffic on.
+// the intro cutscene (its boss shot loaded over the game and gone again), the tutorial, and regular play with
+// the hero on his spawn point and the traffic on.
 #include "content/ContentRegistry.h"
 
 #include "tests/support/InputDriver.h"
@@ -10,6 +11,7 @@
 #include "game/hero/PSpawnPointManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
+#include "game/missions/Tutorial_Manager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -66,9 +68,17 @@ TEST_F(StartToPlay, FromStarterThroughTheMenuIntoRegularPlay) {
     RunFor(1.0);
     EXPECT_TRUE(flow->cutscene->activeSelf()) << "a fresh install opens with the intro";
     EXPECT_FALSE(flow->Traffic->activeSelf());
-    RunFor(8.0);
-    EXPECT_EQ(GameFlowSt::getICutscene(), 1);
-    EXPECT_GE(GameFlowSt::getTutorial(), 1);
+    EXPECT_FALSE(flow->tutorial->activeSelf());
+    for (int frame = 0; frame < 1500 && GameFlowSt::getICutscene() < 1; ++frame) Step();
+    EXPECT_EQ(GameFlowSt::getICutscene(), 1) << "the intro ended";
+    EXPECT_FALSE(flow->cutscene->transform()->Find("IntroShot")->gameObject()->activeSelf());
+    RunFor(0.5);
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("IntroBoss").isLoaded()) << "the boss shot is gone";
+    EXPECT_TRUE(flow->tutorial->activeSelf()) << "a first visit goes on to the tutorial";
+    EXPECT_FALSE(flow->GP_AD_CONT->activeSelf());
+    // The tutorial taught (its steps are played in TutorialGamePlayTest), regular play follows.
+    flow->tutorial->GetComponent<Game::Missions::Tutorial_Manager>()->tutorialEndFunction();
+    RunFor(1.0);
     EXPECT_TRUE(flow->Traffic->activeSelf()) << "regular play";
     EXPECT_TRUE(flow->GP_AD_CONT->activeSelf());
     const Engine::Transform* spawn = PSpawnPointManager::Instance()->defaultSpawnPoint.Get();

@@ -13,7 +13,9 @@
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/STATICS.h"
+#include "game/missions/LevelZonesManager.h"
 #include "game/missions/Mission_Zone.h"
+#include "game/missions/SceneOrganizer.h"
 #include "game/missions/SpawnEnemyLevelDeath.h"
 #include "game/missions/ST_GameManager.h"
 #include "game/missions/ZoneMissionManager.h"
@@ -418,3 +420,40 @@ TEST_F(ZoneMissionsGamePlay, AZoneClearedWhileTheHeroIsDeadPaysNothingAndKeepsTh
     EXPECT_EQ(PlayerInfoManager::Money(), moneyBefore);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
 }
+
+namespace {
+
+TEST_F(ZoneMissionsGamePlay, ZonesAlreadyClearedWearTheClearedLookFromTheFirstFrame) {
+    Play(2);
+    for (int i = 0; i < 4; ++i) {
+        const auto& shown = Zone(i)->currentLvlRenderer->sharedMaterial();
+        if (i < 2) EXPECT_EQ(shown, manager->rend_Mat_lvl_Cleared) << "zone " << i;
+        else if (i == 2) EXPECT_EQ(shown, manager->rend_Mat_lvl_CurrentFightZone) << "the zone on offer";
+        else EXPECT_NE(shown, manager->rend_Mat_lvl_Cleared) << "zone " << i;
+    }
+    // The counter and indicators every zone uses are the holder's.
+    EXPECT_EQ(Zone(2)->TextSubject.Get(), manager->lzManager->TextSubject.Get());
+    EXPECT_NE(Zone(2)->TextSubject.Get(), nullptr);
+}
+
+TEST_F(ZoneMissionsGamePlay, TheStarterMissionSetComesOnEightSecondsIntoACampaignOnly) {
+    for (const bool campaign : {false, true}) {
+        SCOPED_TRACE(campaign ? "campaign" : "no mode chosen");
+        if (campaign) AppPreferences::SetString("Mode", "Compaign");
+        Play(std::nullopt);
+        GameObject* set = GameObject::Find("SceneObjects")->transform()->Find("StarterMission")->gameObject();
+        RunFor(6.8);
+        EXPECT_FALSE(set->activeSelf());
+        RunFor(0.4);
+        ASSERT_EQ(set->activeSelf(), campaign);
+        if (!campaign) continue;
+        const auto* organizer = set->GetComponentInChildren<Game::Missions::SceneOrganizer>();
+        ASSERT_NE(organizer, nullptr);
+        ASSERT_EQ(organizer->instantiatedArray.size(), 3u);
+        EXPECT_NE(organizer->instantiatedArray[0].Get(), nullptr) << "the table of bombs";
+        EXPECT_NE(organizer->instantiatedArray[1].Get(), nullptr) << "the chairs";
+        EXPECT_EQ(organizer->instantiatedArray[2].Get(), nullptr) << "a group without figures";
+    }
+}
+
+}  // namespace

@@ -1,10 +1,9 @@
 // The hero's managers ("Players": the player manager with the scene's hero, the vehicle-use hub, the death,
 // level and spawn managers, the power-ups and the upgrade manager), the upgrade screen on the HUD, the HUD's
 // weapon icon and ammunition counter linked to the hero's weapon holder, and the
-// gameplay bootstrap with the flow manager ("GameFlow"), whose cutscene, tutorial and in-play ad roots are
-// stand-ins. The flow switches the traffic on when regular play begins.
+// gameplay bootstrap with the flow manager ("GameFlow") and its in-play ad root (the intro and the tutorial come
+// from their own steps). The flow switches the traffic on when regular play begins.
 #include "content/ProjectSettings.h"
-#include "content/scenes/gameplay/FlowPlaceholder.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/UpgradeScreen.h"
@@ -38,23 +37,7 @@ using Game::GlobalComponent::gpStarter;
 
 namespace Content {
 
-namespace {
-
 using Engine::GameObject;
-
-// A caption on the HUD that stands in for a sequence until it reports its end.
-GameObject* Placeholder(GamePlayBuild& build, const char* name, const char* caption, FlowPlaceholder::Kind kind) {
-    HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
-    GameObject* root = hud ? HudCanvas::AddText(hud->Anchor(HudAnchor::Messages)->transform(), name, caption,
-                                                HudCanvas::TitleFontSize)->gameObject()
-                           : GameObject::Create(name);
-    root->SetActive(false);
-    auto* sequence = root->AddComponent<FlowPlaceholder>();
-    sequence->kind = kind;
-    return root;
-}
-
-}  // namespace
 
 bool BuildGameFlowStep(GamePlayBuild& build) {
     GameObject* players = GameObject::Create("Players");
@@ -96,8 +79,7 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
     starter->ruvoPowerUpManager = powers;
     auto* flow = flowRoot->AddComponent<GameFlowManagerExp>();
     build.flow = flow;
-    flow->cutscene = Placeholder(build, "IntroCutscene", "The city needs a hero", FlowPlaceholder::Kind::Cutscene);
-    flow->tutorial = Placeholder(build, "Tutorial", "Move with the stick, jump, sprint", FlowPlaceholder::Kind::Tutorial);
+    // The intro cutscene and the tutorial are made by their own steps.
     GameObject* traffic = build.traffic ? build.traffic : GameObject::Create("Traffic", flowRoot->transform());
     traffic->SetActive(false);
     flow->Traffic = traffic;

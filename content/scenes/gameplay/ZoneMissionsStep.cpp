@@ -13,6 +13,7 @@
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/gpStarter.h"
 #include "game/missions/LevEnemyGroupPreset.h"
+#include "game/missions/LevelZonesManager.h"
 #include "game/missions/MissionDependencyManager.h"
 #include "game/missions/Mission_Zone.h"
 #include "game/missions/ZoneMissionManager.h"
@@ -41,6 +42,7 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector3;
 using Game::Missions::LevEnemyGroupPreset;
+using Game::Missions::LevelZonesManager;
 using Game::Missions::Mission_Zone;
 using Game::Missions::WaveFight;
 using Game::Missions::ZoneMissionManager;
@@ -131,7 +133,7 @@ Engine::Transform* Indicator(RectTransform* parent, const std::string& name, con
     return rect->transform();
 }
 
-void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, std::vector<Mission_Zone*>& zones) {
+void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, LevelZonesManager& zones) {
     HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
     if (!hud) return;
     RectTransform* panels = hud->Anchor(HudAnchor::Panels);
@@ -172,13 +174,12 @@ void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, std::vector<Mis
     Engine::Transform* targetEdge = Indicator(game, "GoToEdgeIndicator", {1.0f, 0.8f, 0.1f, 0.6f}, false);
     Engine::Transform* enemy = Indicator(game, "EnemyIndicator", {0.95f, 0.15f, 0.1f, 1.0f}, false);
     Engine::Transform* enemyEdge = Indicator(game, "EnemyEdgeIndicator", {0.95f, 0.15f, 0.1f, 0.6f}, false);
-    for (Mission_Zone* zone : zones) {
-        zone->TextSubject = counter->transform();
-        zone->OnscreenTarget = target;
-        zone->OffScreen = targetEdge;
-        zone->EnenmyOnScreenIcon = enemy;
-        zone->EnenmyOffScreenIcon = enemyEdge;
-    }
+    // Every zone copies these when it is made.
+    zones.TextSubject = counter->transform();
+    zones.OnscreenTarget = target;
+    zones.OffScreen = targetEdge;
+    zones.EnemyOnScreenIcon = enemy;
+    zones.EnemyOffScreenIcon = enemyEdge;
 }
 
 }  // namespace
@@ -197,12 +198,14 @@ bool BuildZoneMissionsStep(GamePlayBuild& build) {
     GameObject* root = GameObject::Create("ZoneMissions");
     root->SetActive(false);
     auto* manager = root->AddComponent<ZoneMissionManager>();
+    auto* zonesManager = root->AddComponent<LevelZonesManager>();
+    zonesManager->occupyManager = manager;
+    manager->lzManager = zonesManager;
     const auto& kit = Kit();
     manager->rend_Mat_lvl_CurrentFightZone = kit.MaterialFor("Offered");
     manager->rend_Mat_lvl_Cleared = kit.MaterialFor("Cleared");
 
     const Vector3 origin = start->transform()->position();
-    std::vector<Mission_Zone*> zones;
     for (std::size_t i = 0; i < Sheets().size(); ++i) {
         const ZoneSheet& sheet = Sheets()[i];
         GameObject* zoneObject = GameObject::Create("Zone_" + std::to_string(i), root->transform());
@@ -241,7 +244,6 @@ bool BuildZoneMissionsStep(GamePlayBuild& build) {
         }
         if (sheet.preset) zone->npcPreset = Engine::DataAssets::Get<LevEnemyGroupPreset>(kPresetName);
         manager->Levels.emplace_back(zoneObject->transform());
-        zones.push_back(zone);
     }
 
     GameObject* marker = GameObject::Create("MissionMapMarker", root->transform());
@@ -249,7 +251,7 @@ bool BuildZoneMissionsStep(GamePlayBuild& build) {
                            .material = "Marker"});
     marker->SetActive(false);
     manager->missionMapMarker = marker;
-    BuildHud(build, *manager, zones);
+    BuildHud(build, *manager, *zonesManager);
 
     if (Game::GlobalComponent::GameFlowManagerExp* flow = build.flow) {
         if (auto* starter = flow->GetComponent<Game::GlobalComponent::gpStarter>()) starter->levelMissionsManager = manager;

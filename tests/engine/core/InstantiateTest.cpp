@@ -308,3 +308,28 @@ TEST_F(InstantiateTest, AbstractBasesWorkNonCopyableClassesAreReported) {
 }
 
 }  // namespace
+
+TEST_F(InstantiateTest, UnloadTakesOnlyTemplatesLoadedForCopyingAndTheNextLoadBuildsThemAgain) {
+    int builds = 0;
+    Templates::Register("Prop", [&builds](GameObject& root) {
+        ++builds;
+        root.AddComponent<Part>();
+    });
+    Templates::Register("Held", [](GameObject& root) { root.AddComponent<Other>(); });
+    Ref<GameObject> prop = Templates::Load("Prop");
+    GameObject* copy = Object::Instantiate(prop.Get());
+    Ref<GameObject> held = Templates::Get("Held");
+    EXPECT_EQ(Templates::Load("Unknown"), nullptr);
+
+    EXPECT_EQ(Templates::UnloadUnused(), 1);
+    EXPECT_EQ(prop.Get(), nullptr) << "the loaded tree is gone";
+    EXPECT_NE(held.Get(), nullptr) << "a template someone holds stays";
+    EXPECT_NE(copy->GetComponent<Part>(), nullptr) << "copies are the scene's own";
+    EXPECT_EQ(Templates::UnloadUnused(), 0);
+
+    ASSERT_NE(Templates::Load("Prop"), nullptr);
+    EXPECT_EQ(builds, 2);
+    // Asked for by handle once, it is held from then on.
+    Templates::Get("Prop");
+    EXPECT_EQ(Templates::UnloadUnused(), 0);
+}
