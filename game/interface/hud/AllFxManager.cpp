@@ -55,6 +55,23 @@ Engine::Routine AllFxManager::HidePropDamage(int shown) {
     if (Engine::UI::Text* text = PropDamageText.Get()) text->gameObject()->SetActive(false);
 }
 
+void AllFxManager::playDN_cash(const Engine::Vector3&, int number) { ShowNumber(CashNumberText.Get(), number, cashShown_); }
+
+void AllFxManager::playDN_ammo(const Engine::Vector3&, int number) { ShowNumber(AmmoNumberText.Get(), number, ammoShown_); }
+
+void AllFxManager::ShowNumber(Engine::UI::Text* text, int number, int& shown) {
+    if (!text) return;
+    text->SetText("+" + std::to_string(number));
+    text->gameObject()->SetActive(true);
+    StartRoutine(HideNumber(Engine::Ref<Engine::UI::Text>(text), &shown, ++shown));
+}
+
+Engine::Routine AllFxManager::HideNumber(Engine::Ref<Engine::UI::Text> text, int* shown, int at) {
+    co_await Engine::WaitSeconds(NumberShowTime);
+    if (*shown != at) co_return;
+    if (Engine::UI::Text* line = text.Get()) line->gameObject()->SetActive(false);
+}
+
 namespace {
 // A hit the hero lands with anything but a bullet shows the combat marker and the hit effect.
 const Game::GlobalComponent::HookInstaller heroLandedHit(HitEntity::HeroLandedHit, [](const Engine::Vector3& hitPos) {
