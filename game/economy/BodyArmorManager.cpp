@@ -83,7 +83,10 @@ void BodyArmorManager::ResurrectHealth() {
 
 void BodyArmorManager::UseBodyArmorItem() {
     auto* pickups = Game::PickUps::PickUpManager::Instance();
-    if (UseOne(pickups ? pickups->BodyArmorGameItem.Get() : nullptr)) BodyArmor.Change(BodyArmor.Max);
+    if (!UseOne(pickups ? pickups->BodyArmorGameItem.Get() : nullptr)) return;
+    BodyArmor.Change(BodyArmor.Max);
+    // A bar hidden at an empty start shows once armour is worn.
+    if (auto* display = BodyArmor.StatDisplay.Get()) display->gameObject()->SetActive(true);
 }
 
 }  // namespace Prefabs::Effects::PowerShield

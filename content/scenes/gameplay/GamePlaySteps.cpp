@@ -46,6 +46,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"ambience", &BuildAmbienceStep},
+    {"pickups", &BuildPickupsStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},

@@ -70,6 +70,7 @@ std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
+bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
