@@ -519,7 +519,9 @@ void QwestFailed(Signal& out, unsigned seed) {
 }
 
 // A coin caught: two quick bright notes, the second a fourth higher.
-void PickupCoins(Signal& out, unsigned) {
+void PickupCoins(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.05, rng).Filter(Biquad::HighPass(R, 6000.0f)).Shape(Envelope::Hit(0.0005f, 0.03f)), 0.15f);
     out.Mix(Signal::Tone(Signal::Wave::Square, R, 0.08, 987.8f).Shape(Envelope::Hit(0.002f, 0.06f)), 0.35f);
     out.Mix(Signal::Tone(Signal::Wave::Square, R, 0.22, 1318.5f).Shape(Envelope::Hit(0.002f, 0.2f)), 0.35f, 0.07);
 }
@@ -533,7 +535,9 @@ void PickupAmmo(Signal& out, unsigned seed) {
 }
 
 // A soft rising chime.
-void PickupHealth(Signal& out, unsigned) {
+void PickupHealth(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.2, rng).Filter(Biquad::BandPass(R, 2000.0f, 0.7f)).Shape(Envelope::Hit(0.01f, 0.15f)), 0.05f);
     const float notes[] = {523.3f, 659.3f, 784.0f};
     for (int i = 0; i < 3; ++i)
         out.Mix(Signal::Sine(R, 0.3, notes[i]).Shape(Envelope::Hit(0.01f, 0.25f)), 0.4f, 0.08 * i);

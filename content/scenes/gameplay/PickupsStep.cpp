@@ -132,7 +132,7 @@ void BuildHud(GamePlayBuild& build, Prefabs::Effects::PowerShield::BodyArmorMana
     bar->gameObject()->SetActive(false);  // shown once there is armour
     armour.BodyArmor.StatDisplay = bar;
     // Right of the bars, where the top-left corner is still free.
-    EquipmentButton(stats, "HealthKitButton", "+", {0.8f, 0.2f, 0.2f, 0.9f}, {310, 0}, pickups.HealthKitGameItem.Get(),
+    EquipmentButton(stats, "HealthKitButton", "+", {0.2f, 0.6f, 0.3f, 0.9f}, {310, 0}, pickups.HealthKitGameItem.Get(),
                     Game::Character::Controls::UseHealthKit);
     EquipmentButton(stats, "BodyArmorButton", "#", {0.25f, 0.45f, 0.9f, 0.9f}, {310, -44}, pickups.BodyArmorGameItem.Get(),
                     Game::Character::Controls::UseBodyArmor);
