@@ -557,6 +557,39 @@ void QwestFailed(Signal& out, unsigned seed) {
                 0.5f, 0.2 * i);
 }
 
+// A coin caught: two quick bright notes, the second a fourth higher.
+void PickupCoins(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.05, rng).Filter(Biquad::HighPass(R, 6000.0f)).Shape(Envelope::Hit(0.0005f, 0.03f)), 0.15f);
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, 0.08, 987.8f).Shape(Envelope::Hit(0.002f, 0.06f)), 0.35f);
+    out.Mix(Signal::Tone(Signal::Wave::Square, R, 0.22, 1318.5f).Shape(Envelope::Hit(0.002f, 0.2f)), 0.35f, 0.07);
+}
+
+// Rounds pushed into a magazine: three dry clicks over a low knock.
+void PickupAmmo(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Sine(R, 0.15, 160.0f, 90.0f).Shape(Envelope::Hit(0.002f, 0.1f)), 0.5f);
+    for (int i = 0; i < 3; ++i)
+        out.Mix(Signal::Noise(R, 0.04, rng).Filter(Biquad::BandPass(R, 3000.0f, 1.5f)).Shape(Envelope::Hit(0.0005f, 0.03f)), 0.8f, 0.06 * i);
+}
+
+// A soft rising chime.
+void PickupHealth(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.2, rng).Filter(Biquad::BandPass(R, 2000.0f, 0.7f)).Shape(Envelope::Hit(0.01f, 0.15f)), 0.05f);
+    const float notes[] = {523.3f, 659.3f, 784.0f};
+    for (int i = 0; i < 3; ++i)
+        out.Mix(Signal::Sine(R, 0.3, notes[i]).Shape(Envelope::Hit(0.01f, 0.25f)), 0.4f, 0.08 * i);
+}
+
+// A gun taken up: a metal slide racked back and forward.
+void PickupWeapon(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.12, rng).Filter(Biquad::BandPass(R, 1800.0f, 0.8f)).Shape(Envelope::Hit(0.003f, 0.1f)), 0.7f);
+    out.Mix(Signal::Noise(R, 0.1, rng).Filter(Biquad::BandPass(R, 2600.0f, 1.0f)).Shape(Envelope::Hit(0.002f, 0.08f)), 0.8f, 0.16);
+    out.Mix(Signal::Sine(R, 0.2, 220.0f, 140.0f).Shape(Envelope::Hit(0.002f, 0.15f)), 0.3f, 0.16);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -624,6 +657,10 @@ constexpr SoundRow kSounds[] = {
     {"IntroVoice0", 2.0, false, 981, &GuideVoice<10>},
     {"IntroVoice1", 2.0, false, 982, &GuideVoice<11>},
     {"IntroVoice2", 2.0, false, 983, &GuideVoice<12>},
+    {"PickupCoins", 0.35, false, 991, &PickupCoins},
+    {"PickupAmmo", 0.3, false, 992, &PickupAmmo},
+    {"PickupHealth", 0.6, false, 993, &PickupHealth},
+    {"PickupWeapon", 0.4, false, 994, &PickupWeapon},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -76,6 +76,8 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"Transformation"}, {K::M}},
         {{"QuestList"}, {K::U}},
         {{"Shop"}, {K::I}},
+        {{"UseHealthKit"}, {K::P}},
+        {{"UseBodyArmor"}, {K::V}},
     };
     return s;
 }

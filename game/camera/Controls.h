@@ -69,6 +69,8 @@ public:
     static constexpr std::string_view Transformation = "Transformation";
     static constexpr std::string_view QuestList = "QuestList";
     static constexpr std::string_view Shop = "Shop";
+    static constexpr std::string_view UseHealthKit = "UseHealthKit";
+    static constexpr std::string_view UseBodyArmor = "UseBodyArmor";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

@@ -55,8 +55,9 @@ protected:
 
     void SetUp() override {
         GamePlayWorld::SetUp();
-        // The city with its navigation mesh and without traffic: the NPCs here are the zones'.
-        Engine::SceneManager::RegisterSceneInSteps(kNavScene, [] { return Content::MakeGamePlaySteps({"traffic"}); });
+        // The city with its navigation mesh and without traffic: the NPCs here are the zones'. Without pickups
+        // too: the money the fallen drop would mix with the zones' pay.
+        Engine::SceneManager::RegisterSceneInSteps(kNavScene, [] { return Content::MakeGamePlaySteps({"traffic", "pickups"}); });
         GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<PlayerInfoManager>();

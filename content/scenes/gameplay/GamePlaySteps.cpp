@@ -50,6 +50,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"intro", &BuildIntroStep},
     {"tutorial", &BuildTutorialStep},
     {"ambience", &BuildAmbienceStep},
+    {"pickups", &BuildPickupsStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},

@@ -72,6 +72,7 @@ std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
+bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);

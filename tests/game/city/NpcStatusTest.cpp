@@ -1,6 +1,7 @@
 // What an NPC's status does besides taking damage: the death drop, and the knock-over by moving too fast.
 #include "tests/game/city/NpcWorld.h"
 
+#include "game/economy/BodyArmorPickUp.h"
 #include "game/economy/PickUpManager.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST_F(NpcWorld, DeathAlwaysDropsMoneyAndByTheHerosChancesAHealthPackAndArmour) 
     Engine::Templates::Register("DropHealth", [](GameObject& root) {
         root.AddComponent<Game::PickUps::HealthPickup>()->HealthPackType = Game::PickUps::HealthPackType::Large;
     });
-    Engine::Templates::Register("DropArmour", [](GameObject& root) { root.AddComponent<Game::PickUps::BodyArmorPickup>(); });
+    Engine::Templates::Register("DropArmour", [](GameObject& root) { root.AddComponent<BodyArmorPickUp>(); });
     auto* pickups = CreateWith<PickUpManager>("Pickups");
     pickups->Pickups = {Engine::Templates::Get("DropMoney"), Engine::Templates::Get("DropHealth"),
                         Engine::Templates::Get("DropArmour")};
@@ -49,7 +50,7 @@ TEST_F(NpcWorld, DeathAlwaysDropsMoneyAndByTheHerosChancesAHealthPackAndArmour) 
             EXPECT_NEAR(Vector3::Distance(dropped[before + 1]->transform()->position(), {3, 0, 1}), 0, 1e-4f) << "ahead";
             EXPECT_NE(dropped[before + 1]->GetComponent<Game::PickUps::HealthPickup>(), nullptr);
             EXPECT_NEAR(Vector3::Distance(dropped[before + 2]->transform()->position(), {3, 0, -1}), 0, 1e-4f) << "behind";
-            EXPECT_NE(dropped[before + 2]->GetComponent<Game::PickUps::BodyArmorPickup>(), nullptr);
+            EXPECT_NE(dropped[before + 2]->GetComponent<BodyArmorPickUp>(), nullptr);
         }
     }
 }
