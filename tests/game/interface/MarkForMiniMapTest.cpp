@@ -4,6 +4,7 @@
 #include "game/interface/hud/MarkForMiniMap.h"
 #include "game/interface/hud/MiniMap.h"
 
+#include "tests/game/interface/CountingMark.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -21,15 +22,9 @@ using Engine::GameObject;
 using Engine::Vector3;
 using Game::UI::MarkForMiniMap;
 using Game::UI::MiniMap;
+using MapTesting::CountingMark;
 
 namespace {
-
-class CountingMark : public MarkForMiniMap {
-    ENGINE_COMPONENT(CountingMark)
-public:
-    int clicks = 0;
-    void MarckOnClick() override { ++clicks; }
-};
 
 class MarkForMiniMapTest : public Engine::Testing::TestWorld {
 protected:

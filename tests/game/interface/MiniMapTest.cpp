@@ -6,6 +6,7 @@
 #include "game/interface/hud/TouchPadForUserMark.h"
 #include "game/interface/hud/ZoomPinch.h"
 
+#include "tests/game/interface/CountingMark.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -29,16 +30,9 @@ using Engine::GameObject;
 using Engine::Vector3;
 using Game::UI::MarkForMiniMap;
 using Game::UI::MiniMap;
+using MapTesting::CountingMark;
 
 namespace {
-
-// A mark that counts the taps it gets.
-class CountingMark : public MarkForMiniMap {
-    ENGINE_COMPONENT(CountingMark)
-public:
-    int clicks = 0;
-    void MarckOnClick() override { ++clicks; }
-};
 
 class MiniMapTest : public Engine::Testing::TestWorld {
 protected:
