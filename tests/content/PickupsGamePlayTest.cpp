@@ -38,8 +38,16 @@ TEST_F(PickupsGamePlay, TheSceneHasAPickupTemplateForEveryKindAndTheArmourBarAnd
     auto* armour = Prefabs::Effects::PowerShield::BodyArmorManager::Instance();
     ASSERT_NE(armour, nullptr);
     ASSERT_NE(armour->BodyArmor.StatDisplay.Get(), nullptr);
-    EXPECT_EQ(Engine::FindObjectsOfType<Game::Items::PlayerEquipmentItemDisplay>().size(), 2u);
+    const auto displays = Engine::FindObjectsOfType<Game::Items::PlayerEquipmentItemDisplay>();
+    EXPECT_EQ(displays.size(), 2u);
     EXPECT_NE(Engine::FindObjectOfType<Game::Items::PowerUpTimeStatusPanel>(), nullptr);
+
+    // Out of stock, an equipment button opens the shop.
+    ASSERT_FALSE(Game::Shop::ShopManager::IsOpen());
+    for (auto* display : displays) EXPECT_NE(display->shopButton.Get(), nullptr) << display->gameObject()->name();
+    ASSERT_FALSE(displays.empty());
+    displays.front()->UseEquipmentItem();
+    EXPECT_TRUE(Game::Shop::ShopManager::IsOpen());
 }
 
 TEST_F(PickupsGamePlay, TheHeroKillsAPedestrianAndWalksOverHisMoney) {

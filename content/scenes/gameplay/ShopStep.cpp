@@ -16,6 +16,7 @@
 #include "game/economy/GameItemAmmo.h"
 #include "game/economy/GameItemVehicle.h"
 #include "game/economy/GameItemWeapon.h"
+#include "game/economy/PlayerEquipmentItemDisplay.h"
 #include "game/economy/SalesManager.h"
 #include "game/economy/ShopManager.h"
 #include "game/interface/UIGameController.h"
@@ -143,7 +144,7 @@ void AddCar(GameObject* database) {
 // The HUD's shop button in the top right, left of the pause button beside the minimap; I on the desktop presses
 // it. It is the game panel's last child: over the look pad that covers the screen's right half, and hidden
 // with the controls while a death, pause or win panel takes their place.
-void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& shop, GameObject* screen, GameObject* backKey) {
+Engine::UI::Button* BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& shop, GameObject* screen, GameObject* backKey) {
     constexpr float kFromRight = HudCanvas::Margin + 240.0f + 172.0f - 96.0f;  // the minimap's width, the pause button
     Engine::RectTransform* rect = HudCanvas::Place("ShopButton", gamePanel, {1.0f, 1.0f}, {96.0f, 56.0f}, {-kFromRight, -HudCanvas::Margin});
     HudCanvas::Paint(rect, {0.95f, 0.7f, 0.2f, 0.9f}, false);
@@ -162,6 +163,7 @@ void BuildShopButton(Engine::RectTransform* gamePanel, Game::Shop::ShopManager& 
     }
     rect->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = std::string(Game::Character::Controls::Shop);
     HudCanvas::AddKeyLabel(rect, Engine::DesktopKeyMap::ButtonLabel(Game::Character::Controls::Shop));
+    return button;
 }
 
 }  // namespace
@@ -181,8 +183,11 @@ bool BuildShopStep(GamePlayBuild& build) {
     ShopScreen::LabelEntries(*shop);
     auto* ui = build.hud ? build.hud->GetComponent<Game::UI::UIGameController>() : nullptr;
     if (Engine::GameObject* gamePanel = ui ? ui->GamePanelObject.Get() : nullptr) {
-        BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject(),
-                        build.hud->transform()->Find("BackKey") ? build.hud->transform()->Find("BackKey")->gameObject() : nullptr);
+        Engine::UI::Button* shopButton =
+            BuildShopButton(gamePanel->GetComponent<Engine::RectTransform>(), *shop, canvas->transform()->Find("Screen")->gameObject(),
+                            build.hud->transform()->Find("BackKey") ? build.hud->transform()->Find("BackKey")->gameObject() : nullptr);
+        // The equipment buttons, made by an earlier step, open the shop when their stock is out.
+        for (auto* display : build.hud->GetComponentsInChildren<Game::Items::PlayerEquipmentItemDisplay>(true)) display->shopButton = shopButton;
         if (auto* bonuses = shop->gameObject()->GetComponent<Game::Shop::DailyBonusesManager>())
             DailyBonusPanel::Build(*bonuses, gamePanel->GetComponent<Engine::RectTransform>());
     }
