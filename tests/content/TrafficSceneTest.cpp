@@ -7,6 +7,7 @@
 #include "content/ProjectSettings.h"
 
 #include "game/city/npc/BaseNPC.h"
+#include "game/city/npc/FactionsManager.h"
 #include "game/city/npc/HumanoidStatusNPC.h"
 #include "game/city/npc/PedestrianHumanoidController.h"
 #include "game/city/traffic/TrafficDriver.h"
@@ -14,6 +15,7 @@
 #include "game/city/traffic/TrafficManager.h"
 #include "game/city/traffic/VehicleDriversWeight.h"
 #include "game/foundation/SectorManager.h"
+#include "game/vehicles/Autopilot.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 
@@ -148,4 +150,42 @@ TEST_F(TrafficScene, CivilianCarsAreDrivenByCiviliansAndPoliceCarsByOfficers) {
         EXPECT_EQ(factionOf(car.Get()), Game::Character::CharacterController::Faction::Civilian) << car->name();
     for (const auto& car : traffic.CopVehiclesPrefab)
         EXPECT_EQ(factionOf(car.Get()), Game::Character::CharacterController::Faction::Police) << car->name();
+}
+
+// A car's driver sits facing the road. The police autopilot's road sensors hang under the driver, so a seat turned
+// to the side left them watching the pavement: the chase car braked for every building it drove past.
+TEST_F(TrafficScene, DriversOfSpawnedCarsAndTheirRoadSensorsFaceWhereTheCarGoes) {
+    SkipIntro();
+    LoadCity();
+    RunFor(0.1);
+    using Game::Character::CharacterController::Faction;
+    auto& factions = Game::Character::CharacterController::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Faction::Police, -4.0f);
+    TrafficManager& traffic = TrafficManager::Instance();
+    const auto facing = [](const Engine::Transform* a, const Engine::Transform* b) {
+        return Vector3::Dot(a->forward(), b->forward());
+    };
+    const auto chasing = [&traffic] {
+        for (const auto& car : traffic.spawnedVehicle)
+            if (auto* pilot = car.Get() ? car->GetComponentInChildren<Game::Vehicle::Autopilot>() : nullptr; pilot && pilot->isWorking)
+                return true;
+        return false;
+    };
+    for (double t = 0.0; t < 20.0 && !chasing(); t += 0.5) RunFor(0.5);
+    ASSERT_TRUE(chasing()) << "a police car came for a wanted hero";
+    int civilians = 0;
+    for (const auto& car : traffic.spawnedVehicle) {
+        if (!car.Get()) continue;
+        if (auto* pilot = car->GetComponentInChildren<Game::Vehicle::Autopilot>(); pilot && pilot->isWorking) {
+            EXPECT_GT(facing(pilot->transform(), car->transform()), 0.99f) << car->name() << "'s autopilot";
+            const Engine::Transform* triggers = pilot->Triggers.Get() ? pilot->Triggers->transform() : nullptr;
+            ASSERT_NE(triggers, nullptr);
+            EXPECT_GT(facing(triggers, car->transform()), 0.99f) << car->name() << "'s road sensors";
+        }
+        if (auto* driver = car->GetComponentInChildren<Game::Traffic::TrafficDriver>()) {
+            ++civilians;
+            EXPECT_GT(facing(driver->transform(), car->transform()), 0.99f) << car->name() << "'s driver";
+        }
+    }
+    EXPECT_GT(civilians, 0);
 }

@@ -91,7 +91,8 @@ void BuildPoints(SedanParts& car, const CarShape& c) {
     car.enterFrom = std::array<GameObject*, 5>{point("EnterLeft", -side - 0.40f, -0.15f), point("EnterRight", side + 0.40f, -0.15f),
                                                point("ForcedExit", -side - 0.70f, -0.15f), point("Carjack", -side - 0.15f, 0.35f),
                                                point("DeadDriverExit", -side - 0.40f, -0.90f)};
-    car.trafficDriver = point("TrafficDriver", -0.38f, -0.15f);
+    // The driver's seat faces the road: whoever sits there looks (and an autopilot senses) where the car goes.
+    car.trafficDriver = ModelBuilder::AddPoint(car.points, "TrafficDriver", {-0.38f, SedanModel::PointsOffset, -0.15f});
     car.jumpOut = point("JumpOut", -side - 1.30f, -0.15f);
     car.centerOfMass = ModelBuilder::AddPoint(car.points, "COM", c.comOffset - Vector3(0, SedanModel::PointsHeight, 0));
 }
