@@ -172,12 +172,17 @@ TEST_F(GetUpScene, ACarKnocksTheHeroDownAndHeGetsUpHurtWhereHeLay) {
     RunFor(1.0);
     ASSERT_NE(wakeUp, nullptr) << "the bump knocked him down into a ragdoll that may get up";
     ASSERT_TRUE(wakeUp->IsPlayer());
-    const float hurt = hero->Health.Current;
+    float hurt = hero->Health.Current;
     EXPECT_LT(hurt, hero->Health.Max);
 
+    // Hard blows while he lies limp (the car running on into him) hurt the ragdoll, whose health he gets back
+    // with; the get-up itself costs nothing.
     Vector3 lay;
     for (int frame = 0; frame < 600 && !go->activeSelf(); ++frame) {
-        if (wakeUp->CurrentState == RagdollState::Ragdolled) lay = hero->GetRagdollHips()->position();
+        if (wakeUp->CurrentState == RagdollState::Ragdolled) {
+            lay = hero->GetRagdollHips()->position();
+            if (wakeUp->rdStatus.Get()) hurt = wakeUp->rdStatus->Health.Current;
+        }
         Step();
     }
     ASSERT_TRUE(go->activeSelf()) << "up again within 12 s";

@@ -12,6 +12,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/Config.h"
 #include "game/city/npc/RagdollDrowning.h"
+#include "game/hero/DontGoThroughThings.h"
 #include "game/hero/Human.h"
 #include "game/hero/Player.h"
 #include "game/hero/PlayerManager.h"
@@ -29,6 +30,8 @@
 #include "engine/physics/RigidBody.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using Game::Enemy::RagdollDrowning;
 
@@ -54,6 +57,15 @@ protected:
         TestWorld::TearDown();
         Engine::NavMesh::ClearRegistrations();
     }
+    // The hero moved there, his guard against passing through walls told so.
+    static Player* PutHero(const Vector3& at) {
+        Player* hero = Game::Character::CharacterController::PlayerManager::Instance()->Player.Get();
+        if (!hero) return nullptr;
+        hero->transform()->SetPosition(at);
+        if (auto* guard = hero->GetComponent<Game::Character::CharacterController::DontGoThroughThings>())
+            guard->SetPrevPostion(at + guard->offset);
+        return hero;
+    }
     static Human* Pedestrian(const Vector3& at) {
         GameObject* go = Engine::Object::Instantiate(Engine::Templates::Get(Content::Hero::TestPedestrianName), at,
                                                      Engine::Quaternion::identity);
@@ -65,37 +77,41 @@ protected:
 
 }  // namespace
 
-TEST_F(HeroScene, APedestrianDeepInTheRiverDrownsIntoASinkingRagdoll) {
+TEST_F(HeroScene, APedestrianDeepInTheRiverDrownsIntoARagdollThatFloatsUp) {
     GameObject* river = GameObject::Find("City/Water/River");
     ASSERT_NE(river, nullptr);
     const Vector3 surface = river->transform()->position();
     Human* human = Pedestrian({40, surface.y - 2.3f, surface.z});
     human->GetComponent<Engine::RigidBody>()->SetIsKinematic(true);  // held where it was put
+    // The hero hovers over the water beside it: a drowned body floats only while he can see it.
+    Player* hero = PutHero({40, surface.y + 2.0f, surface.z + 1.0f});
+    ASSERT_NE(hero, nullptr);
+    hero->GetComponent<Engine::RigidBody>()->SetIsKinematic(true);
     human->Health.Setup(2, 2);  // drowns in a second or two instead of a minute
-    // Measured from its death, so that the sinking is seen before the ragdoll rests on the river bed.
     for (int i = 0; i < 150 && !human->Dead; ++i) Step();
     ASSERT_TRUE(human->Dead);
     EXPECT_EQ(human->LastDamageType, HitEntity::DamageType::Water);
     GameObject* ragdoll = human->GetCurrentRagdoll();
     ASSERT_NE(ragdoll, nullptr);
     EXPECT_FALSE(human->gameObject()->activeSelf());
-    RagdollDrowning* sinking = human->ragdollDrowning.Get();
-    ASSERT_NE(sinking, nullptr) << "a final ragdoll in deep water sinks";
-    EXPECT_FLOAT_EQ(sinking->waterHeight, surface.y);
+    RagdollDrowning* floating = human->ragdollDrowning.Get();
+    ASSERT_NE(floating, nullptr) << "a final ragdoll in deep water floats";
+    EXPECT_FLOAT_EQ(floating->waterHight, surface.y);
 
     Engine::Transform* hips = human->GetRagdollHips();
     const float before = hips->position().y;
     RunFor(4.0);
     const float after = hips->position().y;
-    EXPECT_LT(after, before - 0.4f) << "sinking";
-    EXPECT_LT(after, surface.y) << "under the surface";
-    EXPECT_GT(after, surface.y - sinking->MaxDepth - 0.7f) << "carried, not falling";
+    EXPECT_GT(after, std::max(before, surface.y - 1.0f)) << "afloat, off the river bed";
+    EXPECT_LT(after, surface.y + 0.5f) << "in the water, not above it";
 }
 
 TEST_F(HeroScene, ABigCrateDrivenIntoAPedestrianKnocksItDown) {
     GameObject* start = GameObject::Find("City/SpawnPoints/PlayerStart");
     ASSERT_NE(start, nullptr);
     const Vector3 at = start->transform()->position();
+    // The hero steps aside: the body is thrown where he stood.
+    ASSERT_NE(PutHero(at + Vector3(0, 0, 15.0f)), nullptr);
     Human* human = Pedestrian(at);
     human->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
     std::vector<RagdollWakeUper*> told;
@@ -111,7 +127,11 @@ TEST_F(HeroScene, ABigCrateDrivenIntoAPedestrianKnocksItDown) {
     body->SetMass(800);
     body->SetUseGravity(false);
     body->SetVelocity({-12, 0, 0});
-    RunFor(1.0);
+    for (int i = 0; i < 50 && !human->GetCurrentRagdoll(); ++i) Step();
+    // One blow: the crate stops where it struck, so the body is not hammered on as it falls.
+    body->SetVelocity(Vector3());
+    body->SetIsKinematic(true);
+    RunFor(0.5);
 
     ASSERT_NE(human->GetCurrentRagdoll(), nullptr) << "knocked down";
     EXPECT_FALSE(human->gameObject()->activeSelf());
@@ -127,6 +147,8 @@ TEST_F(HeroScene, TheKnockedDownPedestrianLiesAsARagdoll) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     GameObject* start = GameObject::Find("City/SpawnPoints/PlayerStart");
     const Vector3 at = start->transform()->position();
+    // The hero steps aside: the body is thrown where he stood.
+    ASSERT_NE(PutHero(at + Vector3(0, 0, 15.0f)), nullptr);
     Human* human = Pedestrian(at);
     human->RagdollWakeUper = Engine::Templates::Get(Content::Hero::RagdollWakeUperName);
     human->OnHit(HitEntity::DamageType::Explosion, nullptr, 5, at, {-1, 0.4f, 0}, 0);

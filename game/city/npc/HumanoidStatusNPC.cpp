@@ -156,9 +156,10 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Engine::GameObject*& ra
 
     Engine::Transform* hips = HipsOf(copy);
     // A pooled ragdoll may come back still carrying the float of its last use.
-    if (auto* old = hips ? hips->GetComponent<RagdollDrowning>() : nullptr) Engine::Object::DestroyImmediate(old);
+    if (auto* old = copy->GetComponent<RagdollDrowning>()) Engine::Object::DestroyImmediate(old);
+    // On the ragdoll's root: once the hero loses sight of it, the whole body goes back to its pool.
     if (IsInWater && hips) {
-        auto* drowning = hips->gameObject()->AddComponent<RagdollDrowning>();
+        auto* drowning = copy->AddComponent<RagdollDrowning>();
         drowning->Init(hips, LastWaterHeight);
         Engine::Ref<RagdollDrowning> added(drowning);
         pools.AddBeforeReturnEvent(copy, [added](Engine::GameObject*) {

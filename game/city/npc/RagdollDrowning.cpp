@@ -1,42 +1,47 @@
 #include "game/city/npc/RagdollDrowning.h"
 
+#include "game/foundation/PoolManager.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Game::Enemy {
 
-void RagdollDrowning::Init(Engine::Transform* hipsTransform, float waterHight) {
-    hips = hipsTransform;
-    // The bone's own body, or the one it rides on.
-    hipsBody = hipsTransform ? hipsTransform->GetComponentInParent<Engine::RigidBody>(true) : nullptr;
-    waterHeight = waterHight;
-    sinkStartTime = Engine::Time::time();
-    // A body already under water goes on sinking from where it is.
-    const float below = hipsTransform ? waterHight - hipsTransform->position().y : 0.0f;
-    startDepth = std::clamp(below, 0.0f, MaxDepth);
-}
-
-float RagdollDrowning::TargetHeight() const {
-    const float elapsed = Engine::Time::time() - sinkStartTime;
-    const float depth = std::min(MaxDepth, startDepth + SinkSpeed * elapsed);
-    const float bob = BobAmplitude * std::sin(2.0f * Engine::Mathf::PI * BobFrequency * elapsed);
-    return waterHeight - depth + bob;
+void RagdollDrowning::Init(Engine::Transform* hipsTransform, float height) {
+    waterHight = height;
+    isInit = true;
+    hips = hipsTransform ? hipsTransform->GetComponentInParent<Engine::RigidBody>(true) : nullptr;
+    if (Engine::RigidBody* body = hips.Get()) body->SetVelocity(Engine::Vector3::zero);
 }
 
 void RagdollDrowning::FixedUpdate() {
-    Engine::RigidBody* body = hipsBody.Get();
+    if (!isInit) return;
+    // Out of the hero's sight the body leaves the water (only a pooled object is taken).
+    const auto* players = Game::Character::CharacterController::PlayerManager::Instance();
+    if (players && players->Player.Get() && !players->OnPlayerSignline(transform())) {
+        if (auto* pools = Game::GlobalComponent::PoolManager::TryInstance()) pools->ReturnToPool(gameObject());
+        return;
+    }
+    Engine::RigidBody* body = hips.Get();
     if (!body || body->isKinematic()) return;
     const float height = body->position().y;
-    const float verticalSpeed = body->velocity().y;
-    // Cancels gravity and pulls towards the target: the water carries the body.
-    const float pull = Stiffness * (TargetHeight() - height) - Damping * verticalSpeed - Engine::Physics::gravity().y;
-    body->AddForce(Engine::Vector3(0.0f, pull, 0.0f), Engine::ForceMode::Acceleration);
+    body->AddForce(Engine::Vector3::up * (FloatingForce * (waterHight - height)));
+    Engine::Vector3 velocity = body->velocity();
+    velocity.x = std::clamp(velocity.x, -ClampVelocity, ClampVelocity);
+    velocity.z = std::clamp(velocity.z, -ClampVelocity, ClampVelocity);
+    body->SetVelocity(velocity);
+    Engine::Vector3 spin = body->angularVelocity();
+    spin.y = 0.0f;
+    body->SetAngularVelocity(spin);
+    const float step = std::clamp(Engine::Time::deltaTime(), 0.0f, 1.0f);
+    Engine::Vector3 position = body->position();
+    position.y += (waterHight - height) * step;
+    body->SetPosition(position);
 }
 
 }  // namespace Game::Enemy

@@ -1,6 +1,7 @@
 #pragma once
-// Added to the hips of a drowning ragdoll: the water carries the hips' body, which sinks slowly from where it
-// went under to the bottom depth, bobbing a little.
+// Keeps a drowned body afloat: the water pushes the hips up towards the surface they went under at, holds them
+// almost still there, and once the hero can no longer see the body it is handed back to its pool (a ragdoll's
+// root goes; a bone, which no pool takes, merely stops floating while unseen).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -11,28 +12,20 @@ namespace Game::Enemy {
 class RagdollDrowning : public Engine::Behaviour {
     ENGINE_COMPONENT(RagdollDrowning)
 public:
-    // Metres per second the target depth goes down, and how deep it ends.
-    float SinkSpeed = 0.3f;
-    float MaxDepth = 3.0f;
-    float BobAmplitude = 0.05f;
-    float BobFrequency = 0.5f;
-    // Spring towards the target height, per unit of mass.
-    float Stiffness = 30.0f;
-    float Damping = 6.0f;
+    // Upward force per metre the hips lie under the surface.
+    static constexpr float FloatingForce = 1100.0f;
+    // Drift in m/s the water allows across its surface.
+    static constexpr float ClampVelocity = 0.5f;
 
-    Engine::Ref<Engine::Transform> hips;
-    Engine::Ref<Engine::RigidBody> hipsBody;
-    float waterHeight = 0.0f;
-    float sinkStartTime = 0.0f;
-    // How far under the surface the hips were at the start.
-    float startDepth = 0.0f;
+    float waterHight = 0.0f;
+    Engine::Ref<Engine::RigidBody> hips;
+    bool isInit = false;
 
-    // Starts carrying the body of the hips (or the body they ride on) under the surface at that height.
-    void Init(Engine::Transform* hipsTransform, float waterHight);
-    // Where the hips are pulled now.
-    float TargetHeight() const;
+    // Floats the body of those hips (or the body they ride on) at that surface height; it starts from rest.
+    void Init(Engine::Transform* hipsTransform, float height);
 
     void FixedUpdate() override;
+    void OnDisable() override { isInit = false; }
 };
 
 }  // namespace Game::Enemy

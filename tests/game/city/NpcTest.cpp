@@ -2,6 +2,7 @@
 // queries.
 #include "tests/game/city/NpcWorld.h"
 #include "game/city/npc/CharRandomizer.h"
+#include "game/city/npc/RagdollDrowning.h"
 
 #include "game/city/npc/RagdollMark.h"
 #include "game/foundation/SectorManager.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using Game::Enemy::RagdollMark;
 
@@ -246,6 +249,41 @@ TEST_F(NpcWorld, DrowningHitsTwelvePerUnitWithoutAnAttacker) {
     EXPECT_FLOAT_EQ(status->Health.Current, 100 - 24 * (1 - status->Defence.GetValue(DamageType::Water)));
     EXPECT_EQ(status->LastDamageType, DamageType::Water);
     EXPECT_FLOAT_EQ(factions->GetPlayerRelationsValue(Faction::Police), 0);
+}
+
+// A body that drowned floats up to where it went under and drifts no faster than the water lets it; once a wall
+// hides it from the hero it goes back to its pool.
+TEST_F(NpcWorld, ADrownedNpcFloatsAtTheSurfaceAndLeavesOnceTheHeroLosesSightOfIt) {
+    auto* npc = Spawn({6, 0, 0});
+    CountingStatus* status = StatusOf(npc);
+    status->Health.Setup(1, 100);
+    status->Drowning(2.5f, 1);
+    ASSERT_TRUE(status->Dead);
+    Engine::Ref<Engine::GameObject> ragdoll = status->currentRagdoll;
+    ASSERT_NE(ragdoll.Get(), nullptr);
+    auto* drowning = ragdoll->GetComponent<Game::Enemy::RagdollDrowning>();
+    ASSERT_NE(drowning, nullptr) << "on the ragdoll's root";
+    ASSERT_NE(drowning->hips.Get(), nullptr);
+    EXPECT_FLOAT_EQ(drowning->waterHight, 2.5f);
+    Engine::RigidBody* hips = drowning->hips.Get();
+    hips->SetUseGravity(true);
+    hips->SetVelocity({3, 0, -3});
+    RunFor(1.0);
+    // It bobs about the surface: the mean height over a second is the water's.
+    float sum = 0.0f;
+    int steps = 0;
+    for (; steps < 50; ++steps) {
+        Step();
+        sum += hips->position().y;
+    }
+    EXPECT_NEAR(sum / static_cast<float>(steps), 2.5f, 0.2f) << "afloat at the surface";
+    EXPECT_LE(std::fabs(hips->velocity().x), Game::Enemy::RagdollDrowning::ClampVelocity + 1e-4f);
+    EXPECT_LE(std::fabs(hips->velocity().z), Game::Enemy::RagdollDrowning::ClampVelocity + 1e-4f);
+    EXPECT_TRUE(pools->IsInUse(ragdoll.Get())) << "still in the hero's sight";
+
+    Wall({3, 1, 0});
+    RunFor(0.1);
+    EXPECT_FALSE(pools->IsInUse(ragdoll.Get())) << "out of sight, out of the water";
 }
 
 TEST_F(NpcWorld, TheRegistryFindsTheNearestEntityStrictlyInsideTheRadius) {

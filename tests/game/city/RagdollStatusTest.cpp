@@ -5,6 +5,9 @@
 
 #include "tests/game/hero/GetUpRig.h"
 
+#include "engine/core/LayerMask.h"
+#include "engine/physics/Collision.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -115,6 +118,63 @@ TEST_F(RagdollStatusTest, AHitOnABonePushesTheWholeBodyAndTheBoneThatWasHitHarde
     EXPECT_NEAR(head->velocity().z, 0.75f, 1e-3f);
     EXPECT_LT(StatusOf(human)->Health.Current, before);
     EXPECT_EQ(blood->emitted.size(), 2u) << "the bone's and the ragdoll's own";
+}
+
+// A bone struck at 6 m/s or more along the contact is hurt by the blow (a contact moving apart is none, and never
+// heals); the ground and buildings count only while the body lies limp, its own bones never, and the hero's
+// ragdoll is not hurt by the car body he falls from.
+TEST_F(RagdollStatusTest, ABoneStruckAtSixMetresASecondOrMoreIsHurtByTheBlow) {
+    constexpr int kTerrain = 8;
+    Engine::LayerMask::SetLayerName(kTerrain, "Terrain");
+    Human* human = KnockDown("Pedestrian", {3, 0, 0});
+    Lay(human, HeroTest::kOnBack, {3, 0.15f, 0});
+    Engine::RigidBody* hips = BodyOf(human, "mixamorig:Hips");
+    auto* reciever = hips->GetComponent<RagdollDamageReciever>();
+    ASSERT_NE(reciever, nullptr);
+    RagdollWakeUper* wakeUp = WakeUpOf(human);
+    auto* head = BodyOf(human, "mixamorig:Head")->GetComponent<Engine::Collider>();
+    GameObject* thing = CreateObject("Thing");
+    auto* box = thing->AddComponent<Engine::BoxCollider>();
+
+    struct Case {
+        const char* what;
+        float along;  // relative speed along the contact normal
+        int layer;
+        RagdollState state;
+        bool ownBone;
+        bool hero;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"6 m/s", 6.0f, 0, RagdollState::Ragdolled, false, false, true},
+        {"5.99 m/s", 5.99f, 0, RagdollState::Ragdolled, false, false, false},
+        {"7 m/s apart", -7.0f, 0, RagdollState::Ragdolled, false, false, false},
+        {"the ground while limp", 8.0f, kTerrain, RagdollState::Ragdolled, false, false, true},
+        {"the ground while getting up", 8.0f, kTerrain, RagdollState::BlendToAnim, false, false, false},
+        {"its own head", 8.0f, 0, RagdollState::Ragdolled, true, false, false},
+        {"a car body under the hero", 8.0f, RagdollDamageReciever::VehicleBodyLayer, RagdollState::Ragdolled, false, true, false},
+        {"a car body under a pedestrian", 8.0f, RagdollDamageReciever::VehicleBodyLayer, RagdollState::Ragdolled, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        thing->SetLayer(c.layer);
+        wakeUp->CurrentState = c.state;
+        reciever->Faction = c.hero ? Game::Character::CharacterController::Faction::Player
+                                   : Game::Character::CharacterController::Faction::Civilian;
+        Engine::Collider* other = c.ownBone ? head : static_cast<Engine::Collider*>(box);
+        Engine::Collision blow;
+        blow.Assign(other, nullptr, {0, c.along, 0}, Vector3());
+        blow.mutableContacts().emplace_back(hips->position(), Vector3(0, 1, 0), 0.0f, Vector3(), nullptr, other);
+        const float before = StatusOf(human)->Health.Current;
+        reciever->OnCollisionEnter(blow);
+        const float after = StatusOf(human)->Health.Current;
+        if (c.hurts) {
+            EXPECT_LT(after, before);
+        } else {
+            EXPECT_FLOAT_EQ(after, before);
+        }
+    }
+    wakeUp->CurrentState = RagdollState::Ragdolled;
 }
 
 TEST_F(RagdollStatusTest, TheChestCarriesAPooledHitSensorUntilTheRagdollEnds) {

@@ -337,7 +337,7 @@ TEST_F(HumanTest, ADeadBodysRagdollLiesItsDestroyTimeThenGoesBack) {
 }
 
 // A pooled human taken again before its last body's ragdoll is back falls into a ragdoll of its own; each goes
-// back on its own time, and a sinking ragdoll stops sinking once back.
+// back on its own time, and a floating ragdoll stops floating once back.
 TEST_F(HumanTest, APooledHumanTakenAgainSoonGetsAnotherRagdollAndEachGoesBackOnItsOwnTime) {
     RegisterPooledPedestrian(3);
     GameObject* pedestrian = Engine::Templates::Get("PooledPedestrian");
@@ -358,11 +358,11 @@ TEST_F(HumanTest, APooledHumanTakenAgainSoonGetsAnotherRagdollAndEachGoesBackOnI
     const Engine::Ref<GameObject> secondRagdoll = fell;
     ASSERT_NE(secondRagdoll.Get(), nullptr);
     EXPECT_NE(secondRagdoll.Get(), firstRagdoll.Get());
-    EXPECT_NE(sinking.Get(), nullptr) << "the first one still sinks";
+    EXPECT_NE(sinking.Get(), nullptr) << "the first one still floats";
 
     RunFor(2.1);
     EXPECT_FALSE(pools->IsInUse(firstRagdoll.Get())) << "3 s after the first death";
-    EXPECT_EQ(sinking.Get(), nullptr) << "back in its pool it sinks no more";
+    EXPECT_EQ(sinking.Get(), nullptr) << "back in its pool it floats no more";
     EXPECT_TRUE(pools->IsInUse(secondRagdoll.Get()));
     EXPECT_TRUE(secondRagdoll->activeInHierarchy());
     RunFor(1.0);
@@ -385,7 +385,7 @@ TEST_F(HumanTest, TheHeroUsesHisSharedRagdollAndKeepsItAfterwards) {
     EXPECT_EQ(player->GetCurrentRagdoll(), shared) << "the same one every time";
 }
 
-TEST_F(HumanTest, ADrowningRagdollSinksFromTheWaterHeight) {
+TEST_F(HumanTest, ADrowningRagdollFloatsFromItsSpineAtTheWaterHeight) {
     Human* human = MakeHuman("Pedestrian", {0, -2, 0});
     auto* sensor = human->gameObject()->AddComponent<SurfaceSensor>();
     auto* controller = human->gameObject()->AddComponent<AnimationController>();
@@ -395,15 +395,13 @@ TEST_F(HumanTest, ADrowningRagdollSinksFromTheWaterHeight) {
     human->ReplaceOnRagdoll(false, true);
     ASSERT_NE(human->ragdollDrowning.Get(), nullptr);
     EXPECT_EQ(human->ragdollDrowning->transform(), human->GetRagdollHips());
-    EXPECT_FLOAT_EQ(human->ragdollDrowning->waterHeight, 0.5f);
-    // The spine is 1.3 m under the surface: the sinking goes on from that depth.
-    EXPECT_NEAR(human->ragdollDrowning->startDepth, 0.5f - (-2 + 1.2f), 1e-4f);
-    EXPECT_NEAR(human->ragdollDrowning->TargetHeight(), -0.8f, 1e-3f);
-    EXPECT_EQ(human->ragdollDrowning->hipsBody.Get(), human->GetRagdollHips()->GetComponent<Engine::RigidBody>());
-    GameObject* sinking = human->ragdollDrowning->gameObject();
+    EXPECT_FLOAT_EQ(human->ragdollDrowning->waterHight, 0.5f);
+    EXPECT_TRUE(human->ragdollDrowning->isInit);
+    EXPECT_EQ(human->ragdollDrowning->hips.Get(), human->GetRagdollHips()->GetComponent<Engine::RigidBody>());
+    GameObject* floating = human->ragdollDrowning->gameObject();
     human->ClearCurrentRagdoll();
     Step();
-    EXPECT_EQ(sinking->GetComponent<RagdollDrowning>(), nullptr) << "the sinking stops with the ragdoll";
+    EXPECT_EQ(floating->GetComponent<RagdollDrowning>(), nullptr) << "the float stops with the ragdoll";
 }
 
 TEST_F(HumanTest, DrowningAndSwimming) {

@@ -377,7 +377,7 @@ TEST_F(WakeUpTest, ADrowningNpcRagdollStaysDownAndFloatsUntilItGoesBack) {
     wakeUp->rdStatus->Drowning(0.5f, 1);
     auto* sinking = hips->GetComponent<RagdollDrowning>();
     ASSERT_NE(sinking, nullptr);
-    EXPECT_FLOAT_EQ(sinking->waterHeight, 0.5f);
+    EXPECT_FLOAT_EQ(sinking->waterHight, 0.5f);
     EXPECT_TRUE(status->Dead) << "the ragdoll drowned, and its owner with it";
     EXPECT_EQ(wakeUp->CurrentState, RagdollState::Ragdolled);
     RunFor(2.1);

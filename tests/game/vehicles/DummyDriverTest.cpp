@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Game::Enemy::RagdollStatus;
 
 using Game::Enemy::DriverStatus;
@@ -226,10 +228,10 @@ TEST_F(DummyDriverTest, RagdollDropsRecordTheirCrimesAndWaterState) {
         ASSERT_EQ(ragdolls.size(), 1u) << c.what;
         Engine::Transform* hips = ragdolls[0]->transform()->Find("mixamorig:Hips");
         EXPECT_LT(Vector3::Distance(hips->position(), seat), 2.0f) << c.what << ": thrown from the seat";
-        auto* drowning = hips->GetComponent<RagdollDrowning>();
-        EXPECT_EQ(drowning != nullptr, c.inWater) << c.what;
+        auto* drowning = ragdolls[0]->GetComponent<RagdollDrowning>();
+        EXPECT_EQ(drowning != nullptr, c.inWater) << c.what << ": floated from the ragdoll's root";
         if (drowning) {
-            EXPECT_FLOAT_EQ(drowning->waterHeight, 3.0f - 1.6f) << c.what;
+            EXPECT_FLOAT_EQ(drowning->waterHight, 3.0f - 1.6f) << c.what;
         }
         EXPECT_EQ(PoliceRelation() < 0.0f, c.crime) << c.what;
         // Judged once; the status is back in its pool, so its next life may be a victim again.
@@ -240,7 +242,12 @@ TEST_F(DummyDriverTest, RagdollDropsRecordTheirCrimesAndWaterState) {
         EXPECT_EQ(TakenWith<BaseNPC>("DriverNpc").size(), c.canWakeUp ? 1u : 0u) << c.what << ": kept for getting up";
         EXPECT_EQ(traffic->PedestrianCount(), pedestrians + (c.canWakeUp ? 1 : 0)) << c.what;
         RunFor(0.1);
-        EXPECT_GT(hips->GetComponent<Engine::RigidBody>()->velocity().x, 0.5f) << c.what << ": pushed along the direction";
+        const float along = hips->GetComponent<Engine::RigidBody>()->velocity().x;
+        if (c.inWater) {
+            EXPECT_LE(std::fabs(along), RagdollDrowning::ClampVelocity + 1e-4f) << c.what << ": the water holds it";
+        } else {
+            EXPECT_GT(along, 0.5f) << c.what << ": pushed along the direction";
+        }
         ClearStreet();
         EXPECT_EQ(traffic->PedestrianCount(), pedestrians) << c.what;
         pools->ReturnToPool(car->gameObject());
