@@ -3,7 +3,7 @@
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/LoadSceneController.h"
-#include "game/interface/PerformanceScene.h"
+#include "game/interface/quality/PerformanceScene.h"
 
 #include "engine/core/GameObject.h"
 

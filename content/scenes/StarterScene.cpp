@@ -10,7 +10,7 @@
 #include "game/foundation/LoadSceneController.h"
 #include "game/foundation/MainThreadExecuter.h"
 #include "game/foundation/PlayerInfoManager.h"
-#include "game/interface/PerformanceScene.h"
+#include "game/interface/quality/PerformanceScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

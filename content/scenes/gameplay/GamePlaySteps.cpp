@@ -43,6 +43,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"story", &BuildStoryStep},
     {"quests", &BuildQuestsStep},
     {"interface", &BuildInterfaceStep},
+    {"quality", &BuildQualityStep},
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"races", &BuildRacesStep},

@@ -1,9 +1,9 @@
-#include "game/interface/UnderwaterEffect.h"
+#include "game/interface/quality/UnderwaterEffect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace Game::UI {
+namespace Game::GlobalComponent {
 
 namespace {
 Engine::Ref<UnderwaterEffect> g_instance;
@@ -20,4 +20,4 @@ void UnderwaterEffect::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-}  // namespace Game::UI
+}  // namespace Game::GlobalComponent

@@ -2,7 +2,7 @@
 // The underwater look of the camera: the water depth it is fed.
 #include "engine/core/Behaviour.h"
 
-namespace Game::UI {
+namespace Game::GlobalComponent {
 
 class UnderwaterEffect : public Engine::Behaviour {
     ENGINE_COMPONENT(UnderwaterEffect)
@@ -19,4 +19,4 @@ public:
     void OnDestroy() override;
 };
 
-}  // namespace Game::UI
+}  // namespace Game::GlobalComponent

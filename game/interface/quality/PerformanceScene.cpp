@@ -1,4 +1,4 @@
-#include "game/interface/PerformanceScene.h"
+#include "game/interface/quality/PerformanceScene.h"
 
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/BaseProfile.h"
