@@ -24,6 +24,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"hero", &BuildHeroStep},
     {"camera", &BuildGameCameraStep},
     {"camera volumes", &BuildCameraVolumesStep},
+    {"camera effects", &BuildCameraEffectsStep},
     {"controls", &BuildControlsStep},
     {"weapons", &BuildWeaponsStep},
     {"powers", &BuildPowersStep},

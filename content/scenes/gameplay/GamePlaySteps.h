@@ -81,6 +81,7 @@ bool BuildIntroStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
+bool BuildCameraEffectsStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildTrafficLightsStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
