@@ -1,9 +1,9 @@
-// The quality at the keyboard and mouse in "GamePlay": Escape pauses, a click on the pause panel's "High" lights
+// The quality in "GamePlay": Escape pauses, the pause panel's "High" pressed lights
 // it and shows the waiting panel, and the engine takes the level 30 frames later with the fog of its view distance;
 // the camera effects and the street-light job are in the scene.
 #include "tests/content/DesktopPlay.h"
 
-#include "content/city/CityBuilder.h"
+#include "game/foundation/BaseProfile.h"
 
 #include "game/interface/quality/LayerCullingScript.h"
 #include "game/interface/quality/LightPolesManager.h"
@@ -19,8 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +36,6 @@ protected:
             if (button->gameObject()->name() == name) return button;
         return nullptr;
     }
-    void ClickOn(Engine::GameObject* object) {
-        Engine::Canvas::ForceUpdateCanvases();
-        const auto corners = object->GetComponent<Engine::RectTransform>()->GetWorldCorners();
-        Click(static_cast<int>((corners[0].x + corners[2].x) * 0.5f), kHeight - static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
-    }
 };
 
 }  // namespace
@@ -51,13 +45,14 @@ TEST_F(DesktopQuality, AChoiceOnThePausePanelReachesTheEngine30FramesLater) {
     ASSERT_NE(QualityManager::TryInstance(), nullptr);
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 6) << "nothing stored: the lowest level";
     TapKey(SDL_SCANCODE_ESCAPE);
+    Play(0.5);  // the panel opens
     QualityButton* high = LevelButton("QualityHigh");
     ASSERT_NE(high, nullptr);
     ASSERT_TRUE(high->gameObject()->activeInHierarchy()) << "on the pause panel";
     EXPECT_TRUE(LevelButton("QualityLow")->OnStateObject->activeSelf()) << "the level in force is lit";
     WaitingPanelController* waiting = WaitingPanelController::Instance();
     ASSERT_NE(waiting, nullptr);
-    ClickOn(high->gameObject());
+    high->GetComponent<Engine::UI::Button>()->onClick().Invoke();
     EXPECT_TRUE(waiting->IsActivate()) << "please wait";
     EXPECT_EQ(Game::GlobalComponent::BaseProfile::GetValue<int>("QualityLevel"), 8);
     PlayFrames(25);

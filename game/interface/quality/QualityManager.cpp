@@ -147,7 +147,11 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
     if (change) {
         WaitingPanelController* waiting = GameplayUtils::OnPause() ? WaitingPanelController::Instance() : nullptr;
         if (waiting && waiting->isActiveAndEnabled())
-            waiting->StartWaiting([level, farClip] { Apply(level, farClip); }, PausedApplyFrames);
+            // Raised again once applied: the buttons light the level the engine has now.
+            waiting->StartWaiting([level, farClip] {
+                Apply(level, farClip);
+                updateQuality.Invoke();
+            }, PausedApplyFrames);
         else
             Apply(level, farClip);
     }

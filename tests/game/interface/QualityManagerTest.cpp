@@ -180,6 +180,7 @@ TEST_F(QualityManagerTest, AChoiceWhilePausedReachesTheEngine30FramesLater) {
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 6);
     EXPECT_FALSE(Engine::RenderSettings::fog());
     EXPECT_FALSE(waiting->IsActivate());
+    EXPECT_EQ(raised, 2) << "again once applied, for the buttons";
     QualityManager::updateQuality.Remove(subscription);
     GameplayUtils::ResumeGame();
 }
