@@ -13,10 +13,11 @@ namespace Content {
 
 struct BenchmarkContent {
     static constexpr float MenuDelay = 0.5f;
-    // The groups' tests: 2.8 s in all, about what a later launch shows the loading screen for.
-    static constexpr float FrameRateSeconds = 1.2f;
-    static constexpr float ProcessorSeconds = 0.8f;
-    static constexpr float PropsSeconds = 0.8f;
+    // The groups' tests: 2.2 s in all, so the menu replaces the start scene within the 3 s a later launch shows
+    // the loading screen for (and before the start scene's own banner, 4 s in).
+    static constexpr float FrameRateSeconds = 1.0f;
+    static constexpr float ProcessorSeconds = 0.6f;
+    static constexpr float PropsSeconds = 0.6f;
     static constexpr int Props = 40;
     // The bonus game's place in the build list ("FreeFlowCombat", see StartupScenes.cpp).
     static constexpr int BonusGameBuildIndex = 4;
