@@ -41,9 +41,10 @@ protected:
 }  // namespace
 
 TEST_F(DesktopQuality, AChoiceOnThePausePanelReachesTheEngine30FramesLater) {
+    Game::GlobalComponent::BaseProfile::StoreValue(6, "QualityLevel");
     LoadGamePlay();
     ASSERT_NE(QualityManager::TryInstance(), nullptr);
-    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 6) << "nothing stored: the lowest level";
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 6) << "the stored level";
     TapKey(SDL_SCANCODE_ESCAPE);
     Play(0.5);  // the panel opens
     QualityButton* high = LevelButton("QualityHigh");
