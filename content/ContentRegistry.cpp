@@ -11,6 +11,7 @@
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/camera/CrosshatchShader.h"
 #include "content/templates/ads/AdObject.h"
 #include "content/templates/ai/GraphNpcs.h"
 #include "content/templates/city/NpcWeaponCases.h"
@@ -36,6 +37,7 @@ namespace Content {
 void RegisterAll() {
     // Every time: a test that cleared the engine's registrations gets them back.
     ProjectSettings::Apply();
+    RegisterCrosshatchShader();
     static bool registered = false;
     if (registered) return;
     registered = true;

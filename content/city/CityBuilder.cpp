@@ -187,7 +187,8 @@ private:
         const Vector3 p = prop.position;
         switch (prop.kind) {
             case PropKind::Lamp:
-                Cube("Lamp", p + Vector3(0, 3.0f, 0), {0.2f, 6.0f, 0.2f}, yaw, simple_, true, {0.22f, 0.22f, 0.24f, 1}, parent);
+                out_.streetLights.push_back(
+                    Cube("Lamp", p + Vector3(0, 3.0f, 0), {0.2f, 6.0f, 0.2f}, yaw, simple_, true, {0.22f, 0.22f, 0.24f, 1}, parent));
                 break;
             case PropKind::Bench:
                 Cube("Bench", p + Vector3(0, 0.25f, 0), {1.8f, 0.5f, 0.6f}, yaw, simple_, true, {0.50f, 0.35f, 0.20f, 1}, parent);

@@ -23,6 +23,7 @@ struct CityObjects {
     std::vector<Engine::GameObject*> ports;       // "Port West", "Port East"
     Engine::GameObject* playerStart = nullptr;
     std::vector<Engine::GameObject*> trafficLightPlaces;
+    std::vector<Engine::GameObject*> streetLights;  // the lamp posts along the kerbs
     std::vector<Engine::GameObject*> water;
     int colliders = 0;
     int renderers = 0;

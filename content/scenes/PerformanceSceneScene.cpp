@@ -1,23 +1,10 @@
-// "PerformanceScene": the first-run benchmark as a scene of its own (a menu visit without a detected
-// performance comes back here); it goes on to the menu.
+// "PerformanceScene": the first-run benchmark as a scene of its own (a menu visit without a detected performance
+// comes back here); it goes on to the menu, or shows its result panel.
+#include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/StartupScenes.h"
-
-#include "game/foundation/LoadSceneController.h"
-#include "game/interface/PerformanceScene.h"
-
-#include "engine/core/GameObject.h"
-
-using Game::GlobalComponent::Constants;
-using Game::GlobalComponent::LoadSceneController;
 
 namespace Content {
 
-void BuildPerformanceScene() {
-    auto* root = Engine::GameObject::Create("PerformanceScene");
-    auto* menuLoader = root->AddComponent<LoadSceneController>();
-    menuLoader->SceneToLoad = Constants::Scenes::MainMenu;
-    menuLoader->Delay = 0.5f;
-    root->AddComponent<Game::GlobalComponent::PerformanceScene>()->MainMenuLoader = menuLoader;
-}
+void BuildPerformanceScene() { BenchmarkContent::Build(); }
 
 }  // namespace Content

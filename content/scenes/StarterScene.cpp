@@ -1,5 +1,6 @@
 // "Starter": the start component, the services that live across scenes, the first-run benchmark, which stays
 // off until the start component finds that no benchmark has run, and the loading screen from the first frame.
+#include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/ads/AdObject.h"
@@ -7,17 +8,13 @@
 #include "game/ads/analytics/AnalyticsCont.h"
 #include "game/ads/analytics/FirebaseInit.h"
 #include "game/foundation/GameStart.h"
-#include "game/foundation/LoadSceneController.h"
 #include "game/foundation/MainThreadExecuter.h"
 #include "game/foundation/PlayerInfoManager.h"
-#include "game/interface/PerformanceScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 
-using Game::GlobalComponent::Constants;
 using Game::GlobalComponent::GameStart;
-using Game::GlobalComponent::LoadSceneController;
 
 namespace Content {
 
@@ -36,10 +33,7 @@ void BuildStarterScene() {
     auto* root = Engine::GameObject::Create("GameStart");
     auto* benchmark = Engine::GameObject::Create("Benchmark", root->transform());
     benchmark->SetActive(false);
-    auto* menuLoader = benchmark->AddComponent<LoadSceneController>();
-    menuLoader->SceneToLoad = Constants::Scenes::MainMenu;
-    menuLoader->Delay = 0.5f;
-    benchmark->AddComponent<Game::GlobalComponent::PerformanceScene>()->MainMenuLoader = menuLoader;
+    BenchmarkContent::Build(benchmark->transform());
 
     auto* start = root->AddComponent<GameStart>();
     start->sceneName = "MainMenu";

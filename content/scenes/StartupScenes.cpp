@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -13,11 +14,12 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
     Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
     Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
-    Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, 4);
+    Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, BenchmarkContent::BonusGameBuildIndex);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
+    BenchmarkContent::RegisterTemplates();
 }
 
 }  // namespace Content

@@ -20,6 +20,8 @@ struct LogState {
     std::atomic<int> level{static_cast<int>(LogLevel::Info)};
     std::atomic<int> userLevel{kNoUserLevel};
     std::mutex mutex;
+    // Lines written on worker threads (the jobs log) reach the subscribers one at a time; a subscriber may log.
+    std::recursive_mutex dispatch;
     std::vector<std::pair<std::size_t, Log::Subscriber>> subscribers;
     std::size_t nextId = 1;
     std::shared_ptr<spdlog::logger> logger;
@@ -103,6 +105,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         for (auto& entry : s.subscribers) snapshot.push_back(entry.second);
     }
     const LogLine line{level, text};
+    std::lock_guard dispatching(s.dispatch);
     for (auto& subscriber : snapshot) subscriber(line);
 }
 

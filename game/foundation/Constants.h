@@ -17,6 +17,10 @@ public:
         }
         return std::to_string(static_cast<int>(scene));
     }
+    // Whether the value is one of the members above (any other value stands for the scene of that build index).
+    static bool IsNamed(Scenes scene) {
+        return scene == Scenes::MainMenu || scene == Scenes::GamePlay || scene == Scenes::PerformanceScene;
+    }
 };
 
 }  // namespace Game::GlobalComponent

@@ -26,6 +26,10 @@ void LoadSceneController::DelayLoad() {
     // The game stands still for this pause, as it always has before the synchronous load.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (MenuState != Constants::MenuState::None) MApplication::SetMenuState(MenuState);
+    if (!Constants::IsNamed(SceneToLoad)) {
+        Engine::SceneManager::LoadScene(static_cast<int>(SceneToLoad));
+        return;
+    }
     Engine::SceneManager::LoadScene(scene);
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/hero/Player.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/UnderwaterEffect.h"
+#include "game/interface/quality/UnderwaterEffect.h"
 
-using Game::UI::UnderwaterEffect;
+using Game::GlobalComponent::UnderwaterEffect;
 
 namespace Game::Character::CharacterController {
 

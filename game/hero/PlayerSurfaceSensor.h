@@ -7,7 +7,7 @@
 namespace Game::Character::CharacterController {
 class Player;
 }
-namespace Game::UI {
+namespace Game::GlobalComponent {
 class UnderwaterEffect;
 }  // namespace Game::UI
 
@@ -17,7 +17,7 @@ class PlayerSurfaceSensor : public SurfaceSensor {
     ENGINE_COMPONENT(PlayerSurfaceSensor)
 public:
     Engine::Ref<Player> player;
-    Engine::Ref<Game::UI::UnderwaterEffect> underwaterEffect;
+    Engine::Ref<Game::GlobalComponent::UnderwaterEffect> underwaterEffect;
 
     void Awake() override;
     void FixedUpdate() override;

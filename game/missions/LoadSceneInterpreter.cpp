@@ -6,13 +6,13 @@
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/MenuPanelManager.h"
 #include "game/interface/UIGameController.h"
-#include "game/interface/WaitingPanelController.h"
+#include "game/interface/quality/WaitingPanelController.h"
 
 namespace Vorbek::GameModes::Inheritors {
 
 using Engine::SceneManager;
 using Game::Character::CharacterController::PlayerInteractionsManager;
-using Game::UI::WaitingPanelController;
+using Game::GlobalComponent::Quality::WaitingPanelController;
 
 Engine::Scene LoadSceneInterpreter::LoadableScene() {
     if (!m_initLoadScene) {

@@ -52,7 +52,9 @@ TEST_F(AdObject, StarterMakesOneAdObjectWhoseHoldersLoad) {
     EXPECT_EQ(ads->_smallBanner2->adUnitIdE, Game::Ads::adIdEnum::bannerId2);
 
     RunFor(5.1);
-    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 2) << "the rewarded video at 2.5 s, the interstitial at 5 s";
+    // The start scene now stays for the first-run benchmark, long enough for its app-open ad to be asked for too.
+    EXPECT_EQ(Engine::AdNetwork::loadRequestCount(), 3)
+        << "the rewarded video at 2.5 s, the interstitial at 5 s, and the start scene's app-open ad";
     RunFor(0.6);
     EXPECT_TRUE(ads->_admobInterstitial->isReady());
     EXPECT_TRUE(ads->_admobRewardedScript->isReady());

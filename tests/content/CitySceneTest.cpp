@@ -23,6 +23,8 @@
 #include "game/city/traffic/TrafficManager.h"
 #include "game/foundation/GameFlowSt.h"
 
+#include "game/foundation/BaseProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -202,6 +204,8 @@ TEST_F(GamePlayCity, SceneLoadsTheCityAndItsRoadMaps) {
     // In regular play (cutscene and tutorial seen) the traffic runs from the first frame.
     GameFlowSt::setICutscene(1);
     GameFlowSt::setTutorial(1);
+    // A device the benchmark put at High: its quality keeps the distance fog (the lowest level has none).
+    Game::GlobalComponent::BaseProfile::StoreValue(8, "QualityLevel");
     Engine::SceneManager::LoadSceneImmediate("GamePlay");
     RunFor(0.1);
     EXPECT_NE(Engine::GameObject::Find("City"), nullptr);

@@ -40,6 +40,9 @@ void DesktopPlay::SetUp() {
     // Today's daily bonus is claimed, so its panel stays shut under the tests' clicks; the bonus tests clear it.
     Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
                                                    Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
+    // A desktop the benchmark put at Ultra: the full picture and view distance (the quality manager applies it).
+    Game::GlobalComponent::BaseProfile::StoreValue(9, "QualityLevel");
+    Game::GlobalComponent::BaseProfile::StoreValue(250, "FarClipPlane");
 }
 
 void DesktopPlay::TearDown() {

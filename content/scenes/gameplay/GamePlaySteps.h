@@ -81,6 +81,7 @@ bool BuildIntroStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
 bool BuildCameraVolumesStep(GamePlayBuild& build);
+bool BuildCameraEffectsStep(GamePlayBuild& build);
 bool BuildTrafficStep(GamePlayBuild& build);
 bool BuildTrafficLightsStep(GamePlayBuild& build);
 bool BuildHudStep(GamePlayBuild& build);
@@ -109,6 +110,7 @@ bool BuildWorldStep(GamePlayBuild& build);
 bool BuildStoryStep(GamePlayBuild& build);
 bool BuildGraphNpcsStep(GamePlayBuild& build);
 bool BuildInterfaceStep(GamePlayBuild& build);
+bool BuildQualityStep(GamePlayBuild& build);
 bool BuildAmbienceStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.
 Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build);

@@ -13,7 +13,7 @@
 #include "game/city/traffic/CivilianWeightObject.h"
 #include "game/city/traffic/TrafficManager.h"
 #include "game/city/traffic/VehicleDriversWeight.h"
-#include "game/interface/QualityManager.h"
+#include "game/interface/quality/QualityManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -21,7 +21,7 @@
 
 #include <string>
 
-using Game::UI::QualityManager;
+using Game::GlobalComponent::Quality::QualityManager;
 
 namespace Content {
 

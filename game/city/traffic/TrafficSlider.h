@@ -2,6 +2,7 @@
 // The traffic density slider of the settings: it shows the stored pedestrian count and, moved, sets the
 // pedestrian and vehicle counts together (whole numbers).
 #include "engine/core/Behaviour.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 
@@ -20,6 +21,8 @@ public:
 
     void Awake() override;
     void Start() override { UpdteValue(); }
+
+    static void DeclareMessages(Engine::MessageTable& m) { m.Add("ChangeDensity", &TrafficSlider::ChangeDensity); }
 };
 
 }  // namespace Game::Traffic

@@ -6,7 +6,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
-#include "game/interface/QualityManager.h"
+#include "game/interface/quality/QualityManager.h"
 #include "game/vehicles/VehicleStatus.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using Game::UI::QualityManager;
+using Game::GlobalComponent::Quality::QualityManager;
 
 namespace Game::Weapons {
 

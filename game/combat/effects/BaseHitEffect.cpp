@@ -2,7 +2,7 @@
 
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/QualityManager.h"
+#include "game/interface/quality/QualityManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -10,7 +10,7 @@
 
 #include <exception>
 
-using Game::UI::QualityManager;
+using Game::GlobalComponent::Quality::QualityManager;
 
 using Game::Character::CharacterController::HitEffectType;
 using Game::Character::CharacterController::HitEntity;

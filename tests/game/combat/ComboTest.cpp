@@ -4,6 +4,7 @@
 #include "game/combat/combos/BaseBuff.h"
 #include "game/combat/combos/CombosPlaceholder.h"
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/hero/AnimationController.h"
 #include "game/vehicles/VehicleStatus.h"
 #include "tests/game/combat/ComboWorld.h"
@@ -111,7 +112,7 @@ TEST_F(ComboTest, TheWindowComesFromThePedestrianCountAndABadCountCountsAsOne) {
     } cases[] = {{2, 45.0f}, {3, 30.0f}, {6, 15.0f}, {8, 11.0f}, {11, 8.0f}, {1, 90.0f}, {0, 90.0f}, {-4, 90.0f}};
     for (const auto& c : cases) {
         SetUp();
-        AppPreferences::SetInt("MaxCountPedestrians", c.stored);
+        Game::GlobalComponent::BaseProfile::StoreValue(c.stored, "MaxCountPedestrians");
         auto* manager = CreateWith<ComboManager>("AnotherComboManager");
         manager->AutoCalculateMult = 1.0f;
         Step();

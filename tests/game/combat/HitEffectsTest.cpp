@@ -4,7 +4,7 @@
 #include "game/combat/effects/BloodSFX.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
-#include "game/interface/QualityManager.h"
+#include "game/interface/quality/QualityManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/Templates.h"
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using Game::UI::QualityManager;
+using Game::GlobalComponent::Quality::QualityManager;
 
 using Engine::GameObject;
 using Engine::ParticleSystem;

@@ -10,7 +10,7 @@
 #include "game/city/npc/BaseNPC.h"
 #include "game/city/world/MetroManager.h"
 #include "game/city/npc/TalkingObject.h"
-#include "game/interface/UnderwaterEffect.h"
+#include "game/interface/quality/UnderwaterEffect.h"
 #include "game/vehicles/DrivableVehicle.h"
 
 #include "tests/game/hero/HeroWorld.h"
@@ -24,7 +24,7 @@
 using Game::World::Metro;
 using Game::World::MetroManager;
 
-using Game::UI::UnderwaterEffect;
+using Game::GlobalComponent::UnderwaterEffect;
 
 using Engine::GameObject;
 using Engine::Vector3;

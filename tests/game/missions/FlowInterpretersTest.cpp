@@ -17,7 +17,7 @@
 #include "game/hero/PlayerDieManager.h"
 #include "game/hero/PlayerInteractionsManager.h"
 #include "game/hero/PlayerManager.h"
-#include "game/interface/WaitingPanelController.h"
+#include "game/interface/quality/WaitingPanelController.h"
 #include "game/interface/hud/MiniMap.h"
 #include "game/quests/story/DialogManager.h"
 #include "tests/support/TestWorld.h"
@@ -82,7 +82,7 @@ TEST_F(FlowInterpretersTest, TheHerosDeathEndsTheRunOnceAndTheNextDeathIsHandled
 
 TEST_F(FlowInterpretersTest, TheArenaSceneComesWithTheModeAndTheHeroIsPutIntoItAlive) {
     auto* hero = MakeHero();
-    CreateWith<Game::UI::WaitingPanelController>("Waiting");
+    CreateWith<Game::GlobalComponent::Quality::WaitingPanelController>("Waiting");
     int builds = 0;
     Engine::SceneManager::RegisterScene("TestArena", [&] {
         ++builds;

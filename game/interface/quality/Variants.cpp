@@ -1,0 +1,11 @@
+#include "game/interface/quality/Variants.h"
+
+namespace Game::GlobalComponent {
+
+std::vector<std::string> Variants::variantsCopy() {
+    return {"agggtaaa|tttaccct",         "[cgt]gggtaaa|tttaccc[acg]", "a[act]ggtaaa|tttacc[agt]t",
+            "ag[act]gtaaa|tttac[agt]ct", "agg[act]taaa|ttta[agt]cct", "aggg[acg]aaa|ttt[cgt]ccct",
+            "agggt[cgt]aa|tt[acg]accct", "agggta[cgt]a|t[acg]taccct", "agggtaa[cgt]|[acg]ttaccct"};
+}
+
+}  // namespace Game::GlobalComponent
