@@ -40,6 +40,8 @@ void DesktopPlay::SetUp() {
     // Today's daily bonus is claimed, so its panel stays shut under the tests' clicks; the bonus tests clear it.
     Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
                                                    Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
+    // Trainings are off, so no overlay covers the tests' keys and clicks; the training tests switch them on.
+    Game::GlobalComponent::BaseProfile::SetSkipTraining(true);
 }
 
 void DesktopPlay::TearDown() {

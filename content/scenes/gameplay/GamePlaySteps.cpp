@@ -52,6 +52,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ambience", &BuildAmbienceStep},
     {"pickups", &BuildPickupsStep},
     {"shop", &BuildShopStep},
+    {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };
