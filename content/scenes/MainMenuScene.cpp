@@ -98,6 +98,8 @@ void BuildCampaignLevels(Engine::Animator* campaign, Game::UI::MenuPanelManager*
         button->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 18.0f});
         Engine::UI::Text* state = HudCanvas::AddText(button->transform(), "State", "", HudCanvas::SmallFontSize);
         state->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
+        // Sized for its longest text: it is set when the screen shows.
+        state->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({180.0f, 30.0f});
         state->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -38.0f});
         RectTransform* lock = HudCanvas::Place("Lock", button->GetComponent<RectTransform>(), {1.0f, 1.0f}, {34.0f, 34.0f}, {-6.0f, -6.0f});
         HudCanvas::Paint(lock, {0.75f, 0.15f, 0.1f, 1.0f}, false);
@@ -113,13 +115,14 @@ void BuildCampaignLevels(Engine::Animator* campaign, Game::UI::MenuPanelManager*
     play->SetActive(false);
     levels->nextButtons = playButton;
 
-    RectTransform* dialog = HudCanvas::Place("VideoDialog", campaign->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f}, {560.0f, 240.0f}, {0.0f, -60.0f});
+    // Below the row, where the play button would be: it leaves the level buttons clear.
+    RectTransform* dialog = HudCanvas::Place("VideoDialog", campaign->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f}, {560.0f, 200.0f}, {0.0f, -120.0f});
     auto* dialogImage = HudCanvas::Paint(dialog, {0.05f, 0.07f, 0.12f, 0.95f}, false);
     HudCanvas::AddText(dialog->transform(), "Text", "Watch a video to open this level")
-        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 60.0f});
-    MenuButton(dialog->transform(), "Watch Video", {-130.0f, -50.0f}, {220.0f, 70.0f})
+        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 50.0f});
+    MenuButton(dialog->transform(), "Watch Video", {-130.0f, -40.0f}, {220.0f, 70.0f})
         ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(levels, "WatchRewardedVideo");
-    MenuButton(dialog->transform(), "Close", {130.0f, -50.0f}, {220.0f, 70.0f})
+    MenuButton(dialog->transform(), "Close", {130.0f, -40.0f}, {220.0f, 70.0f})
         ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(levels, "CloseReward");
     dialog->gameObject()->SetActive(false);
     levels->userRewardMessageDialog = dialogImage;
