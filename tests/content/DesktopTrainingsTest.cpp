@@ -87,7 +87,7 @@ TEST_F(DesktopTrainings, TheFirstFlightBringsTheFlightTrainingWhichUsingTheContr
     TapKey(SDL_SCANCODE_Q);
     ASSERT_TRUE(PlayUntilShown("FlyTraining", 4.0));
     EXPECT_TRUE(Manager().TrainingPanel->activeSelf());
-    EXPECT_NE(Manager().MessageText->text().find("Flying"), std::string::npos);
+    EXPECT_NE(Manager().MessageText->text().find("Fly: steer"), std::string::npos);
     EXPECT_EQ(Manager().ToContinueMessageText->text(), "Try it yourself to continue");
     EXPECT_GT(Engine::Time::timeScale(), 0.0f) << "an input training lets play go on";
 

@@ -165,7 +165,7 @@ bool BuildTrainingsStep(GamePlayBuild& build) {
             0.25f));
     if (RectTransform* stick = Element(hudRoot, "OnFly/MoveStick")) {
         auto* fly = AddTraining<TrainingInput>(root, "FlyTraining", stick,
-                                               "Flying: steer with the stick (" + MoveKeys() + "), hold BOOST" + Keys(Controls::Sprint) + " to speed up",
+                                               "Fly: steer (" + MoveKeys() + "), hold BOOST" + Keys(Controls::Sprint) + " for speed",
                                                0.1f);
         fly->TestableAxis = {Axis(Controls::Vertical, 1.5f), Button(Controls::Sprint, 1.0f)};
         manager->OnActiveTrainings.emplace_back(fly);
