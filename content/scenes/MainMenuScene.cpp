@@ -10,6 +10,9 @@
 #include "game/interface/menus/LevelButtonController.h"
 #include "game/interface/menus/LevelSelectManager.h"
 #include "game/interface/menus/MenuPreSetter.h"
+#include "game/interface/menus/UIMainMenu.h"
+#include "game/missions/Level_manager.h"
+#include "game/missions/ST_GameManager.h"
 
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -78,6 +81,57 @@ Game::UI::LevelButtonController* LevelButtonTemplate(Engine::Transform* parent) 
     return button;
 }
 
+// The campaign's levels: a row of level buttons (number, state, lock badge), the play button once an open level
+// is chosen, and the dialog that offers a video for a locked one.
+void BuildCampaignLevels(Engine::Animator* campaign, Game::UI::MenuPanelManager* switcher, Engine::Animator* main,
+                         Engine::Animator* loading, ADV_Async_Load* loader) {
+    HudCanvas::AddText(campaign->transform(), "Title", "CAMPAIGN", HudCanvas::TitleFontSize)
+        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 260.0f});
+    RectTransform* row = RectTransform::Create("CampaignLevels", campaign->transform());
+    row->SetSizeDelta({1100.0f, 200.0f});
+    row->gameObject()->SetActive(false);
+    auto* levels = row->gameObject()->AddComponent<Game::Missions::Level_manager>();
+    constexpr int kLevels = 5;
+    for (int i = 0; i < kLevels; ++i) {
+        Engine::GameObject* button = MenuButton(row->transform(), "Level" + std::to_string(i + 1),
+                                                {-440.0f + 220.0f * static_cast<float>(i), 60.0f}, {190.0f, 140.0f});
+        button->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 18.0f});
+        Engine::UI::Text* state = HudCanvas::AddText(button->transform(), "State", "", HudCanvas::SmallFontSize);
+        state->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
+        // Sized for its longest text: it is set when the screen shows.
+        state->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({180.0f, 30.0f});
+        state->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -38.0f});
+        RectTransform* lock = HudCanvas::Place("Lock", button->GetComponent<RectTransform>(), {1.0f, 1.0f}, {34.0f, 34.0f}, {-6.0f, -6.0f});
+        HudCanvas::Paint(lock, {0.75f, 0.15f, 0.1f, 1.0f}, false);
+        auto* levelButton = button->GetComponent<Engine::UI::Button>();
+        levelButton->onClick().AddBinding(levels, "LevelSelection", i);
+        levels->levelButtons.emplace_back(levelButton);
+    }
+    Engine::GameObject* play = MenuButton(campaign->transform(), "PlayLevel", {0.0f, -110.0f}, {300.0f, 90.0f});
+    auto* playButton = play->GetComponent<Engine::UI::Button>();
+    playButton->onClick().AddBinding(levels, "LoadGame");
+    playButton->onClick().AddBinding(switcher, "OpenPanel", loading);
+    playButton->onClick().AddBinding(loader, "StartLoading");
+    play->SetActive(false);
+    levels->nextButtons = playButton;
+
+    // Below the row, where the play button would be: it leaves the level buttons clear.
+    RectTransform* dialog = HudCanvas::Place("VideoDialog", campaign->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f}, {560.0f, 200.0f}, {0.0f, -120.0f});
+    auto* dialogImage = HudCanvas::Paint(dialog, {0.05f, 0.07f, 0.12f, 0.95f}, false);
+    HudCanvas::AddText(dialog->transform(), "Text", "Watch a video to open this level")
+        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 50.0f});
+    MenuButton(dialog->transform(), "Watch Video", {-130.0f, -40.0f}, {220.0f, 70.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(levels, "WatchRewardedVideo");
+    MenuButton(dialog->transform(), "Close", {130.0f, -40.0f}, {220.0f, 70.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(levels, "CloseReward");
+    dialog->gameObject()->SetActive(false);
+    levels->userRewardMessageDialog = dialogImage;
+
+    MenuButton(campaign->transform(), "Back", {0.0f, -270.0f}, {220.0f, 70.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", main);
+    row->gameObject()->SetActive(true);
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -99,6 +153,7 @@ void BuildMainMenuScene() {
     Engine::GameObject* events = DefaultControls::CreateEventSystem();
     Engine::Animator* main = MenuPanel(canvas->transform(), "MainPanel", true);
     Engine::Animator* levels = MenuPanel(canvas->transform(), "LevelsPanel", false);
+    Engine::Animator* campaign = MenuPanel(canvas->transform(), "CampaignPanel", false);
     Engine::Animator* loading = MenuPanel(canvas->transform(), "LoadingPanel", false);
     auto* switcher = Engine::GameObject::Create("Panels", menu->transform())->AddComponent<Game::UI::MenuPanelManager>();
     switcher->FirstOpen = main;
@@ -125,6 +180,13 @@ void BuildMainMenuScene() {
     select->LevelsCount = 10;
     grid->gameObject()->SetActive(true);
     HudCanvas::AddText(loading->transform(), "Text", "LOADING…", HudCanvas::TitleFontSize);
+
+    // The campaign choice: its mode is stored for "GamePlay", whose missions run only in the campaign.
+    auto* modes = menu->AddComponent<Game::UI::UIMainMenu>();
+    auto* campaignButton = MenuButton(main->transform(), "Campaign", {0.0f, 150.0f}, {300.0f, 90.0f})->GetComponent<Engine::UI::Button>();
+    campaignButton->onClick().AddBinding(modes, "SelectMode", Game::Missions::ST_GameManager::Instance().modeType);
+    campaignButton->onClick().AddBinding(switcher, "OpenPanel", campaign);
+    BuildCampaignLevels(campaign, switcher, main, loading, loader);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
     // Focused from the start: Return or Space at the keyboard presses it.

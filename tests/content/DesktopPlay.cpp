@@ -43,6 +43,8 @@ void DesktopPlay::SetUp() {
     // A desktop the benchmark put at Ultra: the full picture and view distance (the quality manager applies it).
     Game::GlobalComponent::BaseProfile::StoreValue(9, "QualityLevel");
     Game::GlobalComponent::BaseProfile::StoreValue(250, "FarClipPlane");
+    // Trainings are off, so no overlay covers the tests' keys and clicks; the training tests switch them on.
+    Game::GlobalComponent::BaseProfile::SetSkipTraining(true);
 }
 
 void DesktopPlay::TearDown() {

@@ -26,9 +26,10 @@ protected:
         TestWorld::SetUp();
         Content::RegisterAll();
         // Without the zone missions: a hero put down near the first zone would start its waves, whose gangs come for him.
-        // Without the campaign's scene objects, intro and tutorial either (see LoadRoads).
+        // Without the campaign's scene objects, intro and tutorial either (see LoadRoads), nor the trainings (the
+        // get-in training would pause play when a car stops beside the hero).
         Engine::SceneManager::RegisterSceneInSteps(kScene, [] {
-            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions", "scene objects", "intro", "tutorial"});
+            return Content::MakeGamePlaySteps({"traffic", "heavy vehicles", "zone missions", "scene objects", "intro", "tutorial", "trainings"});
         });
     }
     void TearDown() override {

@@ -46,6 +46,8 @@ protected:
         // Today's daily bonus is claimed, so its panel stays shut over what the tests look at.
         Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
                                                        Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
+        // Trainings are off, so no overlay pauses the game under the tests; the training tests switch them on.
+        Game::GlobalComponent::BaseProfile::SetSkipTraining(true);
     }
     void TearDown() override {
         for (const char* axis : {"Horizontal", "Vertical"}) Engine::CrossPlatformInputManager::SetAxisZero(axis);

@@ -1,4 +1,4 @@
-// The placeholder menu: its Play button lets the held gameplay load finish.
+// The placeholder menu: its Play button lets the held gameplay load finish; its campaign choice.
 #include "content/ContentRegistry.h"
 
 #include "tests/content/DrawnFrames.h"
@@ -9,7 +9,10 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 
+#include "game/foundation/AppPreferences.h"
 #include "game/foundation/MApplication.h"
+#include "game/missions/Level_manager.h"
+#include "game/missions/ST_GameManager.h"
 #include "game/interface/menus/LevelButtonController.h"
 #include "game/interface/menus/LevelSelectManager.h"
 #include "engine/core/Transform.h"
@@ -118,6 +121,46 @@ TEST_F(MainMenuScene, TheLevelSelectListsTenLevelsAndAPressedOneLoadsGamePlay) {
     EXPECT_EQ(buttons[0]->Stars.size(), 3u);
     buttons[0]->Button->Press();
     EXPECT_EQ(Game::GlobalComponent::MApplication::CurrentLevel(), 1);
+    for (int frame = 0; frame < 20000 && Active() != "GamePlay"; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(Active(), "GamePlay");
+}
+
+// The campaign choice: its button stores the campaign's mode for "GamePlay" and opens the campaign's levels,
+// level 01 open ("Cleard") on a fresh profile and the others behind a video; an open level chosen shows the
+// play button, which loads "GamePlay"; a locked one opens the video dialog, whose Close shuts it.
+TEST_F(MainMenuScene, TheCampaignChoiceStoresItsModeAndOffersTheCampaignLevels) {
+    Engine::GameObject* campaign = Engine::GameObject::Find("Campaign");
+    ASSERT_NE(campaign, nullptr);
+    campaign->GetComponent<Engine::UI::Button>()->Press();
+    Step(2);
+    EXPECT_EQ(Game::GlobalComponent::AppPreferences::GetString("Mode"), "Compaign");
+    auto* levels = Engine::FindObjectOfType<Game::Missions::Level_manager>();
+    ASSERT_NE(levels, nullptr) << "the campaign's levels show";
+    ASSERT_EQ(levels->levelButtons.size(), 5u);
+    const auto text = [&](int level, int child) {
+        return levels->levelButtons[static_cast<std::size_t>(level)]->transform()->GetChild(child)->gameObject()->GetComponent<Engine::UI::Text>()->text();
+    };
+    EXPECT_EQ(text(0, 0), "01");
+    EXPECT_EQ(text(0, 1), "Cleard");
+    EXPECT_EQ(text(4, 0), "05");
+    EXPECT_EQ(text(4, 1), "Watch Video");
+
+    levels->levelButtons[3]->Press();
+    Step();
+    EXPECT_TRUE(levels->userRewardMessageDialog->gameObject()->activeSelf());
+    EXPECT_FALSE(levels->nextButtons->gameObject()->activeSelf());
+    Engine::GameObject::Find("Close")->GetComponent<Engine::UI::Button>()->Press();
+    Step();
+    EXPECT_FALSE(levels->userRewardMessageDialog->gameObject()->activeSelf());
+
+    levels->levelButtons[0]->Press();
+    Step();
+    EXPECT_EQ(Game::Missions::ST_GameManager::Instance().mission_no, 0);
+    ASSERT_TRUE(levels->nextButtons->gameObject()->activeSelf());
+    levels->nextButtons->Press();
     for (int frame = 0; frame < 20000 && Active() != "GamePlay"; ++frame) {
         Step();
         std::this_thread::sleep_for(std::chrono::microseconds(500));

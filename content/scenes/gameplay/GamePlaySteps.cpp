@@ -54,6 +54,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ambience", &BuildAmbienceStep},
     {"pickups", &BuildPickupsStep},
     {"shop", &BuildShopStep},
+    {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };

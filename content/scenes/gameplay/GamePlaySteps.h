@@ -77,6 +77,7 @@ bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildTutorialStep(GamePlayBuild& build);
+bool BuildTrainingsStep(GamePlayBuild& build);
 bool BuildIntroStep(GamePlayBuild& build);
 bool BuildCityStep(GamePlayBuild& build);
 bool BuildGameCameraStep(GamePlayBuild& build);
