@@ -51,6 +51,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"tutorial", &BuildTutorialStep},
     {"ambience", &BuildAmbienceStep},
     {"pickups", &BuildPickupsStep},
+    {"collections", &BuildCollectionsStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},

@@ -73,6 +73,7 @@ bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
 bool BuildPickupsStep(GamePlayBuild& build);
+bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
