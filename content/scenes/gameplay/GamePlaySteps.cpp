@@ -52,6 +52,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ambience", &BuildAmbienceStep},
     {"pickups", &BuildPickupsStep},
     {"collections", &BuildCollectionsStep},
+    {"achievements", &BuildAchievementsStep},
     {"shop", &BuildShopStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},

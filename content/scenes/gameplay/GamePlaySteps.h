@@ -74,6 +74,7 @@ bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
 bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildCollectionsStep(GamePlayBuild& build);
+bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
