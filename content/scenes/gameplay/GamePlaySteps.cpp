@@ -54,6 +54,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"collections", &BuildCollectionsStep},
     {"achievements", &BuildAchievementsStep},
     {"shop", &BuildShopStep},
+    {"garage", &BuildGarageStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
 };

@@ -75,6 +75,7 @@ bool BuildShopStep(GamePlayBuild& build);
 bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildAchievementsStep(GamePlayBuild& build);
+bool BuildGarageStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
