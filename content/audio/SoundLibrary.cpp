@@ -590,6 +590,15 @@ void PickupWeapon(Signal& out, unsigned seed) {
     out.Mix(Signal::Sine(R, 0.2, 220.0f, 140.0f).Shape(Envelope::Hit(0.002f, 0.15f)), 0.3f, 0.16);
 }
 
+// A collectible found: a quick bright arpeggio over a shimmer.
+void PickupCollectible(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    out.Mix(Signal::Noise(R, 0.4, rng).Filter(Biquad::HighPass(R, 7000.0f)).Shape(Envelope::Hit(0.01f, 0.3f)), 0.08f);
+    const float notes[] = {784.0f, 987.8f, 1174.7f, 1568.0f};
+    for (int i = 0; i < 4; ++i)
+        out.Mix(Signal::Tone(Signal::Wave::Triangle, R, 0.25, notes[i]).Shape(Envelope::Hit(0.003f, 0.2f)), 0.4f, 0.06 * i);
+}
+
 constexpr SoundRow kSounds[] = {
     {"FootstepConcrete", 0.18, false, 101, &FootstepConcrete},
     {"FootstepGrass", 0.25, false, 102, &FootstepGrass},
@@ -661,6 +670,7 @@ constexpr SoundRow kSounds[] = {
     {"PickupAmmo", 0.3, false, 992, &PickupAmmo},
     {"PickupHealth", 0.6, false, 993, &PickupHealth},
     {"PickupWeapon", 0.4, false, 994, &PickupWeapon},
+    {"PickupCollectible", 0.45, false, 995, &PickupCollectible},
 };
 
 const SoundRow& Find(std::string_view name) {

@@ -1,7 +1,7 @@
 // "MainMenu": a placeholder until the menus exist. Its loader holds "GamePlay" at 90 % until the Play
 // button (clicked, or focused and pressed with Return or Space) calls StartLoading. The Levels button opens the
 // level select (ten levels, three stars each); a level pressed opens the loading panel and loads "GamePlay" at that
-// level.
+// level. The Achievements button lists the game's achievements with the progress stored in the profile.
 #include "content/scenes/StartupScenes.h"
 
 #include "game/foundation/ADV_Async_Load.h"
@@ -14,6 +14,7 @@
 #include "game/missions/Level_manager.h"
 #include "game/missions/ST_GameManager.h"
 
+#include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
 
@@ -155,6 +156,7 @@ void BuildMainMenuScene() {
     Engine::Animator* levels = MenuPanel(canvas->transform(), "LevelsPanel", false);
     Engine::Animator* campaign = MenuPanel(canvas->transform(), "CampaignPanel", false);
     Engine::Animator* loading = MenuPanel(canvas->transform(), "LoadingPanel", false);
+    Engine::Animator* achievements = MenuPanel(canvas->transform(), "AchievementsPanel", false);
     auto* switcher = Engine::GameObject::Create("Panels", menu->transform())->AddComponent<Game::UI::MenuPanelManager>();
     switcher->FirstOpen = main;
     auto* preSetter = Engine::GameObject::Create("MenuPreSetter", menu->transform())->AddComponent<Game::UI::MenuPreSetter>();
@@ -163,6 +165,11 @@ void BuildMainMenuScene() {
 
     MenuButton(main->transform(), "Levels", {0.0f, -140.0f}, {300.0f, 90.0f})
         ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", levels);
+    MenuButton(main->transform(), "Achievements", {0.0f, -250.0f}, {300.0f, 70.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", achievements);
+    AchievementPanels::BuildMenuList(achievements->transform());
+    MenuButton(achievements->transform(), "Back", {0.0f, -305.0f}, {180.0f, 48.0f})
+        ->GetComponent<Engine::UI::Button>()->onClick().AddBinding(switcher, "OpenPanel", main);
     HudCanvas::AddText(levels->transform(), "Title", "SELECT LEVEL", HudCanvas::TitleFontSize)
         ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 260.0f});
     MenuButton(levels->transform(), "Back", {0.0f, -270.0f}, {220.0f, 70.0f})

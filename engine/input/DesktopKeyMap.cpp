@@ -78,6 +78,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"Shop"}, {K::I}},
         {{"UseHealthKit"}, {K::P}},
         {{"UseBodyArmor"}, {K::V}},
+        {{"Achievements"}, {K::J}},
     };
     return s;
 }

@@ -31,10 +31,10 @@ constexpr std::array<Controls::Name, 35> kVocabulary = {{
     {Controls::TurnRight, K::Button},   {Controls::TurnLeft, K::Button},
 }};
 
-constexpr std::array<std::string_view, 10> kSceneButtons = {Controls::GetIn,        Controls::GetOut,        Controls::WeaponPanel,
+constexpr std::array<std::string_view, 11> kSceneButtons = {Controls::GetIn,        Controls::GetOut,        Controls::WeaponPanel,
                                                             Controls::AxeActivate,  Controls::ChangeControl, Controls::Transformation,
                                                             Controls::QuestList,    Controls::Shop,          Controls::UseHealthKit,
-                                                            Controls::UseBodyArmor};
+                                                            Controls::UseBodyArmor, Controls::Achievements};
 
 ControlsPanelManager& Panels() {
     ControlsPanelManager* manager = ControlsPanelManager::Instance();

@@ -60,7 +60,7 @@ public:
     static constexpr std::string_view TurnRight = "TurnRight";
     static constexpr std::string_view TurnLeft = "TurnLeft";
     // Scene-set button names: the InputButtons of the HUD's plain buttons (vehicle get-in and get-out, weapon panel,
-    // axe on/off, steering choice, transformation, quest list), so a key clicks them.
+    // axe on/off, steering choice, transformation, quest list, achievements), so a key clicks them.
     static constexpr std::string_view GetIn = "GetIn";
     static constexpr std::string_view GetOut = "GetOut";
     static constexpr std::string_view WeaponPanel = "WeaponPanel";
@@ -71,6 +71,7 @@ public:
     static constexpr std::string_view Shop = "Shop";
     static constexpr std::string_view UseHealthKit = "UseHealthKit";
     static constexpr std::string_view UseBodyArmor = "UseBodyArmor";
+    static constexpr std::string_view Achievements = "Achievements";
 
     // Every name of the game's vocabulary, once, with its kind.
     static std::span<const Name> Vocabulary();

@@ -12,6 +12,7 @@
 #include "game/economy/GameItemSkin.h"
 #include "game/economy/GameItemVehicle.h"
 #include "game/economy/GameItemWeapon.h"
+#include "game/economy/GarageManager.h"
 #include "game/economy/ItemsManager.h"
 #include "game/economy/PlayerAbilityManager.h"
 #include "game/economy/PlayerStoreProfile.h"
@@ -174,7 +175,11 @@ bool StuffManager::AlredyEquiped(const GameItem* item, std::string& slotKey) {
     slotKey.clear();
     if (!item) return false;
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(item)) return powerUp->isActive;
-    if (dynamic_cast<const GameItemVehicle*>(item)) return false;  // the garage is not in this game yet
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(item)) {
+        GarageManager* garage = GarageManager::Instance();
+        auto* respawner = garage ? garage->MainRespawner.Get() : nullptr;
+        return respawner && vehicle->VehiclePrefab.Get() && respawner->ObjectPrefab == vehicle->VehiclePrefab;
+    }
     if (const auto* ability = dynamic_cast<const GameItemAbility*>(item)) return PlayerAbilityManager::IsAbilityAdded(ability);
     const Loadout& loadout = PlayerStoreProfile::CurrentLoadout;
     for (const Loadout::Table* table : {&loadout.Weapons, &loadout.Skin}) {
@@ -261,8 +266,8 @@ void StuffManager::ProceedPowerUp(GameItem* item, bool equipOnly) {
 }
 
 void StuffManager::ProceedVehicle(GameItem* item) {
-    // The garage takes the vehicle once it exists; until then only the kind is checked.
-    Required<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    auto* vehicle = Required<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    if (GarageManager* garage = GarageManager::Instance(); vehicle && garage) garage->SetVehicle(vehicle);
 }
 
 void StuffManager::ProceedHealthKit(GameItem* item) { Required<GameItemHealth>(item, "Trying to proceed unknown item as health."); }

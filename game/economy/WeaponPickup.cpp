@@ -1,6 +1,7 @@
 #include "game/economy/WeaponPickup.h"
 
 #include "game/combat/weapons/AmmoManager.h"
+#include "game/economy/CollectionPickUpsManager.h"
 #include "game/economy/GameItemWeapon.h"
 #include "game/economy/ItemsManager.h"
 #include "game/economy/PickUpManager.h"
@@ -38,6 +39,9 @@ void WeaponPickup::TakePickUp() {
     auto* pickups = PickUpManager::Instance();
     if (auto* sounds = Game::GlobalComponent::PointSoundManager::TryInstance(); sounds && pickups)
         sounds->PlayCustomClipAtPoint(transform()->position(), pickups->WeaponItemPickupSound);
+    // One under the collections container is a find for good; any other is ignored there.
+    if (auto* collections = Game::GlobalComponent::CollectionPickUpsManager::Instance())
+        collections->ElementWasTaken(gameObject());
     PickUp::TakePickUp();
 }
 

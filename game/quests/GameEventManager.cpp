@@ -1,6 +1,7 @@
 #include "game/quests/GameEventManager.h"
 
 #include "game/economy/Achievement.h"
+#include "game/economy/CollectionPickUpsManager.h"
 #include "game/economy/QuestPickUp.h"
 #include "game/foundation/PoolManager.h"
 #include "game/hero/damage/HitEntity.h"
@@ -117,6 +118,7 @@ void GameEventManager::InitAchievements() {
 
 void GameEventManager::SaveAchievements() {
     for (::Achievement* achievement : allAchievements) achievement->SaveAchiev();
+    if (auto* collections = Game::GlobalComponent::CollectionPickUpsManager::Instance()) collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements() {

@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +50,7 @@ class QwestVehiclePoint;
 
 // How the hero died.
 enum class DethType { None = 0, Drowing = 1, Falling = 2, Explosion = 3, CarAccident = 4, Shooting = 5 };
+BOOST_DESCRIBE_ENUM(DethType, None, Drowing, Falling, Explosion, CarAccident, Shooting)
 
 // The kind of a quest pickup.
 enum class QwestPickupType {

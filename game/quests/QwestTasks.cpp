@@ -10,6 +10,7 @@
 #include "game/economy/GameItem.h"
 #include "game/economy/QuestPickUp.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/UIHighlightsManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SearchProcessing.h"
 #include "game/hero/Player.h"
@@ -488,10 +489,25 @@ void BuyGameItemTask::TaskStart() {
         return;
     }
     UniversalReward::GiveMoney(AddMoneyBeforeStartTask, InGems);
+    if (auto* highlights = Game::Shop::UIHighlightsManager::Instance()) {
+        highlights->SetTargetItem(item);
+        highlights->ActivateShopButtonsHighlights(true);
+    }
 }
 
 void BuyGameItemTask::BuyItemEvent(Items::GameItem* item) {
-    if (item && item->ID == ItemID) Next();
+    if (!item || item->ID != ItemID) return;
+    if (auto* highlights = Game::Shop::UIHighlightsManager::Instance()) highlights->ActivateShopButtonsHighlights(false);
+    Next();
+}
+
+void BuyGameItemTask::Finished() {
+    if (auto* highlights = Game::Shop::UIHighlightsManager::Instance()) {
+        highlights->ActivateShopButtonsHighlights(false);
+        highlights->SetTargetItem(nullptr);
+        highlights->ActivateExitShopButtonsHighlights(true);
+    }
+    BaseTask::Finished();
 }
 
 // --- arena tutorial -------------------------------------------------------------------------------------------

@@ -185,7 +185,7 @@ public:
     std::string TaskStatus() const override;
 };
 
-// Buy an item in the shop; an owned single item skips the task.
+// Buy an item in the shop; an owned single item skips the task. Meanwhile the shop's highlights guide to it.
 class BuyGameItemTask : public BaseTask {
 public:
     int ItemID = 0;
@@ -196,6 +196,7 @@ public:
     using BaseTask::BaseTask;
     void TaskStart() override;
     void BuyItemEvent(Items::GameItem* item) override;
+    void Finished() override;
 };
 
 // Wait for the arena tutorial to reach State.

@@ -1,6 +1,6 @@
 // The scene's point sounds: one manager under "Managers" (a root object in a load without them), playing on
 // pooled 3-D sound objects, with the clip table of the sound kinds: crashes, blasts, horns, doors, deaths, the
-// super kick's blows, the rope's throw, and the failed quest by name; both sound-object templates.
+// super kick's blows, the rope's throw, a collectible found, and the failed quest by name; both sound-object templates.
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/audio/SoundLibrary.h"
@@ -40,7 +40,7 @@ Game::GlobalComponent::PointSoundManager& PointSounds(GamePlayBuild& build) {
         {TypeOfSound::TransformationMain, "Transformation"}, {TypeOfSound::Fail, "Fail"},
         {TypeOfSound::Klaxon, "Klaxon"},           {TypeOfSound::OpenDoorSound, "DoorOpen"}, {TypeOfSound::maleDied, "MaleDied"},
         {TypeOfSound::KickHumen, "Punch"},         {TypeOfSound::KickCar, "CarHit"},       {TypeOfSound::KickObj, "MeleeHit"},
-        {TypeOfSound::RopeShoot, "RopeShot"}};
+        {TypeOfSound::RopeShoot, "RopeShot"},      {TypeOfSound::GetCollectionItem, "PickupCollectible"}};
     for (const auto& [type, name] : table) {
         Game::GlobalComponent::AudioClipConfig config;
         config.name = name;

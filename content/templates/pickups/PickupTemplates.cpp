@@ -2,7 +2,10 @@
 
 #include "content/ProjectSettings.h"
 
+#include "content/audio/SoundLibrary.h"
+
 #include "game/economy/BodyArmorPickUp.h"
+#include "game/economy/CollectionPickup.h"
 #include "game/economy/PickUp.h"
 
 #include "engine/core/GameObject.h"
@@ -115,6 +118,36 @@ void PickupTemplates::RegisterTemplates() {
         add(Bullets(type), [type](GameObject& root) {
             Pickup<Game::PickUps::BulletsPickup>(root, Engine::PrimitiveType::Cube, {0.4f, 0.25f, 0.3f}, {0.3f, 0.55f, 0.2f, 1})
                 ->BulletType = type;
+        });
+    }
+}
+
+const char* PickupTemplates::Collectible(Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes type) {
+    using Types = Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes;
+    switch (type) {
+        case Types::Biceps: return "CollectibleBiceps";
+        case Types::Rope: return "CollectibleRope";
+        case Types::Hook: return "CollectibleHook";
+    }
+    return "CollectibleBiceps";
+}
+
+void PickupTemplates::RegisterCollectibles() {
+    using Types = Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes;
+    if (Engine::Templates::Has(Collectible(Types::Rope))) return;
+    const struct {
+        Types type;
+        Engine::PrimitiveType shape;
+        Engine::Vector3 size;
+        Engine::Color color;
+    } sets[] = {{Types::Biceps, Engine::PrimitiveType::Capsule, {0.35f, 0.3f, 0.35f}, {0.95f, 0.45f, 0.2f, 1}},
+                {Types::Rope, Engine::PrimitiveType::Cylinder, {0.55f, 0.12f, 0.55f}, {0.8f, 0.3f, 0.95f, 1}},
+                {Types::Hook, Engine::PrimitiveType::Sphere, {0.45f, 0.45f, 0.45f}, {0.2f, 0.95f, 0.85f, 1}}};
+    for (const auto& set : sets) {
+        Engine::Templates::Register(Collectible(set.type), [set](GameObject& root) {
+            auto* collectible = Pickup<Game::PickUps::CollectionPickup>(root, set.shape, set.size, set.color);
+            collectible->CollectionType = set.type;
+            collectible->collectionPickupSound = Audio::SoundLibrary::Get("PickupCollectible");
         });
     }
 }

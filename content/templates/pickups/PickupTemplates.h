@@ -2,6 +2,7 @@
 // The pickup templates the pickup manager drops: a spinning coloured shape over a trigger, one template per kind,
 // health size and ammunition type.
 #include "game/combat/weapons/WeaponEnums.h"
+#include "game/economy/CollectionPickUpsManager.h"
 
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ public:
     static std::string Bullets(Game::Weapons::AmmoTypes type);
 
     static void RegisterTemplates();
+
+    // The collectibles, one template a set ("CollectibleRope" …), left out of the manager's drops.
+    static const char* Collectible(Game::GlobalComponent::CollectionPickUpsManager::CollectionTypes type);
+    static void RegisterCollectibles();
     // Every template, in the pickup manager's order.
     static std::span<const char* const> Names();
 };

@@ -14,6 +14,7 @@
 #include "game/economy/ShopInfoPanelManager.h"
 #include "game/economy/ShopInfoPanelVehicles.h"
 #include "game/economy/StatView.h"
+#include "game/economy/UIHighlightsManager.h"
 #include "game/foundation/BaseProfile.h"
 
 #include "engine/core/Templates.h"
@@ -479,3 +480,60 @@ TEST_F(ShopScreenTest, TheScreensListenersHearItOpenAndCloseUntilTheInterfaceRoo
 }
 
 }  // namespace
+
+// The highlights a buy-item quest shows: the bar narrowed to the target's category and the bonuses, the marker
+// on the category to open, then on the entry, then the buy button.
+TEST_F(ShopScreenTest, TheHighlightsGuideToTheTargetEntryAndItsBuyButton) {
+    Open();
+    Engine::GameObject* managerObject = CreateObject("Highlights");
+    auto* highlights = managerObject->AddComponent<Game::Shop::UIHighlightsManager>();
+    ASSERT_TRUE(Game::Shop::UIHighlightsManager::InstanceExist());
+    highlights->m_ShopButtons = {UiObject("ShopMark", managerObject)};
+    highlights->m_BuyShopButton = UiObject("BuyMark", managerObject);
+    highlights->m_ExitShopButton = UiObject("ExitMark", managerObject);
+    highlights->m_DinamicHighLights = UiObject("Marker", managerObject);
+    auto categoryNames = [&] {
+        std::vector<std::string> shown;
+        for (ShopCategory* category : shop->GetShopCategores())
+            if (category->gameObject()->activeSelf()) shown.push_back(category->gameObject()->name());
+        return shown;
+    };
+
+    highlights->SetTargetItem(kit);
+    EXPECT_EQ(categoryNames(), (std::vector<std::string>{"Stuff", "Bonuses"})) << "the kit's category and the bonuses";
+    highlights->ActivateShopButtonsHighlights(true);
+    EXPECT_TRUE(highlights->m_ShopButtons[0]->activeSelf());
+
+    Frame();
+    EXPECT_FALSE(highlights->m_DinamicHighLights->activeSelf()) << "the shop is closed";
+    shop->Links.Categories->SetActive(true);
+    shop->Enable();
+    Frame();
+    EXPECT_EQ(shop->currentItem->GameItem.Get(), kit) << "the bar opens at the first category it shows";
+    EXPECT_FALSE(highlights->m_DinamicHighLights->activeSelf());
+    EXPECT_TRUE(highlights->m_BuyShopButton->activeSelf()) << "the target is selected: the buy button";
+
+    ShopCategory* stuff = shop->GetShopCategores()[1];
+    shop->GetShopCategores()[2]->OnClick();
+    Frame();
+    ASSERT_TRUE(highlights->m_DinamicHighLights->activeSelf());
+    EXPECT_EQ(highlights->m_DinamicHighLights->transform()->position(), stuff->transform()->position())
+        << "in another category: the category to open";
+    EXPECT_FALSE(highlights->m_BuyShopButton->activeSelf());
+    stuff->OnClick();
+    Entry(22)->OnClick();
+    Frame();
+    EXPECT_EQ(highlights->m_DinamicHighLights->transform()->position(), Entry(20)->transform()->position())
+        << "in its category: the entry";
+    Entry(20)->OnClick();
+    Frame();
+    EXPECT_FALSE(highlights->m_DinamicHighLights->activeSelf());
+    EXPECT_TRUE(highlights->m_BuyShopButton->activeSelf());
+
+    highlights->SetTargetItem(nullptr);
+    EXPECT_EQ(categoryNames(), (std::vector<std::string>{"Clothes", "Stuff", "Bonuses"})) << "every category again";
+    Frame();
+    EXPECT_FALSE(highlights->m_BuyShopButton->activeSelf());
+    Engine::DestroyImmediate(managerObject);
+    EXPECT_FALSE(Game::Shop::UIHighlightsManager::InstanceExist());
+}

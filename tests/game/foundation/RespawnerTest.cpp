@@ -153,11 +153,10 @@ TEST_F(RespawnerTest, ACollectedCollectibleNeverSpawnsNorReports) {
     r->gameObject()->SetActive(true);
     EXPECT_EQ(r->ObjectType, RespawnedObjectType::CollectionItem) << "a collection pickup template decides";
     EXPECT_EQ(r->GetControlledObject(), nullptr);
-    EXPECT_EQ(collections->reportCount, 0);
+    EXPECT_EQ(collections->PickupOf(r), nullptr);
 
     auto* open = Make("Relic", RespawnedObjectType::Pickup);
     ASSERT_NE(open->GetControlledObject(), nullptr);
-    EXPECT_EQ(collections->reportCount, 1);
     EXPECT_EQ(collections->PickupOf(open), open->GetControlledObject());
 }
 

@@ -40,6 +40,8 @@ public:
     std::vector<Kill> kills;
     std::vector<int> levels;
     std::vector<Game::GlobalComponent::Qwest::DethType> deaths;
+    std::vector<std::string> collections;
+    void PickUpCollectionEvent(const std::string& collection) override { collections.push_back(collection); }
     void GetLevelEvent(int level) override { levels.push_back(level); }
     void PlayerDeadEvent(Game::GlobalComponent::Qwest::DethType dethType) override { deaths.push_back(dethType); }
     void NpcKilledEvent(const Engine::Vector3& position, Game::Character::CharacterController::Faction npcFaction,
