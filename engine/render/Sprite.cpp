@@ -38,6 +38,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, float
 }
 
 Vector4 Sprite::uvRect() const {
+    // A sprite made without Create has no texture: it covers the whole (magenta) stand-in.
+    if (!texture_) return Vector4(0, 0, 1, 1);
     const float w = static_cast<float>(texture_->width());
     const float h = static_cast<float>(texture_->height());
     return Vector4(rect_.xMin() / w, rect_.yMin() / h, rect_.xMax() / w, rect_.yMax() / h);

@@ -171,6 +171,19 @@ TEST_F(ImageTest, TilesRepeatTheSpriteAndCutTheLastOne) {
     EXPECT_NEAR(Area(img->EngineGeometry()), 4000.0f * 4000.0f, 4000.0f);
 }
 
+// A sprite made without Create has no texture; an image of it still draws, over the whole rect, in every type.
+TEST_F(ImageTest, ASpriteWithoutATextureDrawsInEveryType) {
+    Image* img = MakeImage("img", {0, 0}, {100, 100});
+    img->SetSprite(std::make_shared<Sprite>());
+    for (Image::Type type : {Image::Type::Simple, Image::Type::Sliced, Image::Type::Tiled, Image::Type::Filled}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        img->SetType(type);
+        const VertexHelper& vh = img->EngineGeometry();
+        ASSERT_FALSE(vh.vertices().empty());
+        EXPECT_TRUE(Covers(vh, {0, 0}));
+    }
+}
+
 TEST_F(ImageTest, ARawImageMapsItsUvRect) {
     auto* raw = MakeRect("raw", {0, 0}, {50, 50})->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(std::make_shared<Texture2D>(64, 32, false));
