@@ -178,8 +178,9 @@ void BuildFlyHud(GamePlayBuild& build, FlyMissionManager& fly) {
     PanelButton(offer, "Later", {115.0f, -70.0f}, &fly, "missionDoNotAccept");
     fly.missionStartPanel = offer->gameObject();
 
+    // Texts are sized to what they first hold: room for the longest they will show.
     Engine::UI::Text* reward = nullptr;
-    RectTransform* passed = MissionPanel(panels, "FlyCompletePanel", "MISSION PASSED", "", &reward);
+    RectTransform* passed = MissionPanel(panels, "FlyCompletePanel", "MISSION PASSED", "Reward $00000", &reward);
     PanelButton(passed, "OK", {0.0f, -70.0f}, nullptr, nullptr);
     fly.missionCompletePanel = passed->gameObject();
     fly.rewardText = reward;
@@ -192,7 +193,7 @@ void BuildFlyHud(GamePlayBuild& build, FlyMissionManager& fly) {
     HudCanvas::Paint(running, {0.05f, 0.2f, 0.35f, 0.7f}, false);
     HudCanvas::AddText(running->transform(), "Label", "FLY THROUGH THE RINGS", HudCanvas::SmallFontSize)
         ->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 16.0f});
-    fly.timeText = HudCanvas::AddText(running->transform(), "Time", "", HudCanvas::FontSize);
+    fly.timeText = HudCanvas::AddText(running->transform(), "Time", "000:00", HudCanvas::FontSize);
     fly.timeText->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -14.0f});
     running->gameObject()->SetActive(false);
     fly.missionContinousPanel = running->gameObject();
@@ -289,7 +290,7 @@ RectTransform* RampageHud(GamePlayBuild& build, Game::Missions::RampageMissionMa
     PanelButton(offer, "Later", {115.0f, -70.0f}, &rampage, "missionDoNotAccept");
     rampage.missionStartPanel = offer->gameObject();
     Engine::UI::Text* reward = nullptr;
-    RectTransform* passed = MissionPanel(panels, "RampageCompletePanel", "RAMPAGE PASSED", "", &reward);
+    RectTransform* passed = MissionPanel(panels, "RampageCompletePanel", "RAMPAGE PASSED", "Reward $00000", &reward);
     PanelButton(passed, "OK", {0.0f, -70.0f}, nullptr, nullptr);
     rampage.missionCompletePanel = passed->gameObject();
     rampage.rewardText = reward;
@@ -299,7 +300,7 @@ RectTransform* RampageHud(GamePlayBuild& build, Game::Missions::RampageMissionMa
 
     RectTransform* running = HudCanvas::Place("RampagePanel", game, {0.5f, 1.0f}, {420.0f, 96.0f}, {0.0f, -70.0f});
     HudCanvas::Paint(running, {0.4f, 0.05f, 0.05f, 0.7f}, false);
-    rampage.descText = HudCanvas::AddText(running->transform(), "Description", "", HudCanvas::SmallFontSize);
+    rampage.descText = HudCanvas::AddText(running->transform(), "Description", "Kill 00 gang members in 2 minutes!", HudCanvas::SmallFontSize);
     rampage.descText->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 28.0f});
     // The banner over the fight's first seconds.
     auto* banner = running->gameObject()->AddComponent<Game::Missions::RampageUIX>();
@@ -309,10 +310,10 @@ RectTransform* RampageHud(GamePlayBuild& build, Game::Missions::RampageMissionMa
     banner->rampageGo = title->gameObject();
     banner->descriptionGo = rampage.descText->gameObject();
     rampage.descText->gameObject()->SetActive(false);
-    rampage.scoreText = HudCanvas::AddText(running->transform(), "Kills", "0", HudCanvas::FontSize);
+    rampage.scoreText = HudCanvas::AddText(running->transform(), "Kills", "000", HudCanvas::FontSize);
     rampage.scoreText->GetComponent<RectTransform>()->SetAnchoredPosition({-80.0f, -14.0f});
     groups.scoreText = rampage.scoreText;
-    rampage.timerText = HudCanvas::AddText(running->transform(), "Time", "", HudCanvas::FontSize);
+    rampage.timerText = HudCanvas::AddText(running->transform(), "Time", "000:00", HudCanvas::FontSize);
     rampage.timerText->GetComponent<RectTransform>()->SetAnchoredPosition({80.0f, -14.0f});
     running->gameObject()->SetActive(false);
     rampage.missionContinousPanel = running->gameObject();
