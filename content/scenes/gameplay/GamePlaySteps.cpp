@@ -48,6 +48,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"races", &BuildRacesStep},
+    {"side missions", &BuildSideMissionsStep},
     {"scene objects", &BuildSceneObjectsStep},
     {"intro", &BuildIntroStep},
     {"tutorial", &BuildTutorialStep},

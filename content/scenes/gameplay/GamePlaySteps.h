@@ -78,6 +78,7 @@ bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
+bool BuildSideMissionsStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildTutorialStep(GamePlayBuild& build);
 bool BuildTrainingsStep(GamePlayBuild& build);
