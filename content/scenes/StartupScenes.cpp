@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/scenes/ArenaScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -16,6 +17,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, 4);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
+    Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
 }

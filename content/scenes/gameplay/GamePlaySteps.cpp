@@ -46,6 +46,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"ads", &BuildAdsStep},
     {"zone missions", &BuildZoneMissionsStep},
     {"races", &BuildRacesStep},
+    {"arena", &BuildArenaStep},
     {"scene objects", &BuildSceneObjectsStep},
     {"intro", &BuildIntroStep},
     {"tutorial", &BuildTutorialStep},

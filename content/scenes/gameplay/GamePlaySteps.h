@@ -75,6 +75,7 @@ bool BuildShopStep(GamePlayBuild& build);
 bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
+bool BuildArenaStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildTutorialStep(GamePlayBuild& build);
 bool BuildIntroStep(GamePlayBuild& build);
