@@ -1,7 +1,8 @@
 // The arena in "GamePlay" through the player loop: the arena quest from its start marker through the gate, the
 // tutorial fight (kills scripted as hits of the hero), the free roulette spin and the way out; and a wave run
 // that reaches wave 3, earns a wave chip stored with its check value, and still has it after the scene loads
-// again.
+// again. A frame of the roulette mid-spin is kept as arena_roulette_spin.png in the working directory.
+#include "tests/content/DrawnFrames.h"
 #include "tests/content/QuestsGamePlayWorld.h"
 
 #include "content/data/ArenaModes.h"
@@ -94,14 +95,14 @@ protected:
         GameObject* gate = Find("ArenaGate");
         return gate ? gate->GetComponent<Game::Doors::ClosedRoom>() : nullptr;
     }
-    // The hero walks up to the gate's door from the west; its cutscene takes him in.
+    // The hero walks up to the gate's door from the east; its cutscene takes him in.
     void EnterGate() {
         Game::Doors::ClosedRoom* gate = Gate();
         ASSERT_NE(gate, nullptr);
-        const Vector3 front = gate->transform()->position() + Vector3(-5.5f, 0, 0);
+        const Vector3 front = gate->transform()->position() + Vector3(5.5f, 0, 0);
         Face(*Game::Character::CharacterController::PlayerInteractionsManager::Instance()->Player(), front,
              gate->transform()->position());
-        PlaceHero(front + Vector3(2.5f, 0, 0));
+        PlaceHero(front - Vector3(2.5f, 0, 0));
         ASSERT_TRUE(RunUntil([&] { return Game::Doors::ClosedRoom::Current() == gate; }, 15.0)) << "the door takes him in";
     }
     static Vorbek::GameModes::Inheritors::TeleportLoadSceneInterpreter& ArenaLoader() {
@@ -147,6 +148,7 @@ protected:
 }  // namespace
 
 TEST_F(ArenaGamePlay, TheArenaQuestGoesFromTheGateThroughTheTutorialFightAndTheFreeSpinToTheWayOut) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     LoadCityInPlay();
     Game::UI::MiniMap* map = AddMap();
     GameEventManager& hub = GameEventManager::Instance();
@@ -178,6 +180,7 @@ TEST_F(ArenaGamePlay, TheArenaQuestGoesFromTheGateThroughTheTutorialFightAndTheF
     EXPECT_TRUE(map->m_NoSignalPanel->gameObject()->activeSelf());
     EXPECT_TRUE(RunUntil([] { return Game::UI::UIGameController::Instance()->GamePanelObject->activeInHierarchy(); }, 3.0))
         << "the HUD is back for the fight";
+    EXPECT_EQ(GameObject::Find("ArenaPanel"), nullptr) << "the arena panel gave way to it";
     SitOutDialogs();
 
     auto& zombies = *Engine::DataAssets::Get<Game::Missions::NPCGeneratorInterpreter>(Content::ArenaModes::kTutorialZombies);
@@ -206,6 +209,9 @@ TEST_F(ArenaGamePlay, TheArenaQuestGoesFromTheGateThroughTheTutorialFightAndTheF
     Pull(*roulette);
     EXPECT_EQ(survival->Spins(), 0);
     ASSERT_NE(roulette->NeedPrize, nullptr);
+    RunFor(0.3);
+    ASSERT_TRUE(roulette->Spinning());
+    EXPECT_TRUE(DrawnFrames::Capture("arena_roulette_spin.png", [this] { Step(); }).has_value()) << "a frame mid-spin";
     ASSERT_TRUE(RunUntil([&] { return !roulette->Spinning(); }, 20.0)) << "the strip stops";
     Step();
     EXPECT_EQ(roulette->SelectedCell->Prize(), roulette->NeedPrize) << "the drawn prize under the mark";

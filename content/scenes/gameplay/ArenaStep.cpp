@@ -60,29 +60,30 @@ GameObject* Part(GameObject* parent, const char* name, const Vector3& at, const 
     return Kit().AddPart(parent, {.name = name, .position = at, .size = size, .material = material, .collision = M::PartCollision::Solid});
 }
 
-// The gate: a walled room east of the hero's start on the plaza, its door to the west (towards him) under a
-// red sign.
+// The gate: a walled room south-west of the hero's start on the plaza, its door to the east, under a red sign.
+// It stands well clear of the zone missions' points (one within 30 m starts its mission) and of the level's
+// goal south of the start.
 Game::Doors::RoomAnimatableDoor* BuildGate(const Vector3& start, Game::Doors::ClosedRoom*& room) {
-    const Vector3 c = start + Vector3(11.0f, 0.0f, 0.0f);
+    const Vector3 c = start + Vector3(-12.0f, 0.0f, -12.0f);
     GameObject* gate = GameObject::Create("ArenaGate");
     gate->SetLayer(ProjectSettings::Layer("SimpleStaticObject"));
     gate->transform()->SetPosition(c);
     const float h = kWallHeight, y = h * 0.5f, t = 0.3f, side = (2.0f * kRoomHalf - RoomDoor::kDoorWidth) * 0.5f;
-    Part(gate, "WallEast", {kRoomHalf, y, 0}, {t, h, 2 * kRoomHalf + t}, "Wall");
+    Part(gate, "WallWest", {-kRoomHalf, y, 0}, {t, h, 2 * kRoomHalf + t}, "Wall");
     Part(gate, "WallNorth", {0, y, kRoomHalf}, {2 * kRoomHalf, h, t}, "Wall");
     Part(gate, "WallSouth", {0, y, -kRoomHalf}, {2 * kRoomHalf, h, t}, "Wall");
-    Part(gate, "WallWestNorth", {-kRoomHalf, y, kRoomHalf - side * 0.5f}, {t, h, side}, "Wall");
-    Part(gate, "WallWestSouth", {-kRoomHalf, y, -kRoomHalf + side * 0.5f}, {t, h, side}, "Wall");
-    Part(gate, "Lintel", {-kRoomHalf, h - 0.6f, 0}, {t, 1.2f, RoomDoor::kDoorWidth}, "Wall");
-    Part(gate, "Sign", {-kRoomHalf - 0.1f, h + 0.5f, 0}, {0.2f, 1.0f, 2 * kRoomHalf}, "Sign");
+    Part(gate, "WallEastNorth", {kRoomHalf, y, kRoomHalf - side * 0.5f}, {t, h, side}, "Wall");
+    Part(gate, "WallEastSouth", {kRoomHalf, y, -kRoomHalf + side * 0.5f}, {t, h, side}, "Wall");
+    Part(gate, "Lintel", {kRoomHalf, h - 0.6f, 0}, {t, 1.2f, RoomDoor::kDoorWidth}, "Wall");
+    Part(gate, "Sign", {kRoomHalf + 0.1f, h + 0.5f, 0}, {0.2f, 1.0f, 2 * kRoomHalf}, "Sign");
     room = gate->AddComponent<Game::Doors::ClosedRoom>();
     return RoomDoor::Build(gate, room,
-                           {.doorway = c + Vector3(-kRoomHalf, 0, 0),
-                            .yaw = 90.0f,
-                            .inside = c + Vector3(0.5f, 0, 0),
-                            .cameraCorner = c + Vector3(kRoomHalf - 0.8f, 2.6f, kRoomHalf - 0.8f),
-                            .outside = c + Vector3(-kRoomHalf - 4.0f, 0, 0),
-                            .outsideYaw = 270.0f});
+                           {.doorway = c + Vector3(kRoomHalf, 0, 0),
+                            .yaw = -90.0f,
+                            .inside = c + Vector3(-0.5f, 0, 0),
+                            .cameraCorner = c + Vector3(-kRoomHalf + 0.8f, 2.6f, -kRoomHalf + 0.8f),
+                            .outside = c + Vector3(kRoomHalf + 4.0f, 0, 0),
+                            .outsideYaw = 90.0f});
 }
 
 template <typename Controller>

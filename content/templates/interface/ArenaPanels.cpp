@@ -97,8 +97,10 @@ void Lines(GM::ResultLinesView& view, RectTransform* parent, Vector2 at) {
         RectTransform* line = HudCanvas::Place("Line" + std::to_string(i), group, {0.5f, 0.5f}, {360.0f, 32.0f});
         HudCanvas::Paint(line, {1.0f, 1.0f, 1.0f, 0.08f}, false);
         auto* element = line->gameObject()->AddComponent<GM::ResultElement>();
-        element->m_NameText = Label(line, "Name", "", {-80.0f, 0.0f}, HudCanvas::SmallFontSize);
+        element->m_NameText = Label(line, "Name", "", {-60.0f, 0.0f}, HudCanvas::SmallFontSize);
+        RectOf(element->m_NameText->gameObject())->SetSizeDelta({220.0f, 30.0f});
         element->m_ResultText = Label(line, "Result", "", {130.0f, 0.0f}, HudCanvas::SmallFontSize);
+        RectOf(element->m_ResultText->gameObject())->SetSizeDelta({100.0f, 30.0f});
         line->gameObject()->SetActive(false);
         view.ResultElements.emplace_back(element);
     }
@@ -114,6 +116,7 @@ GM::GameModeButton* ModeButton(RectTransform* parent, const std::string& name, V
     mode->m_ModeIcon = icon->gameObject()->AddComponent<Engine::UI::Image>();
     mode->m_ModeIcon->SetRaycastTarget(false);
     mode->m_NameText = Label(rect, "Name", "", {30.0f, 0.0f});
+    RectOf(mode->m_NameText->gameObject())->SetSizeDelta({140.0f, 40.0f});
     mode->m_NameText->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     RectTransform* badge = HudCanvas::Place("Progress", rect, {1.0f, 1.0f}, {28.0f, 28.0f}, {-8.0f, -8.0f});
     mode->m_ProgressIcon = badge->gameObject()->AddComponent<Engine::UI::Image>();
@@ -166,6 +169,7 @@ Engine::UI::Button* RouletteButton(RectTransform* parent, const std::string& nam
     RectTransform* badge = HudCanvas::Place("Chips", RectOf(button->gameObject()), {1.0f, 0.5f}, {44.0f, 44.0f}, {-4.0f, 0.0f});
     HudCanvas::Paint(badge, kGold);
     chips = Label(badge, "Count", "", {0, 0}, HudCanvas::SmallFontSize);
+    RectOf(chips->gameObject())->SetSizeDelta({44.0f, 30.0f});
     chips->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     button->gameObject()->SetActive(false);
     return button;
@@ -243,6 +247,7 @@ void BuildRoulette(ArenaPanelObjects& out, RectTransform* parent) {
     auto* prize = won->gameObject()->AddComponent<Roulette::GetPrizePanel>();
     prize->m_Icon = HudCanvas::Place("Icon", won, {0.0f, 0.5f}, {56.0f, 56.0f}, {36.0f, 0.0f})->gameObject()->AddComponent<Engine::UI::Image>();
     prize->m_PrizeName = Label(won, "Name", "", {30.0f, 0.0f});
+    RectOf(prize->m_PrizeName->gameObject())->SetSizeDelta({260.0f, 40.0f});
     won->gameObject()->SetActive(false);
     roulette->m_GetPrizePanel = prize;
 
@@ -260,7 +265,9 @@ void BuildRoulette(ArenaPanelObjects& out, RectTransform* parent) {
         offer->m_IconImage = HudCanvas::Place("Icon", offerRect, {0.0f, 0.5f}, {50.0f, 50.0f}, {34.0f, 0.0f})
                                  ->gameObject()->AddComponent<Engine::UI::Image>();
         offer->m_CurrentDiscribution = Label(offerRect, "Current", "", {0.0f, 0.0f});
+        RectOf(offer->m_CurrentDiscribution->gameObject())->SetSizeDelta({120.0f, 40.0f});
         offer->m_LuckDiscribution = Label(offerRect, "Luck", "", {120.0f, 0.0f});
+        RectOf(offer->m_LuckDiscribution->gameObject())->SetSizeDelta({120.0f, 40.0f});
         offer->m_LuckDiscribution->SetColor({0.1f, 0.6f, 0.1f, 1.0f});
     }
     roulette->LuckUpContainer = offers->transform();
