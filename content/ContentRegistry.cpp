@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "content/ProjectSettings.h"
+#include "content/data/ArenaModes.h"
 #include "content/figures/HumanoidFigure.h"
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/scenes/StartupScenes.h"
@@ -55,6 +56,7 @@ void RegisterAll() {
     Hero::HeroTemplate::Register();
     Combat::NpcAttacks::Register();
     AI::GraphNpcs::Register();
+    ArenaModes::Register();
     Vehicles::DriverTemplates::RegisterTemplates();
     Vehicles::RobotCarTemplates::RegisterTemplates();
     City::TrafficTemplates::RegisterTemplates();

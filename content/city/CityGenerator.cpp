@@ -327,4 +327,19 @@ CityLayout CityGenerator::Generate(std::uint32_t seed) {
     return Generator(seed).Run();
 }
 
+Engine::Vector3 CityGenerator::PlazaPoint(std::size_t plaza, float dx, float dz) {
+    static const std::vector<Area> plazas = [] {
+        std::vector<Area> out;
+        for (const Block& block : Generate().blocks) {
+            if (block.kind == BlockKind::Plaza) out.push_back(block.area);
+        }
+        std::sort(out.begin(), out.end(), [](const Area& a, const Area& b) {
+            return a.centerX() * a.centerX() + a.centerZ() * a.centerZ() < b.centerX() * b.centerX() + b.centerZ() * b.centerZ();
+        });
+        return out;
+    }();
+    const Area& area = plazas.at(std::min(plaza, plazas.size() - 1));
+    return {area.centerX() + dx, CityMetrics::CurbHeight, area.centerZ() + dz};
+}
+
 }  // namespace Content::City

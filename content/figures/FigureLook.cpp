@@ -68,6 +68,13 @@ FigureLook FigureLooks::Gang(int variant) {
                 v == 1);
 }
 
+FigureLook FigureLooks::Zombie(int variant) {
+    static constexpr std::array<Color, kZombieVariants> tops = {Rgb(95, 85, 70), Rgb(70, 80, 95)};
+    const int v = Wrap(variant, kZombieVariants);
+    return Look(fmt::format("Zombie {}", v), {Rgb(120, 150, 105), tops[static_cast<std::size_t>(v)], Rgb(60, 50, 45), Rgb(40, 35, 30), Rgb(45, 50, 40)},
+                v == 1);
+}
+
 FigureLook FigureLooks::Police() {
     return Look("Police", {kSkins[0], Rgb(35, 55, 110), Rgb(25, 35, 70), Rgb(15, 15, 15), kHair[1]}, true);
 }

@@ -32,10 +32,13 @@ class FigureLooks {
 public:
     static constexpr int kPedestrianVariants = 8;
     static constexpr int kGangVariants = 3;
+    static constexpr int kZombieVariants = 2;
 
     // Variant numbers wrap (any int is a valid variant, so a random pick needs no care).
     static FigureLook Pedestrian(int variant);
     static FigureLook Gang(int variant);
+    // The arena's zombies: grey-green skin, rags.
+    static FigureLook Zombie(int variant);
     static FigureLook Police();
     static FigureLook Hero();
 

@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
@@ -17,6 +18,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, BenchmarkContent::BonusGameBuildIndex);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
+    Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();

@@ -12,8 +12,8 @@ void BuildSpinWheelScene();
 // "IntroBoss": the intro cutscene's boss shot, loaded additively.
 void BuildIntroBossScene();
 
-// Registers the four scenes, "GamePlayPackageCars" and the free-flow sample with the scene manager, and the
-// loading screen's template.
+// Registers the four scenes, "GamePlayPackageCars", the additive scenes ("V7EruriDoza", "IntroBoss", "Arena")
+// and the free-flow sample with the scene manager, and the loading screen's template.
 void RegisterStartupScenes();
 
 }  // namespace Content

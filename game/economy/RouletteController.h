@@ -43,6 +43,11 @@ public:
     void SuperUp() { SetSpins(Spins() + 10); }
     void ClearPrefs();
 
+    static void DeclareMessages(Engine::MessageTable& m) {
+        m.Add("SetCurrent", &RouletteController::SetCurrent);
+        m.Add("SuperUp", &RouletteController::SuperUp);
+    }
+
     void Awake() override;
     void OnDestroy() override;
 

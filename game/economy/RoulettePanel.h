@@ -104,6 +104,14 @@ public:
     const std::vector<Engine::Ref<Roulette::LuckUpButton>>& LuckUpButtons();
     bool Spinning() const { return RouletteResidualLenght > 0.0f; }
 
+    // For the lever's event triggers.
+    static void DeclareMessages(Engine::MessageTable& m) {
+        m.Add("MouseDown", &RoulettePanel::MouseDown);
+        m.Add("MouseUp", &RoulettePanel::MouseUp);
+        m.Add("BeginDrag", &RoulettePanel::BeginDrag);
+        m.Add("EndDrag", &RoulettePanel::EndDrag);
+    }
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;

@@ -64,6 +64,12 @@ public:
     void RestartGame();
     void EndGame();
 
+    static void DeclareMessages(Engine::MessageTable& m) {
+        m.Add("StartGame", &ChooseGameModePanel::StartGame);
+        m.Add("RestartGame", &ChooseGameModePanel::RestartGame);
+        m.Add("EndGame", &ChooseGameModePanel::EndGame);
+    }
+
     void Awake() override;
     void OnEnable() override;
 };

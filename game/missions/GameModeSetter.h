@@ -14,6 +14,8 @@ class GameModeSetter : public Engine::Behaviour {
     ENGINE_COMPONENT(GameModeSetter)
 public:
     virtual void SetGameMod() {}
+
+    static void DeclareMessages(Engine::MessageTable& m) { m.Add("SetGameMod", &GameModeSetter::SetGameMod); }
 };
 
 }  // namespace Vorbek::GameModes

@@ -24,6 +24,11 @@ public:
     void ShowChoosePanel();
     void ShowResultPanel();
 
+    static void DeclareMessages(Engine::MessageTable& m) {
+        m.Add("ShowChoosePanel", &GameModeUI::ShowChoosePanel);
+        m.Add("ShowResultPanel", &GameModeUI::ShowResultPanel);
+    }
+
     void Awake() override;
     void OnDestroy() override;
 };

@@ -59,7 +59,8 @@ const Vector3 kLee = J(6.0f, 6.0f);
 const Vector3 kBike = J(6.0f, 8.0f);
 const Vector3 kSnake = J(8.0f, 8.0f);
 const Vector3 kPizzeria = J(3.0f, 3.0f);
-const Vector3 kArena = J(7.0f, 9.0f);
+// Before the arena's gate, south-west of the hero's start on the plaza.
+const Vector3 kArena{-106.5f, 0.15f, -224.0f};
 const Vector3 kRaceStart = J(5.0f, 6.0f);
 
 // A dialog record: a name and its lines (speaker, text).

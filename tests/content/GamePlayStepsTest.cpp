@@ -56,7 +56,7 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
                                                      "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
                                                      "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
                                                      "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "LevelGoal",
-                                                     "ZoneMissions", "Races", "SideMissions", "SceneObjects", "IntroCutscene", "Tutorial",
+                                                     "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial",
                                                      "Ambience", "Collectibles", "ShopCanvas", "GraphNpcs"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
@@ -80,7 +80,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     EXPECT_EQ(RootNames(),
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
                                         "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story",
-                                        "LevelGoal", "ZoneMissions", "Races", "SideMissions", "SceneObjects", "IntroCutscene", "Tutorial", "Ambience",
+                                        "LevelGoal", "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial", "Ambience",
                                         "Collectibles", "ShopCanvas", "GraphNpcs"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";

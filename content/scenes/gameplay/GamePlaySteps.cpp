@@ -49,6 +49,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"zone missions", &BuildZoneMissionsStep},
     {"races", &BuildRacesStep},
     {"side missions", &BuildSideMissionsStep},
+    {"arena", &BuildArenaStep},
     {"scene objects", &BuildSceneObjectsStep},
     {"intro", &BuildIntroStep},
     {"tutorial", &BuildTutorialStep},

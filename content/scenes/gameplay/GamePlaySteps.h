@@ -79,6 +79,7 @@ bool BuildGarageStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSideMissionsStep(GamePlayBuild& build);
+bool BuildArenaStep(GamePlayBuild& build);
 bool BuildSceneObjectsStep(GamePlayBuild& build);
 bool BuildTutorialStep(GamePlayBuild& build);
 bool BuildTrainingsStep(GamePlayBuild& build);

@@ -93,7 +93,8 @@ void BuildBrawlerGraph(NPCBehaviourGraph& graph) {
     graph.StartState = &wait;
 }
 
-void BuildFighter(GameObject& root, const Figures::FigureLook& look, std::initializer_list<const char*> attacks) {
+void BuildFighter(GameObject& root, const Figures::FigureLook& look, std::initializer_list<const char*> attacks,
+                  const char* ragdoll = Figures::HumanoidRagdoll::kGangTemplate) {
     root.SetLayer(ProjectSettings::Layer("Character"));
     Figures::HumanoidFigure::Build(root, look);
     auto* animator = root.GetComponent<Engine::Animator>();
@@ -106,7 +107,7 @@ void BuildFighter(GameObject& root, const Figures::FigureLook& look, std::initia
     status->Faction = Game::Character::CharacterController::Faction::Gang;
     status->Health.Setup(150.0f, 150.0f);
     status->m_RootModel = root.transform();
-    status->m_Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kGangTemplate)->GetComponent<Engine::Animator>();
+    status->m_Ragdoll = Engine::Templates::Get(ragdoll)->GetComponent<Engine::Animator>();
     status->RagdollWakeUper = Engine::Templates::Get(Hero::RagdollWakeUperName)
                                   ->GetComponent<Game::Character::CharacterController::RagdollWakeUper>();
     status->m_RagdollDestroyTime = 15.0f;
@@ -174,6 +175,15 @@ void GraphNpcs::Register() {
     });
     Engine::Templates::Register(kKickerTemplate, [](GameObject& root) {
         BuildFighter(root, Figures::FigureLooks::Gang(1), {Combat::NpcAttacks::kKick, Combat::NpcAttacks::kPunch});
+    });
+    Engine::Templates::Register(kZombieRagdollTemplate,
+                                [](GameObject& root) { Figures::HumanoidRagdoll::Build(root, Figures::FigureLooks::Zombie(0)); });
+    Engine::Templates::Register(kZombieTemplate, [](GameObject& root) {
+        BuildFighter(root, Figures::FigureLooks::Zombie(0), {Combat::NpcAttacks::kPunch, Combat::NpcAttacks::kKick}, kZombieRagdollTemplate);
+    });
+    Engine::Templates::Register(kZombieBruteTemplate, [](GameObject& root) {
+        BuildFighter(root, Figures::FigureLooks::Zombie(1), {Combat::NpcAttacks::kHeavySwing, Combat::NpcAttacks::kPunch},
+                     kZombieRagdollTemplate);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The graph NPCs: their decisions and actions (shared data assets), the behaviour graph of a street brawler
 // (waits until the hero comes near, walks to him across the navigation mesh, turns to face him and fights him,
-// and goes after him again when he gets away) and the brawler's template.
+// and goes after him again when he gets away), the brawler's templates and the arena's zombies.
 namespace Content::AI {
 
 class GraphNpcs {
@@ -29,6 +29,11 @@ public:
     static constexpr const char* kBrawlerTemplate = "GraphNpc_Brawler";
     // Another gang member who opens with the kick.
     static constexpr const char* kKickerTemplate = "GraphNpc_Kicker";
+    // The arena's zombies: the brawler's graph in a zombie's figure, falling as a zombie ragdoll; the walker
+    // punches first, the brute swings.
+    static constexpr const char* kZombieTemplate = "GraphNpc_Zombie";
+    static constexpr const char* kZombieBruteTemplate = "GraphNpc_ZombieBrute";
+    static constexpr const char* kZombieRagdollTemplate = "Ragdoll_Zombie";
 
     static void Register();
 };
