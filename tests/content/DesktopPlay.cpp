@@ -2,6 +2,7 @@
 
 #include "content/ContentRegistry.h"
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/UltraQuality.h"
 
 #include "game/economy/DailyBonusesManager.h"
 #include "game/economy/TimeManager.h"
@@ -40,9 +41,7 @@ void DesktopPlay::SetUp() {
     // Today's daily bonus is claimed, so its panel stays shut under the tests' clicks; the bonus tests clear it.
     Game::GlobalComponent::BaseProfile::StoreValue(Game::Shop::TimeManager::StartOfToday(),
                                                    Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
-    // A desktop the benchmark put at Ultra: the full picture and view distance (the quality manager applies it).
-    Game::GlobalComponent::BaseProfile::StoreValue(9, "QualityLevel");
-    Game::GlobalComponent::BaseProfile::StoreValue(250, "FarClipPlane");
+    UltraQuality::Store();
     // Trainings are off, so no overlay covers the tests' keys and clicks; the training tests switch them on.
     Game::GlobalComponent::BaseProfile::SetSkipTraining(true);
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroAssets.h"
 
+#include "tests/content/UltraQuality.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/camera/CameraManager.h"
@@ -48,6 +49,7 @@ protected:
                                                        Game::Shop::DailyBonusesManager::bonusReceivingTimeKey);
         // Trainings are off, so no overlay pauses the game under the tests; the training tests switch them on.
         Game::GlobalComponent::BaseProfile::SetSkipTraining(true);
+        UltraQuality::Store();
     }
     void TearDown() override {
         for (const char* axis : {"Horizontal", "Vertical"}) Engine::CrossPlatformInputManager::SetAxisZero(axis);

@@ -14,6 +14,7 @@
 #include "game/hero/damage/HitEntity.h"
 
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/UltraQuality.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ protected:
         Engine::NavMesh::ClearRegistrations();
     }
     void Load() {
+        UltraQuality::Store();
         Engine::Screen::SetDisplaySize(1280, 720);
         Engine::SceneManager::LoadSceneImmediate("PowersGamePlay");
         Step();
