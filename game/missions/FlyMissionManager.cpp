@@ -7,7 +7,6 @@
 #include "game/city/npc/EntityManager.h"
 #include "game/city/world/GlassBreak.h"
 #include "game/foundation/Debugg.h"
-#include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/damage/HitEntity.h"
 #include "game/hero/Player.h"
@@ -34,14 +33,6 @@ namespace Game::Missions {
 using Game::Character::CharacterController::Player;
 
 namespace {
-
-// The analytics progression statuses.
-constexpr int kStart = 1, kComplete = 2, kFail = 3;
-
-MissionDependencyManager* Families() {
-    auto* flow = Game::GlobalComponent::GameFlowManagerExp::instance();
-    return flow ? flow->mDepencdencyManager.Get() : nullptr;
-}
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool on) {
     if (Engine::GameObject* go = object.Get()) go->SetActive(on);
@@ -153,11 +144,11 @@ void FlyMissionManager::missionYes() {
     setRingP(ringTrigger.Get(), course->GetChild(1));
     triggerIndex = 1;
     if (auto* hub = Game::Character::CharacterController::PlayerInteractionsManager::Instance()) hub->ResetStamina();
-    logg(kStart);
+    logg(MissionDependencyManager::ProgressStart);
 }
 
 void FlyMissionManager::missionStartedCommon() {
-    MissionDependencyManager* families = Families();
+    MissionDependencyManager* families = MissionDependencyManager::OfGameFlow();
     if (families) families->ruvoMissionStarted(MissionDependencyManager::mdm_mission::fly);
     if (Player* hero = Hero()) hero->flyFunc(true);
     if (families) families->ruvoMissionLastIndex(passes());
@@ -223,11 +214,11 @@ void FlyMissionManager::missionAPassed() {
     // The panel's reward is paid as it shows, once: the pass below can only come once per mission.
     if (Game::Character::PlayerInfoManager::Instance())
         Game::Character::PlayerInfoManager::SetMoney(Game::Character::PlayerInfoManager::Money() + reward);
-    logg(kComplete);
+    logg(MissionDependencyManager::ProgressComplete);
     prefz->setPref(p + 1);
     Show(missionCompletePanel, true);
     missionOverCommon();
-    if (MissionDependencyManager* families = Families()) families->ruvoMissionEnded(true);
+    if (MissionDependencyManager* families = MissionDependencyManager::OfGameFlow()) families->ruvoMissionEnded(true);
     StartRoutine(initMissionAfter(25.0f));
 }
 
@@ -237,9 +228,9 @@ void FlyMissionManager::missionAFailed() {
     Game::GlobalComponent::Debugg::LogRed("missionAFailed called");
     Show(missionFailedPanel, true);
     missionOverCommon();
-    if (MissionDependencyManager* families = Families()) families->ruvoMissionEnded(false);
+    if (MissionDependencyManager* families = MissionDependencyManager::OfGameFlow()) families->ruvoMissionEnded(false);
     StartRoutine(initMissionAfter(10.0f));
-    logg(kFail);
+    logg(MissionDependencyManager::ProgressFail);
 }
 
 void FlyMissionManager::missionOverCommon() {

@@ -3,6 +3,7 @@
 #include "game/ads/analytics/AnalyticsCont.h"
 #include "game/ads/analytics/GameUtils.h"
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/GameFlowManagerExp.h"
 
 #include "engine/core/GameObject.h"
 
@@ -13,8 +14,8 @@ namespace {
 using Game::GlobalComponent::AppPreferences;
 
 constexpr const char* kMissionName = "ruvoMission";
-// The progression statuses of the mission family events.
-constexpr int kStart = 1, kComplete = 2, kFail = 3;
+constexpr int kStart = MissionDependencyManager::ProgressStart, kComplete = MissionDependencyManager::ProgressComplete,
+              kFail = MissionDependencyManager::ProgressFail;
 
 const char* FamilyName(MissionDependencyManager::mdm_mission family) {
     switch (family) {
@@ -26,6 +27,11 @@ const char* FamilyName(MissionDependencyManager::mdm_mission family) {
 }
 
 }  // namespace
+
+MissionDependencyManager* MissionDependencyManager::OfGameFlow() {
+    auto* flow = Game::GlobalComponent::GameFlowManagerExp::instance();
+    return flow ? flow->mDepencdencyManager.Get() : nullptr;
+}
 
 void MissionDependencyManager::reInit() {
     if (initBool) return;

@@ -30,6 +30,11 @@ public:
     static constexpr const char* missionPREF = "ruvoMissionPPX";
     static inline std::string lastMissionType = "noneTaken";
     bool initBool = false;
+    // The progression statuses of the missions' analytics events.
+    static constexpr int ProgressStart = 1, ProgressComplete = 2, ProgressFail = 3;
+
+    // The game flow's manager, or none.
+    static MissionDependencyManager* OfGameFlow();
 
     void ruvoMissionStarted(mdm_mission family);
     void ruvoMissionEnded(bool passed);

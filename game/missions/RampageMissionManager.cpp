@@ -8,7 +8,6 @@
 #include "game/city/npc/EntityManager.h"
 #include "game/foundation/AppPreferences.h"
 #include "game/foundation/Debugg.h"
-#include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/Player.h"
 #include "game/hero/damage/HitEntity.h"
@@ -28,13 +27,6 @@ using Game::Character::CharacterController::Player;
 using Game::GlobalComponent::AppPreferences;
 
 namespace {
-
-constexpr int kStart = 1, kComplete = 2, kFail = 3;
-
-MissionDependencyManager* Families() {
-    auto* flow = Game::GlobalComponent::GameFlowManagerExp::instance();
-    return flow ? flow->mDepencdencyManager.Get() : nullptr;
-}
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool on) {
     if (Engine::GameObject* go = object.Get()) go->SetActive(on);
@@ -132,9 +124,9 @@ void RampageMissionManager::missionYes() {
 }
 
 void RampageMissionManager::missionStarted(int passes) {
-    MissionDependencyManager* families = Families();
+    MissionDependencyManager* families = MissionDependencyManager::OfGameFlow();
     if (families) families->ruvoMissionStarted(MissionDependencyManager::mdm_mission::rampage);
-    logg(kStart);
+    logg(MissionDependencyManager::ProgressStart);
     if (families) families->ruvoMissionLastIndex(passes);
     Show(disksContainer, false);
 }
@@ -150,12 +142,12 @@ void RampageMissionManager::missionRampagePassed() {
     // The panel's reward is paid as it shows, once per rampage.
     if (Game::Character::PlayerInfoManager::Instance())
         Game::Character::PlayerInfoManager::SetMoney(Game::Character::PlayerInfoManager::Money() + reward);
-    logg(kComplete);
+    logg(MissionDependencyManager::ProgressComplete);
     AppPreferences::SetInt(prefRampage, p + 1);
     AppPreferences::Save();
     Show(missionCompletePanel, true);
     missionOver();
-    if (MissionDependencyManager* families = Families()) families->ruvoMissionEnded(true);
+    if (MissionDependencyManager* families = MissionDependencyManager::OfGameFlow()) families->ruvoMissionEnded(true);
 }
 
 void RampageMissionManager::missionRampageFailed() {
@@ -165,9 +157,9 @@ void RampageMissionManager::missionRampageFailed() {
     if (EnemyGroupManager* groups = enemyGroupManager.Get()) groups->cleanPoolAll();
     Show(missionFailedPanel, true);
     missionOver();
-    if (MissionDependencyManager* families = Families()) families->ruvoMissionEnded(false);
+    if (MissionDependencyManager* families = MissionDependencyManager::OfGameFlow()) families->ruvoMissionEnded(false);
     Show(currentDisk, true);
-    logg(kFail);
+    logg(MissionDependencyManager::ProgressFail);
 }
 
 void RampageMissionManager::missionOver() {

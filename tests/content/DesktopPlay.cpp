@@ -168,8 +168,7 @@ void DesktopPlay::LoseFocus() {
     PlayFrames(1);
 }
 
-Game::Vehicle::DrivableVehicle* DesktopPlay::GetIntoNearestCar() {
-    using Game::Character::CharacterController::PlayerInteractionsManager;
+Game::Vehicle::DrivableVehicle* DesktopPlay::StandByNearestCar() {
     Game::Vehicle::DrivableVehicle* car = nullptr;
     float nearest = 1e9f;
     for (auto* vehicle : Engine::Object::FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
@@ -186,6 +185,13 @@ Game::Vehicle::DrivableVehicle* DesktopPlay::GetIntoNearestCar() {
     Engine::Transform* body = Hero()->transform();
     body->SetPosition(at);
     if (auto* guard = body->GetComponent<Game::Character::CharacterController::DontGoThroughThings>()) guard->SetPrevPostion(at + guard->offset);
+    return car;
+}
+
+Game::Vehicle::DrivableVehicle* DesktopPlay::GetIntoNearestCar() {
+    using Game::Character::CharacterController::PlayerInteractionsManager;
+    Game::Vehicle::DrivableVehicle* car = StandByNearestCar();
+    if (!car) return nullptr;
     PlayerInteractionsManager* hub = PlayerInteractionsManager::Instance();
     for (int i = 0; i < 40 && hub->LastDrivableVehicle.Get() != car; ++i) PlayFrames(1);
     EXPECT_EQ(hub->LastDrivableVehicle.Get(), car) << "offered beside its door";

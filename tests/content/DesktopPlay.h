@@ -53,6 +53,8 @@ protected:
     void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
     void LoseFocus();
 
+    // The hero set down beside the nearest parked car's door; the car (none: a failure is recorded).
+    Game::Vehicle::DrivableVehicle* StandByNearestCar();
     // The parked car nearest the hero: he is put down beside its door (a placement, as a player would walk
     // there), F takes the offer and he sits in it within 12 s. Null (with a failure) when he does not.
     Game::Vehicle::DrivableVehicle* GetIntoNearestCar();

@@ -61,25 +61,6 @@ protected:
     static std::vector<std::string> Stored() {
         return BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName).value_or(std::vector<std::string>{});
     }
-    // The hero set down beside the nearest parked car's door; the car.
-    Game::Vehicle::DrivableVehicle* StandByNearestCar() {
-        Game::Vehicle::DrivableVehicle* car = nullptr;
-        float nearest = 1e9f;
-        for (auto* vehicle : Engine::Object::FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
-            if (vehicle->GetVehicleType() != Game::Vehicle::VehicleType::Car || vehicle->VehiclePoints.EnterFromPositions.empty()) continue;
-            const float d = Engine::Vector3::Distance(vehicle->transform()->position(), HeroPosition());
-            if (d < nearest) nearest = d, car = vehicle;
-        }
-        if (!car) return nullptr;
-        const Engine::Vector3 door = car->VehiclePoints.EnterFromPositions.at(0)->position();
-        Engine::Vector3 out = door - car->transform()->position();
-        out.y = 0.0f;
-        const Engine::Vector3 at = door + out.normalized() * 0.6f;
-        Engine::Transform* body = Hero()->transform();
-        body->SetPosition(at);
-        if (auto* guard = body->GetComponent<Game::Character::CharacterController::DontGoThroughThings>()) guard->SetPrevPostion(at + guard->offset);
-        return car;
-    }
 };
 
 TEST_F(DesktopTrainings, TheFirstFlightBringsTheFlightTrainingWhichUsingTheControlsCompletes) {
