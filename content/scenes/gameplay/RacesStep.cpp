@@ -217,6 +217,7 @@ void BuildInterface(GamePlayBuild& build, Game::Missions::UiRaceManager& ui, Rac
     auto* layout = rows->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout->SetSpacing(4.0f);
     layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);  // the rows keep their 40 px: plain rects have no height of their own
     results->raceItemViewHolder = rows;
 
     // The row template stays hidden beside the rows; copies are made under them.

@@ -91,6 +91,7 @@ void Lines(GM::ResultLinesView& view, RectTransform* parent, Vector2 at) {
     auto* column = group->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     column->SetSpacing(2.0f);
     column->SetChildForceExpandHeight(false);
+    column->SetChildControlHeight(false);  // the lines keep their 32 px: plain rects have no height of their own
     view.GroupContainer = group->transform();
     for (int i = 0; i < kTableLines; ++i) {
         RectTransform* line = HudCanvas::Place("Line" + std::to_string(i), group, {0.5f, 0.5f}, {360.0f, 32.0f});

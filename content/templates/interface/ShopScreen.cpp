@@ -260,6 +260,7 @@ void BuildInfoPanels(Game::Shop::ShopManager& shop, RectTransform* screen) {
     auto* rowLayout = rows->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     rowLayout->SetSpacing(6);
     rowLayout->SetChildForceExpandHeight(false);
+    rowLayout->SetChildControlHeight(false);  // the rows keep their 28 px: plain rects have no height of their own
     vehicles->statViewHolder = rows;
     GameObject* statRow = Engine::Templates::CreateDetached("ShopStatRow");
     auto* statRect = statRow->AddComponent<RectTransform>();
