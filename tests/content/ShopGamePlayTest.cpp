@@ -5,6 +5,7 @@
 #include "tests/content/DrawnFrames.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/economy/BodyArmorManager.h"
 #include "game/economy/BonusInfoPrimitive.h"
 #include "game/economy/DailyBonusUIButton.h"
 #include "game/economy/DailyBonusesManager.h"
@@ -21,6 +22,7 @@
 #include "game/foundation/BaseProfile.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/hero/PlayerManager.h"
+#include "game/hero/damage/CharacterStatDisplay.h"
 #include "game/hero/StuffHelper.h"
 
 #include "engine/core/GameObject.h"
@@ -40,6 +42,8 @@ using Game::Shop::PlayerStoreProfile;
 using Game::Shop::ShopManager;
 
 namespace {
+
+constexpr int kBodyArmour = 21;  // the scene's body armour, bought for gems
 
 class ShopGamePlay : public DesktopPlay {
 protected:
@@ -214,6 +218,53 @@ TEST_F(ShopGamePlay, TheHudButtonAndItsKeyOpenTheShopAndItsCloseButtonShutsIt) {
     TapKey(SDL_SCANCODE_ESCAPE);
     Play(0.1);
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "back in play Escape pauses again";
+}
+
+// Body armour costs gems. The HUD's armour button, with none in stock, opens the shop at it. Short of gems, BUY gives way to GET MONEY, whose dialog shows the free-gems video
+// unavailable (no video is ever ready here); with the gems, BUY takes them, and the HUD's armour button
+// (V) puts it on: the armour bar shows full under the health and stamina bars (the frame kept as hud_armour.png).
+TEST_F(ShopGamePlay, BodyArmourShortOfGemsOffersGemsAndBoughtWithThemFillsTheArmourBar) {
+    IntoPlay();
+    auto* armour = Prefabs::Effects::PowerShield::BodyArmorManager::Instance();
+    ASSERT_NE(armour, nullptr);
+    Engine::GameObject* bar = armour->BodyArmor.StatDisplay.Get() ? armour->BodyArmor.StatDisplay->gameObject() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "no armour, no bar";
+    PlayerInfoManager::SetGems(0);
+    TapKey(SDL_SCANCODE_V);  // the HUD's armour button, with none in stock: the shop at the body armour
+    Play(0.2);
+    ASSERT_TRUE(ShopManager::IsOpen());
+    ASSERT_NE(shop->currentItem.Get(), nullptr);
+    EXPECT_EQ(shop->currentItem->GameItem->ID, kBodyArmour);
+    ClickOn(Entry(kBodyArmour));
+    const int price = ShopManager::SalePrice(database->GetItem(kBodyArmour));
+    ASSERT_GT(price, 0);
+    EXPECT_FALSE(shop->Links.BuyButton->activeInHierarchy()) << "no BUY while gems are short";
+    ClickOn(Named("Screen/BuyPanel/ExchangeButton"));
+    Engine::GameObject* gems = Named("Screen/Dialogs/GemsDialog");
+    ASSERT_NE(gems, nullptr);
+    ASSERT_TRUE(gems->activeInHierarchy()) << "GET MONEY: the dialog that offers gems";
+    auto* offer = gems->GetComponentInChildren<Game::Weapons::DialogBuyGemsSlotHelper>(false);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->Button->interactable()) << "no video stands ready";
+    ClickOn(gems->transform()->Find("Close")->gameObject());
+    EXPECT_FALSE(gems->activeInHierarchy());
+
+    PlayerInfoManager::SetGems(price);
+    ClickOn(Entry(kBodyArmour));
+    ClickOn(shop->Links.BuyButton.Get());
+    EXPECT_EQ(PlayerInfoManager::Gems(), 0);
+    EXPECT_TRUE(shop->BoughtAlredy(database->GetItem(kBodyArmour)));
+    ClickOn(Named("Screen/CloseButton"));
+    ASSERT_FALSE(ShopManager::IsOpen());
+    Play(0.2);
+    EXPECT_EQ(armour->BodyArmor.Current, 0.0f) << "kept in stock until worn";
+    TapKey(SDL_SCANCODE_V);  // the armour button of the HUD
+    Play(0.2);
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, armour->BodyArmor.Max) << "the armour put on fills the bar";
+    EXPECT_TRUE(bar->activeInHierarchy()) << "the bar shows";
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("hud_armour.png", [&] { PlayFrames(1); }, &path).has_value()) << path;
 }
 
 TEST_F(ShopGamePlay, AWeaponAndAJacketBoughtAndPutOnInTheShopAreOwnedAndWornInTheNextGame) {

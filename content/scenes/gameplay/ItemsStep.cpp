@@ -4,6 +4,7 @@
 // money, VIP levels, a weapon slot), the quest rewards' jacket and pack. Then the day's sales and the daily
 // bonus ladder beside the shop.
 #include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/scenes/gameplay/ItemCategory.h"
 
 #include "game/economy/DailyBonusesManager.h"
 #include "game/economy/GameItemBodyArmor.h"
@@ -46,15 +47,6 @@ T* AddItem(GameObject* parent, const char* name, int id, ItemsTypes type, int pr
     return item;
 }
 
-GameObject* Category(GameObject* database, const char* name, int id) {
-    GameObject* category = GameObject::Create(name, database->transform());
-    auto* item = category->AddComponent<Game::Items::GameItem>();
-    item->ID = id;
-    item->ShopVariables.isDivision = true;
-    item->ShopVariables.Name = name;
-    return category;
-}
-
 Game::Items::GameItemBonus* Bonus(GameObject* parent, const char* name, int id, Game::Items::BonusTypes type, int value,
                                   int price, bool gems) {
     auto* bonus = AddItem<Game::Items::GameItemBonus>(parent, name, id, ItemsTypes::Bonus, price, gems);
@@ -65,7 +57,7 @@ Game::Items::GameItemBonus* Bonus(GameObject* parent, const char* name, int id, 
 }
 
 void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
-    GameObject* stuff = Category(database, "Stuff", kStuffCategory);
+    GameObject* stuff = ItemCategory(database, "Stuff", kStuffCategory, ItemsTypes::HealthKit);
     auto* kit = AddItem<Game::Items::GameItemHealth>(stuff, "Health kit", kHealthKit, ItemsTypes::HealthKit, 500);
     kit->ShopVariables.MaxAmount = 0;
     kit->ShopVariables.Description = "Saves you once from a deadly hit.";
@@ -77,7 +69,7 @@ void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
     pack->ShopVariables.MaxAmount = 0;
     pack->PackedItems = {kit, armour};
 
-    GameObject* clothes = Category(database, "Clothes", kClothesCategory);
+    GameObject* clothes = ItemCategory(database, "Clothes", kClothesCategory, ItemsTypes::Clothes);
     auto* jacket = AddItem<GameItemClothes>(clothes, "Leather jacket", kJacket, ItemsTypes::Clothes, 2500);
     jacket->OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
     jacket->ShopVariables.Description = "Brown leather over the chest and arms.";
@@ -86,7 +78,7 @@ void BuildTree(GameObject* database, Game::Shop::ShopManager& shop) {
     leather->SetColor(Engine::Color(0.25f, 0.15f, 0.08f, 1.0f));
     jacket->SkinMaterials = {leather};
 
-    GameObject* bonuses = Category(database, "Bonuses", kBonusCategory);
+    GameObject* bonuses = ItemCategory(database, "Bonuses", kBonusCategory, ItemsTypes::Bonus);
     // The exchange's money: its price (gems) and value (money) are set before each exchange.
     auto* exchange = Bonus(bonuses, "Money", kExchange, Game::Items::BonusTypes::Money, 100, 1, true);
     exchange->ShopVariables.HideInShop = true;

@@ -5,6 +5,7 @@
 // for its time.
 #include "content/audio/SoundLibrary.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/scenes/gameplay/ItemCategory.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/StatBarBuilder.h"
@@ -63,11 +64,7 @@ T* PowerUp(GameObject* category, const char* name, int id, int price, const char
 }
 
 void BuildPowerUps(GameObject* database) {
-    GameObject* category = GameObject::Create("Power-ups", database->transform());
-    auto* division = category->AddComponent<GameItem>();
-    division->ID = kPowerUpsCategory;
-    division->ShopVariables.isDivision = true;
-    division->ShopVariables.Name = "Power-ups";
+    GameObject* category = ItemCategory(database, "Power-ups", kPowerUpsCategory, ItemsTypes::PowerUp);
     PowerUp<Game::Items::GameItemPowerUp>(category, "Adrenaline", kAdrenaline, 200, "A minute of adrenaline.");
     // Free and owned once: its cooldown is the price.
     auto* robot = PowerUp<Game::Items::GameItemPlayerChanger>(category, "Robot suit", kRobotSuit, 0,

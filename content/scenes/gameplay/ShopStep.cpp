@@ -3,6 +3,7 @@
 // is generated on the shop's canvas, and the HUD gets its shop button (I on the desktop presses it) and the daily
 // bonus ladder's panel.
 #include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/scenes/gameplay/ItemCategory.h"
 
 #include "content/templates/interface/DailyBonusPanel.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -76,16 +77,6 @@ const std::map<int, ShopRow>& WeaponRows() {
     return rows;
 }
 
-GameObject* Category(GameObject* database, const char* name, int id, ItemsTypes kind) {
-    GameObject* category = GameObject::Create(name, database->transform());
-    auto* item = category->AddComponent<Game::Items::GameItem>();
-    item->ID = id;
-    item->Type = kind;
-    item->ShopVariables.isDivision = true;
-    item->ShopVariables.Name = name;
-    return category;
-}
-
 // The weapons step's "Items" becomes the weapons category (its objects keep their places), named and priced;
 // the ammunition moves to a category of its own and the weapon-slot unlock stays out of the lists.
 void PriceTheKit(GameObject* database) {
@@ -96,7 +87,7 @@ void PriceTheKit(GameObject* database) {
     weapons->Type = ItemsTypes::Weapon;
     weapons->ShopVariables.isDivision = true;
     weapons->ShopVariables.Name = "Weapons";
-    GameObject* ammo = Category(database, "Ammo", kAmmoCategory, ItemsTypes::PatronContainer);
+    GameObject* ammo = ItemCategory(database, "Ammo", kAmmoCategory, ItemsTypes::PatronContainer);
     for (auto* item : kitItems->gameObject()->GetComponentsInChildren<Game::Items::GameItem>(true)) {
         if (item == weapons) continue;
         if (auto* ammunition = dynamic_cast<Game::Items::GameItemAmmo*>(item)) {
@@ -129,7 +120,7 @@ void PriceTheKit(GameObject* database) {
 }
 
 void AddCar(GameObject* database) {
-    GameObject* vehicles = Category(database, "Vehicles", kVehiclesCategory, ItemsTypes::Vehicle);
+    GameObject* vehicles = ItemCategory(database, "Vehicles", kVehiclesCategory, ItemsTypes::Vehicle);
     auto* car = GameObject::Create("Alpine", vehicles->transform())->AddComponent<Game::Items::GameItemVehicle>();
     car->ID = kCar;
     car->Type = ItemsTypes::Vehicle;

@@ -7,6 +7,7 @@
 #include "content/city/BuildingVolumes.h"
 #include "content/city/DraggableProps.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
+#include "content/scenes/gameplay/ItemCategory.h"
 
 #include "game/combat/powers/SuperKick.h"
 #include "game/economy/GameItemAbility.h"
@@ -69,11 +70,7 @@ bool BuildSkillsStep(GamePlayBuild& build) {
     if (Engine::GameObject* rope = FindNamed(build.hud, "OnFoot", "ShootRopeButton")) controller->shootRopeButtons.emplace_back(rope);
     controller->sprintButton = FindNamed(build.hud, "OnFoot", "SprintButton");
 
-    Engine::GameObject* abilities = Engine::GameObject::Create("Abilities", build.items->transform());
-    auto* abilitiesCategory = abilities->AddComponent<Game::Items::GameItem>();
-    abilitiesCategory->ID = kAbilitiesCategory;
-    abilitiesCategory->ShopVariables.isDivision = true;
-    abilitiesCategory->ShopVariables.Name = "Abilities";
+    Engine::GameObject* abilities = ItemCategory(build.items, "Abilities", kAbilitiesCategory, Game::Items::ItemsTypes::Ability);
     auto* fly = AbilityItem<Game::Items::GameItemFly>(abilities, "Flight", kFlyItem, true);
     fly->FlyButton = FindNamed(build.hud, "OnFoot", "FlyButton");
     if (fly->FlyButton.Get()) fly->FlyButton->SetActive(false);
