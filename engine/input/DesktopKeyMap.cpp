@@ -78,7 +78,7 @@ DesktopKeyMapSettings DesktopKeyMap::Defaults() {
         {{"Shop"}, {K::I}},
         {{"UseHealthKit"}, {K::P}},
         {{"UseBodyArmor"}, {K::V}},
-        {{"Achievements"}, {K::J}},
+        {{"Achievements"}, {K::LeftBracket}},
     };
     return s;
 }

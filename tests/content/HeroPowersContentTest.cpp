@@ -6,6 +6,7 @@
 #include "content/animation/HumanoidClips.h"
 #include "content/templates/hero/HeroPowerKit.h"
 #include "content/templates/hero/HeroTemplate.h"
+#include "content/templates/interface/PowerButtons.h"
 
 #include "game/combat/effects/Explosion.h"
 #include "game/combat/powers/SP_AllEffects.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,3 +161,18 @@ TEST_F(HeroPowersContent, EveryPowerButtonHasADesktopKey) {
 }
 
 }  // namespace
+
+// One key, one control in play: the key map's buttons, the power-up charges' keys, and the two keys the
+// game reads itself (L aims the axe in his hand, O switches the camera's projection).
+TEST(DesktopKeys, NoTwoControlsInPlayShareAKey) {
+    std::map<Engine::KeyCode, std::string> taken;
+    const auto take = [&](Engine::KeyCode key, const std::string& control) {
+        const auto [it, fresh] = taken.emplace(key, control);
+        EXPECT_TRUE(fresh) << Engine::DesktopKeyMap::KeyLabel(key) << " is both " << it->second << " and " << control;
+    };
+    for (const Engine::KeyButtonBinding& b : Engine::DesktopKeyMap::Defaults().buttons)
+        for (Engine::KeyCode key : b.keys) take(key, b.buttons.front());
+    for (const auto& row : Content::PowerButtons::PowerUps) take(row.key, row.label);
+    take(Engine::KeyCode::L, "the axe's aim");
+    take(Engine::KeyCode::O, "the camera's projection");
+}
