@@ -11,6 +11,7 @@
 #include "game/economy/DailyBonusesManager.h"
 #include "game/economy/DialogSlotHelper.h"
 #include "game/economy/GameItemBonus.h"
+#include "game/economy/GameItemPowerUp.h"
 #include "game/economy/GameItemSkin.h"
 #include "game/economy/GameItemWeapon.h"
 #include "game/economy/ItemsManager.h"
@@ -44,6 +45,7 @@ using Game::Shop::ShopManager;
 namespace {
 
 constexpr int kBodyArmour = 21;  // the scene's body armour, bought for gems
+constexpr int kRobotSuit = 71;   // the free power-up that plays a minute as the robot
 
 class ShopGamePlay : public DesktopPlay {
 protected:
@@ -222,7 +224,8 @@ TEST_F(ShopGamePlay, TheHudButtonAndItsKeyOpenTheShopAndItsCloseButtonShutsIt) {
 
 // Body armour costs gems. The HUD's armour button, with none in stock, opens the shop at it. Short of gems, BUY gives way to GET MONEY, whose dialog shows the free-gems video
 // unavailable (no video is ever ready here); with the gems, BUY takes them, and the HUD's armour button
-// (V) puts it on: the armour bar shows full under the health and stamina bars (the frame kept as hud_armour.png).
+// (V) puts it on: the armour bar shows full under the health and stamina bars, beside the equipment buttons
+// and a running power-up (the frame kept as hud_armour.png).
 TEST_F(ShopGamePlay, BodyArmourShortOfGemsOffersGemsAndBoughtWithThemFillsTheArmourBar) {
     IntoPlay();
     auto* armour = Prefabs::Effects::PowerShield::BodyArmorManager::Instance();
@@ -263,6 +266,14 @@ TEST_F(ShopGamePlay, BodyArmourShortOfGemsOffersGemsAndBoughtWithThemFillsTheArm
     Play(0.2);
     EXPECT_FLOAT_EQ(armour->BodyArmor.Current, armour->BodyArmor.Max) << "the armour put on fills the bar";
     EXPECT_TRUE(bar->activeInHierarchy()) << "the bar shows";
+    // The robot suit's minute running beside it, as the status panel counts it down.
+    auto* robot = dynamic_cast<Game::Items::GameItemPlayerChanger*>(database->GetItem(kRobotSuit));
+    ASSERT_NE(robot, nullptr);
+    shop->Give(robot, false);
+    Game::Items::StuffManager::Instance()->EquipItem(robot, false);
+    Play(1.0);
+    EXPECT_TRUE(robot->isActive);
+    EXPECT_TRUE(bar->activeInHierarchy()) << "the robot wears the armour too";
     std::string path;
     ASSERT_TRUE(DrawnFrames::Capture("hud_armour.png", [&] { PlayFrames(1); }, &path).has_value()) << path;
 }
