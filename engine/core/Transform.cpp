@@ -142,6 +142,15 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
     UpdateWorld();
     if (inverseDirty_) {
         worldToLocal_ = localToWorld_.inverse();
+        // A scale of 0 on an axis (a UI element flattened in z) leaves no inverse; the other axes still map
+        // back, as each level's own inverse with that axis dropped.
+        if (worldToLocal_ == Matrix4x4::zero) {
+            const auto safe = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+            const Vector3 inverseScale(safe(localScale_.x), safe(localScale_.y), safe(localScale_.z));
+            worldToLocal_ = Matrix4x4::Scale(inverseScale) * Matrix4x4::Rotate(Quaternion::Inverse(localRotation_)) *
+                            Matrix4x4::Translate(-localPosition_);
+            if (parent_) worldToLocal_ = worldToLocal_ * parent_->worldToLocalMatrix();
+        }
         inverseDirty_ = false;
     }
     return worldToLocal_;

@@ -199,6 +199,23 @@ TEST_F(RectTransformTest, ARotatedRectIsHitWhereItIsDrawn) {
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {490, 300}));
 }
 
+// A rect tweened to a scale of (1.15, 1.15, 0), flat in z as 2-D tweens leave it, is hit only where it is
+// drawn; so is a child under it. Without an inverse of its matrix every point read as its middle.
+TEST_F(RectTransformTest, ARectFlattenedInZIsHitOnlyWhereItIsDrawn) {
+    RectTransform* rt = MakeRect("r", {100, 50}, {40, 40});
+    rt->SetLocalScale({1.15f, 1.15f, 0.0f});
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {522, 372})) << "inside the grown rect";
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {524, 350})) << "just right of it";
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {100, 100})) << "far away";
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {511.5f, 355.75f}, nullptr, local));
+    EXPECT_THAT(local, NearVec2(Vector2(10, 5), 1e-3f));
+
+    RectTransform* child = MakeRect("child", {10, 0}, {10, 10}, rt);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(child, {511.5f, 350}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(child, {300, 300}));
+}
+
 TEST_F(RectTransformTest, TheScalerMatchesAReferenceResolution) {
     auto* scaler = canvasObject->gameObject()->AddComponent<UI::CanvasScaler>();
     scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
