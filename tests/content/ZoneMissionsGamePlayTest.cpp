@@ -19,6 +19,7 @@
 #include "game/missions/SpawnEnemyLevelDeath.h"
 #include "game/missions/ST_GameManager.h"
 #include "game/missions/ZoneMissionManager.h"
+#include "game/interface/UIGameController.h"
 
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
@@ -458,3 +459,34 @@ TEST_F(ZoneMissionsGamePlay, TheStarterMissionSetComesOnEightSecondsIntoACampaig
 }
 
 }  // namespace
+
+// The fourth zone opens with its cutscene: the HUD and the game's camera give way to a shot of the zone with
+// two subtitles, and its first wave comes only once the shot has ended.
+TEST_F(ZoneMissionsGamePlay, TheFourthZoneOpensWithItsShotAndSubtitlesThenItsFirstWave) {
+    Play(3);
+    Mission_Zone& zone = *Zone(3);
+    ASSERT_TRUE(zone.showCutscene);
+    ASSERT_NE(zone.cutsceneObj.Get(), nullptr);
+    GameObject* strip = manager->common_Mission_CS_PAR.Get();
+    ASSERT_NE(strip, nullptr);
+    auto* ui = Game::UI::UIGameController::Instance();
+    ASSERT_NE(ui, nullptr);
+    PlaceHero(zone.GotoLocation->position() + Vector3(1.0f, 0.2f, 0.0f));
+    for (int i = 0; i < 150 && !zone.cutsceneObj->activeSelf(); ++i) Step();
+    ASSERT_TRUE(zone.cutsceneObj->activeSelf()) << "the shot starts as he walks in";
+    EXPECT_TRUE(zone.enemyArray.empty()) << "no wave yet";
+    EXPECT_FALSE(ui->GamePanelObject->activeSelf()) << "the HUD gives way";
+    EXPECT_TRUE(strip->activeSelf());
+    const auto line = [&] { return strip->transform()->Find("Text")->gameObject()->GetComponent<Engine::UI::Text>()->text(); };
+    RunFor(1.0);
+    EXPECT_EQ(line(), "Word is the gangs run this block now.");
+    RunFor(1.5);
+    EXPECT_EQ(line(), "Not while I'm around.");
+    EXPECT_TRUE(zone.enemyArray.empty());
+
+    for (int i = 0; i < 200 && zone.cutsceneObj->activeSelf(); ++i) Step();
+    ASSERT_FALSE(zone.cutsceneObj->activeSelf()) << "the shot ends";
+    EXPECT_FALSE(strip->activeSelf());
+    EXPECT_TRUE(ui->GamePanelObject->activeSelf()) << "the HUD is back";
+    UntilSpawned(zone, 5);  // the first wave
+}

@@ -13,6 +13,7 @@
 #include "game/foundation/GameFlowManagerExp.h"
 #include "game/foundation/gpStarter.h"
 #include "game/missions/LevEnemyGroupPreset.h"
+#include "game/missions/MissionCSStarter.h"
 #include "game/missions/LevelZonesManager.h"
 #include "game/missions/MissionDependencyManager.h"
 #include "game/missions/Mission_Zone.h"
@@ -23,7 +24,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/SignalReceiver.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -50,6 +55,7 @@ using Game::Missions::ZoneMissionManager;
 // The gang members of the waves: the city's smart NPC kit in the gang's three looks.
 constexpr std::array<const char*, 3> kGangTemplates = {"ZoneGang_0", "ZoneGang_1", "ZoneGang_2"};
 constexpr const char* kPresetName = "ZonePreset_Mixed";
+constexpr double kMissionCutsceneSeconds = 4.0;
 
 struct ZoneSheet {
     const char* key;
@@ -57,6 +63,7 @@ struct ZoneSheet {
     std::vector<int> waves;         // enemies per wave
     std::vector<std::string> gang;  // templates by name
     bool preset = false;
+    bool cutscene = false;  // a shot of the zone with subtitles before its first wave
 };
 
 // The first zone is a short walk to the right of the start (outside the 30 m trigger range, clear of the
@@ -66,7 +73,7 @@ const std::vector<ZoneSheet>& Sheets() {
         {"LevelLocked1", {33.0f, 0.0f, 0.0f}, {2, 3}, {kGangTemplates[0], kGangTemplates[1]}},
         {"LevelLocked2", {26.0f, 0.0f, 30.0f}, {4, 6, 8}, {kGangTemplates[0], kGangTemplates[1], kGangTemplates[2]}},
         {"LevelLocked3", {-30.0f, 0.0f, 28.0f}, {3, 4}, {}, true},
-        {"LevelLocked4", {30.0f, 0.0f, -28.0f}, {5, 6}, {kGangTemplates[2]}},
+        {"LevelLocked4", {30.0f, 0.0f, -28.0f}, {5, 6}, {kGangTemplates[2]}, false, true},
     };
     return sheets;
 }
@@ -182,6 +189,50 @@ void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, LevelZonesManag
     zones.EnemyOffScreenIcon = enemyEdge;
 }
 
+// The subtitle strip of the mission cutscenes, over the HUD's panels: the shared root the manager shows for
+// a cutscene and hides after it.
+void BuildMissionSubtitles(GamePlayBuild& build, ZoneMissionManager& manager) {
+    HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
+    if (!hud) return;
+    Engine::RectTransform* strip = HudCanvas::Place("MissionSubtitle", hud->Anchor(HudAnchor::Panels), {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 60.0f});
+    HudCanvas::Paint(strip, {0.0f, 0.0f, 0.0f, 0.6f}, false);
+    Engine::UI::Text* line = HudCanvas::AddText(strip->transform(), "Text", "");
+    auto* lineRect = line->gameObject()->GetComponent<Engine::RectTransform>();
+    lineRect->SetAnchorMin({0.0f, 0.0f});
+    lineRect->SetAnchorMax({1.0f, 1.0f});
+    lineRect->SetSizeDelta({0.0f, 0.0f});
+    lineRect->SetAnchoredPosition({0.0f, 0.0f});
+    strip->gameObject()->SetActive(false);
+    manager.common_Mission_CS_PAR = strip->gameObject();
+    auto* subtitles = strip->gameObject()->AddComponent<Game::Missions::MissionCSStarter>();
+    subtitles->subtitleText = line;
+    subtitles->allExistingMissions = {{Game::Missions::missionZType::gangWar,
+                                       {{0.3f, "Word is the gangs run this block now."}, {2.0f, "Not while I'm around."}},
+                                       1.5f}};
+    manager.missionCutsceneStarter = subtitles;
+}
+
+// A zone's cutscene: a camera high over the zone, shown while the manager holds the game's camera off; its
+// timeline ends it after kMissionCutsceneSeconds, which starts the first wave.
+void BuildZoneCutscene(GameObject* zoneObject, Mission_Zone& zone, ZoneMissionManager& manager) {
+    GameObject* shot = GameObject::Create("Cutscene", zoneObject->transform());
+    shot->SetActive(false);
+    GameObject* cameraObject = GameObject::Create("ZoneCamera", shot->transform());
+    cameraObject->transform()->SetLocalPosition({-10.0f, 12.0f, -14.0f});
+    cameraObject->transform()->LookAt(zoneObject->transform()->TransformPoint({0.0f, 1.0f, 0.0f}));
+    cameraObject->AddComponent<Engine::Camera>()->SetDepth(5.0f);
+    auto timeline = Engine::TimelineAsset::Create("ZoneCutscene");
+    auto* track = timeline->CreateSignalTrack("Signals");
+    auto signal = Engine::SignalAsset::Create("End");
+    track->CreateSignal(kMissionCutsceneSeconds, signal);
+    shot->AddComponent<Engine::SignalReceiver>()->AddReaction(signal).AddBinding(&manager, "zoneCutsceneEnded");
+    auto* director = shot->AddComponent<Engine::PlayableDirector>();
+    director->SetPlayableAsset(timeline);
+    director->SetGenericBinding(track, shot);
+    zone.showCutscene = true;
+    zone.cutsceneObj = shot;
+}
+
 }  // namespace
 
 bool BuildZoneMissionsStep(GamePlayBuild& build) {
@@ -243,6 +294,7 @@ bool BuildZoneMissionsStep(GamePlayBuild& build) {
             zone->WaveSystem.push_back(wave);
         }
         if (sheet.preset) zone->npcPreset = Engine::DataAssets::Get<LevEnemyGroupPreset>(kPresetName);
+        if (sheet.cutscene) BuildZoneCutscene(zoneObject, *zone, *manager);
         manager->Levels.emplace_back(zoneObject->transform());
     }
 
@@ -252,6 +304,7 @@ bool BuildZoneMissionsStep(GamePlayBuild& build) {
     marker->SetActive(false);
     manager->missionMapMarker = marker;
     BuildHud(build, *manager, *zonesManager);
+    BuildMissionSubtitles(build, *manager);
 
     if (Game::GlobalComponent::GameFlowManagerExp* flow = build.flow) {
         if (auto* starter = flow->GetComponent<Game::GlobalComponent::gpStarter>()) starter->levelMissionsManager = manager;
