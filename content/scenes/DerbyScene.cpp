@@ -181,7 +181,7 @@ GameObject* Breakable(GameObject* car, const char* name, const Vector3& at, cons
     return part;
 }
 
-struct DerbyCarParts {
+struct DerbyCarBuild {
     GameObject* root = nullptr;
     PackageCarController* controller = nullptr;
     std::vector<Engine::Ref<Engine::Transform>> tyreGuards, tyres;
@@ -192,8 +192,8 @@ struct DerbyCarParts {
 
 // A derby car: the sedan on the package's controller with one solid box (so a checkpoint or a ram is met once),
 // four parts to lose, two tyre guards and its smoke. Every derby car is tagged "Player": a ramming car.
-DerbyCarParts BuildCar(const std::string& name, const Engine::Color& paint, const Vector3& at, float yaw) {
-    DerbyCarParts out;
+DerbyCarBuild BuildCar(const std::string& name, const Engine::Color& paint, const Vector3& at, float yaw) {
+    DerbyCarBuild out;
     GameObject* root = GameObject::Create(name);
     root->transform()->SetPositionAndRotation(at, Engine::Quaternion::Euler(0.0f, yaw, 0.0f));
     Vehicles::CarShape shape;
@@ -475,7 +475,7 @@ void DerbyScene::Build() {
     derby->missionCompleteDialog = panels.completeDialog;
     derby->outOfTimeDialog = panels.outOfTimeDialog;
 
-    DerbyCarParts player = BuildCar("PlayerCar", {0.15f, 0.40f, 0.90f, 1}, PlayerStart(), 0.0f);
+    DerbyCarBuild player = BuildCar("PlayerCar", {0.15f, 0.40f, 0.90f, 1}, PlayerStart(), 0.0f);
     player.controller->canControl = true;
     auto* playerCar = player.root->AddComponent<DerbyCar>();
     playerCar->SetEnabled(false);
@@ -499,7 +499,7 @@ void DerbyScene::Build() {
         {0.85f, 0.20f, 0.15f, 1}, {0.95f, 0.70f, 0.10f, 1}, {0.55f, 0.25f, 0.70f, 1}, {0.20f, 0.65f, 0.35f, 1}}};
     for (int i = 0; i < AiCarCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        DerbyCarParts ai = BuildCar("AICar" + std::to_string(i + 1), paints[index], aiStarts[index].first, aiStarts[index].second);
+        DerbyCarBuild ai = BuildCar("AICar" + std::to_string(i + 1), paints[index], aiStarts[index].first, aiStarts[index].second);
         // Each AI driver chases the checkpoint: the derby is a race for it, with the rams on the way.
         ai.controller->SetEnabled(false);
         ai.controller->ChaseTarget = checkPoint->transform();

@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,18 @@ TEST_F(DerbyScene, TheTimeOutReadsZeroStopsTimeAndOpensItsDialog) {
     EXPECT_TRUE(Shown(derby->outOfTimeDialog));
     EXPECT_FALSE(Beeping());
     EXPECT_TRUE(log.Contains("out of time, the clock reads 00:00"));
+
+    // Its retry button starts the derby over, running again.
+    auto* retry = derby->outOfTimeDialog->transform()->Find("RetryButton")->GetComponent<Engine::UI::Button>();
+    const int first = derby->GetInstanceID();
+    retry->Press();
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    RunFor(3.0);
+    auto* fresh = Engine::Object::FindObjectOfType<DerbyManager>(true);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->GetInstanceID(), first);
+    EXPECT_EQ(fresh->timeText->text(), "01:15");
+    EXPECT_EQ(fresh->captureCount, 0);
 }
 
 TEST_F(DerbyScene, ARamCostsTheRammersSpeedAndAPartThenNothingForHalfASecond) {
