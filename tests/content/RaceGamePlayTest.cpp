@@ -1,6 +1,7 @@
 // The street races of "GamePlay" through the player loop: the authored races and their interface, and the race
 // quest from its offer to the pay: the hero seated on the grid, the countdown, the rivals on their autopilots,
 // the place and lap displays, the finish's result table and its close button.
+#include "tests/content/DrawnFrames.h"
 #include "tests/content/QuestsGamePlayWorld.h"
 
 #include "game/foundation/ObjectRespawner.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <regex>
@@ -148,6 +150,17 @@ TEST_F(RaceGamePlay, TheHeroWinsRaceZeroThroughTheQuestAndIsPaid) {
     RunFor(0.2);
     EXPECT_EQ(ui.lapNumberView->text(), "LAP 2/2");
     EXPECT_EQ(ui.racePositionView->text(), "1/4");
+    // The second lap as the player sees it, drawn into a window opened only now (one from the start would draw
+    // every frame of the race): his car at the checkpoint, "1/4" and "LAP 2/2" on the HUD.
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    RunFor(0.1);
+    std::string path;
+    ASSERT_TRUE(DrawnFrames::Capture("race_second_lap_first.png", [this] { Step(); }, &path).has_value()) << path;
+    // Each shown whole: its rect holds the text's one line.
+    for (const Engine::UI::Text* shown : {ui.racePositionView.Get(), ui.lapNumberView.Get()}) {
+        const auto* rect = shown->GetComponent<Engine::RectTransform>();
+        EXPECT_GE(rect->rect().width(), shown->preferredWidth()) << shown->text();
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         Put(car, points[i]->position());
         ASSERT_TRUE(PlayFor(1.0, [&] { return manager.checkpointIndex == static_cast<int>((i + 1) % points.size()); })) << i;

@@ -191,15 +191,19 @@ void BuildInterface(GamePlayBuild& build, Game::Missions::UiRaceManager& ui, Rac
 
     // Shown by the interface during the race; the lap only on races of more than one lap.
     ui.racePositionView = HudCanvas::AddText(game->transform(), "RacePosition", "", HudCanvas::TitleFontSize);
+    // Each made empty: sized for its widest text ("4/4", "LAP 2/2"), which would be cut off otherwise.
+    ui.racePositionView->GetComponent<RectTransform>()->SetSizeDelta({160.0f, 60.0f});
     ui.racePositionView->GetComponent<RectTransform>()->SetAnchoredPosition({-120.0f, 230.0f});
     ui.racePositionView->gameObject()->SetActive(false);
     ui.lapNumberView = HudCanvas::AddText(game->transform(), "RaceLap", "", HudCanvas::TitleFontSize);
+    ui.lapNumberView->GetComponent<RectTransform>()->SetSizeDelta({240.0f, 60.0f});
     ui.lapNumberView->GetComponent<RectTransform>()->SetAnchoredPosition({120.0f, 230.0f});
     ui.lapNumberView->gameObject()->SetActive(false);
 
     RectTransform* countdown = HudCanvas::Place("RaceCountdown", game, {0.5f, 0.5f}, {300.0f, 160.0f}, {0.0f, 80.0f});
     auto* view = countdown->gameObject()->AddComponent<Game::Missions::Countdown>();
     view->text = HudCanvas::AddText(countdown->transform(), "CountText", "", 96);
+    view->text->GetComponent<RectTransform>()->SetSizeDelta({300.0f, 160.0f});
     view->audioSource = countdown->gameObject()->AddComponent<Engine::AudioSource>();
     view->audioClips = {Audio::SoundLibrary::Get("CountdownBeep"), Audio::SoundLibrary::Get("CountdownGo")};
     auto clip = CountdownClip();
@@ -225,8 +229,10 @@ void BuildInterface(GamePlayBuild& build, Game::Missions::UiRaceManager& ui, Rac
     HudCanvas::Paint(row, {1.0f, 1.0f, 1.0f, 0.08f}, false);
     auto* item = row->gameObject()->AddComponent<Game::Missions::RaceItemView>();
     item->position = HudCanvas::AddText(row->transform(), "Position", "");
+    item->position->GetComponent<RectTransform>()->SetSizeDelta({70.0f, 36.0f});
     item->position->GetComponent<RectTransform>()->SetAnchoredPosition({-160.0f, 0.0f});
     item->racerName = HudCanvas::AddText(row->transform(), "RacerName", "");
+    item->racerName->GetComponent<RectTransform>()->SetSizeDelta({300.0f, 36.0f});
     item->racerName->GetComponent<RectTransform>()->SetAnchoredPosition({40.0f, 0.0f});
     row->gameObject()->SetActive(false);
     results->raceItemViewPrefab = item;
