@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
+#include "content/scenes/CharacterMenuScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -19,6 +20,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
+    Engine::SceneManager::RegisterScene(CharacterMenuScene::kName, &CharacterMenuScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
