@@ -1,4 +1,4 @@
-// The menu's settings: the four quality levels (stored for the play scene, which applies them when it starts),
+// The menu's settings: the four quality levels (applied in the menu and stored for the play scene),
 // the view distance and the traffic, and the sound and music toggles with their volume sliders.
 #include "content/scenes/mainmenu/MainMenuScreens.h"
 #include "content/scenes/mainmenu/MenuScreenParts.h"
@@ -112,6 +112,8 @@ void VolumeRow(RectTransform* panel, const std::string& name, SoundType type, fl
 }  // namespace
 
 void BuildSettings(const Frame& frame) {
+    // The stored level is in force in the menu too, so its button is the lit one.
+    GameObject::Create("QualityManager", frame.root->transform())->AddComponent<Game::GlobalComponent::Quality::QualityManager>();
     Engine::Animator* settings = Panel(frame.canvas, "SettingsPanel", "SETTINGS");
     auto* panel = settings->gameObject()->GetComponent<RectTransform>();
     HudCanvas::Paint(panel, {0.07f, 0.08f, 0.13f, 0.96f}, false);
