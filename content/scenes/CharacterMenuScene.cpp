@@ -3,8 +3,10 @@
 #include "content/audio/SoundLibrary.h"
 #include "content/figures/FigureLook.h"
 #include "content/figures/HumanoidFigure.h"
+#include "content/templates/ads/AdObject.h"
 #include "content/templates/interface/HudCanvas.h"
 
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/interface/menus/BackScreen.h"
 #include "game/interface/menus/BlackBlend.h"
 #include "game/interface/menus/CharacterSelection.h"
@@ -20,6 +22,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -141,6 +144,9 @@ std::shared_ptr<Engine::RuntimeAnimatorController> BlendController() {
 
 void Build() {
     using Game::UI::CharacterSelection;
+    // The heroes' videos need the ad object, which "Starter" makes; a menu opened on its own brings it.
+    if (!Game::Ads::Q7AdManager::Instance())
+        Engine::Object::Instantiate(Engine::Templates::Get(Ads::AdObject::kTemplate))->SetName(Ads::AdObject::kTemplate);
 
     GameObject* lightObject = GameObject::Create("Directional Light");
     auto* light = lightObject->AddComponent<Engine::Light>();
