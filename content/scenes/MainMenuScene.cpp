@@ -213,6 +213,7 @@ void BuildMainMenuScene() {
     const MainMenuScreens::Frame frame{canvas->transform(), switcher, main, menu};
     MainMenuScreens::BuildSettings(frame);
     MainMenuScreens::BuildCredits(frame);
+    MainMenuScreens::BuildPrivacyNotice(frame);
 }
 
 }  // namespace Content

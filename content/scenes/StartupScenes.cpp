@@ -12,10 +12,11 @@
 namespace Content {
 
 void RegisterStartupScenes() {
-    Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 0);
-    Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
-    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
-    Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
+    Engine::SceneManager::RegisterScene("Consent", &BuildConsentScene, 0);
+    Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 1);
+    Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 2);
+    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 3);
+    Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 4);
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, BenchmarkContent::BonusGameBuildIndex);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);

@@ -25,5 +25,8 @@ struct Frame {
 void BuildSettings(const Frame& frame);
 // The credits roll with the music used (the menu's background music and the radio template's tracks).
 void BuildCredits(const Frame& frame);
+// The privacy notice over the whole menu, the first visit after the first-run benchmark until confirmed.
+void BuildPrivacyNotice(const Frame& frame);
+
 
 }  // namespace Content::MainMenuScreens
