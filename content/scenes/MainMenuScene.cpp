@@ -214,6 +214,7 @@ void BuildMainMenuScene() {
     MainMenuScreens::BuildSettings(frame);
     MainMenuScreens::BuildCredits(frame);
     MainMenuScreens::BuildPrivacyNotice(frame);
+    MainMenuScreens::BuildFollowUs(frame);
 }
 
 }  // namespace Content

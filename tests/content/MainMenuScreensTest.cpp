@@ -4,6 +4,7 @@
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
+#include "game/foundation/PlayerInfoManager.h"
 #include "game/interface/audio/SoundManager.h"
 #include "game/interface/menus/CreditsManager.h"
 #include "game/interface/quality/QualityManager.h"
@@ -89,6 +90,19 @@ TEST_F(MainMenuScreens, TheCreditsRollTheTeamThenTheMusicUsed) {
     EXPECT_GT(credits->initedTexts.size(), 3u) << "lines come one after the other";
     Press("CreditsBack");
     EXPECT_TRUE(credits->initedTexts.empty());
+}
+
+// Follow-us on the main panel: the caption offers the bonus until either page is opened once.
+TEST_F(MainMenuScreens, FollowUsPaysOnceFromTheMainPanel) {
+    CreateObject("PlayerInfo")->AddComponent<Game::Character::PlayerInfoManager>();
+    Step();
+    Game::Character::PlayerInfoManager::SetMoney(0);
+    Engine::UI::Text* caption = Find("FollowUs")->transform()->Find("Caption")->gameObject()->GetComponent<Engine::UI::Text>();
+    EXPECT_EQ(caption->text(), "follow us to get bonuses 2000");
+    Press("FollowVk");
+    Press("FollowFb");
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money(), 2000);
+    EXPECT_EQ(caption->text(), "follow us");
 }
 
 TEST_F(MainMenuScreens, TheMenuSettingsAndCreditsAreDrawn) {

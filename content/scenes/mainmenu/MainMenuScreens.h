@@ -27,6 +27,7 @@ void BuildSettings(const Frame& frame);
 void BuildCredits(const Frame& frame);
 // The privacy notice over the whole menu, the first visit after the first-run benchmark until confirmed.
 void BuildPrivacyNotice(const Frame& frame);
-
+// The follow-us buttons with their bonus caption, at the main panel's top right.
+void BuildFollowUs(const Frame& frame);
 
 }  // namespace Content::MainMenuScreens
