@@ -2,6 +2,7 @@
 #include "content/ContentRegistry.h"
 
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/UltraQuality.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/foundation/PlayerInfoManager.h"
@@ -107,6 +108,7 @@ TEST_F(MainMenuScreens, FollowUsPaysOnceFromTheMainPanel) {
 
 TEST_F(MainMenuScreens, TheMenuSettingsAndCreditsAreDrawn) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    UltraQuality::Store();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step(3);
     ASSERT_TRUE(DrawnFrames::Capture("main-menu.png", [&] { Step(1); }).has_value());
