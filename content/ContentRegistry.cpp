@@ -1,6 +1,8 @@
 #include "content/ContentRegistry.h"
 
+#include "game/ads/advertising/PrivacyViewController.h"
 #include "game/foundation/AppPreferences.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/GameFlowSt.h"
 #include "game/foundation/STATICS.h"
 #include "game/missions/Tutorial_Manager.h"
@@ -73,6 +75,7 @@ void MarkFirstRunSeen() {
     GameFlowSt::setTutorial(std::max(1, GameFlowSt::getTutorial()));
     Game::GlobalComponent::AppPreferences::SetInt(Game::Missions::Tutorial_Manager::SkipButtonKey,
                                                   Game::GlobalComponent::STATICS::uniquePrefKey);
+    Game::GlobalComponent::BaseProfile::StoreValue(true, Game::Ads::PrivacyViewController::ConfirmedKey);
 }
 
 }  // namespace Content

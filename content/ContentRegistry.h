@@ -5,7 +5,8 @@
 namespace Content {
 
 void RegisterAll();
-// The stored profile counts the intro cutscene and the tutorial as seen, as after a first visit.
+// The stored profile counts the intro cutscene and the tutorial as seen, and the menu's privacy notice as
+// confirmed, as after a first visit.
 void MarkFirstRunSeen();
 
 }  // namespace Content

@@ -11,7 +11,7 @@ namespace Superhero {
 
 struct Options {
     bool headless = false;
-    std::string scene = "Starter";
+    std::string scene = "Consent";  // the first scene: the consent form, then "Starter"
     double seconds = 0;  // 0: until quit (a headless run then stops after kHeadlessDefaultSeconds)
     std::string dataDir;
     unsigned seed = 1;

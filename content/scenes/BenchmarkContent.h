@@ -20,7 +20,7 @@ struct BenchmarkContent {
     static constexpr float PropsSeconds = 0.6f;
     static constexpr int Props = 40;
     // The bonus game's place in the build list ("FreeFlowCombat", see StartupScenes.cpp).
-    static constexpr int BonusGameBuildIndex = 4;
+    static constexpr int BonusGameBuildIndex = 5;
 
     // The benchmark's objects under parent (the active scene's root when null); its controller.
     static Game::GlobalComponent::PerformanceScene* Build(Engine::Transform* parent = nullptr);

@@ -3,6 +3,7 @@
 // level select (ten levels, three stars each); a level pressed opens the loading panel and loads "GamePlay" at that
 // level. The Achievements button lists the game's achievements with the progress stored in the profile.
 #include "content/scenes/StartupScenes.h"
+#include "content/scenes/mainmenu/MainMenuScreens.h"
 
 #include "game/foundation/ADV_Async_Load.h"
 #include "game/foundation/UIManager.h"
@@ -205,7 +206,15 @@ void BuildMainMenuScene() {
     rect->SetSizeDelta({360.0f, 120.0f});
     // The scene is not live while it is built: inactive children count.
     if (auto* label = play->GetComponentInChildren<Engine::UI::Text>(true)) label->SetFontSize(48);
-    play->GetComponent<Engine::UI::Button>()->onClick().AddBinding(loader, "StartLoading");
+    // The start: the interstitial, the difficulty's analytics event, then the held load may finish.
+    modes->advSyncLoader = loader;
+    play->GetComponent<Engine::UI::Button>()->onClick().AddBinding(modes, "finalNextSceneBtn");
+
+    const MainMenuScreens::Frame frame{canvas->transform(), switcher, main, menu};
+    MainMenuScreens::BuildSettings(frame);
+    MainMenuScreens::BuildCredits(frame);
+    MainMenuScreens::BuildPrivacyNotice(frame);
+    MainMenuScreens::BuildFollowUs(frame);
 }
 
 }  // namespace Content

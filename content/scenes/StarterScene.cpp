@@ -6,6 +6,7 @@
 #include "content/templates/ads/AdObject.h"
 
 #include "game/ads/analytics/AnalyticsCont.h"
+#include "game/ads/analytics/CrashListener.h"
 #include "game/ads/analytics/FirebaseInit.h"
 #include "game/foundation/GameStart.h"
 #include "game/foundation/MainThreadExecuter.h"
@@ -29,6 +30,8 @@ void BuildStarterScene() {
     firebase->AddComponent<Game::Ads::FirebaseInit>();
     Engine::DontDestroyOnLoad(firebase);
     Engine::GameObject::Create("AnalyticsCont")->AddComponent<Game::Ads::AnalyticsCont>();
+    // The crash and statistics bridge, on from here for the whole run.
+    Engine::GameObject::Create("CrashListener")->AddComponent<Game::Ads::UseOfCrashListner>();
 
     auto* root = Engine::GameObject::Create("GameStart");
     auto* benchmark = Engine::GameObject::Create("Benchmark", root->transform());

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
+#include "content/scenes/CharacterMenuScene.h"
 #include "content/scenes/DerbyScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
@@ -12,15 +13,17 @@
 namespace Content {
 
 void RegisterStartupScenes() {
-    Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 0);
-    Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 1);
-    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 2);
-    Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 3);
+    Engine::SceneManager::RegisterScene("Consent", &BuildConsentScene, 0);
+    Engine::SceneManager::RegisterScene("Starter", &BuildStarterScene, 1);
+    Engine::SceneManager::RegisterScene("MainMenu", &BuildMainMenuScene, 2);
+    Engine::SceneManager::RegisterSceneInSteps("GamePlay", [] { return MakeGamePlaySteps(); }, 3);
+    Engine::SceneManager::RegisterScene("PerformanceScene", &BuildPerformanceScene, 4);
     Engine::SceneManager::RegisterScene(kFreeFlowScene, &BuildFreeFlowScene, BenchmarkContent::BonusGameBuildIndex);
     Engine::SceneManager::RegisterScene("V7EruriDoza", &BuildSpinWheelScene);
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterScene(DerbyScene::kName, &DerbyScene::Build);
+    Engine::SceneManager::RegisterScene(CharacterMenuScene::kName, &CharacterMenuScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();

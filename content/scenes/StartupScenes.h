@@ -1,9 +1,11 @@
 #pragma once
-// The scenes the game starts through: "Starter" (start-up, the first-run benchmark inside it), "PerformanceScene"
+// The scenes the game starts through: "Consent" (the consent form while it is required), "Starter" (start-up,
+// the first-run benchmark inside it), "PerformanceScene"
 // (the benchmark on its own), "MainMenu" (a placeholder until the menus exist) and "GamePlay" (built in load
 // steps, see scenes/gameplay/GamePlaySteps.h).
 namespace Content {
 
+void BuildConsentScene();
 void BuildStarterScene();
 void BuildPerformanceScene();
 void BuildMainMenuScene();

@@ -36,7 +36,7 @@ TEST(CommandLineTest, WithoutALogLevelTheGameKeepsItsOwnSwitch) {
     const CommandLine c = Parse({"--headless"});
     ASSERT_FALSE(c.exitCode);
     EXPECT_FALSE(c.options.logLevel.has_value());
-    EXPECT_EQ(c.options.scene, "Starter");
+    EXPECT_EQ(c.options.scene, "Consent");
 }
 
 struct Refused {

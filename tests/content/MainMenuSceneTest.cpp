@@ -2,6 +2,7 @@
 #include "content/ContentRegistry.h"
 
 #include "tests/content/DrawnFrames.h"
+#include "tests/content/UltraQuality.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
 
@@ -85,6 +86,8 @@ class MainMenuLook : public Engine::Testing::TestWorld {};
 
 TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    // The menu applies the stored quality: drawn at the level a desktop's benchmark stores.
+    UltraQuality::Store();
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step(3);

@@ -18,6 +18,8 @@
 #include "engine/core/Screen.h"
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,6 +55,11 @@ TEST_F(StartToPlay, FromStarterThroughTheMenuIntoRegularPlay) {
     Engine::SceneManager::LoadSceneImmediate("Starter");
     RunUntil("MainMenu");
     ASSERT_EQ(Active(), "MainMenu");
+    RunFor(1.0);
+    // The first menu after the benchmark asks to confirm the privacy notice, over the menu.
+    Engine::GameObject* confirm = Engine::GameObject::Find("Confirm");
+    ASSERT_NE(confirm, nullptr);
+    confirm->GetComponent<Engine::UI::Button>()->Press();
     RunFor(1.0);
     Engine::Testing::InputDriver input;
     input.Tap({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});

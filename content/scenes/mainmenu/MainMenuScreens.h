@@ -1,0 +1,33 @@
+#pragma once
+// The main menu's screens that live in files of their own: each builder adds its panel to the menu's canvas,
+// switched by the menu's panel switcher, and its opening button to the main panel.
+namespace Engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Game::UI {
+class MenuPanelManager;
+}
+
+namespace Content::MainMenuScreens {
+
+// What the screens hang on: the menu's canvas, its switcher, the main panel and the menu's root object.
+struct Frame {
+    Engine::Transform* canvas = nullptr;
+    Game::UI::MenuPanelManager* switcher = nullptr;
+    Engine::Animator* main = nullptr;
+    Engine::GameObject* root = nullptr;
+};
+
+// Four quality buttons, view distance and traffic sliders, sound and music toggles with their sliders.
+void BuildSettings(const Frame& frame);
+// The credits roll with the music used (the menu's background music and the radio template's tracks).
+void BuildCredits(const Frame& frame);
+// The privacy notice over the whole menu, the first visit after the first-run benchmark until confirmed.
+void BuildPrivacyNotice(const Frame& frame);
+// The follow-us buttons with their bonus caption, at the main panel's top right.
+void BuildFollowUs(const Frame& frame);
+
+}  // namespace Content::MainMenuScreens
