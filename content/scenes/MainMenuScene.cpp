@@ -14,6 +14,7 @@
 #include "game/missions/Level_manager.h"
 #include "game/missions/ST_GameManager.h"
 
+#include "content/scenes/mainmenu/HeroStorePanel.h"
 #include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -194,6 +195,7 @@ void BuildMainMenuScene() {
     campaignButton->onClick().AddBinding(modes, "SelectMode", Game::Missions::ST_GameManager::Instance().modeType);
     campaignButton->onClick().AddBinding(switcher, "OpenPanel", campaign);
     BuildCampaignLevels(campaign, switcher, main, loading, loader);
+    BuildHeroStorePanel(canvas->transform(), switcher, main);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
     // Focused from the start: Return or Space at the keyboard presses it.
