@@ -14,6 +14,7 @@
 #include "game/missions/Level_manager.h"
 #include "game/missions/ST_GameManager.h"
 
+#include "content/scenes/mainmenu/DailyCalendarPanel.h"
 #include "content/scenes/mainmenu/HeroStorePanel.h"
 #include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
@@ -196,6 +197,7 @@ void BuildMainMenuScene() {
     campaignButton->onClick().AddBinding(switcher, "OpenPanel", campaign);
     BuildCampaignLevels(campaign, switcher, main, loading, loader);
     BuildHeroStorePanel(canvas->transform(), switcher, main);
+    BuildDailyCalendarPanel(canvas->transform(), main);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
     // Focused from the start: Return or Space at the keyboard presses it.

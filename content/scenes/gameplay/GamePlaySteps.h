@@ -78,6 +78,7 @@ bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
+bool BuildPreviewRoomStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSideMissionsStep(GamePlayBuild& build);
