@@ -113,6 +113,7 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     HudCanvas::Paint(priceBox, {0.1f, 0.1f, 0.15f, 0.9f}, false);
     Engine::UI::Text* price = HudCanvas::AddText(priceBox->transform(), "BirdPriceText", "", HudCanvas::FontSize + 8);
     price->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    price->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({240.0f, 60.0f});
     store->BirdPriceText = price;
     priceBox->gameObject()->SetActive(false);
     RectTransform* lock = HudCanvas::Place("LockImage", panelRect, {0.5f, 0.5f}, {90.0f, 90.0f}, {600.0f, 230.0f});
@@ -145,8 +146,10 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     // The not-enough-money dialog: a template copied at each failed purchase; its button closes the copy.
     RectTransform* dialog = HudCanvas::Place("NotEnoughStarDialog", panelRect, {0.5f, 0.5f}, {620.0f, 220.0f}, {0.0f, 120.0f});
     HudCanvas::Paint(dialog, {0.05f, 0.07f, 0.12f, 0.97f}, false);
-    HudCanvas::AddText(dialog->transform(), "Text", "NOT ENOUGH MONEY", HudCanvas::TitleFontSize)
-        ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 40.0f});
+    auto* notEnough = HudCanvas::AddText(dialog->transform(), "Text", "NOT ENOUGH MONEY", HudCanvas::TitleFontSize)
+                          ->gameObject()->GetComponent<RectTransform>();
+    notEnough->SetSizeDelta({580.0f, 60.0f});
+    notEnough->SetAnchoredPosition({0.0f, 40.0f});
     Button(dialog->transform(), "OK", {0.0f, -55.0f}, {200.0f, 70.0f})->onClick().AddBinding(store, "DestroyObject", dialog->transform());
     dialog->gameObject()->SetActive(false);
     store->NotEnoughStarDialog = dialog->transform();
