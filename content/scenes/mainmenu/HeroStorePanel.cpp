@@ -10,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -68,6 +69,12 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     Engine::GameObject* figures = Engine::GameObject::Create("HeroStoreFigures");
     figures->transform()->SetPosition({0.0f, -0.95f, 3.2f});
     figures->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    // A key light from the camera's upper left, so the figures show their colours.
+    Engine::GameObject* key = Engine::GameObject::Create("HeroStoreLight", figures->transform());
+    key->transform()->SetEulerAngles({35.0f, 20.0f, 0.0f});
+    auto* light = key->AddComponent<Engine::Light>();
+    light->SetType(Engine::LightType::Directional);
+    light->SetIntensity(1.1f);
     const auto& roster = Hero::HeroRoster();
     store->currentItems = static_cast<int>(roster.size());
 
