@@ -44,6 +44,7 @@ constexpr LayerRow kLayers[] = {
     {23, "AutopilotSensor", "the road sensors of autopilot-driven cars"},
     {24, "BuildingVolume", "the trigger volumes inside buildings that put a hero back outside, and their floors"},
     {25, "NpcSensor", "a fighting NPC's sight sphere, side sensors and auto-aim trigger"},
+    {26, "SpinWheel", "the spin wheel's segments, which its pointer ray reads (nothing collides with them)"},
     {31, "BigBreakables", "breakable props"},
 };
 
@@ -109,6 +110,8 @@ constexpr LayerCollisionRow kLayerCollisions[] = {
     {"BuildingVolume", "Character", true},
     // Interface objects stay out of the world.
     {"UI", "*", false},
+    // The wheel's segments are only read by its ray.
+    {"SpinWheel", "*", false},
 };
 
 constexpr AreaRow kAreas[] = {

@@ -15,6 +15,8 @@
 #include "game/missions/Level_manager.h"
 #include "game/missions/ST_GameManager.h"
 
+#include "content/scenes/mainmenu/DailyCalendarPanel.h"
+#include "content/scenes/mainmenu/HeroStorePanel.h"
 #include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -195,6 +197,8 @@ void BuildMainMenuScene() {
     campaignButton->onClick().AddBinding(modes, "SelectMode", Game::Missions::ST_GameManager::Instance().modeType);
     campaignButton->onClick().AddBinding(switcher, "OpenPanel", campaign);
     BuildCampaignLevels(campaign, switcher, main, loading, loader);
+    BuildHeroStorePanel(canvas->transform(), switcher, main);
+    BuildDailyCalendarPanel(canvas->transform(), main);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
     // Focused from the start: Return or Space at the keyboard presses it.

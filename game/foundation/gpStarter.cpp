@@ -54,6 +54,9 @@ void gpStarter::InitGame() {
         Engine::Log::Error("gpStarter: the scene holds no hero");
         return;
     }
+    // Only the chosen hero plays: the others wait inactive.
+    for (const Engine::Ref<Engine::Transform>& other : Characters)
+        if (Engine::Transform* figure = other.Get(); figure && figure != hero) figure->gameObject()->SetActive(false);
     hero->gameObject()->SetActive(true);
     PointAtHero(*this, *hero);
     if (Engine::Transform* tutorial = Tutorial.Get()) tutorial->gameObject()->SetActive(true);

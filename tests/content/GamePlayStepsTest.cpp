@@ -53,7 +53,7 @@ protected:
 TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuilt) {
     SceneManager::LoadSceneImmediate("GamePlay");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Managers", "City", "Sun", "TrafficManager", "GamePlay",
-                                                     "EventSystem", "Hero", "GameCamera", "CameraVolumes", "TargetDummies",
+                                                     "EventSystem", "Hero", "Hero_Robot", "GameCamera", "CameraVolumes", "TargetDummies",
                                                      "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
                                                      "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "LevelGoal",
                                                      "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial",
@@ -78,7 +78,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
     RunFor(0.5);
     // Awake: the combo effects have gathered under their manager.
     EXPECT_EQ(RootNames(),
-              (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "GameCamera", "CameraVolumes",
+              (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "Hero_Robot", "GameCamera", "CameraVolumes",
                                         "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story",
                                         "LevelGoal", "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial", "Ambience",
                                         "Collectibles", "ShopCanvas", "GraphNpcs"}));

@@ -73,7 +73,7 @@ bool BuildGameFlowStep(GamePlayBuild& build) {
 
     GameObject* flowRoot = GameObject::Create("GameFlow");
     auto* starter = flowRoot->AddComponent<gpStarter>();
-    if (build.hero) starter->Characters = {build.hero->transform()};
+    for (Engine::GameObject* hero : build.heroes) starter->Characters.emplace_back(hero->transform());
     starter->CM = build.cameraManager;
     starter->PM = manager;
     starter->ruvoPowerUpManager = powers;

@@ -59,6 +59,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"achievements", &BuildAchievementsStep},
     {"shop", &BuildShopStep},
     {"garage", &BuildGarageStep},
+    {"preview room", &BuildPreviewRoomStep},
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},

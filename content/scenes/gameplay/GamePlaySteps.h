@@ -45,6 +45,8 @@ struct GamePlayBuild {
     Engine::GameObject* traffic = nullptr;  // "TrafficManager"
     Engine::GameObject* hud = nullptr;      // the "GamePlay" canvas
     Engine::GameObject* hero = nullptr;     // "Hero" at the player's start
+    // Every hero the store offers, in its order (the first is `hero`); the others wait inactive at the start.
+    std::vector<Engine::GameObject*> heroes;
     Engine::GameObject* items = nullptr;    // "Managers/Shop/ItemsManager": the item database, every item under it
     Engine::GameObject* weapons = nullptr;  // "Managers/Weapons": targeting, shot effects, ammunition
     Engine::GameObject* players = nullptr;  // "Players": the hero's managers and his vehicle-use hub
@@ -76,6 +78,7 @@ bool BuildPickupsStep(GamePlayBuild& build);
 bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
+bool BuildPreviewRoomStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSideMissionsStep(GamePlayBuild& build);

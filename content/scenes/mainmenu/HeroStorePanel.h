@@ -1,0 +1,17 @@
+#pragma once
+// The menu's hero store: the heroes of "GamePlay" as figures in front of the menu camera, in the same order,
+// with the carousel's arrows, a button per hero, the name label, stat bars, price, lock and the buy and select
+// buttons. A "Heroes" button on the main panel opens it.
+namespace Engine {
+class Animator;
+class Transform;
+}  // namespace Engine
+namespace Game::UI {
+class MenuPanelManager;
+}
+
+namespace Content {
+
+void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main);
+
+}  // namespace Content
