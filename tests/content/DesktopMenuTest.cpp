@@ -1,4 +1,4 @@
-// The campaign's level choice clicked in a (hidden) window: a locked level's video dialog, its Close, then
+// The campaign's level choice clicked in a (hidden) window, past a fresh profile's privacy notice and calendar: a locked level's video dialog, its Close, then
 // the open first level, each click landing on the button under the pointer.
 #include "tests/content/DesktopPlay.h"
 
@@ -30,6 +30,11 @@ protected:
 TEST_F(DesktopMenu, ALockedLevelsDialogClosesAndTheNextClickChoosesTheOpenLevel) {
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Play(1.0);
+    // A fresh profile's first menu: the privacy notice over the day's calendar.
+    for (const char* first : {"Confirm", "CloseCalendar"}) {
+        Engine::GameObject* button = Engine::GameObject::Find(first);
+        if (button && button->activeInHierarchy()) ClickOn(button);
+    }
     ClickOn(Engine::GameObject::Find("Campaign"));
     auto* levels = Engine::FindObjectOfType<Game::Missions::Level_manager>();
     ASSERT_NE(levels, nullptr) << "the campaign's levels show";

@@ -101,7 +101,7 @@ void BuildDailyCalendarPanel(Engine::Transform* canvas, Engine::Animator* main) 
     close->onClick().AddBinding(dialog->gameObject(), "SetActive", false);
     dialog->gameObject()->SetActive(false);
 
-    Button(main->transform(), "Calendar", "Calendar", {-640.0f, -250.0f}, {300.0f, 90.0f})
+    Button(main->transform(), "Calendar", "Calendar", {-640.0f, -50.0f}, {300.0f, 90.0f})
         ->onClick().AddBinding(dialog->gameObject(), "SetActive", true);
 }
 

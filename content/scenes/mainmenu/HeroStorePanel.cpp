@@ -165,7 +165,7 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     back->onClick().AddBinding(store, "BackButton");
     back->onClick().AddBinding(switcher, "OpenPanel", main);
 
-    Engine::UI::Button* open = Button(main->transform(), "Heroes", {-640.0f, -140.0f}, {300.0f, 90.0f});
+    Engine::UI::Button* open = Button(main->transform(), "Heroes", {-640.0f, 60.0f}, {300.0f, 90.0f});
     open->onClick().AddBinding(switcher, "OpenPanel", panel);
     open->onClick().AddBinding(store, "CallDefault");
     // The menu shows the chosen hero from the start.
