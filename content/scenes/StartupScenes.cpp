@@ -4,6 +4,7 @@
 #include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
+#include "content/scenes/ZoneAuthoringScene.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
+    Engine::SceneManager::RegisterScene(ZoneAuthoringScene::kName, &ZoneAuthoringScene::Build);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
 }
