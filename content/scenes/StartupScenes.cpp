@@ -6,6 +6,7 @@
 #include "content/scenes/DerbyScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
+#include "content/scenes/ZoneAuthoringScene.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "engine/core/SceneManager.h"
@@ -25,6 +26,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(DerbyScene::kName, &DerbyScene::Build);
     Engine::SceneManager::RegisterScene(CharacterMenuScene::kName, &CharacterMenuScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
+    Engine::SceneManager::RegisterScene(ZoneAuthoringScene::kName, &ZoneAuthoringScene::Build);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
     DerbyScene::RegisterTemplates();

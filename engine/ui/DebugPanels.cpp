@@ -472,6 +472,12 @@ Vector2 LastItemCenter() {
     const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
     return Vector2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
 }
+void OverlayLine(Vector2 from, Vector2 to, const Color& color, float thickness) {
+    if (!InPanel()) return;
+    ImGui::GetForegroundDrawList()->AddLine(ImVec2(from.x, from.y), ImVec2(to.x, to.y),
+                                            ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a)),
+                                            thickness);
+}
 
 }  // namespace DebugUI
 }  // namespace Engine

@@ -14,6 +14,7 @@
 //     ...
 //     DebugPanels::Remove(id);
 #include "engine/input/KeyCode.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -75,6 +76,8 @@ bool CollapsingHeader(std::string_view label);
 void PlotLines(std::string_view label, std::span<const float> values);
 // Window coordinates (pixels from the top-left corner) of the centre of the last item drawn.
 Vector2 LastItemCenter();
+// A line over the whole window, above the game and the panels (window pixels from the top-left corner).
+void OverlayLine(Vector2 from, Vector2 to, const Color& color, float thickness = 1.0f);
 }  // namespace DebugUI
 
 }  // namespace Engine

@@ -1,0 +1,52 @@
+# One gametools run in a fresh folder WORK (its home and working folder): ARGS split at "|", "WORK/" in them
+# standing for the folder, "RES/" for the built resources. STATUS is the status it must end with (0 or 1); SAYS
+# (optional) text its output or error must hold; FILES (split at "|") the files it must leave under WORK/out.
+# Whatever the status, nothing may appear in WORK outside WORK/out, and a refused run (status 1) leaves WORK empty.
+cmake_minimum_required(VERSION 3.25)
+foreach(_v TOOL WORK ARGS STATUS RES)
+  if(NOT DEFINED ${_v})
+    message(FATAL_ERROR "GametoolsRun.cmake needs -D${_v}=...")
+  endif()
+endforeach()
+string(REPLACE "|" ";" _args "${ARGS}")
+list(TRANSFORM _args REPLACE "^WORK/" "${WORK}/")
+list(TRANSFORM _args REPLACE "^RES/" "${RES}/")
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK} XDG_DATA_HOME=${WORK}/share ${TOOL} --out ${WORK}/out ${_args}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+
+set(_faults "")
+if(NOT _status EQUAL STATUS)
+  string(APPEND _faults "\n  it ended with status ${_status}, not ${STATUS}")
+endif()
+if(DEFINED SAYS AND NOT SAYS STREQUAL "")
+  string(FIND "${_out}${_err}" "${SAYS}" _says)
+  if(_says EQUAL -1)
+    string(APPEND _faults "\n  it does not say \"${SAYS}\"")
+  endif()
+endif()
+if(DEFINED FILES AND NOT FILES STREQUAL "")
+  string(REPLACE "|" ";" _files "${FILES}")
+  foreach(_f ${_files})
+    if(NOT EXISTS ${WORK}/out/${_f})
+      string(APPEND _faults "\n  it did not write out/${_f}")
+    endif()
+  endforeach()
+endif()
+file(GLOB _left LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
+list(REMOVE_ITEM _left out)
+if(STATUS EQUAL 1 AND EXISTS ${WORK}/out)
+  list(APPEND _left out)
+endif()
+if(_left)
+  string(APPEND _faults "\n  it left ${_left}")
+endif()
+if(_faults)
+  string(REPLACE ";" " " _shown "${_args}")
+  message(FATAL_ERROR "gametools ${_shown}:${_faults}\n--- output:\n${_out}\n--- errors:\n${_err}")
+endif()
+file(REMOVE_RECURSE ${WORK})
