@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
+#include "content/scenes/DebugTestsScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -20,6 +21,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene("IntroBoss", &BuildIntroBossScene);
     Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
+    Engine::SceneManager::RegisterScene(kDebugTestsScene, &BuildDebugTestsScene);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
 }

@@ -77,6 +77,7 @@ bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
+bool BuildDebugToolsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSideMissionsStep(GamePlayBuild& build);
 bool BuildArenaStep(GamePlayBuild& build);
