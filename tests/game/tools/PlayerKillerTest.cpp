@@ -3,6 +3,7 @@
 #include "game/tools/debug/PlayerSwitchTest.h"
 
 #include "tests/game/hero/HeroWorld.h"
+#include "tests/game/hero/PlayerWorld.h"
 #include "tests/support/InputDriver.h"
 
 #include "engine/core/GameObject.h"
@@ -35,7 +36,23 @@ TEST_F(PlayerKillerTest, WithoutAPlayerManagerTheButtonLogsOneLine) {
     EXPECT_FALSE(hero->IsDead());
 }
 
-using PlayerSwitchTestTest = HeroTest::HeroWorld;
+using PlayerSwitchTestTest = HeroTest::PlayerWorld;
+
+TEST_F(PlayerSwitchTestTest, TheButtonsSwitchToTheTemplateAndBack) {
+    Engine::GameObject* robot = BuildHero("Robot", {0, 0, 0})->gameObject();
+    robot->SetActive(false);
+    auto* test = CreateWith<PlayerSwitchTest>("Switch");
+    test->NewPlayerPref = robot;
+    test->gameObject()->SendMessage("StartTest", {}, true);
+    Step();
+    ASSERT_NE(players->Player.Get(), nullptr);
+    EXPECT_NE(players->Player.Get(), hero);
+    EXPECT_FALSE(hero->gameObject()->activeSelf());
+    test->gameObject()->SendMessage("StopTest", {}, true);
+    Step();
+    EXPECT_EQ(players->Player.Get(), hero);
+    EXPECT_TRUE(hero->gameObject()->activeSelf());
+}
 
 TEST_F(PlayerSwitchTestTest, WithoutATemplateOrAManagerTheButtonsLogOneLineEach) {
     auto* test = CreateWith<PlayerSwitchTest>("Switch");
