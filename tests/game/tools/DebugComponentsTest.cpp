@@ -1,5 +1,6 @@
 // The lifecycle loggers, the delayed recolouring, the bounds measure behind "RUVO" and the rectangle placer.
 #include "game/tools/debug/DebugMeshBounds.h"
+#include "game/tools/debug/SkinTest.h"
 #include "game/tools/debug/debugEnableSource.h"
 #include "game/tools/debug/exampleCheck.h"
 #include "game/tools/debug/faltu_checkMatBlock.h"
@@ -106,6 +107,21 @@ TEST_F(test2Dto3DPosTest, PutsEachObjectAtItsRectanglesCentreUpToTheShorterList)
     placer->objs3d = {model->transform()};
     Step();
     EXPECT_EQ(model->transform()->position(), Vector3(60, 45, 0));
+}
+
+using SkinTestTest = Engine::Testing::TestWorld;
+
+TEST_F(SkinTestTest, WhenCreatedItSetsItsWindowsAndNamesAllButTheLastNode) {
+    auto* skins = CreateWith<Game::Tools::SkinTest>("Skins");
+    EXPECT_EQ(skins->rctWindow1, Engine::Rect(20, 20, 320, 400));
+    EXPECT_EQ(skins->rctWindow4, Engine::Rect(360, 20, 320, 400));
+    EXPECT_EQ(skins->testArray[0].itemName, "Hello0");
+    EXPECT_EQ(skins->testArray[18].itemType, "node");
+    EXPECT_EQ(skins->testArray[18].itemName, "Hello18");
+    EXPECT_TRUE(skins->testArray[19].itemType.empty());
+    EXPECT_TRUE(skins->testArray[19].itemName.empty());
+    skins->DoMyWindow(0);  // outside a panel the controls do nothing
+    EXPECT_FALSE(skins->blnToggleState);
 }
 
 }  // namespace
