@@ -7,6 +7,9 @@
 #include "game/tools/debug/DPSMeter.h"
 #include "game/tools/debug/DebugMeshBounds.h"
 #include "game/tools/debug/LightPolesSynching.h"
+#include "game/tools/debug/MyTestScriptQuorlin.h"
+#include "game/tools/debug/SkinTest.h"
+#include "game/tools/debug/TesterC.h"
 #include "game/tools/debug/TestButtonScript.h"
 #include "game/tools/debug/TestUI.h"
 #include "game/tools/debug/debugEnableSource.h"
@@ -140,6 +143,13 @@ void BuildDebugTestsScene() {
     BuildWorldProbes();
     BuildInterfaceProbes();
     GameObject::Create("TimingTest")->AddComponent<Game::Tools::LightPolesSynching>();
+    GameObject* skins = GameObject::Create("SkinTest");
+    skins->AddComponent<Game::Tools::SkinTest>();
+    skins->AddComponent<Game::Tools::MyTestScriptQuorlin>();
+    // Switched off: it throws on purpose (an error line every 61 frames); a developer switches it on.
+    GameObject* thrower = GameObject::Create("ExceptionThrower");
+    thrower->AddComponent<Game::Tools::TesterC>();
+    thrower->SetActive(false);
 }
 
 }  // namespace Content
