@@ -3,6 +3,7 @@
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/DebugTestsScene.h"
+#include "content/scenes/DemoScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -22,6 +23,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(ArenaScene::kName, &ArenaScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     Engine::SceneManager::RegisterScene(kDebugTestsScene, &BuildDebugTestsScene);
+    Engine::SceneManager::RegisterSceneInSteps(kDemoScene, &MakeDemoSteps);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
 }

@@ -6,6 +6,13 @@
 
 namespace Game::Character::Demo {
 
+void ZombieSpawner::DeclareMessages(Engine::MessageTable& m) {
+    m.Add("SpawnZombie", &ZombieSpawner::SpawnZombie);
+    m.Add("SpawnWorm", &ZombieSpawner::SpawnWorm);
+    m.Add("SpawnHell", &ZombieSpawner::SpawnHell);
+    m.Add("SpawnHellOnce", &ZombieSpawner::SpawnHellOnce);
+}
+
 void ZombieSpawner::Awake() { Instance = this; }
 
 Engine::GameObject* ZombieSpawner::SpawnAt(const Engine::Ref<Engine::GameObject>& original, const char* what,
@@ -29,6 +36,7 @@ void ZombieSpawner::SpawnHell() {
         SpawnZombie();
         SpawnWorm();
     }
+    Engine::Log::Info("ZombieSpawner: {} zombies and {} worms let loose", HellCount, HellCount);
 }
 
 void ZombieSpawner::SpawnHellOnce() {

@@ -2,6 +2,7 @@
 // The demo's spawner of zombies and worms from their templates, for buttons and triggers.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -18,6 +19,8 @@ public:
     // Set once the hell has been spawned.
     bool spawnHell = false;
 
+    // For buttons and triggers wired in the scene.
+    static void DeclareMessages(Engine::MessageTable& m);
     void Awake() override;
     Engine::GameObject* SpawnZombieAt(const Engine::Vector3& position);
     Engine::GameObject* SpawnWormAt(const Engine::Vector3& position);
