@@ -53,6 +53,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--screenshot", o.screenshot, "Write the first rendered frame to this PNG file");
     cli.add_flag("--returning-player", o.returningPlayer,
                  "Play as a returning player: the profile counts the intro and the tutorial as seen");
+    cli.add_flag("--debug-keys", o.debugKeys,
+                 "Developer keys in GamePlay: teleports, mission completion, kill, fly, enemy drops (see README)");
+    cli.add_flag("--debug-tools", o.debugTools, "The \"Debug tools\" window among the debug panels in GamePlay");
     cli.add_option("--service", o.services, "Service setting section.key=value (over services.json)");
     try {
         cli.parse(argc, argv);

@@ -21,6 +21,9 @@ struct Options {
     std::vector<std::string> services;
     // The profile counts the intro and the tutorial as seen (a returning player's first scene).
     bool returningPlayer = false;
+    // The developer keys and the "Debug tools" window in "GamePlay" (always on in a debug build).
+    bool debugKeys = false;
+    bool debugTools = false;
 };
 
 inline constexpr double kHeadlessDefaultSeconds = 10.0;

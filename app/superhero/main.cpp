@@ -2,6 +2,7 @@
 // and prints what it did.
 #include "app/superhero/CommandLine.h"
 #include "content/ContentRegistry.h"
+#include "content/DebugSwitches.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,8 @@ int Play(const Options& options) {
     Engine::Prefs::Use(Engine::PreferenceStore::Open(dataDir / Engine::PreferenceStore::kFileName));
     Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services));
     if (options.returningPlayer) Content::MarkFirstRunSeen();
+    if (options.debugKeys) Content::DebugSwitches::keys = true;
+    if (options.debugTools) Content::DebugSwitches::tools = true;
     Engine::Random::InitState(options.seed);
 
     // The start scene switches the engine log off, so what a headless run did goes to stdout.

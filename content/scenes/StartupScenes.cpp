@@ -3,6 +3,8 @@
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/CharacterMenuScene.h"
+#include "content/scenes/DebugTestsScene.h"
+#include "content/scenes/DemoScene.h"
 #include "content/scenes/DerbyScene.h"
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
@@ -27,6 +29,8 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(CharacterMenuScene::kName, &CharacterMenuScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     Engine::SceneManager::RegisterScene(ZoneAuthoringScene::kName, &ZoneAuthoringScene::Build);
+    Engine::SceneManager::RegisterScene(kDebugTestsScene, &BuildDebugTestsScene);
+    Engine::SceneManager::RegisterSceneInSteps(kDemoScene, &MakeDemoSteps);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
     DerbyScene::RegisterTemplates();

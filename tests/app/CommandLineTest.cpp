@@ -20,7 +20,8 @@ CommandLine Parse(std::vector<std::string> args) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine c = Parse({"--headless", "--scene", "GamePlay", "--seconds", "2.5", "--data-dir", "/tmp/x",
                                  "--seed", "7", "--log-level", "debug", "--screenshot", "a.png", "--service",
-                                 "ads.fillRate=0", "--service", "network.reachable=false"});
+                                 "ads.fillRate=0", "--service", "network.reachable=false", "--debug-keys",
+                                 "--debug-tools"});
     ASSERT_FALSE(c.exitCode) << c.message;
     EXPECT_TRUE(c.options.headless);
     EXPECT_EQ(c.options.scene, "GamePlay");
@@ -30,6 +31,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(c.options.logLevel, Engine::LogLevel::Debug);
     EXPECT_EQ(c.options.screenshot, "a.png");
     EXPECT_EQ(c.options.services, (std::vector<std::string>{"ads.fillRate=0", "network.reachable=false"}));
+    EXPECT_TRUE(c.options.debugKeys);
+    EXPECT_TRUE(c.options.debugTools);
 }
 
 TEST(CommandLineTest, WithoutALogLevelTheGameKeepsItsOwnSwitch) {

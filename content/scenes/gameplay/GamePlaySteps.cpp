@@ -63,6 +63,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
+    {"debug tools", &BuildDebugToolsStep},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
 bool BuildPreviewRoomStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
+bool BuildDebugToolsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);
 bool BuildSideMissionsStep(GamePlayBuild& build);
 bool BuildArenaStep(GamePlayBuild& build);

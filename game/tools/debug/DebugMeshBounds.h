@@ -1,0 +1,29 @@
+#pragma once
+// Measures its mesh renderer's world bounds on the build command "RUVO" (or its context-menu entry of that
+// name): size and max − min, which agree for any mesh.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Game::Tools {
+
+class DebugMeshBounds : public Engine::Behaviour {
+    ENGINE_COMPONENT(DebugMeshBounds)
+public:
+    Engine::Ref<Engine::MeshRenderer> mesh;
+    Engine::Vector3 size;
+    Engine::Vector3 diff;
+    // Kept for the gizmo pass: the bounds and their (max x, min y, min z) corner.
+    Engine::Bounds b;
+    Engine::Vector3 maxX;
+    float pointSize = 1.0f;
+
+    void RUVO();
+
+    static void DeclareMessages(Engine::MessageTable& table);
+};
+
+}  // namespace Game::Tools
