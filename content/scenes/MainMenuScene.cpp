@@ -17,6 +17,7 @@
 
 #include "content/scenes/mainmenu/DailyCalendarPanel.h"
 #include "content/scenes/mainmenu/HeroStorePanel.h"
+#include "content/scenes/mainmenu/MenuScreenParts.h"
 #include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -43,18 +44,6 @@ namespace {
 
 using Engine::RectTransform;
 using Engine::UI::DefaultControls;
-
-Engine::Animator* MenuPanel(Engine::Transform* canvas, const std::string& name, bool shown) {
-    RectTransform* rect = RectTransform::Create(name, canvas);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->gameObject()->AddComponent<Engine::CanvasGroup>();
-    auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(ControlPanels::PanelController());
-    rect->gameObject()->SetActive(shown);
-    return animator;
-}
 
 Engine::GameObject* MenuButton(Engine::Transform* parent, const std::string& label, Engine::Vector2 at, Engine::Vector2 size) {
     Engine::GameObject* button = DefaultControls::CreateButton(DefaultControls::StandardResources(), parent, label);
@@ -155,11 +144,11 @@ void BuildMainMenuScene() {
     const auto& sprites = DefaultControls::StandardResources();
     auto* canvas = DefaultControls::CreateCanvas("MenuCanvas");
     Engine::GameObject* events = DefaultControls::CreateEventSystem();
-    Engine::Animator* main = MenuPanel(canvas->transform(), "MainPanel", true);
-    Engine::Animator* levels = MenuPanel(canvas->transform(), "LevelsPanel", false);
-    Engine::Animator* campaign = MenuPanel(canvas->transform(), "CampaignPanel", false);
-    Engine::Animator* loading = MenuPanel(canvas->transform(), "LoadingPanel", false);
-    Engine::Animator* achievements = MenuPanel(canvas->transform(), "AchievementsPanel", false);
+    Engine::Animator* main = MainMenuScreens::MenuPanel(canvas->transform(), "MainPanel", true);
+    Engine::Animator* levels = MainMenuScreens::MenuPanel(canvas->transform(), "LevelsPanel", false);
+    Engine::Animator* campaign = MainMenuScreens::MenuPanel(canvas->transform(), "CampaignPanel", false);
+    Engine::Animator* loading = MainMenuScreens::MenuPanel(canvas->transform(), "LoadingPanel", false);
+    Engine::Animator* achievements = MainMenuScreens::MenuPanel(canvas->transform(), "AchievementsPanel", false);
     auto* switcher = Engine::GameObject::Create("Panels", menu->transform())->AddComponent<Game::UI::MenuPanelManager>();
     switcher->FirstOpen = main;
     auto* preSetter = Engine::GameObject::Create("MenuPreSetter", menu->transform())->AddComponent<Game::UI::MenuPreSetter>();

@@ -3,6 +3,7 @@
 // turn with the wheel; the pointer at the top reads the segment the wheel's ray (from its centre, straight up)
 // meets. A tap on the wheel spins it again after a watched reward video; the reward panel shows the win.
 #include "content/scenes/StartupScenes.h"
+#include "content/scenes/mainmenu/MenuScreenParts.h"
 
 #include "content/ProjectSettings.h"
 #include "content/audio/SoundLibrary.h"
@@ -33,17 +34,6 @@ using Engine::UI::DefaultControls;
 // Amounts clockwise from the top.
 constexpr int kAmounts[] = {100, 250, 500, 150, 1000, 200, 750, 300};
 constexpr float kRadius = 260.0f;
-
-Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, const std::string& label, Engine::Vector2 at,
-                           Engine::Vector2 size) {
-    Engine::GameObject* button = DefaultControls::CreateButton(DefaultControls::StandardResources(), parent, label);
-    button->SetName(name);
-    auto* rect = button->GetComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    if (auto* text = button->GetComponentInChildren<Engine::UI::Text>(true)) text->SetFontSize(static_cast<int>(size.y * 0.4f));
-    return button->GetComponent<Engine::UI::Button>();
-}
 
 // One segment: a wedge of the disc centred on the segment's own up axis, its amount, and the collider the ray
 // meets (narrower than the wedge: between two segments the ray meets nothing).
@@ -110,10 +100,10 @@ void BuildSpinWheelScene() {
     HudCanvas::Paint(pointer, {1.0f, 1.0f, 1.0f, 1.0f}, false)->SetRaycastTarget(false);
 
     // A tap anywhere on the wheel spins it (once the prompt is back).
-    Engine::UI::Button* tap = Button(panel->transform(), "TapToSpin", "TAP TO SPIN", {0.0f, -380.0f}, {360.0f, 80.0f});
+    Engine::UI::Button* tap = MainMenuScreens::Button(panel->transform(), "TapToSpin", "TAP TO SPIN", {0.0f, -380.0f}, {360.0f, 80.0f});
     tap->onClick().AddBinding(spin, "MoveWheel");
     spin->spinWheelTapText = tap->gameObject();
-    Button(panel->transform(), "CloseButton", "CLOSE", {330.0f, 430.0f}, {180.0f, 60.0f})->onClick().AddBinding(spin, "CloseButton");
+    MainMenuScreens::Button(panel->transform(), "CloseButton", "CLOSE", {330.0f, 430.0f}, {180.0f, 60.0f})->onClick().AddBinding(spin, "CloseButton");
 
     RectTransform* reward = HudCanvas::Place("RewardPanel", canvas->GetComponent<RectTransform>(), {0.5f, 0.5f}, {760.0f, 520.0f}, {0.0f, 0.0f});
     HudCanvas::Paint(reward, {0.06f, 0.08f, 0.14f, 0.98f}, false);
@@ -123,9 +113,9 @@ void BuildSpinWheelScene() {
     text->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({700.0f, 240.0f});
     text->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 90.0f});
     rewardPanel->rewardText = text;
-    Button(reward->transform(), "WatchAd", "WATCH VIDEO: SPIN AGAIN", {0.0f, -110.0f}, {520.0f, 80.0f})
+    MainMenuScreens::Button(reward->transform(), "WatchAd", "WATCH VIDEO: SPIN AGAIN", {0.0f, -110.0f}, {520.0f, 80.0f})
         ->onClick().AddBinding(rewardPanel, "WatchAd");
-    Button(reward->transform(), "RewardClose", "CLOSE", {0.0f, -205.0f}, {220.0f, 70.0f})->onClick().AddBinding(spin, "CloseButton");
+    MainMenuScreens::Button(reward->transform(), "RewardClose", "CLOSE", {0.0f, -205.0f}, {220.0f, 70.0f})->onClick().AddBinding(spin, "CloseButton");
     reward->gameObject()->SetActive(false);
     spin->rewardPanel = reward->gameObject();
 }

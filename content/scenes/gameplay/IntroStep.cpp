@@ -54,16 +54,8 @@ bool BuildIntroStep(GamePlayBuild& build) {
     if (ui) cutscenes->completionEvent.AddBinding(ui, "cutsceneEnd");
 
     Engine::RectTransform* panels = hud->Anchor(HudAnchor::Panels);
-    Engine::RectTransform* strip = HudCanvas::Place("IntroSubtitle", panels, {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 60.0f});
-    HudCanvas::Paint(strip, {0.0f, 0.0f, 0.0f, 0.6f}, false);
-    Engine::UI::Text* line = HudCanvas::AddText(strip->transform(), "Text", "");
-    // Sized by the strip, not by its first (empty) text.
-    auto* lineRect = line->gameObject()->GetComponent<Engine::RectTransform>();
-    lineRect->SetAnchorMin({0.0f, 0.0f});
-    lineRect->SetAnchorMax({1.0f, 1.0f});
-    lineRect->SetSizeDelta({0.0f, 0.0f});
-    lineRect->SetAnchoredPosition({0.0f, 0.0f});
-    strip->gameObject()->SetActive(false);
+    Engine::UI::Text* line = HudCanvas::SubtitleStrip(panels, "IntroSubtitle");
+    GameObject* strip = line->transform()->parent()->gameObject();
     GameObject* skip = Engine::UI::DefaultControls::CreateButton(Engine::UI::DefaultControls::StandardResources(), panels->transform(), "SKIP");
     skip->SetName("IntroSkipButton");
     auto* skipRect = skip->GetComponent<Engine::RectTransform>();
@@ -94,7 +86,7 @@ bool BuildIntroStep(GamePlayBuild& build) {
                                "The gangs have a new boss. Time to go to work."};
     for (int i = 0; i < 3; ++i) subtitles->allClips.push_back(Audio::SoundLibrary::Get("IntroVoice" + std::to_string(i)));
     subtitles->subtText = line;
-    subtitles->subtitleObj = strip->gameObject();
+    subtitles->subtitleObj = strip;
     auto* voice = shot->AddComponent<Engine::AudioSource>();
     voice->SetPlayOnAwake(false);
     subtitles->vocalSource = voice;

@@ -194,17 +194,10 @@ void BuildHud(GamePlayBuild& build, ZoneMissionManager& manager, LevelZonesManag
 void BuildMissionSubtitles(GamePlayBuild& build, ZoneMissionManager& manager) {
     HudCanvas* hud = build.hud ? build.hud->GetComponent<HudCanvas>() : nullptr;
     if (!hud) return;
-    Engine::RectTransform* strip = HudCanvas::Place("MissionSubtitle", hud->Anchor(HudAnchor::Panels), {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 60.0f});
-    HudCanvas::Paint(strip, {0.0f, 0.0f, 0.0f, 0.6f}, false);
-    Engine::UI::Text* line = HudCanvas::AddText(strip->transform(), "Text", "");
-    auto* lineRect = line->gameObject()->GetComponent<Engine::RectTransform>();
-    lineRect->SetAnchorMin({0.0f, 0.0f});
-    lineRect->SetAnchorMax({1.0f, 1.0f});
-    lineRect->SetSizeDelta({0.0f, 0.0f});
-    lineRect->SetAnchoredPosition({0.0f, 0.0f});
-    strip->gameObject()->SetActive(false);
-    manager.common_Mission_CS_PAR = strip->gameObject();
-    auto* subtitles = strip->gameObject()->AddComponent<Game::Missions::MissionCSStarter>();
+    Engine::UI::Text* line = HudCanvas::SubtitleStrip(hud->Anchor(HudAnchor::Panels), "MissionSubtitle");
+    GameObject* strip = line->transform()->parent()->gameObject();
+    manager.common_Mission_CS_PAR = strip;
+    auto* subtitles = strip->AddComponent<Game::Missions::MissionCSStarter>();
     subtitles->subtitleText = line;
     subtitles->allExistingMissions = {{Game::Missions::missionZType::gangWar,
                                        {{0.3f, "Word is the gangs run this block now."}, {2.0f, "Not while I'm around."}},

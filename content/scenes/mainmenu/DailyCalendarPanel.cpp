@@ -1,4 +1,5 @@
 #include "content/scenes/mainmenu/DailyCalendarPanel.h"
+#include "content/scenes/mainmenu/MenuScreenParts.h"
 
 #include "content/templates/interface/HudCanvas.h"
 
@@ -25,17 +26,6 @@ using Engine::UI::DefaultControls;
 // The seventh day pays the leather jacket's set (index 2 of "GamePlay"'s unlock rewards).
 constexpr DailyCalendarCell kCells[] = {{100, -1}, {200, -1}, {300, -1}, {500, -1}, {750, -1}, {1000, -1}, {0, 2}};
 const Engine::Color kCellColour{0.22f, 0.24f, 0.32f, 1.0f};
-
-Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, const std::string& label, Engine::Vector2 at,
-                           Engine::Vector2 size) {
-    Engine::GameObject* button = DefaultControls::CreateButton(DefaultControls::StandardResources(), parent, label);
-    button->SetName(name);
-    auto* rect = button->GetComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    if (auto* text = button->GetComponentInChildren<Engine::UI::Text>(true)) text->SetFontSize(static_cast<int>(size.y * 0.42f));
-    return button->GetComponent<Engine::UI::Button>();
-}
 
 }  // namespace
 
@@ -78,14 +68,14 @@ void BuildDailyCalendarPanel(Engine::Transform* canvas, Engine::Animator* main) 
         cell.CoinValue = cells[i].coins;
         cell.gameItemIndex = item ? cells[i].itemSetIndex : 0;
 
-        Engine::UI::Button* collect = Button(cellRect->transform(), "Collect", "COLLECT", {0.0f, -30.0f}, {170.0f, 60.0f});
+        Engine::UI::Button* collect = MainMenuScreens::Button(cellRect->transform(), "Collect", "COLLECT", {0.0f, -30.0f}, {170.0f, 60.0f});
         collect->onClick().AddBinding(calendar, "CollectDailyReward", i);
         collect->gameObject()->SetActive(false);
         cell.Holder = collect;
         RectTransform* lock = HudCanvas::Place("Lock", cellRect, {0.5f, 0.5f}, {170.0f, 60.0f}, {0.0f, -30.0f});
         cell.LockImg = HudCanvas::Paint(lock, {0.55f, 0.12f, 0.1f, 1.0f}, false);
         HudCanvas::AddText(lock->transform(), "Text", "LOCKED", HudCanvas::SmallFontSize)->SetRaycastTarget(false);
-        Engine::UI::Button* watch = Button(cellRect->transform(), "Watch", "VIDEO", {0.0f, -100.0f}, {170.0f, 50.0f});
+        Engine::UI::Button* watch = MainMenuScreens::Button(cellRect->transform(), "Watch", "VIDEO", {0.0f, -100.0f}, {170.0f, 50.0f});
         watch->onClick().AddBinding(video, "WatchVideo", i);
         watch->gameObject()->SetActive(false);
         cell.watchBtn = watch->gameObject();
@@ -97,11 +87,11 @@ void BuildDailyCalendarPanel(Engine::Transform* canvas, Engine::Animator* main) 
     noVideo->gameObject()->SetActive(false);
     video->videoNAMsg = noVideo->gameObject();
 
-    Engine::UI::Button* close = Button(dialog->transform(), "CloseCalendar", "CLOSE", {620.0f, 165.0f}, {200.0f, 60.0f});
+    Engine::UI::Button* close = MainMenuScreens::Button(dialog->transform(), "CloseCalendar", "CLOSE", {620.0f, 165.0f}, {200.0f, 60.0f});
     close->onClick().AddBinding(dialog->gameObject(), "SetActive", false);
     dialog->gameObject()->SetActive(false);
 
-    Button(main->transform(), "Calendar", "Calendar", {-640.0f, -50.0f}, {300.0f, 90.0f})
+    MainMenuScreens::Button(main->transform(), "Calendar", "Calendar", {-640.0f, -50.0f}, {300.0f, 90.0f})
         ->onClick().AddBinding(dialog->gameObject(), "SetActive", true);
 }
 

@@ -1,4 +1,5 @@
 #include "content/scenes/mainmenu/HeroStorePanel.h"
+#include "content/scenes/mainmenu/MenuScreenParts.h"
 
 #include "content/figures/HumanoidFigure.h"
 #include "content/templates/hero/HeroRoster.h"
@@ -25,28 +26,6 @@ namespace {
 using Engine::RectTransform;
 using Engine::UI::DefaultControls;
 
-Engine::Animator* Panel(Engine::Transform* canvas, const std::string& name) {
-    RectTransform* rect = RectTransform::Create(name, canvas);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->gameObject()->AddComponent<Engine::CanvasGroup>();
-    auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(ControlPanels::PanelController());
-    rect->gameObject()->SetActive(false);
-    return animator;
-}
-
-Engine::UI::Button* Button(Engine::Transform* parent, const std::string& label, Engine::Vector2 at, Engine::Vector2 size) {
-    Engine::GameObject* button = DefaultControls::CreateButton(DefaultControls::StandardResources(), parent, label);
-    button->SetName(label);
-    auto* rect = button->GetComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    if (auto* text = button->GetComponentInChildren<Engine::UI::Text>(true)) text->SetFontSize(static_cast<int>(size.y * 0.4f));
-    return button->GetComponent<Engine::UI::Button>();
-}
-
 Engine::UI::Image* Bar(RectTransform* parent, const std::string& name, const Engine::Color& colour, float y) {
     HudCanvas::AddText(parent->transform(), name + "Label", name, HudCanvas::SmallFontSize)
         ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({-170.0f, y});
@@ -61,7 +40,7 @@ Engine::UI::Image* Bar(RectTransform* parent, const std::string& name, const Eng
 }  // namespace
 
 void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main) {
-    Engine::Animator* panel = Panel(canvas, "HeroStorePanel");
+    Engine::Animator* panel = MainMenuScreens::MenuPanel(canvas, "HeroStorePanel", false);
     auto* panelRect = panel->gameObject()->GetComponent<RectTransform>();
     auto* store = panel->gameObject()->AddComponent<Game::Shop::StoreManager_Player>();
 
@@ -94,7 +73,7 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
         Figures::HumanoidFigure::Build(*figure, roster[i].look());
         figure->SetActive(false);
         const float x = -110.0f * static_cast<float>(roster.size() - 1) + 220.0f * static_cast<float>(i);
-        Engine::UI::Button* button = Button(panelRect->transform(), roster[i].displayName, {x, -300.0f}, {180.0f, 70.0f});
+        Engine::UI::Button* button = MainMenuScreens::Button(panelRect->transform(), roster[i].displayName, roster[i].displayName, {x, -300.0f}, {180.0f, 70.0f});
         button->onClick().AddBinding(store, "BirdButton", static_cast<int>(i));
         Game::Shop::BirdObjects bird;
         bird.BirdObject = figure->transform();
@@ -129,18 +108,18 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     lock->gameObject()->SetActive(false);
     store->LockImage = lock->transform();
 
-    Engine::UI::Button* left = Button(panelRect->transform(), "<", {-380.0f, 0.0f}, {100.0f, 100.0f});
+    Engine::UI::Button* left = MainMenuScreens::Button(panelRect->transform(), "<", "<", {-380.0f, 0.0f}, {100.0f, 100.0f});
     left->onClick().AddBinding(store, "LeftButtonFun");
     store->LeftButton = left->transform();
-    Engine::UI::Button* right = Button(panelRect->transform(), ">", {380.0f, 0.0f}, {100.0f, 100.0f});
+    Engine::UI::Button* right = MainMenuScreens::Button(panelRect->transform(), ">", ">", {380.0f, 0.0f}, {100.0f, 100.0f});
     right->onClick().AddBinding(store, "RightButtonFun");
     store->RightButton = right->transform();
 
-    Engine::UI::Button* buy = Button(panelRect->transform(), "BUY", {600.0f, 20.0f}, {220.0f, 80.0f});
+    Engine::UI::Button* buy = MainMenuScreens::Button(panelRect->transform(), "BUY", "BUY", {600.0f, 20.0f}, {220.0f, 80.0f});
     buy->onClick().AddBinding(store, "BuyBird");
     buy->gameObject()->SetActive(false);
     store->BuyButton = buy->transform();
-    Engine::UI::Button* select = Button(panelRect->transform(), "SELECT", {600.0f, 20.0f}, {220.0f, 80.0f});
+    Engine::UI::Button* select = MainMenuScreens::Button(panelRect->transform(), "SELECT", "SELECT", {600.0f, 20.0f}, {220.0f, 80.0f});
     select->onClick().AddBinding(store, "SelectBird");
     select->gameObject()->SetActive(false);
     store->SelectButton = select->transform();
@@ -157,15 +136,15 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
                           ->gameObject()->GetComponent<RectTransform>();
     notEnough->SetSizeDelta({580.0f, 60.0f});
     notEnough->SetAnchoredPosition({0.0f, 40.0f});
-    Button(dialog->transform(), "OK", {0.0f, -55.0f}, {200.0f, 70.0f})->onClick().AddBinding(store, "DestroyObject", dialog->transform());
+    MainMenuScreens::Button(dialog->transform(), "OK", "OK", {0.0f, -55.0f}, {200.0f, 70.0f})->onClick().AddBinding(store, "DestroyObject", dialog->transform());
     dialog->gameObject()->SetActive(false);
     store->NotEnoughStarDialog = dialog->transform();
 
-    Engine::UI::Button* back = Button(panelRect->transform(), "Back", {0.0f, -440.0f}, {220.0f, 70.0f});
+    Engine::UI::Button* back = MainMenuScreens::Button(panelRect->transform(), "Back", "Back", {0.0f, -440.0f}, {220.0f, 70.0f});
     back->onClick().AddBinding(store, "BackButton");
     back->onClick().AddBinding(switcher, "OpenPanel", main);
 
-    Engine::UI::Button* open = Button(main->transform(), "Heroes", {-640.0f, 60.0f}, {300.0f, 90.0f});
+    Engine::UI::Button* open = MainMenuScreens::Button(main->transform(), "Heroes", "Heroes", {-640.0f, 60.0f}, {300.0f, 90.0f});
     open->onClick().AddBinding(switcher, "OpenPanel", panel);
     open->onClick().AddBinding(store, "CallDefault");
     // The menu shows the chosen hero from the start.

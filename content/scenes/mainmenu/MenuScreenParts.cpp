@@ -16,7 +16,7 @@ namespace Content::MainMenuScreens {
 
 using Engine::RectTransform;
 
-Engine::Animator* Panel(Engine::Transform* canvas, const std::string& name, const std::string& title) {
+Engine::Animator* MenuPanel(Engine::Transform* canvas, const std::string& name, bool shown) {
     RectTransform* rect = RectTransform::Create(name, canvas);
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
@@ -24,8 +24,13 @@ Engine::Animator* Panel(Engine::Transform* canvas, const std::string& name, cons
     rect->gameObject()->AddComponent<Engine::CanvasGroup>();
     auto* animator = rect->gameObject()->AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(ControlPanels::PanelController());
-    Caption(rect->transform(), "Title", title, {0.0f, 290.0f}, {900.0f, 60.0f}, HudCanvas::TitleFontSize);
-    rect->gameObject()->SetActive(false);
+    rect->gameObject()->SetActive(shown);
+    return animator;
+}
+
+Engine::Animator* Panel(Engine::Transform* canvas, const std::string& name, const std::string& title) {
+    Engine::Animator* animator = MenuPanel(canvas, name, false);
+    Caption(animator->transform(), "Title", title, {0.0f, 290.0f}, {900.0f, 60.0f}, HudCanvas::TitleFontSize);
     return animator;
 }
 

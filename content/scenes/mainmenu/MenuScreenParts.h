@@ -16,7 +16,9 @@ class Text;
 
 namespace Content::MainMenuScreens {
 
-// A full-screen panel of the switcher (its animator declares "Open"), hidden, with a title at the top.
+// A full-screen panel of the switcher (its animator declares "Open"), shown or hidden.
+Engine::Animator* MenuPanel(Engine::Transform* canvas, const std::string& name, bool shown);
+// The same, hidden, with a title at the top.
 Engine::Animator* Panel(Engine::Transform* canvas, const std::string& name, const std::string& title);
 Engine::UI::Button* Button(Engine::Transform* parent, const std::string& name, const std::string& label, Engine::Vector2 at,
                            Engine::Vector2 size);

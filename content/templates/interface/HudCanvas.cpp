@@ -104,6 +104,19 @@ Engine::UI::Image* HudCanvas::Paint(RectTransform* rect, const Engine::Color& co
     return image;
 }
 
+Engine::UI::Text* HudCanvas::SubtitleStrip(Engine::RectTransform* parent, const std::string& name) {
+    Engine::RectTransform* strip = Place(name, parent, {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 60.0f});
+    Paint(strip, {0.0f, 0.0f, 0.0f, 0.6f}, false);
+    Engine::UI::Text* line = AddText(strip->transform(), "Text", "");
+    auto* lineRect = line->gameObject()->GetComponent<Engine::RectTransform>();
+    lineRect->SetAnchorMin({0.0f, 0.0f});
+    lineRect->SetAnchorMax({1.0f, 1.0f});
+    lineRect->SetSizeDelta({0.0f, 0.0f});
+    lineRect->SetAnchoredPosition({0.0f, 0.0f});
+    strip->gameObject()->SetActive(false);
+    return line;
+}
+
 Engine::UI::Text* HudCanvas::AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize) {
     RectTransform* rect = RectTransform::Create(name, parent);

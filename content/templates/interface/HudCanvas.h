@@ -70,6 +70,9 @@ public:
     // A text in the HUD's style under parent (white, centred), sized to hold it.
     static Engine::UI::Text* AddText(Engine::Transform* parent, const std::string& name, const std::string& text,
                                      int fontSize = FontSize);
+    // A cutscene's subtitle line: a dark strip along the bottom of parent, hidden, its text filling it (sized by
+    // the strip, not by its first, empty, text). Returns the text; the strip is its parent.
+    static Engine::UI::Text* SubtitleStrip(Engine::RectTransform* parent, const std::string& name);
     // The keys that press a button, written small on a dark plate ("KeyLabel") across its top edge (above a
     // small button), for a player at a keyboard; phones have no keys, so none is added there, nor for an empty
     // text. Returns the text.
