@@ -4,7 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +22,26 @@ constexpr float kDoubleClickTime = 0.3f;
 bool ShouldStartDrag(const Vector2& press, const Vector2& current, float threshold, bool useThreshold) {
     return !useThreshold || (press - current).sqrMagnitude() >= threshold * threshold;
 }
+
 }  // namespace
+
+// A focused control under another panel (a notice over the menu) is out of the keys' reach as it is out of the
+// pointer's: the topmost thing at its middle must be the control itself or part of it.
+bool StandaloneInputModule::CoveredAtItsMiddle(GameObject& selected, EventSystem& es) const {
+    auto* rect = selected.GetComponent<RectTransform>();
+    const Canvas* canvas = selected.GetComponentInParent<Canvas>();
+    if (!rect || !canvas) return false;
+    const Canvas* root = canvas->rootCanvas();
+    const Camera* camera = root && root->renderMode() != RenderMode::ScreenSpaceOverlay ? root->worldCamera() : nullptr;
+    const auto corners = rect->GetWorldCorners();
+    const Vector2 middle = RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+    const RaycastResult top = FindFirstRaycast(es.RaycastAll(middle));
+    const GameObject* hit = top.gameObject.Get();
+    if (!hit) return false;
+    for (const Transform* t = hit->transform(); t; t = t->parent())
+        if (t->gameObject() == &selected) return false;
+    return true;
+}
 
 StandaloneInputModule::StandaloneInputModule(const StandaloneInputModule& other)
     : BaseInputModule(other), submitKeys(other.submitKeys) {}
@@ -208,7 +231,8 @@ void StandaloneInputModule::ProcessKeys() {
     GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
     if (!selected) return;
     BaseEventData data(es);
-    if (std::any_of(submitKeys.begin(), submitKeys.end(), [](KeyCode k) { return Input::GetKeyDown(k); }))
+    if (std::any_of(submitKeys.begin(), submitKeys.end(), [](KeyCode k) { return Input::GetKeyDown(k); }) &&
+        !CoveredAtItsMiddle(*selected, *es))
         ExecuteEvents::Execute(selected, data, ExecuteEvents::submitHandler);
     if (Input::GetKeyDown(KeyCode::Escape)) ExecuteEvents::Execute(es->currentSelectedGameObject(), data, ExecuteEvents::cancelHandler);
 }

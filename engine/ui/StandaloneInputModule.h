@@ -36,6 +36,7 @@ private:
     void ProcessDrag(PointerEventData& data);
     void ProcessHover();
     void ProcessKeys();
+    bool CoveredAtItsMiddle(GameObject& selected, EventSystem& es) const;
     void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data);
     void ReleaseAll();
 

@@ -38,7 +38,9 @@ void BuildPrivacyNotice(const Frame& frame) {
     notice->m_Link = "https://superhero-games.example/privacy";
     notice->m_AcceptSound = Audio::SoundLibrary::Get("UIClick");
     Button(box->transform(), "PrivacyPolicy", "Privacy policy", {-170.0f, -110.0f}, {280.0f, 70.0f})->onClick().AddBinding(notice, "OpenLink");
-    Button(box->transform(), "Confirm", "Confirm", {170.0f, -110.0f}, {280.0f, 70.0f})->onClick().AddBinding(notice, "Confirm");
+    Engine::UI::Button* confirm = Button(box->transform(), "Confirm", "Confirm", {170.0f, -110.0f}, {280.0f, 70.0f});
+    confirm->onClick().AddBinding(notice, "Confirm");
+    notice->m_KeyFocus = confirm;
 }
 
 }  // namespace Content::MainMenuScreens

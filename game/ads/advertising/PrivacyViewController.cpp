@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Game::Ads {
 
@@ -36,6 +37,15 @@ void PrivacyViewController::ShowPanel(bool show) {
         group->SetAlpha(show ? 1.0f : 0.0f);
         group->SetInteractable(show);
         group->SetBlocksRaycasts(show);
+    }
+    auto* events = Engine::EventSystems::EventSystem::current();
+    Engine::UI::Selectable* focus = m_KeyFocus.Get();
+    if (!events || !focus) return;
+    if (show) {
+        if (events->currentSelectedGameObject() != focus->gameObject()) focusBefore_ = events->currentSelectedGameObject();
+        events->SetSelectedGameObject(focus->gameObject());
+    } else if (events->currentSelectedGameObject() == focus->gameObject()) {
+        events->SetSelectedGameObject(focusBefore_.Get());
     }
 }
 

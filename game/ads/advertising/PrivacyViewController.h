@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     std::string m_Link;
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     std::shared_ptr<Engine::AudioClip> m_AcceptSound;
+    // At a keyboard, the control Return presses while the notice is up; the one focused before comes back after.
+    Engine::Ref<Engine::UI::Selectable> m_KeyFocus;
 
     void ShowPanel(bool show);
     void OpenLink();
@@ -35,6 +38,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::GameObject> focusBefore_;
 };
 
 }  // namespace Game::Ads

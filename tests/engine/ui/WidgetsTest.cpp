@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -218,6 +219,33 @@ TEST_F(WidgetsTest, TheEventSystemTracksTheSelection) {
     InputSimulation::PressKey(KeyCode::Return);
     Step();
     EXPECT_EQ(submitted, 1) << "Return submits the selection";
+}
+
+// A notice over the menu on a canvas of its own: the focused button under it takes no Return, as it takes no
+// tap, until the notice goes.
+TEST_F(WidgetsTest, ReturnLeavesAFocusedButtonCoveredByAnotherPanel) {
+    Button* play = MakeButton("play", {0, 0});
+    int submitted = 0;
+    play->onClick().AddListener([&] { ++submitted; });
+    GameObject* over = UI::DefaultControls::CreateCanvas("NoticeCanvas");
+    over->GetComponent<Canvas>()->SetSortingOrder(20);
+    RectTransform* notice = RectTransform::Create("Notice", over->transform());
+    notice->SetAnchorMin({0, 0});
+    notice->SetAnchorMax({1, 1});
+    notice->SetSizeDelta({0, 0});
+    notice->gameObject()->AddComponent<UI::Image>();
+    Step();
+    play->Select();
+    InputSimulation::PressKey(KeyCode::Return);
+    Step();
+    InputSimulation::ReleaseKey(KeyCode::Return);
+    Step();
+    EXPECT_EQ(submitted, 0) << "under the notice";
+
+    over->SetActive(false);
+    InputSimulation::PressKey(KeyCode::Return);
+    Step();
+    EXPECT_EQ(submitted, 1) << "the notice gone";
 }
 
 // Cross-fades ---------------------------------------------------------------------------------------------------

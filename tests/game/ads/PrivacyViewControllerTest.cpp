@@ -10,6 +10,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,33 @@ TEST_F(PrivacyViewControllerTest, DestroyingTheShownNoticeGivesTheMusicBack) {
     Engine::DestroyImmediate(notice->gameObject());
     EXPECT_FALSE(MusicMuted());
     EXPECT_FALSE(Game::UI::BackButton::BackButtonsActive) << "only the closing routine gives the back key back";
+}
+
+}  // namespace
+
+namespace {
+
+// At a keyboard: while the notice is up Return presses its confirm button; confirmed, the focus goes back to the
+// control that had it (the menu's Play).
+TEST_F(PrivacyViewControllerTest, TheNoticeHoldsTheKeyFocusUntilConfirmedThenGivesItBack) {
+    auto* events = CreateObject("EventSystem")->AddComponent<Engine::EventSystems::EventSystem>();
+    Step();
+    Engine::GameObject* play = CreateObject("Play");
+    play->AddComponent<Engine::UI::Selectable>();
+    events->SetSelectedGameObject(play);
+    Engine::GameObject* confirm = CreateObject("Confirm");
+    auto* confirmButton = confirm->AddComponent<Engine::UI::Selectable>();
+    BaseProfile::StoreValue(true, PrivacyViewController::PerformanceDetectedKey);
+    Engine::GameObject* object = CreateObject("PrivacyNotice");
+    object->SetActive(false);
+    auto* shown = object->AddComponent<PrivacyViewController>();
+    shown->m_CanvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    shown->m_KeyFocus = confirmButton;
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(events->currentSelectedGameObject(), confirm) << "the notice's button holds the keys";
+    shown->Confirm();
+    EXPECT_EQ(events->currentSelectedGameObject(), play) << "given back";
 }
 
 }  // namespace
