@@ -2,6 +2,7 @@
 // Each command writes only under --out (default: the game's data folder) and refuses bad input with a message
 // naming it and status 1, having written nothing.
 #include "app/gametools/OutputFolder.h"
+#include "app/superhero/AppPaths.h"
 #include "app/gametools/ToolError.h"
 #include "app/gametools/ViewCommand.h"
 #include "app/gametools/ZoneCommands.h"
@@ -20,23 +21,8 @@
 #include <functional>
 #include <string>
 
-namespace {
-
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "superhero";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "superhero";
-    return std::filesystem::current_path() / "superhero-data";
-}
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0);
-    return self.parent_path();
-}
-
-}  // namespace
+using Superhero::DefaultDataDir;
+using Superhero::ExecutableDir;
 
 int main(int argc, char** argv) {
     CLI::App app{"gametools: zone meshes, zone wiring, quest export, vehicle kit, layout, copy and map tools"};

@@ -1,5 +1,6 @@
 // superhero: the game. Opens a window when a display exists; --headless runs the player loop on a fixed clock
 // and prints what it did.
+#include "app/superhero/AppPaths.h"
 #include "app/superhero/CommandLine.h"
 #include "content/ContentRegistry.h"
 #include "content/DebugSwitches.h"
@@ -29,19 +30,8 @@ namespace {
 
 using Superhero::Options;
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "superhero";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "superhero";
-    return std::filesystem::current_path() / "superhero-data";
-}
-
-std::filesystem::path ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0);
-    return self.parent_path();
-}
+using Superhero::DefaultDataDir;
+using Superhero::ExecutableDir;
 
 // The game's content, registered before anything else starts: the start scene is checked against it. Empty when
 // the start can go on; otherwise what refuses it.

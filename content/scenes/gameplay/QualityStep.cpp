@@ -3,8 +3,8 @@
 // quality levels on the pause panel (a choice made there reaches the engine 30 frames later, behind the panel).
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/QualityButtons.h"
 
-#include "game/interface/quality/QualityButton.h"
 #include "game/interface/quality/QualityManager.h"
 #include "game/interface/quality/WaitingPanelController.h"
 
@@ -23,10 +23,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::RectTransform;
-using Game::GlobalComponent::Quality::QualityButton;
-using Game::GlobalComponent::Quality::QualityLvls;
 
-constexpr std::array<const char*, 4> kLevelNames = {"Low", "Mid", "High", "Ultra"};
 constexpr Engine::Vector2 kLevelButtonSize{104.0f, 34.0f};
 
 void WaitingPanel(GamePlayBuild& build, RectTransform* panels) {
@@ -42,26 +39,7 @@ void WaitingPanel(GamePlayBuild& build, RectTransform* panels) {
 void LevelRow(RectTransform* pause) {
     HudCanvas::AddText(pause->transform(), "QualityTitle", "Quality", HudCanvas::SmallFontSize)
         ->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, -188.0f});
-    for (int i = 0; i < static_cast<int>(kLevelNames.size()); ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * (kLevelButtonSize.x + 8.0f);
-        RectTransform* rect = HudCanvas::Place(std::string("Quality") + kLevelNames[i], pause, {0.5f, 0.5f},
-                                               kLevelButtonSize, {x, -214.0f});
-        GameObject* object = rect->gameObject();
-        object->SetActive(false);
-        RectTransform* off = HudCanvas::Place("Off", rect, {0.5f, 0.5f}, kLevelButtonSize);
-        HudCanvas::Paint(off, {0.30f, 0.33f, 0.40f, 1.0f}, false);
-        RectTransform* on = HudCanvas::Place("On", rect, {0.5f, 0.5f}, kLevelButtonSize);
-        HudCanvas::Paint(on, {0.95f, 0.70f, 0.15f, 1.0f}, false);
-        HudCanvas::AddText(rect->transform(), "Label", kLevelNames[i], HudCanvas::SmallFontSize);
-        HudCanvas::Paint(rect, {1.0f, 1.0f, 1.0f, 0.0f}, false);  // the click target
-        auto* button = object->AddComponent<QualityButton>();
-        button->ApplyNow = true;
-        button->QualityLvl = static_cast<QualityLvls>(i);
-        button->OnStateObject = on->gameObject();
-        button->OffStateObject = off->gameObject();
-        object->AddComponent<Engine::UI::Button>()->onClick().AddBinding(button, "OnClick");
-        object->SetActive(true);
-    }
+    QualityButtons::Row(pause, kLevelButtonSize, 8.0f, -214.0f, HudCanvas::SmallFontSize);
 }
 
 }  // namespace

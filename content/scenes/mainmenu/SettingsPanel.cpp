@@ -3,6 +3,7 @@
 #include "content/scenes/mainmenu/MainMenuScreens.h"
 #include "content/scenes/mainmenu/MenuScreenParts.h"
 #include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/QualityButtons.h"
 
 #include "game/city/traffic/TrafficSlider.h"
 #include "game/interface/MenuPanelManager.h"
@@ -10,7 +11,6 @@
 #include "game/interface/audio/SoundButtonToggle.h"
 #include "game/interface/audio/SoundManager.h"
 #include "game/interface/audio/SoundSliderController.h"
-#include "game/interface/quality/QualityButton.h"
 #include "game/interface/quality/QualityManager.h"
 #include "game/interface/quality/QualitySlider.h"
 
@@ -32,35 +32,13 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::UI::DefaultControls;
-using Game::GlobalComponent::Quality::QualityButton;
-using Game::GlobalComponent::Quality::QualityLvls;
 using Game::Managers::SoundType;
 
-constexpr std::array<const char*, 4> kLevels = {"Low", "Mid", "High", "Ultra"};
 constexpr Engine::Vector2 kLevelSize{150.0f, 56.0f};
 
 void QualityRow(RectTransform* panel) {
     Caption(panel->transform(), "QualityTitle", "Quality", {0.0f, 205.0f}, {400.0f, 36.0f}, HudCanvas::FontSize);
-    for (int i = 0; i < static_cast<int>(kLevels.size()); ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * (kLevelSize.x + 14.0f);
-        RectTransform* rect = HudCanvas::Place(std::string("Quality") + kLevels[i], panel, {0.5f, 0.5f}, kLevelSize, {x, 155.0f});
-        GameObject* object = rect->gameObject();
-        object->SetActive(false);
-        RectTransform* off = HudCanvas::Place("Off", rect, {0.5f, 0.5f}, kLevelSize);
-        HudCanvas::Paint(off, {0.30f, 0.33f, 0.40f, 1.0f}, false);
-        RectTransform* on = HudCanvas::Place("On", rect, {0.5f, 0.5f}, kLevelSize);
-        HudCanvas::Paint(on, {0.95f, 0.70f, 0.15f, 1.0f}, false);
-        HudCanvas::AddText(rect->transform(), "Label", kLevels[i], HudCanvas::FontSize);
-        HudCanvas::Paint(rect, {1.0f, 1.0f, 1.0f, 0.0f}, false);  // the click target
-        auto* button = object->AddComponent<QualityButton>();
-        // Applied at once: the menu shows the choice, and the play scene reads the stored level.
-        button->ApplyNow = true;
-        button->QualityLvl = static_cast<QualityLvls>(i);
-        button->OnStateObject = on->gameObject();
-        button->OffStateObject = off->gameObject();
-        object->AddComponent<Engine::UI::Button>()->onClick().AddBinding(button, "OnClick");
-        object->SetActive(true);
-    }
+    QualityButtons::Row(panel, kLevelSize, 14.0f, 155.0f, HudCanvas::FontSize);
 }
 
 Engine::UI::Slider* Slider(RectTransform* panel, const std::string& name, const std::string& label, float y) {
