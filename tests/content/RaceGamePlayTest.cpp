@@ -22,11 +22,14 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -76,6 +79,72 @@ protected:
         }
         car->transform()->SetPosition(at + Vector3(0, 0.5f, 0));
     }
+};
+
+// The player's side of a race driven by a test: throttle and steering through the input axes the player's car
+// reads. The city's roads run north-south and east-west, so between two checkpoints off one line it turns at the
+// junction of their roads. It passes each point at 8 m (the race counts one at 30 m, early enough that heading
+// for the next cuts a corner into the houses), slows for the turns, swerves round a car in front and backs out
+// when stuck.
+class TestAutopilot {
+public:
+    explicit TestAutopilot(const std::vector<Engine::Ref<Engine::Transform>>& checkpoints) {
+        for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+            const Vector3 from = checkpoints[i]->position();
+            const Vector3 to = checkpoints[(i + 1) % checkpoints.size()]->position();
+            route_.push_back(from);
+            if (std::abs(from.x - to.x) > 1.0f && std::abs(from.z - to.z) > 1.0f) route_.push_back({from.x, from.y, to.z});
+        }
+    }
+
+    void Drive(Game::Vehicle::DrivableVehicle* car, const std::vector<Game::Vehicle::DrivableVehicle*>& others) {
+        using CPIM = Engine::CrossPlatformInputManager;
+        const Vector3 at = car->transform()->position();
+        if (Flat(route_[index_] - at).magnitude() < kPassDistance) index_ = (index_ + 1) % route_.size();
+        const Vector3 forward = Flat(car->transform()->forward()).normalized();
+        const Vector3 right = Vector3::Cross(Vector3::up, forward).normalized();
+        Vector3 aim = Flat(route_[index_] - at);
+        for (const auto* other : others) {
+            const Vector3 rel = Flat(other->transform()->position() - at);
+            const float ahead = Vector3::Dot(rel, forward);
+            const float side = Vector3::Dot(rel, right);
+            if (ahead > 0.0f && ahead < 15.0f && std::abs(side) < 3.0f)
+                aim = aim.normalized() * ahead + right * (side > 0 ? -4.0f : 4.0f);
+        }
+        const float angle = Vector3::SignedAngle(forward, aim, Vector3::up);
+        const Engine::RigidBody* body = car->MainRigidbody();
+        const float speed = body ? body->velocity().magnitude() : 0.0f;
+        if (reversing_ > 0) {
+            --reversing_;
+            CPIM::SetAxis("Vertical", -1.0f);
+            CPIM::SetAxis("Horizontal", angle > 0 ? -1.0f : 1.0f);
+            return;
+        }
+        stuck_ = speed < 1.0f ? stuck_ + 1 : 0;
+        if (stuck_ > 100) {
+            stuck_ = 0;
+            reversing_ = 60;
+        }
+        const float toPoint = Flat(route_[index_] - at).magnitude();
+        const float wanted = std::abs(angle) > 30.0f ? 4.0f : 4.0f + 0.4f * std::max(0.0f, toPoint - kPassDistance);
+        CPIM::SetAxis("Horizontal", std::clamp(angle / 25.0f, -1.0f, 1.0f));
+        CPIM::SetAxis("Vertical", speed > wanted + 1.0f ? -1.0f : 1.0f);
+    }
+    static void Release() {
+        Engine::CrossPlatformInputManager::SetAxisZero("Vertical");
+        Engine::CrossPlatformInputManager::SetAxisZero("Horizontal");
+    }
+
+private:
+    static constexpr float kPassDistance = 8.0f;
+    static Vector3 Flat(Vector3 v) {
+        v.y = 0.0f;
+        return v;
+    }
+    std::vector<Vector3> route_;
+    std::size_t index_ = 0;
+    int stuck_ = 0;
+    int reversing_ = 0;
 };
 
 TEST_F(RaceGamePlay, TheAuthoredRacesAndTheirInterface) {
@@ -182,6 +251,50 @@ TEST_F(RaceGamePlay, TheHeroWinsRaceZeroThroughTheQuestAndIsPaid) {
     EXPECT_FALSE(table->gameObject()->activeSelf());
     RunFor(1.0);
     EXPECT_EQ(Game::Character::PlayerInfoManager::Money() - moneyBefore, 2000);
+}
+
+// Race 0 won at the wheel: a test autopilot drives the hero's car through both laps ahead of the slowed rivals.
+TEST_F(RaceGamePlay, ATestAutopilotDrivesTheHeroAheadOfTheSlowedRivalsToFirstPlace) {
+    LoadRaces();
+    auto* quest = Quest("REALRACE");
+    ASSERT_NE(quest, nullptr);
+    const int moneyBefore = Game::Character::PlayerInfoManager::Money();
+    PlaceHero(quest->StartPosition + Vector3(0, 0.2f, 0));
+    ASSERT_TRUE(PlayFor(3.0, [&] { return GameEventManager::Instance().IsActive(quest); }));
+    SitOutDialogs();
+    auto* dialog = Game::UI::UniversalYesNoPanel::Instance();
+    ASSERT_TRUE(PlayFor(2.0, [&] { return dialog->IsShown(); }));
+    dialog->YesClick();
+    RaceManager& manager = RaceManager::Instance();
+    ASSERT_TRUE(PlayFor(17.0, [&] { return manager.currentRaceState == RaceState::Race; }));
+    Game::Vehicle::DrivableVehicle* car = manager.playerDrivableVehicle.Get();
+    ASSERT_NE(car, nullptr);
+
+    std::vector<Game::Vehicle::DrivableVehicle*> rivals;
+    for (const auto& racer : manager.racers) {
+        auto* autopilot = racer->GetDrivableVehicle()->GetComponentInChildren<Game::Vehicle::Autopilot>();
+        ASSERT_NE(autopilot, nullptr) << racer->driverName;
+        autopilot->cruiseVel = 1.0f;
+        rivals.push_back(racer->GetDrivableVehicle());
+    }
+    TestAutopilot pilot(manager.checkPoints);
+    UiRaceManager& ui = UiRaceManager::Instance();
+    const bool secondLap = PlayFor(90.0, [&] {
+        pilot.Drive(car, rivals);
+        return ui.lapNumberView->text() == "LAP 2/2";
+    });
+    if (!secondLap) TestAutopilot::Release();
+    ASSERT_TRUE(secondLap) << "checkpoint " << manager.checkpointIndex << " at " << car->transform()->position();
+    RunFor(0.3);
+    EXPECT_EQ(ui.racePositionView->text(), "1/4");
+    const bool finished = PlayFor(90.0, [&] {
+        pilot.Drive(car, rivals);
+        return manager.currentRaceState == RaceState::Finish;
+    });
+    TestAutopilot::Release();
+    ASSERT_TRUE(finished) << "checkpoint " << manager.checkpointIndex << " at " << car->transform()->position();
+    EXPECT_EQ(ui.resultTableInfoPanelView->GetPlayerPosition(), 1);
+    EXPECT_EQ(Game::Character::PlayerInfoManager::Money() - moneyBefore, 2000) << "race 0's first place, paid once";
 }
 
 }  // namespace
