@@ -62,6 +62,12 @@ TEST_F(DebugToolsStepTest, SwitchedOnTheKeysAndTheWindowStandOnTheHero) {
     ASSERT_NE(teleporter, nullptr);
     EXPECT_EQ(teleporter->teleportKey, Engine::KeyCode::F5);
     EXPECT_EQ(teleporter->missionSuccess, Engine::KeyCode::F6);
+    // F7 drops the hero onto the race quests' marker, far from his start, for a race at the keys.
+    ASSERT_EQ(teleporter->teleportLocations.size(), 1u);
+    EXPECT_EQ(teleporter->teleportLocations[0].teleKey, Engine::KeyCode::F7);
+    const Engine::Vector3 races = teleporter->teleportLocations[0].teleLocTransform->position();
+    EXPECT_NEAR(races.x, 50.0f, 0.01f);
+    EXPECT_NEAR(races.z, 150.0f, 0.01f);
     auto* spawner = keys->GetComponent<Game::Tools::RandomEnemySpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_NE(spawner->spawnPoint.Get(), nullptr);

@@ -18,11 +18,15 @@
 #include "game/hero/damage/HitEntity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
 #include "engine/core/Templates.h"
 
 namespace Content {
 
 namespace {
+
+// The race quests' marker (junction 5, 6 of the city grid).
+constexpr Engine::Vector3 kRaceQuestsStart{50.0f, 0.2f, 150.0f};
 
 // T throws the axe in play: the teleporter's mission keys move to F5 and F6.
 void BuildDebugKeys(GamePlayBuild& build) {
@@ -30,6 +34,10 @@ void BuildDebugKeys(GamePlayBuild& build) {
     auto* teleporter = keys->AddComponent<Game::Tools::SimpleTeleporter>();
     teleporter->teleportKey = Engine::KeyCode::F5;
     teleporter->missionSuccess = Engine::KeyCode::F6;
+    // A location key for each place a play-through starts from far off the hero's start.
+    Engine::GameObject* races = Engine::GameObject::Create("DebugLocation_Races", keys->transform());
+    races->transform()->SetPosition(kRaceQuestsStart);
+    teleporter->teleportLocations.push_back({Engine::KeyCode::F7, races->transform()});
     keys->AddComponent<Game::Tools::PlayerKiller>();
 
     auto* spawner = keys->AddComponent<Game::Tools::RandomEnemySpawner>();
