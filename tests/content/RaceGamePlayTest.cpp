@@ -6,6 +6,7 @@
 
 #include "game/foundation/ObjectRespawner.h"
 #include "game/foundation/PlayerInfoManager.h"
+#include "game/hero/PlayerInteractionsManager.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/missions/Race.h"
 #include "game/missions/RaceItemView.h"
@@ -16,6 +17,7 @@
 #include "game/missions/UiRaceManager.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/Qwest.h"
+#include "game/quests/QwestTimerManager.h"
 #include "game/vehicles/Autopilot.h"
 #include "game/vehicles/DrivableVehicle.h"
 
@@ -71,6 +73,22 @@ protected:
             if (done()) return true;
         }
         return false;
+    }
+    // The hero walks onto the race quests' marker and is offered race 0 (the offer is showing on return).
+    Game::GlobalComponent::Qwest::Qwest* OfferedRaceZero() {
+        LoadRaces();
+        auto* quest = Quest("REALRACE");
+        if (!quest) return nullptr;
+        PlaceHero(quest->StartPosition + Vector3(0, 0.2f, 0));
+        if (!PlayFor(3.0, [&] { return GameEventManager::Instance().IsActive(quest); })) return nullptr;
+        SitOutDialogs();
+        if (!PlayFor(2.0, [] { return Game::UI::UniversalYesNoPanel::Instance()->IsShown(); })) return nullptr;
+        return quest;
+    }
+    // Says yes and plays on until the race is on (the set-up seats the hero, then the countdown).
+    bool IntoTheRace() {
+        Game::UI::UniversalYesNoPanel::Instance()->YesClick();
+        return PlayFor(17.0, [] { return RaceManager::Instance().currentRaceState == RaceState::Race; });
     }
     static void Put(Game::Vehicle::DrivableVehicle* car, const Vector3& at) {
         if (Engine::RigidBody* body = car->MainRigidbody()) {
@@ -255,18 +273,11 @@ TEST_F(RaceGamePlay, TheHeroWinsRaceZeroThroughTheQuestAndIsPaid) {
 
 // Race 0 won at the wheel: a test autopilot drives the hero's car through both laps ahead of the slowed rivals.
 TEST_F(RaceGamePlay, ATestAutopilotDrivesTheHeroAheadOfTheSlowedRivalsToFirstPlace) {
-    LoadRaces();
-    auto* quest = Quest("REALRACE");
-    ASSERT_NE(quest, nullptr);
     const int moneyBefore = Game::Character::PlayerInfoManager::Money();
-    PlaceHero(quest->StartPosition + Vector3(0, 0.2f, 0));
-    ASSERT_TRUE(PlayFor(3.0, [&] { return GameEventManager::Instance().IsActive(quest); }));
-    SitOutDialogs();
-    auto* dialog = Game::UI::UniversalYesNoPanel::Instance();
-    ASSERT_TRUE(PlayFor(2.0, [&] { return dialog->IsShown(); }));
-    dialog->YesClick();
+    auto* quest = OfferedRaceZero();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(IntoTheRace());
     RaceManager& manager = RaceManager::Instance();
-    ASSERT_TRUE(PlayFor(17.0, [&] { return manager.currentRaceState == RaceState::Race; }));
     Game::Vehicle::DrivableVehicle* car = manager.playerDrivableVehicle.Get();
     ASSERT_NE(car, nullptr);
 
@@ -295,6 +306,57 @@ TEST_F(RaceGamePlay, ATestAutopilotDrivesTheHeroAheadOfTheSlowedRivalsToFirstPla
     ASSERT_TRUE(finished) << "checkpoint " << manager.checkpointIndex << " at " << car->transform()->position();
     EXPECT_EQ(ui.resultTableInfoPanelView->GetPlayerPosition(), 1);
     EXPECT_EQ(Game::Character::PlayerInfoManager::Money() - moneyBefore, 2000) << "race 0's first place, paid once";
+}
+
+TEST_F(RaceGamePlay, DecliningTheRaceCancelsTheQuestThatComesBackTenSecondsLater) {
+    auto* quest = OfferedRaceZero();
+    ASSERT_NE(quest, nullptr);
+    Game::UI::UniversalYesNoPanel::Instance()->NoClick();
+    Step();
+    auto& hub = GameEventManager::Instance();
+    EXPECT_FALSE(hub.IsActive(quest));
+    EXPECT_EQ(RaceManager::Instance().currentRaceState, RaceState::BeforeStart);
+    // Walked off the marker, he finds it back after the pause.
+    PlaceHero(quest->StartPosition + Vector3(0, 0.2f, 30.0f));
+    RunFor(9.5);
+    EXPECT_FALSE(hub.IsAvailable(quest));
+    RunFor(1.0);
+    EXPECT_TRUE(hub.IsAvailable(quest));
+}
+
+// Out of his race car by its get-out button, the quest's clock runs; back in by the door's offer it stops;
+// out for 30 s the quest fails and the race ends.
+TEST_F(RaceGamePlay, OutOfTheRaceCarThirtySecondsFailsTheQuestAndBackInStopsTheClock) {
+    auto* quest = OfferedRaceZero();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(IntoTheRace());
+    RaceManager& manager = RaceManager::Instance();
+    for (const auto& racer : manager.racers)
+        racer->GetDrivableVehicle()->GetComponentInChildren<Game::Vehicle::Autopilot>()->cruiseVel = 1.0f;
+    Game::Vehicle::DrivableVehicle* car = manager.playerDrivableVehicle.Get();
+    ASSERT_NE(car, nullptr);
+    auto& timer = Game::GlobalComponent::Qwest::QwestTimerManager::Instance();
+    auto* interactions = Game::Character::CharacterController::PlayerInteractionsManager::Instance();
+    const auto getOut = [&] {
+        ASSERT_TRUE(PlayFor(6.0, [&] { return interactions->GetOutVehicleButton->gameObject()->activeInHierarchy(); }));
+        interactions->GetOutVehicleButton->Press();
+        ASSERT_TRUE(PlayFor(3.0, [&] { return timer.countdown; })) << "the clock starts once he is out";
+    };
+    getOut();
+    if (HasFatalFailure()) return;
+    RunFor(5.0);
+    GetInThroughOffer(car, BesideDoor(*car));
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(timer.countdown) << "back in stops it";
+    RunFor(1.0);
+    EXPECT_TRUE(GameEventManager::Instance().IsActive(quest));
+
+    getOut();
+    if (HasFatalFailure()) return;
+    RunFor(28.0);
+    EXPECT_TRUE(GameEventManager::Instance().IsActive(quest));
+    ASSERT_TRUE(PlayFor(3.0, [&] { return !GameEventManager::Instance().IsActive(quest); }));
+    EXPECT_EQ(manager.currentRaceState, RaceState::BeforeStart);
 }
 
 }  // namespace
