@@ -298,6 +298,15 @@ TEST_F(RaceGamePlay, ATestAutopilotDrivesTheHeroAheadOfTheSlowedRivalsToFirstPla
     ASSERT_TRUE(secondLap) << "checkpoint " << manager.checkpointIndex << " at " << car->transform()->position();
     RunFor(0.3);
     EXPECT_EQ(ui.racePositionView->text(), "1/4");
+    // The second lap as the player sees it at the wheel; the window shuts again for the rest of the drive.
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    std::string path;
+    const bool drawn = DrawnFrames::Capture("race_driven_second_lap.png", [&] {
+        Step();
+        pilot.Drive(car, rivals);
+    }, &path).has_value();
+    Engine::Window::Close();
+    ASSERT_TRUE(drawn) << path;
     const bool finished = PlayFor(90.0, [&] {
         pilot.Drive(car, rivals);
         return manager.currentRaceState == RaceState::Finish;
