@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,13 @@ TEST_F(DerbyScene, TheIntroHandsOverToTheDerbyWhoseClockStartsAtOneFifteen) {
     EXPECT_EQ(derby->vehicles.size(), 5u);
     EXPECT_EQ(Clock(), "01:15");
     EXPECT_EQ(derby->captureText->text(), "0/10");
+    // Each HUD text shown whole: its box holds its one line.
+    for (const char* name : {"CaptureLabel", "CaptureText", "TimeText"}) {
+        const Engine::GameObject* shown = Engine::GameObject::Find(name);
+        ASSERT_NE(shown, nullptr) << name;
+        const auto* text = shown->GetComponent<Engine::UI::Text>();
+        EXPECT_GE(shown->GetComponent<Engine::RectTransform>()->rect().width(), text->preferredWidth()) << text->text();
+    }
     RunFor(1.0);
     EXPECT_EQ(Clock(), "01:14");
     EXPECT_FALSE(Red());

@@ -77,10 +77,10 @@ DerbyPanelObjects DerbyPanels::Build() {
     out.timeText = Label(clock, "TimeText", "01:15", {0.0f, 0.0f}, {180.0f, 64.0f}, HudCanvas::TitleFontSize);
 
     RectTransform* stats = hud->Anchor(HudAnchor::Stats);
-    RectTransform* captures = HudCanvas::Place("Captures", stats, {0.0f, 1.0f}, {220.0f, 56.0f});
+    RectTransform* captures = HudCanvas::Place("Captures", stats, {0.0f, 1.0f}, {260.0f, 56.0f});
     HudCanvas::Paint(captures, kShade, false);
-    Label(captures, "CaptureLabel", "CHECKPOINTS", {-40.0f, 0.0f}, {140.0f, 40.0f}, HudCanvas::SmallFontSize);
-    out.captureText = Label(captures, "CaptureText", "0/10", {70.0f, 0.0f}, {80.0f, 48.0f}, HudCanvas::FontSize);
+    Label(captures, "CaptureLabel", "CHECKPOINTS", {-44.0f, 0.0f}, {160.0f, 40.0f}, HudCanvas::SmallFontSize);
+    out.captureText = Label(captures, "CaptureText", "0/10", {84.0f, 0.0f}, {80.0f, 48.0f}, HudCanvas::FontSize);
     out.captureText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
 
     RectTransform* health = HudCanvas::Place("Health", stats, {0.0f, 1.0f}, {220.0f, 28.0f}, {0.0f, -66.0f});
