@@ -9,4 +9,11 @@ void DriverDebug::OnEnable() {
     gameObject()->SetActive(false);
 }
 
+void DriverDebug::OnDrawGizmos() {
+    Engine::Transform* placed = target.Get();
+    if (!placed) return;
+    placed->SetLocalPosition(transform()->localPosition());
+    placed->SetLocalRotation(transform()->localRotation());
+}
+
 }  // namespace Game::Tools

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -95,6 +96,23 @@ TEST_F(DriverDebugTest, InPlayTheMarkerHidesItsTargetAndItself) {
         EXPECT_FALSE(marker->activeSelf());
         EXPECT_EQ(driver->activeSelf(), !withTarget);
     }
+}
+
+TEST_F(DriverDebugTest, WhilePlacedInAGizmoDrawTheTargetTakesTheMarkersLocalPose) {
+    GameObject* car = CreateObject("Car");
+    car->transform()->SetPosition({10, 0, 0});
+    GameObject* driver = CreateObject("Driver", car);
+    GameObject* marker = CreateObject("Marker", car);
+    marker->SetActive(false);
+    auto* debug = marker->AddComponent<DriverDebug>();
+    debug->target = driver->transform();
+    marker->transform()->SetLocalPosition({-0.4f, 1, 0.2f});
+    marker->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 15, 0));
+    // The editor's scene view draws it while it is placed, outside play.
+    debug->OnDrawGizmos();
+    EXPECT_EQ(driver->transform()->localPosition(), Vector3(-0.4f, 1, 0.2f));
+    EXPECT_NEAR(driver->transform()->localEulerAngles().y, 15.0f, 1e-3f);
+    EXPECT_EQ(driver->transform()->position(), Vector3(9.6f, 1, 0.2f));
 }
 
 }  // namespace
