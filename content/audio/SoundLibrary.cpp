@@ -246,6 +246,22 @@ void BrakeSqueal(Signal& out, unsigned seed) {
     out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2600.0f, 3.0f)), 0.6f);
 }
 
+// Police radio chatter: a squelch click, then a voice-band buzz broken into syllables, and the closing click.
+void PoliceChatter(Signal& out, unsigned seed) {
+    Engine::Rng rng(seed);
+    const double n = Length(out);
+    Signal voice = Signal::Tone(Signal::Wave::Saw, R, n, rng.Range(110.0f, 150.0f)).Filter(Biquad::BandPass(R, 1100.0f, 1.4f));
+    voice.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 1800.0f, 2.0f)), 0.25f);
+    voice.Tremolo(rng.Range(4.0f, 6.5f), 0.9f).Shape({.attack = 0.08f, .decay = 0.0f, .sustain = 1.0f, .release = 0.15f});
+    out.Mix(Signal::Noise(R, n, rng).Filter(Biquad::BandPass(R, 2500.0f, 1.0f)), 0.08f);  // the hiss under it
+    out.Mix(voice, 0.9f, 0.06);
+    for (const double at : {0.0, n - 0.05}) {
+        Signal click = Signal::Noise(R, 0.04, rng).Filter(Biquad::HighPass(R, 2000.0f)).Shape(Envelope::Hit(0.0005f, 0.008f));
+        out.Mix(click, 0.7f, at);
+    }
+    out.SoftClip(1.4f);
+}
+
 // A police wail: one rise and fall of the tone over the loop, on a frequency glide kept in phase.
 void Siren(Signal& out, unsigned seed) {
     Engine::Rng rng(seed);
@@ -628,6 +644,9 @@ constexpr SoundRow kSounds[] = {
     {"GearShift", 0.25, false, 711, &GearShift},
     {"BrakeSqueal", 1.0, true, 721, &BrakeSqueal},
     {"Siren", 2.0, true, 731, &Siren},
+    {"PoliceChatter1", 2.2, false, 735, &PoliceChatter},
+    {"PoliceChatter2", 1.6, false, 736, &PoliceChatter},
+    {"PoliceChatter3", 2.8, false, 737, &PoliceChatter},
     {"CarHit", 0.5, false, 741, &CarHit},
     {"CarHitHuman", 0.35, false, 742, &CarHitHuman},
     {"CarCrash", 1.0, false, 743, &CarCrash},

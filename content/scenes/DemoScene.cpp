@@ -6,7 +6,16 @@
 
 #include "game/city/npc/EntityManager.h"
 #include "game/hero/Human.h"
+#include "game/tools/debug/DriverDebug.h"
+#include "game/tools/debug/SmoothFollow2.h"
+#include "game/tools/debug/TheZShotCamera.h"
+#include "game/tools/debug/simpleCar.h"
+#include "game/tools/demo/AIController.h"
 #include "game/tools/demo/CaveWorm.h"
+#include "game/tools/demo/DummyPlayer.h"
+#include "game/tools/demo/HealthBar.h"
+#include "game/tools/demo/HelpScreen.h"
+#include "game/tools/demo/RTSProjector.h"
 #include "game/tools/demo/Zombie.h"
 #include "game/tools/demo/ZombieHUD.h"
 #include "game/tools/demo/ZombieSpawner.h"
@@ -24,11 +33,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/GeneratedTextures.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Projector.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Content {
 
@@ -44,6 +60,8 @@ void DemoHealthLog::Update() {
     if (!entity || entity->Health.Current == lastLogged_) return;
     lastLogged_ = entity->Health.Current;
     Engine::Log::Info("Demo humanoid health: {:.0f}", lastLogged_);
+    if (auto* bar = Game::Character::Extras::HealthBar::Instance.Get())
+        bar->SetHealth(entity->Health.Max > 0.0f ? 100.0f * lastLogged_ / entity->Health.Max : 0.0f);
 }
 
 namespace {
@@ -154,6 +172,134 @@ void BuildSpawner() {
     plate->message = "SpawnHellOnce";
 }
 
+// The test car on its four wheels, a chase camera trailing it, the orbit shot around it and a driver marker.
+// The two rig cameras run but do not render: the scene's view stays the main camera's.
+void BuildTestRigs() {
+    GameObject* car = GameObject::Create("TestCar");
+    car->transform()->SetPosition({-14, 0.6f, -6});
+    car->AddComponent<Engine::RigidBody>()->SetMass(800);
+    auto* hull = car->AddComponent<Engine::BoxCollider>();
+    hull->SetSize({1.8f, 0.8f, 4.0f});
+    hull->SetCenter({0, 0.4f, 0});
+    GameObject* look = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
+    look->SetName("Look");
+    look->transform()->SetParent(car->transform(), false);
+    look->transform()->SetLocalPosition({0, 0.4f, 0});
+    look->transform()->SetLocalScale({1.8f, 0.8f, 4.0f});
+    if (auto* collider = look->GetComponent<Engine::Collider>()) GameObject::Destroy(collider);
+    if (auto* renderer = look->GetComponent<Engine::MeshRenderer>())
+        renderer->material()->SetColor({0.85f, 0.55f, 0.15f, 1.0f});
+    auto* driving = car->AddComponent<Game::Tools::simpleCar>();
+    for (const Vector3 at : {Vector3(-0.8f, 0, 1.4f), Vector3(0.8f, 0, 1.4f), Vector3(-0.8f, 0, -1.4f),
+                             Vector3(0.8f, 0, -1.4f)}) {
+        GameObject* wheelObject = GameObject::Create("Wheel", car->transform());
+        wheelObject->transform()->SetLocalPosition(at);
+        auto* wheel = wheelObject->AddComponent<Engine::WheelCollider>();
+        wheel->SetRadius(0.35f);
+        wheel->SetSuspensionDistance(0.2f);
+        if (at.z > 0) driving->steerWheels.push_back(wheel);
+        else driving->powerWheels.push_back(wheel);
+        driving->brakeWheels.push_back(wheel);
+    }
+
+    GameObject* follow = GameObject::Create("FollowCamera");
+    follow->AddComponent<Engine::Camera>()->SetEnabled(false);
+    follow->AddComponent<Game::Tools::SmoothFollow2>()->target = car->transform();
+
+    GameObject* pivot = GameObject::Create("OrbitPivot");
+    pivot->transform()->SetPosition(car->transform()->position());
+    GameObject* orbitCamera = GameObject::Create("OrbitCamera", pivot->transform());
+    orbitCamera->transform()->SetLocalPosition({0, 3, -8});
+    orbitCamera->AddComponent<Engine::Camera>()->SetEnabled(false);
+    auto* shot = pivot->AddComponent<Game::Tools::TheZShotCamera>();
+    shot->target = car->transform();
+    shot->cameraT = orbitCamera->transform();
+    shot->pivot = pivot->transform();
+    shot->rotationSpeed = 20;
+    shot->moveSpeed = 0.2f;
+    shot->distantSpeed = 0.3f;
+
+    GameObject* driver = GameObject::Create("Driver", car->transform());
+    driver->transform()->SetLocalPosition({-0.4f, 1.0f, 0});
+    GameObject* marker = GameObject::Create("DriverMarker", car->transform());
+    marker->transform()->SetLocalPosition({-0.4f, 1.0f, 0});
+    marker->SetActive(false);
+    marker->AddComponent<Game::Tools::DriverDebug>()->target = driver->transform();
+    marker->SetActive(true);
+}
+
+// The waypoint marker (a ring projected down onto the humanoid's start), a plain body for the camera modes, and
+// the waypoint driver on the humanoid.
+void BuildDemoCharacters(Human& humanoid) {
+    GameObject* markerObject = GameObject::Create("RTSProjector");
+    markerObject->transform()->SetPosition({0, 5, 0});
+    markerObject->transform()->SetRotation(Engine::Quaternion::Euler(90, 0, 0));
+    auto* projector = markerObject->AddComponent<Engine::Projector>();
+    auto ring = Engine::Material::Create("Projector/Decal");
+    ring->SetMainTexture(Engine::GeneratedTextures::Ring(128, 0.7f));
+    projector->SetMaterial(ring);
+    projector->SetFarClipPlane(8);
+    projector->SetIgnoreLayers(1 << ProjectSettings::Layer("Character"));
+    auto* marker = markerObject->AddComponent<Game::Character::Extras::RTSProjector>();
+    marker->AnimTimeout = 1.0f;
+    marker->Distance = 5.0f;
+    marker->FovMax = 30.0f;
+    marker->FovMin = 15.0f;
+    projector->SetFieldOfView(marker->FovMax);
+
+    GameObject* dummy = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
+    dummy->SetName("DummyPlayer");
+    dummy->transform()->SetPosition({12, 0.5f, -6});
+    if (auto* renderer = dummy->GetComponent<Engine::MeshRenderer>())
+        renderer->material()->SetColor({0.7f, 0.7f, 0.75f, 1.0f});
+    dummy->AddComponent<Engine::RigidBody>()->SetIsKinematic(true);
+    dummy->AddComponent<Game::Character::CharacterController::DummyPlayer>();
+
+    humanoid.gameObject()->AddComponent<Game::Character::CharacterController::AIController>();
+}
+
+// The help box (H) and the health bar, drawn as panels of one canvas.
+void BuildPanels() {
+    using Engine::UI::DefaultControls;
+    const auto& resources = DefaultControls::StandardResources();
+    GameObject* canvas = DefaultControls::CreateCanvas("DemoCanvas");
+
+    GameObject* box = DefaultControls::CreatePanel(resources, canvas->transform());
+    box->SetName("HelpBox");
+    box->GetComponent<Engine::UI::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.78f});
+    GameObject* label = DefaultControls::CreateText(resources, box->transform(), "");
+    auto* labelRect = label->GetComponent<Engine::RectTransform>();
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetOffsetMin({10, 4});
+    labelRect->SetOffsetMax({-10, -4});
+    label->GetComponent<Engine::UI::Text>()->SetColor({0.92f, 0.93f, 0.95f, 1.0f});
+    auto* help = GameObject::Create("HelpScreen")->AddComponent<Game::Character::Demo::HelpScreen>();
+    help->guiPos = {16, 0};
+    help->box = box->GetComponent<Engine::RectTransform>();
+    help->text = label->GetComponent<Engine::UI::Text>();
+
+    GameObject* empty = DefaultControls::CreateImage(resources, canvas->transform());
+    empty->SetName("HealthBarEmpty");
+    empty->GetComponent<Engine::RectTransform>()->SetSizeDelta({220, 18});
+    empty->GetComponent<Engine::UI::Image>()->SetColor({0.25f, 0.08f, 0.08f, 0.9f});
+    GameObject* full = DefaultControls::CreateImage(resources, empty->transform());
+    full->SetName("HealthBarFull");
+    auto* fullRect = full->GetComponent<Engine::RectTransform>();
+    fullRect->SetAnchorMin({0, 0});
+    fullRect->SetAnchorMax({1, 1});
+    fullRect->SetSizeDelta({0, 0});
+    auto* fill = full->GetComponent<Engine::UI::Image>();
+    fill->SetColor({0.85f, 0.18f, 0.16f, 1.0f});
+    fill->SetType(Engine::UI::Image::Type::Filled);
+    fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+    auto* bar = GameObject::Create("HealthBar")->AddComponent<Game::Character::Extras::HealthBar>();
+    bar->PosX = 16;
+    bar->PosY = 250;
+    bar->fill = fill;
+    bar->SetHealth(100);
+}
+
 }  // namespace
 
 std::vector<Engine::SceneLoadStep> MakeDemoSteps() {
@@ -163,7 +309,10 @@ std::vector<Engine::SceneLoadStep> MakeDemoSteps() {
                  BuildFloor();
                  BuildLightAndCamera();
                  BuildSpawner();
-                 BuildHumanoid();
+                 Human* humanoid = BuildHumanoid();
+                 BuildTestRigs();
+                 BuildDemoCharacters(*humanoid);
+                 BuildPanels();
                  return true;
              }},
             {"navigation", [] {

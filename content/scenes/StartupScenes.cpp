@@ -3,6 +3,7 @@
 #include "content/scenes/ArenaScene.h"
 #include "content/scenes/BenchmarkContent.h"
 #include "content/scenes/CharacterMenuScene.h"
+#include "content/scenes/CityTemplateScene.h"
 #include "content/scenes/DebugTestsScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DerbyScene.h"
@@ -31,6 +32,7 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(ZoneAuthoringScene::kName, &ZoneAuthoringScene::Build);
     Engine::SceneManager::RegisterScene(kDebugTestsScene, &BuildDebugTestsScene);
     Engine::SceneManager::RegisterSceneInSteps(kDemoScene, &MakeDemoSteps);
+    Engine::SceneManager::RegisterSceneInSteps(kCityTemplateScene, &MakeCityTemplateSteps);
     RegisterLoadingScreen();
     BenchmarkContent::RegisterTemplates();
     DerbyScene::RegisterTemplates();

@@ -27,15 +27,32 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     ++geometry_;
 }
 
+void SpriteRenderer::SetSize(const Vector2& size) {
+    size_ = size;
+    ++geometry_;
+}
+
+Bounds SpriteRenderer::DrawnBounds() const {
+    const Bounds own = sprite_->bounds();
+    if (size_.x == 0.0f && size_.y == 0.0f) return own;
+    // The pivot keeps its place as a share of the quad.
+    const Vector3 lo = own.min(), extent = own.size();
+    const float sx = extent.x != 0.0f ? size_.x / extent.x : 0.0f;
+    const float sy = extent.y != 0.0f ? size_.y / extent.y : 0.0f;
+    Bounds drawn;
+    drawn.SetMinMax(Vector3(lo.x * sx, lo.y * sy, 0), Vector3(lo.x * sx + size_.x, lo.y * sy + size_.y, 0));
+    return drawn;
+}
+
 std::shared_ptr<Material> SpriteRenderer::DefaultMaterial() const { return SpriteMaterial(); }
 
 Bounds SpriteRenderer::localBounds() const {
-    return sprite_ ? sprite_->bounds() : Bounds(Vector3::zero, Vector3::zero);
+    return sprite_ ? DrawnBounds() : Bounds(Vector3::zero, Vector3::zero);
 }
 
 void SpriteRenderer::CollectDraws(Detail::DrawCollector& out, const Detail::CameraView& view) {
     if (!sprite_) return;
-    const Bounds b = sprite_->bounds();
+    const Bounds b = DrawnBounds();
     const Vector3 lo = b.min(), hi = b.max();
     Vector4 uv = sprite_->uvRect();
     if (flipX_) std::swap(uv.x, uv.z);

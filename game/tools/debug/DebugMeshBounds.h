@@ -1,7 +1,9 @@
 #pragma once
 // Measures its mesh renderer's world bounds on the build command "RUVO" (or its context-menu entry of that
-// name): size and max − min, which agree for any mesh.
+// name): size and max − min, which agree for any mesh. Its gizmos mark the bounds' min corner (blue) and their
+// (max x, min y, min z) corner (red).
 #include "engine/core/Behaviour.h"
+#include "engine/core/GizmoDrawer.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
@@ -10,7 +12,7 @@
 
 namespace Game::Tools {
 
-class DebugMeshBounds : public Engine::Behaviour {
+class DebugMeshBounds : public Engine::Behaviour, public Engine::GizmoDrawer {
     ENGINE_COMPONENT(DebugMeshBounds)
 public:
     Engine::Ref<Engine::MeshRenderer> mesh;
@@ -22,6 +24,7 @@ public:
     float pointSize = 1.0f;
 
     void RUVO();
+    void OnDrawGizmos() override;
 
     static void DeclareMessages(Engine::MessageTable& table);
 };

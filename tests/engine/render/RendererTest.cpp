@@ -186,6 +186,16 @@ TEST_F(RendererTest, SpriteAndTextBounds) {
     EXPECT_NEAR(text->bounds().max().y, 0.0f, 1e-4f);
 }
 
+TEST_F(RendererTest, ASpriteSizeStretchesTheQuadAboutItsPivot) {
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    auto* renderer = CreateWith<SpriteRenderer>("Sign");
+    renderer->SetSprite(Sprite::Create(texture, Rect(0, 0, 64, 32), Vector2(0.5f, 0.0f), 32.0f));
+    renderer->SetSize({2.5f, 10});
+    ExpectBounds(renderer->bounds(), {-1.25f, 0, 0}, {1.25f, 10, 0});
+    renderer->SetSize({0, 0});
+    ExpectBounds(renderer->bounds(), {-1, 0, 0}, {1, 1, 0});
+}
+
 TEST_F(RendererTest, FontDecodesUtf8AndMeasuresLines) {
     EXPECT_EQ(Font::Decode("A\xC3\xA9"), std::u32string(U"A\u00E9"));
     EXPECT_EQ(Font::Decode("\xFF" "a"), std::u32string(U"\uFFFDa"));

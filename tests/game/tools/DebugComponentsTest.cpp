@@ -9,6 +9,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Gizmos.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -92,6 +93,29 @@ TEST_F(DebugMeshBoundsTest, WithoutAMeshTheBuildCommandLogsOneLine) {
     bounds->gameObject()->SendMessage("RUVO", {}, true);
     EXPECT_EQ(log.Count("DebugMeshBounds"), 1);
     EXPECT_EQ(bounds->size, Vector3::zero);
+}
+
+TEST_F(DebugMeshBoundsTest, ItsGizmosMarkTheMinCornerBlueAndTheMaxXCornerRed) {
+    GameObject* cube = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
+    cube->transform()->SetPosition({3, 1, -2});
+    cube->transform()->SetLocalScale({2, 4, 0.5f});
+    auto* bounds = cube->AddComponent<Game::Tools::DebugMeshBounds>();
+    bounds->pointSize = 0.25f;
+    EXPECT_TRUE(Engine::Gizmos::RunPass(*cube).empty());  // no mesh measured yet: nothing drawn
+    bounds->mesh = cube->GetComponent<Engine::MeshRenderer>();
+    const auto shapes = Engine::Gizmos::RunPass(*cube);
+    ASSERT_EQ(shapes.size(), 2u);
+    const struct {
+        Vector3 at;
+        Engine::Color color;
+    } expected[] = {{{2, -1, -2.25f}, Engine::Color::blue}, {{4, -1, -2.25f}, Engine::Color::red}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shapes[i].kind, Engine::GizmoKind::Sphere);
+        EXPECT_EQ(shapes[i].from, expected[i].at);
+        EXPECT_FLOAT_EQ(shapes[i].radius, 0.25f);
+        EXPECT_EQ(shapes[i].color, expected[i].color);
+    }
+    EXPECT_EQ(bounds->maxX, Vector3(4, -1, -2.25f));
 }
 
 using test2Dto3DPosTest = Engine::Testing::TestWorld;
