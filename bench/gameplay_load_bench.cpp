@@ -3,7 +3,10 @@
 // active with its navigation mesh built and its first frame run (target: 1.5 s headless).
 #include "content/ContentRegistry.h"
 
+#include "game/ads/advertising/PrivacyViewController.h"
 #include "game/foundation/ADV_Async_Load.h"
+#include "game/foundation/AppPreferences.h"
+#include "game/foundation/BaseProfile.h"
 
 #include "engine/core/Core.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -61,6 +64,9 @@ void BM_PlayToGamePlay(benchmark::State& state, bool paced, bool window) {
         Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();
         Content::RegisterAll();
+        // Past the first-run benchmark, or the menu leaves for it.
+        Game::GlobalComponent::AppPreferences::SetInt("firstTimePerformance123", 10);
+        Game::GlobalComponent::BaseProfile::StoreValue(true, Game::Ads::PrivacyViewController::PerformanceDetectedKey);
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         auto* loader = Engine::Object::FindObjectOfType<ADV_Async_Load>();
         if (!loader) {

@@ -203,11 +203,14 @@ void BuildMainMenuScene() {
     modes->advSyncLoader = loader;
     play->GetComponent<Engine::UI::Button>()->onClick().AddBinding(modes, "finalNextSceneBtn");
 
-    const MainMenuScreens::Frame frame{canvas->transform(), switcher, main, menu};
+    const MainMenuScreens::Frame frame{canvas->transform(), switcher, main, menu, camera};
     MainMenuScreens::BuildSettings(frame);
     MainMenuScreens::BuildCredits(frame);
     MainMenuScreens::BuildPrivacyNotice(frame);
     MainMenuScreens::BuildFollowUs(frame);
+    const MainMenuScreens::Customization customization = MainMenuScreens::BuildCustomization(frame);
+    MainMenuScreens::BuildDifficultyScreen(frame, customization);
+    MainMenuScreens::BuildBenchmarkGuard(frame);
 }
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 // The campaign's level choice clicked in a (hidden) window, past a fresh profile's privacy notice and calendar: a locked level's video dialog, its Close, then
 // the open first level, each click landing on the button under the pointer.
+#include "tests/content/BenchmarkDone.h"
 #include "tests/content/DesktopPlay.h"
 
 #include "game/missions/Level_manager.h"
@@ -28,6 +29,7 @@ protected:
 };
 
 TEST_F(DesktopMenu, ALockedLevelsDialogClosesAndTheNextClickChoosesTheOpenLevel) {
+    BenchmarkDone::Store();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Play(1.0);
     // A fresh profile's first menu: the privacy notice over the day's calendar.

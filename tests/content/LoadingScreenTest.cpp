@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 
 #include "game/foundation/SceneLoader.h"
+#include "tests/content/BenchmarkDone.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
@@ -56,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(LoadingScreen, ALaterLaunchShowsItFromTheFirstFramesAndWhileTheMenuLoads) {
-    Engine::Prefs::SetInt("firstTimePerformance123", 10);
+    BenchmarkDone::Store();
     Engine::SceneManager::LoadSceneImmediate("Starter");
     ExpectTheScreen("first frame");
     RunFor(1.0);
@@ -80,6 +81,7 @@ TEST_F(LoadingScreen, AFirstLaunchShowsItUntilTheBenchmarkLeadsOn) {
 }
 
 TEST_F(LoadingScreen, TheLoadersBarFollowsTheProgress) {
+    BenchmarkDone::Store();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step();
     SceneLoader::LoadScene("GamePlay");

@@ -1,6 +1,7 @@
 // The placeholder menu: its Play button lets the held gameplay load finish; its campaign choice.
 #include "content/ContentRegistry.h"
 
+#include "tests/content/BenchmarkDone.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/UltraQuality.h"
 #include "tests/support/InputDriver.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
+        BenchmarkDone::Store();
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         Step(5);
     }
@@ -88,6 +90,7 @@ TEST_F(MainMenuLook, ThePlayLabelIsDrawnAtItsSize) {
     ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
     // The menu applies the stored quality: drawn at the level a desktop's benchmark stores.
     UltraQuality::Store();
+    BenchmarkDone::Store();
     Content::RegisterAll();
     Engine::SceneManager::LoadSceneImmediate("MainMenu");
     Step(3);

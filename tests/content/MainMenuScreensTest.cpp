@@ -1,6 +1,7 @@
 // The main menu's settings and credits as a player uses them, and pictures of the menu, the settings and the roll.
 #include "content/ContentRegistry.h"
 
+#include "tests/content/BenchmarkDone.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/content/UltraQuality.h"
 #include "tests/support/TestWorld.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
+        BenchmarkDone::Store();
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
     }

@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "content/scenes/mainmenu/DailyCalendarPanel.h"
 
+#include "tests/content/BenchmarkDone.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/economy/DailyRewardsManager.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
+        BenchmarkDone::Store();
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         money = info->AddComponent<PlayerInfoManager>();

@@ -4,6 +4,7 @@
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroRoster.h"
 
+#include "tests/content/BenchmarkDone.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/economy/ST_Constants.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
+        BenchmarkDone::Store();
         // The counters live across scenes, as the start scene makes them.
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);

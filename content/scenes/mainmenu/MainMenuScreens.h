@@ -19,6 +19,16 @@ struct Frame {
     Game::UI::MenuPanelManager* switcher = nullptr;
     Engine::Animator* main = nullptr;
     Engine::GameObject* root = nullptr;
+    Engine::GameObject* camera = nullptr;
+};
+
+// Where the customisation's content goes: the hero's preview set and the three screens of the canvas.
+struct Customization {
+    Engine::Transform* preview = nullptr;
+    Engine::Transform* looks = nullptr;
+    Engine::Transform* capes = nullptr;
+    Engine::Transform* difficulty = nullptr;
+    Engine::Transform* canvas = nullptr;
 };
 
 // Four quality buttons, view distance and traffic sliders, sound and music toggles with their sliders.
@@ -29,5 +39,12 @@ void BuildCredits(const Frame& frame);
 void BuildPrivacyNotice(const Frame& frame);
 // The follow-us buttons with their bonus caption, at the main panel's top right.
 void BuildFollowUs(const Frame& frame);
+// The customisation canvas behind the black cover: the preview set, the customisation and cape screens with their
+// step buttons, and Customize on the main panel. The menu's driver (UIMainMenu) must be on the root.
+Customization BuildCustomization(const Frame& frame);
+// The difficulty screen on the customisation canvas: Easy and Hard, Back to the capes and Start.
+void BuildDifficultyScreen(const Frame& frame, const Customization& customization);
+// Without a detected performance the menu hides and sends the player to the benchmark scene.
+void BuildBenchmarkGuard(const Frame& frame);
 
 }  // namespace Content::MainMenuScreens
