@@ -36,7 +36,7 @@ using Game::Tools::QVK_Extensions;
 using nlohmann::ordered_json;
 
 ordered_json Vec(const Engine::Vector3& v) {
-    auto round = [](float x) { return std::round(x * 10000.0f) / 10000.0f; };
+    auto round = [](float x) { return std::round(static_cast<double>(x) * 10000.0) / 10000.0; };
     return ordered_json::array({round(v.x), round(v.y), round(v.z)});
 }
 
@@ -51,7 +51,7 @@ ordered_json Describe(const Engine::Component& c) {
         j["isTrigger"] = box->isTrigger();
         j["material"] = box->sharedMaterial() ? box->sharedMaterial()->name() : "";
     } else if (auto* wheel = dynamic_cast<const Engine::WheelCollider*>(&c)) {
-        j["radius"] = std::round(wheel->radius() * 10000.0f) / 10000.0f;
+        j["radius"] = std::round(static_cast<double>(wheel->radius()) * 10000.0) / 10000.0;
     } else if (auto* steer = dynamic_cast<const Game::Vehicle::SteeringWheels*>(&c)) {
         for (const auto& w : steer->Wheels) j["Wheels"].push_back(w.Get() ? PathOf(*w->transform()) : "");
         if (steer->Wheels.empty()) j["Wheels"] = ordered_json::array();

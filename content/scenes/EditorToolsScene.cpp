@@ -47,6 +47,8 @@ void Word() {
     creater->regularSpace = 0.2f;
     creater->starter = GameObject::Create("Letters", word->transform())->transform();
     word->AddComponent<Game::Tools::RuvoNgScript>();
+    // Built once by the designer, as the scene keeps it.
+    creater->RUVO();
 }
 
 void Formations() {

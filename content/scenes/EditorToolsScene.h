@@ -1,7 +1,7 @@
 #pragma once
 // "EditorTools": the designers' layout and copy tools set up to be tried by name (gametools run):
-//   "Word"       a word builder over the 26 letter templates, its text "Ab c", building under "Word/Letters"
-//                (its build button sends RUVO);
+//   "Word"       a word builder over the 26 letter templates, its text "Ab c" built under "Word/Letters"
+//                (its build button sends RUVO, which builds it again);
 //   "Circle"     six posts for the circle formation (radius 2);  "Line" four posts for the line formation;
 //   "Prices"     the price table over the ten shop items under "Prices/Items";
 //   "Colliders"  the box collider copier from "Colliders/Source" onto "Colliders/Moved", which stands away
