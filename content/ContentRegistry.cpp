@@ -26,6 +26,8 @@
 #include "content/templates/hero/HeroAssets.h"
 #include "content/templates/hero/HeroTemplate.h"
 #include "content/templates/quests/QuestMarkers.h"
+#include "content/templates/editor/LetterTemplates.h"
+#include "content/templates/vehiclekit/VehicleKitTemplates.h"
 #include "content/templates/vehicles/CarTemplates.h"
 #include "content/templates/vehicles/DriverTemplates.h"
 #include "content/templates/vehicles/RobotCarTemplates.h"
@@ -51,6 +53,8 @@ void RegisterAll() {
     Vehicles::HeavyVehicles::RegisterTemplates();
     Vehicles::TwoWheelerTemplates::RegisterTemplates();
     Vehicles::PackageCarTemplate::RegisterTemplates();
+    VehicleKit::VehicleKitTemplates::RegisterTemplates();
+    Editor::LetterTemplates::RegisterTemplates();
     Figures::HumanoidFigure::RegisterTemplates();
     Figures::HumanoidRagdoll::RegisterTemplates();
     Hero::RegisterHeroAssets();

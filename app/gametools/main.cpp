@@ -1,9 +1,13 @@
 // gametools: the designer tools that have no editor here, run from the command line on the game's content.
 // Each command writes only under --out (default: the game's data folder) and refuses bad input with a message
 // naming it and status 1, having written nothing.
+#include "app/gametools/EditorCommands.h"
+#include "app/gametools/MinimapSnapshotCommand.h"
 #include "app/gametools/OutputFolder.h"
+#include "app/gametools/QuestsCommand.h"
 #include "app/superhero/AppPaths.h"
 #include "app/gametools/ToolError.h"
+#include "app/gametools/VehicleKitCommands.h"
 #include "app/gametools/ViewCommand.h"
 #include "app/gametools/ZoneCommands.h"
 #include "app/gametools/ZoneMeshCommand.h"
@@ -51,6 +55,43 @@ int main(int argc, char** argv) {
     dup->add_option("--scene", dupScene, "the scene")->required();
     dup->add_option("--distance", dupDistance, "closer than this counts as stacked (default 1)");
 
+    CLI::App* quests = app.add_subcommand("quests", "append the game's quest table to \"Test.txt\" as the statements that build it");
+
+    std::string kitModel, kitKind = "traffic";
+    CLI::App* kit = app.add_subcommand("vehiclekit", "assemble a car model with the vehicle kit and print the tree as JSON");
+    kit->add_option("--model", kitModel, "the car model")->required();
+    kit->add_option("--kind", kitKind, "traffic, specific or wreck (default traffic)")
+        ->check(CLI::IsMember({"traffic", "specific", "wreck"}));
+    std::string checkTemplate;
+    CLI::App* carcheck = app.add_subcommand("carcheck", "measure a car against typical cars and list the repairs");
+    carcheck->add_option("--template", checkTemplate, "the car template")->required();
+
+    GameTools::RunOptions run;
+    CLI::App* runCmd = app.add_subcommand("run", "set fields, run a command or gizmo passes on a scene object, by name");
+    runCmd->add_option("--scene", run.scene, "the scene")->required();
+    runCmd->add_option("--object", run.object, "the object's path from its scene root (\"Roads/Linker\")");
+    runCmd->add_option("--command", run.commands, "a command, button field or context-menu label of its components; may repeat");
+    runCmd->add_option("--set", run.sets, "FIELD=VALUE (JSON of the field's kind), set before the command; may repeat");
+    runCmd->add_option("--gizmos", run.gizmos, "run this many gizmo passes over the object");
+    runCmd->add_flag("--list", run.list, "list the commands, buttons, labels and fields (of the object, or the whole scene)");
+
+    int priceMin = 100, priceMax = 1000, priceCount = 10;
+    CLI::App* prices = app.add_subcommand("prices", "the price table of a row of shop items along a straight curve");
+    prices->add_option("--min", priceMin, "the lowest price (default 100)");
+    prices->add_option("--max", priceMax, "the highest price (default 1000)");
+    prices->add_option("--count", priceCount, "how many prices (default 10)");
+
+    std::string layersScene, layersNames;
+    CLI::App* layers = app.add_subcommand("layers", "list a scene's objects on the given layers, inactive ones too");
+    layers->add_option("--scene", layersScene, "the scene")->required();
+    layers->add_option("--layers", layersNames, "layer names, comma-separated")->required();
+
+    std::string snapScene = "GamePlay";
+    int snapSize = 1024;
+    CLI::App* snapshot = app.add_subcommand("minimap-snapshot", "render the city from above into \"newMap.png\" and a named snapshot");
+    snapshot->add_option("--scene", snapScene, "the scene (default GamePlay)");
+    snapshot->add_option("--size", snapSize, "width and height in pixels (default 1024)");
+
     std::string viewScene, viewDataDir;
     double viewSeconds = 0;
     CLI::App* view = app.add_subcommand("view", "show a scene in a window with the \"Gizmos\" panel open");
@@ -78,6 +119,20 @@ int main(int argc, char** argv) {
             status = GameTools::RunZoneMesh(zonemesh, out);
         } else if (zones->parsed()) {
             status = GameTools::RunZones(zonesScene);
+        } else if (kit->parsed()) {
+            status = GameTools::RunVehicleKit(kitModel, kitKind, out);
+        } else if (carcheck->parsed()) {
+            status = GameTools::RunCarCheck(checkTemplate);
+        } else if (runCmd->parsed()) {
+            status = GameTools::RunEditorCommand(run, out);
+        } else if (prices->parsed()) {
+            status = GameTools::RunPrices(priceMin, priceMax, priceCount);
+        } else if (layers->parsed()) {
+            status = GameTools::RunLayers(layersScene, layersNames);
+        } else if (snapshot->parsed()) {
+            status = GameTools::RunMinimapSnapshot(snapScene, snapSize, out);
+        } else if (quests->parsed()) {
+            status = GameTools::RunQuests(out);
         } else if (view->parsed()) {
             status = GameTools::RunView(viewScene, viewSeconds);
         } else if (dup->parsed()) {

@@ -10,6 +10,8 @@
 #include "content/scenes/FreeFlowScene.h"
 #include "content/scenes/LoadingScreenContent.h"
 #include "content/scenes/ZoneAuthoringScene.h"
+#include "content/scenes/EditorToolsScene.h"
+#include "content/scenes/MapAuthoringScene.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "engine/core/SceneManager.h"
@@ -30,6 +32,8 @@ void RegisterStartupScenes() {
     Engine::SceneManager::RegisterScene(CharacterMenuScene::kName, &CharacterMenuScene::Build);
     Engine::SceneManager::RegisterSceneInSteps("GamePlayPackageCars", [] { return MakeGamePlayPackageCarsSteps(); });
     Engine::SceneManager::RegisterScene(ZoneAuthoringScene::kName, &ZoneAuthoringScene::Build);
+    Engine::SceneManager::RegisterScene(EditorToolsScene::kName, &EditorToolsScene::Build);
+    Engine::SceneManager::RegisterScene(MapAuthoringScene::kName, &MapAuthoringScene::Build);
     Engine::SceneManager::RegisterScene(kDebugTestsScene, &BuildDebugTestsScene);
     Engine::SceneManager::RegisterSceneInSteps(kDemoScene, &MakeDemoSteps);
     Engine::SceneManager::RegisterSceneInSteps(kCityTemplateScene, &MakeCityTemplateSteps);

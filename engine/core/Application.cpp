@@ -17,6 +17,7 @@ struct AppState {
     int targetFrameRate = -1;
     bool quitting = false;
     std::string dataPath = DefaultDataPath();
+    std::string assetsPath = "Assets";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0";
     std::string identifier = "com.superhero.game";
@@ -66,6 +67,8 @@ bool Application::isQuitting() { return A().quitting; }
 
 const std::string& Application::persistentDataPath() { return A().dataPath; }
 void Application::SetPersistentDataPath(std::string path) { A().dataPath = std::move(path); }
+const std::string& Application::dataPath() { return A().assetsPath; }
+void Application::SetDataPath(std::string path) { A().assetsPath = std::move(path); }
 RuntimePlatform Application::platform() { return A().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { A().platform = platform; }
 bool Application::isMobilePlatform() {

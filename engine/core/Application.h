@@ -32,6 +32,10 @@ public:
     // Where the preference store and settings live (--data-dir; default ~/.local/share/superhero).
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // The project's asset folder, where editor commands write what they make (default "Assets"; the designer
+    // tools point it at their --out folder).
+    static const std::string& dataPath();
+    static void SetDataPath(std::string path);
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);

@@ -6,6 +6,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <optional>
 
 namespace Engine {
@@ -24,6 +26,7 @@ class ArenaTutorial : public Engine::Behaviour {
     ENGINE_COMPONENT(ArenaTutorial)
 public:
     enum class TutorialState { None = 0, ClickTutorial = 1, WinArena = 2, RoulettleClick = 3, End = 4 };
+    BOOST_DESCRIBE_NESTED_ENUM(TutorialState, None, ClickTutorial, WinArena, RoulettleClick, End)
 
     static constexpr const char* CompletedKey = "ArenaTutorial";
 

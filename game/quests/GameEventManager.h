@@ -7,6 +7,7 @@
 // quest that the arrows point at, and the timed-quest rule: while a timed quest runs, no other quest starts,
 // receives events or is resolved.
 #include "game/hero/damage/Faction.h"
+#include "game/quests/GetJsonFunReturn.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -72,6 +73,8 @@ enum class QwestPickupType {
     Note_book = 15,
     Paper = 16,
 };
+BOOST_DESCRIBE_ENUM(QwestPickupType, Phone, Drug, Alcohol, Ball, Book, CameraItem, Case, Cigars, CrossItem, DocumentsFolder,
+                    Dynamics, FlashCard, Hamster, KeyCard, Nipple, Note_book, Paper)
 
 // The game events handed to quests and achievements. Every handler does nothing unless overridden.
 class IEvent {
@@ -201,6 +204,22 @@ public:
     bool IsAvailable(const Qwest* qwest) const;
     // The quest of the table with that name, or null.
     Qwest* FindQwest(const std::string& name) const;
+
+    // The quest table export, an editor command: the objects written so far (each once, then by name) and the
+    // numbers of the next object names. They live as long as the hub.
+    std::vector<GetJsonFunReturn> allQwest;
+    int qwestObjIndex = 0;
+    int basetTaskObjCount = 0;
+    std::vector<GetJsonFunReturn> allBaseTask;
+
+    // Writes the statements that build allQwests, in the shape of the game's quest table, and appends them to
+    // "Test.txt" in the project's asset folder.
+    void GenerateLevels();
+    // The quest's (task's) object name, with its statements the first time it is met, else "\n\n".
+    GetJsonFunReturn GetQwest(const Qwest& qwest);
+    GetJsonFunReturn GetBaseTask(const BaseTask& task);
+    // Appends the text and a line end to "Test.txt" in the project's asset folder; Engine::Error when it cannot.
+    static void WriteString(const std::string& text);
 
     void SaveAchievements();
     void LoadAchievements();

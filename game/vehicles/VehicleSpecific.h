@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Game::Character::CharacterController {
@@ -123,6 +124,8 @@ public:
     // Up·down above this: the car lies on its roof (more than about 139 degrees from upright).
     static constexpr float RoofDot = 0.75f;
 
+    // The model's name, set by the vehicle kit when it made the car.
+    std::string NameStr;
     Engine::Ref<Engine::Transform> vehicleTransform;
     float downDotValue = 0.0f;
     bool flipStart = false;

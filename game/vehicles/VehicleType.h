@@ -1,6 +1,8 @@
 #pragma once
 // Kinds of vehicle, asked by the hero, the controls, the camera, quests and achievements.
 
+#include <boost/describe/enum.hpp>
+
 namespace Game::Vehicle {
 
 enum class VehicleType {
@@ -15,6 +17,7 @@ enum class VehicleType {
     Plane = 7,
     Mech = 8,
 };
+BOOST_DESCRIBE_ENUM(VehicleType, None, Car, Any, Motorbike, Bicycle, Tank, Copter, Boat, Plane, Mech)
 
 // The kind's name as analytics events spell it ("Car", "Motorbike" …).
 constexpr const char* VehicleTypeName(VehicleType kind) {

@@ -1,5 +1,7 @@
 #pragma once
 // The sides of the city and how two of them stand towards each other.
+#include <boost/describe/enum.hpp>
+
 namespace Game::Character::CharacterController {
 
 enum class Faction {
@@ -16,6 +18,8 @@ enum class Faction {
     Boss = 10,
     Zombie = 20,
 };
+BOOST_DESCRIBE_ENUM(Faction, NoneFaction, Player, Civilian, Gang, Police, Military, Rednecks, Mafia, Yakuza, Transformer, Boss,
+                    Zombie)
 
 enum class Relations { Friendly = 0, Neutral = 1, Hostile = 2 };
 

@@ -54,6 +54,11 @@ Engine::Transform* QVK_Extensions::FindChildRecursive(Engine::Transform* parent,
     return nullptr;
 }
 
+QVK_Extensions::ComponentCopier& QVK_Extensions::copier() {
+    static ComponentCopier installed;
+    return installed;
+}
+
 Engine::GameObject* QVK_Extensions::cloneGo(Engine::GameObject* source) {
     if (!source) return nullptr;
     Engine::GameObject* copy = Engine::Object::Instantiate(source, source->transform()->position(), source->transform()->rotation());

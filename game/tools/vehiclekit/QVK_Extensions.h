@@ -1,12 +1,14 @@
 #pragma once
 // Face of the tools for the floors below: the vehicle kit's hierarchy, component and vector helpers, of which
 // the power-ups (getSetComponent) and the protester (FindChildRecursiveContainsZ) use some in play.
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -55,6 +57,19 @@ public:
         Engine::GameObject* object = transform->gameObject();
         while (T* old = object->GetComponent<T>()) Engine::Object::DestroyImmediate(old);
         return object->AddComponent<T>();
+    }
+
+    // The places where the kit copies a template component with all its settings onto another object. They do
+    // nothing unless an editor has installed its copier (gametools does); the game installs none.
+    using ComponentCopier = std::function<void(const Engine::Component& original, Engine::GameObject& target)>;
+    static ComponentCopier& copier();
+    template <typename T>
+    static void copyComponent(const T* original, Engine::GameObject* target) {
+        if (original && target && copier()) copier()(*original, *target);
+    }
+    template <typename T>
+    static void copyComponentRuvo(const T* original, Engine::GameObject* target) {
+        copyComponent(original, target);
     }
 
     // A sibling copy at the same world pose with the same name.
