@@ -1,6 +1,7 @@
 // Small interface effects: the position and scale pulses' timing and ends, GIF frames on real time, the
 // freeze frame.
 #include "game/interface/menus/GifAnimator.h"
+#include "game/interface/menus/UISpriteColorBase.h"
 #include "game/interface/menus/posEffect.h"
 #include "game/interface/quality/timeStopper.h"
 
@@ -8,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -113,4 +116,48 @@ TEST_F(InterfaceEffectsTest, TheFreezeFrameStopsTimeAfterItsThresholdAndDisablin
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f) << "past 0.08 s of game time";
     go->SetActive(false);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f) << "1, not the half speed before";
+}
+
+TEST_F(InterfaceEffectsTest, TheShineGivesItsImageAMaterialOfItsShaderAndMovesTheBandInRealTime) {
+    auto* star = Engine::RectTransform::Create("Star")->gameObject();
+    star->SetActive(false);
+    auto* image = star->AddComponent<Engine::UI::Image>();
+    image->SetColor({1, 0.8f, 0.2f, 1});
+    auto* shine = star->AddComponent<Game::UI::UIColorShine>();
+    shine->m_Shader = Engine::Shader::Find("UI/Default");
+    auto* sweep = star->AddComponent<Game::UI::ShineAnimation>();
+    sweep->animCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    star->SetActive(true);
+    ASSERT_TRUE(shine->enabled());
+    ASSERT_NE(image->material(), nullptr);
+    EXPECT_EQ(image->material()->name(), "UISprite/UIColorShine");
+    Engine::Time::SetTimeScale(0.0f);
+    RunFor(0.5);
+    EXPECT_NEAR(shine->shinePositon, 0.5f, 0.05f) << "real time runs while paused";
+    EXPECT_NEAR(image->material()->GetFloat("_ShineLocation"), shine->shinePositon, 0.05f);
+    EXPECT_FLOAT_EQ(image->material()->GetFloat("_ShineWidth"), 0.01f);
+    EXPECT_FLOAT_EQ(image->material()->GetFloat("_EmissionGain"), 0.3f);
+    star->SetActive(false);
+    EXPECT_EQ(image->material(), nullptr) << "back to the interface default";
+}
+
+TEST_F(InterfaceEffectsTest, AShineWithoutGraphicOrShaderSwitchesItselfOffSayingWhy) {
+    struct Case {
+        bool graphic;
+        bool shader;
+        const char* line;
+    };
+    for (const Case& c : {Case{false, true, "'UIColorShine' without UISpriteRenderer, disabled."},
+                          Case{true, false, "Failed to load 'Shader', UIColorShine disabled."}}) {
+        auto* go = Engine::RectTransform::Create("Star")->gameObject();
+        go->SetActive(false);
+        if (c.graphic) go->AddComponent<Engine::UI::Image>();
+        auto* shine = go->AddComponent<Game::UI::UIColorShine>();
+        if (c.shader) shine->m_Shader = Engine::Shader::Find("UI/Default");
+        Engine::Testing::LogCapture log;
+        go->SetActive(true);
+        EXPECT_FALSE(shine->enabled()) << c.line;
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        Step();
+    }
 }
