@@ -12,6 +12,7 @@
 #include "content/city/CityGenerator.h"
 #include "content/city/CityLayout.h"
 
+#include "game/camera/InputButton.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/interface/hud/MapLegendManager.h"
 #include "game/interface/hud/MarkListBase.h"
@@ -25,6 +26,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/core/Templates.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -63,6 +65,7 @@ constexpr float kCitySize = 1000.0f;   // the world rectangle: the 1 km city
 constexpr int kTextureSize = 512;
 constexpr const char* kMarkKinds = "ScreenMarkKinds";
 constexpr const char* kMarkView = "ScreenMarkView";
+constexpr const char* kFullMapButton = "FullMap";  // the virtual button of its key
 
 // Flat quads facing up over the areas, at height y, in one mesh.
 std::shared_ptr<Engine::Mesh> AreasMesh(const std::vector<City::Area>& areas, float y) {
@@ -94,9 +97,9 @@ GameObject* Layer(GameObject* parent, const char* name, const std::vector<City::
 }
 
 // The map plane from the city: ground, parks, water, then the roads on top.
-GameObject* BuildMapPlane(int layer) {
+GameObject* BuildMapPlane(int layer, Engine::Transform* parent) {
     const City::CityLayout city = City::CityGenerator::Generate();
-    GameObject* plane = GameObject::Create("MapPlane");
+    GameObject* plane = GameObject::Create("MapPlane", parent);
     plane->transform()->SetPosition({0.0f, kMapDepth, 0.0f});
     plane->SetLayer(layer);
     const float h = kCitySize * 0.5f + 200.0f;
@@ -168,6 +171,24 @@ Engine::UI::Image* Picture(RectTransform* parent, const char* name, const std::s
     return image;
 }
 
+// A key of the desktop key map for one of this step's buttons (a phone has no keys, so the key map is the
+// place, added once).
+void BindKey(const char* button, Engine::KeyCode key) {
+    Engine::DesktopKeyMapSettings settings = Engine::DesktopKeyMap::settings();
+    for (const Engine::KeyButtonBinding& b : settings.buttons)
+        for (const std::string& name : b.buttons)
+            if (name == button) return;
+    settings.buttons.push_back({{button}, {key}});
+    Engine::DesktopKeyMap::SetSettings(std::move(settings));
+}
+
+// The button clicks with its key, which it shows.
+void Keyed(Engine::UI::Button* button, const char* name, Engine::KeyCode key) {
+    BindKey(name, key);
+    button->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = name;
+    HudCanvas::AddKeyLabel(button->GetComponent<RectTransform>(), Engine::DesktopKeyMap::ButtonLabel(name));
+}
+
 // A screen mark's view: the icon with its canvas group, a distance label under it, and the icon's pulse
 // between two colours in real time.
 Game::GlobalComponent::UIMarkView* BuildMarkView(GameObject& root, const Engine::Color& a, const Engine::Color& b) {
@@ -230,16 +251,18 @@ bool BuildMapStep(GamePlayBuild& build) {
         if (auto* camera = build.camera->GetComponent<Engine::Camera>()) camera->SetCullingMask(camera->cullingMask() & ~(1 << layer));
     }
 
-    auto* world = RectTransform::Create("WorldSpace");
+    // Everything of the map under one object of the managers.
+    GameObject* root = GameObject::Create("Map", build.managers ? build.managers->transform() : nullptr);
+    auto* world = RectTransform::Create("WorldSpace", root->transform());
     world->SetSizeDelta({kCitySize, kCitySize});
     world->transform()->SetPosition({0.0f, kMapDepth, 0.0f});
     // A rect lying on the map, its face up: an icon turned in it (the hero's full-map mark) stays flat.
     world->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
     world->gameObject()->AddComponent<Game::MiniMap::WorldSpaceForMiniMap>();
-    GameObject* plane = BuildMapPlane(layer);
+    GameObject* plane = BuildMapPlane(layer, root->transform());
 
     auto texture = std::make_shared<Engine::RenderTexture>(kTextureSize, kTextureSize);
-    GameObject* rig = GameObject::Create("MiniMap");
+    GameObject* rig = GameObject::Create("MiniMap", root->transform());
     rig->SetActive(false);
     auto* map = rig->AddComponent<MiniMap>();
     GameObject* eye = GameObject::Create("MiniMapCamera", rig->transform());
@@ -302,21 +325,27 @@ bool BuildMapStep(GamePlayBuild& build) {
     HudCanvas::Paint(open, {0.2f, 0.45f, 0.8f, 0.95f});
     HudCanvas::AddText(open->transform(), "MapText", "MAP", HudCanvas::KeyFontSize);
     auto* openButton = open->gameObject()->AddComponent<Engine::UI::Button>();
+    // One key opens and closes it: only one of the two buttons shows at a time.
+    Keyed(openButton, kFullMapButton, Engine::KeyCode::L);
+    Keyed(closeButton, kFullMapButton, Engine::KeyCode::L);
     Engine::Ref<MiniMap> mapRef = map;
     Engine::Ref<GameObject> fullRef = full->gameObject();
-    openButton->onClick().AddListener([mapRef, fullRef] {
+    Engine::Ref<GameObject> openRef = open->gameObject();
+    openButton->onClick().AddListener([mapRef, fullRef, openRef] {
         if (fullRef.Get()) fullRef->SetActive(true);
+        if (openRef.Get()) openRef->SetActive(false);
         if (mapRef.Get()) mapRef->ChangeMapSize(true);
     });
-    closeButton->onClick().AddListener([mapRef, fullRef] {
+    closeButton->onClick().AddListener([mapRef, fullRef, openRef] {
         if (fullRef.Get()) fullRef->SetActive(false);
+        if (openRef.Get()) openRef->SetActive(true);
         if (mapRef.Get()) mapRef->ChangeMapSize(false);
     });
 
     // The hero's full-map mark, the player's own mark, and the city's service points.
-    GameObject* playerMark = GameObject::Create("PlayerMark");
+    GameObject* playerMark = GameObject::Create("PlayerMark", root->transform());
     map->PlayerMark = AddMark(playerMark, ArrowSprite(), {1.0f, 0.85f, 0.2f, 1}, 14.0f, false, 3.0f);
-    GameObject* userMark = GameObject::Create("UserMark");
+    GameObject* userMark = GameObject::Create("UserMark", root->transform());
     AddMark(userMark, DotSprite(), {1.0f, 0.3f, 0.9f, 1}, 12.0f, true, 2.0f);
     userMark->SetActive(false);
     map->UserMark = userMark;
