@@ -23,6 +23,7 @@
 #include "game/foundation/Debugg.h"
 #include "game/foundation/ExtensionMethods.h"
 #include "game/foundation/Hook.h"
+#include "game/interface/hud/PlayerInfoDisplayBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -606,6 +607,15 @@ namespace {
 // A progress reset forgets what was bought, with coins and with gems.
 const Game::GlobalComponent::HookInstaller resetBoughtItems(BaseProfile::ProgressResetClears,
                                                             [] { ShopManager::ClearBI(false); });
+// The HUD's VIP badge shows the shop's VIP bonus item of the player's level.
+const Game::GlobalComponent::HookInstaller vipBadge(Game::UI::PlayerVipLevelDisplay::VipBonusIcon,
+                                                    [](int level) -> std::shared_ptr<Engine::Sprite> {
+    ShopManager* shop = ShopManager::Instance();
+    const auto* item = shop ? shop->GetShopItemByType<Game::Items::GameItemBonus>(
+                                  Game::Items::ItemsTypes::Bonus, {std::any(Game::Items::BonusTypes::VIP), std::any(level)})
+                            : nullptr;
+    return item ? item->ShopVariables.ItemIcon : nullptr;
+});
 }  // namespace
 
 }  // namespace Game::Shop

@@ -164,7 +164,10 @@ float PlayerInfoManager::GetVipMult(PlayerInfoType type) const {
 }
 
 void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, OnInfoValueChanged listener) {
-    infoEvents[type].push_back(std::move(listener));
+    // Listeners of destroyed displays go first: the counters outlive every scene that shows them.
+    std::vector<OnInfoValueChanged>& listeners = infoEvents[type];
+    std::erase_if(listeners, [](const OnInfoValueChanged& l) { return l.isDead(); });
+    listeners.push_back(std::move(listener));
 }
 
 void PlayerInfoManager::StoreCounter(PlayerInfoType type) {
@@ -185,6 +188,8 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType type) {
     const std::vector<OnInfoValueChanged> listeners = found->second;  // listeners may add listeners
     const int value = item.currentValue;
     for (const auto& listener : listeners) listener(value);
+    if (auto again = infoEvents.find(type); again != infoEvents.end())
+        std::erase_if(again->second, [](const OnInfoValueChanged& l) { return l.isDead(); });
 }
 
 void PlayerInfoManager::InitInfoDictionary() {

@@ -108,8 +108,9 @@ protected:
     static Vorbek::GameModes::Inheritors::TeleportLoadSceneInterpreter& ArenaLoader() {
         return *Engine::DataAssets::Get<Vorbek::GameModes::Inheritors::TeleportLoadSceneInterpreter>(Content::ArenaModes::kLoadArena);
     }
-    // "GamePlay" has no map of the city yet: a map with its no-signal plate stands in for it.
+    // "GamePlay"'s map (its map step's); without that step a map with its no-signal plate stands in for it.
     static Game::UI::MiniMap* AddMap() {
+        if (Game::UI::MiniMap* scenes = Game::UI::MiniMap::Instance()) return scenes;
         auto* map = GameObject::Create("TestMiniMap")->AddComponent<Game::UI::MiniMap>();
         map->m_NoSignalPanel = GameObject::Create("NoSignal")->AddComponent<Engine::UI::Image>();
         map->m_NoSignalPanel->gameObject()->SetActive(false);

@@ -12,16 +12,23 @@
 #include "game/ads/offers/HelpfulAds.h"
 #include "game/ads/offers/HelpfullAdsManager.h"
 #include "game/foundation/GameFlowManagerExp.h"
+#include "game/interface/menus/GifAnimator.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace Content {
 
@@ -48,11 +55,46 @@ T* AddAsleep(GameObject* object) {
     return component;
 }
 
+// The notice's spinner: eight frames of a ring of dots, the bright one going round.
+const std::vector<std::shared_ptr<Engine::Sprite>>& SpinnerFrames() {
+    static const std::vector<std::shared_ptr<Engine::Sprite>> frames = [] {
+        constexpr int kSize = 48, kDots = 8;
+        std::vector<std::shared_ptr<Engine::Sprite>> out;
+        for (int lit = 0; lit < kDots; ++lit) {
+            auto texture = std::make_shared<Engine::Texture2D>(kSize, kSize, false);
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x) {
+                    Engine::Color c = Engine::Color::clear;
+                    for (int d = 0; d < kDots; ++d) {
+                        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(d) / kDots;
+                        const float cx = 24.0f + 16.0f * std::sin(a), cy = 24.0f + 16.0f * std::cos(a);
+                        if (std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) < 4.5f)
+                            c = Engine::Color(1, 1, 1, d == lit ? 1.0f : 0.35f);
+                    }
+                    texture->SetPixel(x, y, c);
+                }
+            texture->Apply();
+            out.push_back(Engine::Sprite::Create(texture));
+        }
+        return out;
+    }();
+    return frames;
+}
+
 void BuildAdTimer(GamePlayBuild& build, HudCanvas* hud) {
     GameObject* container = build.flow ? build.flow->GP_AD_CONT.Get() : nullptr;
     if (!container) return;
     Engine::Transform* messages = hud->Anchor(HudAnchor::Messages)->transform();
     Engine::UI::Text* notice = HudCanvas::AddText(messages, "AdNotice", "Advertisement in a moment...", HudCanvas::TitleFontSize);
+    // A spinner beside the text, in real time: the break stops the game's.
+    auto* spinner = Engine::RectTransform::Create("AdNoticeSpinner", notice->transform());
+    spinner->SetSizeDelta({40, 40});
+    spinner->SetAnchoredPosition({-notice->GetComponent<Engine::RectTransform>()->sizeDelta().x * 0.5f - 28.0f, 0});
+    auto* frame = spinner->gameObject()->AddComponent<Engine::UI::Image>();
+    frame->SetRaycastTarget(false);
+    auto* gif = spinner->gameObject()->AddComponent<Game::UI::GifAnimator>();
+    gif->m_TargetImage = frame;
+    for (const auto& sprite : SpinnerFrames()) gif->m_Images.push_back({sprite, 0.1f});
     notice->gameObject()->SetActive(false);
     Engine::UI::Text* loading = HudCanvas::AddText(messages, "AdLoadingPanel", "Advertisement", HudCanvas::TitleFontSize);
     loading->gameObject()->SetActive(false);

@@ -120,6 +120,9 @@ bool BuildWorldStep(GamePlayBuild& build);
 bool BuildStoryStep(GamePlayBuild& build);
 bool BuildGraphNpcsStep(GamePlayBuild& build);
 bool BuildInterfaceStep(GamePlayBuild& build);
+bool BuildMapStep(GamePlayBuild& build);
+bool BuildCountersStep(GamePlayBuild& build);
+bool BuildCheatsStep(GamePlayBuild& build);
 bool BuildQualityStep(GamePlayBuild& build);
 bool BuildAmbienceStep(GamePlayBuild& build);
 // The scene's point sounds ("Managers/PointSoundManager" with its clip table), made on the first call.

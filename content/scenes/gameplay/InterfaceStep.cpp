@@ -9,6 +9,7 @@
 #include "content/templates/interface/HudCanvas.h"
 #include "content/templates/interface/InterfaceDialogs.h"
 #include "content/templates/interface/LevelGoal.h"
+#include "content/templates/interface/ShineShader.h"
 
 #include "game/interface/BackButton.h"
 #include "game/interface/audio/BaseSoundController.h"
@@ -21,6 +22,7 @@
 #include "game/interface/audio/SoundSliderController.h"
 #include "game/interface/UIGameController.h"
 #include "game/interface/hud/WinnerStarsController.h"
+#include "game/interface/menus/UISpriteColorBase.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
@@ -174,6 +176,14 @@ bool BuildInterfaceStep(GamePlayBuild& build) {
         RectTransform* star = HudCanvas::Place("Star" + std::to_string(i + 1), winRect, {0.5f, 0.5f}, {64.0f, 64.0f},
                                                {-90.0f + 90.0f * static_cast<float>(i), 90.0f});
         HudCanvas::Paint(star, {1.0f, 0.85f, 0.2f, 1.0f});
+        // A shine runs across each lit star, one after the other.
+        auto* shine = star->gameObject()->AddComponent<Game::UI::UIColorShine>();
+        shine->m_Shader = ShineShader::Get();
+        shine->shineWidth = 0.12f;
+        shine->shineEmission = 0.6f;
+        auto* sweep = star->gameObject()->AddComponent<Game::UI::ShineAnimation>();
+        sweep->animCurve = Engine::AnimationCurve::Linear(0.0f, -0.3f - 0.4f * static_cast<float>(i), 1.6f, 1.3f);
+        sweep->animCurve.SetPostWrapMode(Engine::WrapMode::Loop);
         star->gameObject()->SetActive(false);
         stars->Stars.emplace_back(star->gameObject());
     }

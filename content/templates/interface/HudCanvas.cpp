@@ -46,6 +46,13 @@ constexpr AnchorLayout kLayout[] = {
 
 RectTransform* HudCanvas::Anchor(HudAnchor anchor) const { return anchors[static_cast<std::size_t>(anchor)].Get(); }
 
+RectTransform* HudCanvas::GamePanel() const {
+    RectTransform* panels = Anchor(HudAnchor::Panels);
+    Engine::Transform* game = panels ? panels->transform()->Find("Game") : nullptr;
+    RectTransform* rect = game ? game->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect : panels;
+}
+
 HudCanvas* HudCanvas::Find() { return Engine::Object::FindObjectOfType<HudCanvas>(); }
 
 Engine::GameObject* HudCanvas::Build() {

@@ -53,6 +53,9 @@ public:
     std::array<Engine::Ref<Engine::RectTransform>, AnchorCount> anchors;
 
     Engine::RectTransform* Anchor(HudAnchor anchor) const;
+    // The game panel under Panels ("Game": the controls, hidden while another panel is open), else Panels.
+    // A HUD button that must take taps over the controls' look area goes here.
+    Engine::RectTransform* GamePanel() const;
     // The HUD of the loaded scenes; null when there is none.
     static HudCanvas* Find();
 

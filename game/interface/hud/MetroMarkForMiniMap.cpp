@@ -32,7 +32,10 @@ void MetroMarkForMiniMap::DrawIcon() {
     // Fitted to the sprite (a unit square without one), then doubled so a finger finds it.
     Engine::Vector3 size = IconImage ? IconImage->bounds().size() : Engine::Vector3(1.0f, 1.0f, 0.0f);
     if (size.x <= 0.0f || size.y <= 0.0f) size = {1.0f, 1.0f, 0.0f};
-    icon->AddComponent<Engine::BoxCollider>()->SetSize({size.x * ColliderScaleRate, size.y * ColliderScaleRate, 0.01f});
+    // A trigger: the tap ray still finds it, and the navigation mesh does not take it for ground.
+    auto* collider = icon->AddComponent<Engine::BoxCollider>();
+    collider->SetSize({size.x * ColliderScaleRate, size.y * ColliderScaleRate, 0.01f});
+    collider->SetIsTrigger(true);
     icon->AddComponent<Game::MiniMap::MarkButton>()->Init(this);
 }
 

@@ -1,6 +1,7 @@
 // The effect manager: which template, content and anchor each operation uses, the penalty's amounts, the hit
 // particle, a missing template, and clearing the screen.
 #include "game/city/world/RandomizeSinglePooler.h"
+#include "game/hero/Player.h"
 #include "game/interface/hud/AllFxManager.h"
 
 #include "tests/support/TestWorld.h"
@@ -171,4 +172,31 @@ TEST_F(AllFxManagerTest, ClearingTheScreenDeactivatesEveryNumber) {
     EXPECT_FALSE(penalty->gameObject()->activeSelf());
     fx->effectsPar = nullptr;
     fx->clearEffectsOnScreen();  // without a parent: nothing to clear
+}
+
+TEST_F(AllFxManagerTest, TheHerosPunchShowsTheCombatNumberAndAParticleHisBulletNeither) {
+    auto* pooler = fx->gameObject()->AddComponent<Game::World::RandomizeSinglePooler>();
+    GameObject* group = CreateObject("Group");
+    GameObject* spark = CreateObject("Spark", group);
+    spark->SetActive(false);
+    pooler->allP = {group->transform()};
+    fx->hitEffectsPooler = pooler;
+    using Game::Character::CharacterController::DamageType;
+    auto* hero = CreateObject("Hero")->AddComponent<Game::Character::CharacterController::Player>();
+    auto* target = CreateWith<Game::Character::CharacterController::HitEntity>("Target");
+    target->Initialization(true);
+    target->Health.Setup(1000, 1000);
+
+    target->OnHit(DamageType::Bullet, hero, 1.0f, {1, 1, 1}, Vector3::forward, 0.0f);
+    EXPECT_EQ(fx->temp.Get(), nullptr) << "a bullet: no combat number";
+    EXPECT_FALSE(spark->activeSelf()) << "and no particle";
+    target->OnHit(DamageType::MeleeHit, hero, 1.0f, {2, 1, 1}, Vector3::forward, 0.0f);
+    ASSERT_NE(fx->temp.Get(), nullptr);
+    EXPECT_EQ(Shown(), "POW");
+    EXPECT_EQ(AnchorOfLast(), anchors["Left"]->transform());
+    EXPECT_TRUE(spark->activeSelf());
+    EXPECT_TRUE(spark->transform()->position() == Vector3(2, 1, 1)) << "where the blow landed";
+    fx->temp = nullptr;
+    target->OnHit(DamageType::MeleeHit, nullptr, 1.0f, {2, 1, 1}, Vector3::forward, 0.0f);
+    EXPECT_EQ(fx->temp.Get(), nullptr) << "someone else's punch is not the hero's";
 }
