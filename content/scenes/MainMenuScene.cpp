@@ -208,6 +208,8 @@ void BuildMainMenuScene() {
     MainMenuScreens::BuildCredits(frame);
     MainMenuScreens::BuildPrivacyNotice(frame);
     MainMenuScreens::BuildFollowUs(frame);
+    MainMenuScreens::BuildHeroLooks(frame);
+    MainMenuScreens::BuildCapes(frame);
 }
 
 }  // namespace Content

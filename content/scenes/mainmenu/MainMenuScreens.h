@@ -29,5 +29,9 @@ void BuildCredits(const Frame& frame);
 void BuildPrivacyNotice(const Frame& frame);
 // The follow-us buttons with their bonus caption, at the main panel's top right.
 void BuildFollowUs(const Frame& frame);
+// The hero's look screen: faces, headgear, hair and costumes bought with money or videos, and equipped.
+void BuildHeroLooks(const Frame& frame);
+// The cape screen: five capes on the hero's back, a locked one unlocked by a video.
+void BuildCapes(const Frame& frame);
 
 }  // namespace Content::MainMenuScreens
