@@ -8,6 +8,8 @@
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
 
+#include "game/economy/AmmoShop.h"
+#include "game/economy/DealerCarUnlock.h"
 #include "game/economy/GameItemAbility.h"
 #include "game/economy/GameItemSkin.h"
 #include "game/economy/ItemsManager.h"
@@ -442,4 +444,30 @@ TEST_F(PreviewRoomGamePlayWindow, TheShopsWindowShowsTheDummyInTheJacket) {
     ASSERT_NE(window, nullptr);
     EXPECT_GT(Brown(*frame, window->gameObject()->GetComponent<Engine::RectTransform>()), 400) << "the jacket is drawn: " << path;
     EXPECT_EQ(Game::Shop::PlayerStoreProfile::CurrentLoadout.AllValues(), heroBefore) << "the hero's loadout";
+}
+
+// The dealer's lot and the showroom in "GamePlay": three fenced cars, each with its zone; a fresh profile has
+// them all locked, and the hero walking into a zone is offered its car.
+TEST_F(PreviewRoomGamePlay, TheDealerHasThreeLockedCarsAndTheShowroomThreeWeapons) {
+    LoadScene("DealerLot", [] {
+        Content::GamePlayBuild build;
+        Content::BuildManagersStep(build);
+        Content::BuildDealerStep(build);
+    });
+    Step(2);
+    auto* dealer = Engine::FindObjectOfType<Game::Shop::DealerCarUnlock>();
+    ASSERT_NE(dealer, nullptr);
+    ASSERT_EQ(dealer->cars.size(), 3u);
+    ASSERT_EQ(dealer->carColliders.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(dealer->carColliders[i]->activeSelf()) << "locked";
+        EXPECT_FALSE(Game::GlobalComponent::AppPreferences::HasKey(dealer->cars[i]->name()));
+        auto* zone = dealer->carColliders[i]->GetComponentInChildren<Game::Shop::DealerCarTrigger>();
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->index, static_cast<int>(i));
+    }
+    auto* showroom = Engine::FindObjectOfType<Game::Shop::AmmoShop>();
+    ASSERT_NE(showroom, nullptr);
+    EXPECT_EQ(showroom->Weapons.size(), 3u);
 }
