@@ -446,12 +446,14 @@ TEST_F(PreviewRoomGamePlayWindow, TheShopsWindowShowsTheDummyInTheJacket) {
     EXPECT_EQ(Game::Shop::PlayerStoreProfile::CurrentLoadout.AllValues(), heroBefore) << "the hero's loadout";
 }
 
-// The dealer's lot and the showroom in "GamePlay": three fenced cars, each with its zone; a fresh profile has
-// them all locked, and the hero walking into a zone is offered its car.
+// The dealer's lot and the showroom in "GamePlay": three fenced cars, each with its zone, all locked on a fresh
+// profile; the showroom's three weapons stand in the preview room.
 TEST_F(PreviewRoomGamePlay, TheDealerHasThreeLockedCarsAndTheShowroomThreeWeapons) {
     LoadScene("DealerLot", [] {
         Content::GamePlayBuild build;
         Content::BuildManagersStep(build);
+        Content::BuildItemsStep(build);
+        Content::BuildPreviewRoomStep(build);
         Content::BuildDealerStep(build);
     });
     Step(2);
@@ -467,7 +469,7 @@ TEST_F(PreviewRoomGamePlay, TheDealerHasThreeLockedCarsAndTheShowroomThreeWeapon
         ASSERT_NE(zone, nullptr);
         EXPECT_EQ(zone->index, static_cast<int>(i));
     }
-    auto* showroom = Engine::FindObjectOfType<Game::Shop::AmmoShop>();
+    auto* showroom = Engine::FindObjectOfType<Game::Shop::AmmoShop>(true);  // in the room, hidden while the shop is shut
     ASSERT_NE(showroom, nullptr);
     EXPECT_EQ(showroom->Weapons.size(), 3u);
 }

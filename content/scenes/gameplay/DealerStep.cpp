@@ -1,12 +1,10 @@
-// The car dealer and the weapons showroom of "GamePlay". The dealer's three cars stand in a row on the parking
+// The car dealer of "GamePlay". Its three cars stand in a row on the parking
 // lane past the garage spot, each fenced in by its blocker (the fence's pose is the car's home pose) with a
-// trigger zone around it; standing in a locked car's zone offers it for one video on the HUD. The showroom is a
-// row of three weapon models on a table at the hero's start plaza.
+// trigger zone around it; standing in a locked car's zone offers it for one video on the HUD.
 #include "content/ProjectSettings.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
 
-#include "game/economy/AmmoShop.h"
 #include "game/economy/DealerCarUnlock.h"
 #include "game/foundation/ObjectRespawner.h"
 
@@ -75,14 +73,15 @@ Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const Vector3& st
         dealer->unlockDialog = dialog->gameObject();
         dealer->headerText = header;
     }
-    // Three cars past the garage spot, facing the street as the parked cars do.
+    // Three cars well past the garage spot and the two-wheelers (whose riders the street needs), facing the street
+    // as the parked cars do.
     const struct {
         const char* key;
         const char* templateName;
         const char* shown;
     } kCars[] = {{"DealerCar_Cervo", "Car_Cervo", "CERVO"}, {"DealerCar_Jeep", "Car_Jeep", "JEEP"}, {"DealerCar_Taxi", "Car_Taxi", "TAXI"}};
     for (int i = 0; i < 3; ++i) {
-        const Vector3 at = start + Vector3(20.0f + 10.0f * static_cast<float>(i), 0.0f, 0.0f);
+        const Vector3 at = start + Vector3(80.0f + 10.0f * static_cast<float>(i), 0.0f, 0.0f);
         GameObject* blocker = Blocker(lot->transform(), at);
         blocker->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
         GameObject* source = Engine::Templates::TryGet(kCars[i].templateName);
@@ -105,39 +104,12 @@ Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const Vector3& st
     return dealer;
 }
 
-// Three weapon models on a table; the one looked at slides out toward the viewer.
-void BuildShowroom(const Vector3& at) {
-    GameObject* room = GameObject::Create("AmmoShowroom");
-    room->transform()->SetPosition(at);
-    Box("Table", room->transform(), {0.0f, 0.45f, 0.0f}, {3.0f, 0.9f, 1.0f}, {0.4f, 0.28f, 0.16f, 1.0f}, true);
-    auto* shop = room->AddComponent<Game::Shop::AmmoShop>();
-    const struct {
-        Game::Character::CharacterController::WeaponNameList name;
-        Game::Weapons::WeaponArchetype archetype;
-        Vector3 size;
-        int price;
-    } kShown[] = {{Game::Character::CharacterController::WeaponNameList::Pistol, Game::Weapons::WeaponArchetype::Ranged, {0.06f, 0.14f, 0.25f}, 600},
-                  {Game::Character::CharacterController::WeaponNameList::Shotgun, Game::Weapons::WeaponArchetype::Ranged, {0.08f, 0.12f, 0.9f}, 2000},
-                  {Game::Character::CharacterController::WeaponNameList::Knife, Game::Weapons::WeaponArchetype::Melee, {0.04f, 0.03f, 0.3f}, 300}};
-    for (int i = 0; i < 3; ++i) {
-        Engine::Transform* stand = GameObject::Create("Stand" + std::to_string(i + 1), room->transform())->transform();
-        stand->SetLocalPosition({-1.0f + static_cast<float>(i), 0.95f, 0.0f});
-        Game::Shop::WeaponInSale sale;
-        sale.WeaponName = kShown[i].name;
-        sale.WeaponArchetype = kShown[i].archetype;
-        sale.WeaponObject = Box("Model", stand, {0.0f, 0.0f, 0.0f}, kShown[i].size, {0.15f, 0.15f, 0.17f, 1.0f}, false);
-        sale.Price = kShown[i].price;
-        shop->Weapons.push_back(sale);
-    }
-}
-
 }  // namespace
 
 bool BuildDealerStep(GamePlayBuild& build) {
     if (!build.managers) return true;
     const Vector3 start = build.city.playerStart ? build.city.playerStart->transform()->position() : Vector3::zero;
     BuildDealer(build, build.garage ? build.garage->transform()->position() : start);
-    BuildShowroom(start + Vector3(-6.0f, 0.0f, 8.0f));
     return true;
 }
 

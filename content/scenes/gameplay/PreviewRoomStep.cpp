@@ -1,6 +1,7 @@
 // The shop's rooms in "GamePlay": the preview room the shop shows its selected item in (a hero dummy for each
 // hero of the store, in its order, on three stands: wardrobe, weaponry and garage; a counter and a garage pad
-// for item models; eight camera viewpoints and the preview camera), every item's preview settings, and the
+// for item models; eight camera viewpoints and the preview camera; the weapons showroom's table), every item's
+// preview settings, and the
 // unlock rewards that give the item sets the menu's calendar registered (five sets, indexed as the calendar's
 // item cells name them). The room stands far under the city, where no game camera looks.
 #include "content/scenes/gameplay/GamePlaySteps.h"
@@ -12,6 +13,7 @@
 #include "content/templates/interface/ShopScreen.h"
 #include "content/templates/weapons/WeaponKit.h"
 
+#include "game/economy/AmmoShop.h"
 #include "game/economy/GameItem.h"
 #include "game/economy/GameItemAbility.h"
 #include "game/economy/GameItemSkin.h"
@@ -196,6 +198,32 @@ void SetPreviewSettings(GameObject* database) {
     }
 }
 
+// Three weapon models on a table; the one looked at slides out toward the viewer.
+void BuildShowroom(Transform* shell) {
+    GameObject* room = GameObject::Create("AmmoShowroom", shell);
+    room->transform()->SetLocalPosition({2.6f, 0.0f, -1.8f});
+    Box("Table", room->transform(), {0.0f, 0.45f, 0.0f}, {3.0f, 0.9f, 1.0f}, {0.4f, 0.28f, 0.16f, 1.0f});
+    auto* shop = room->AddComponent<Game::Shop::AmmoShop>();
+    const struct {
+        Game::Character::CharacterController::WeaponNameList name;
+        Game::Weapons::WeaponArchetype archetype;
+        Vector3 size;
+        int price;
+    } kShown[] = {{Game::Character::CharacterController::WeaponNameList::Pistol, Game::Weapons::WeaponArchetype::Ranged, {0.06f, 0.14f, 0.25f}, 600},
+                  {Game::Character::CharacterController::WeaponNameList::Shotgun, Game::Weapons::WeaponArchetype::Ranged, {0.08f, 0.12f, 0.9f}, 2000},
+                  {Game::Character::CharacterController::WeaponNameList::Knife, Game::Weapons::WeaponArchetype::Melee, {0.04f, 0.03f, 0.3f}, 300}};
+    for (int i = 0; i < 3; ++i) {
+        Engine::Transform* stand = GameObject::Create("Stand" + std::to_string(i + 1), room->transform())->transform();
+        stand->SetLocalPosition({-1.0f + static_cast<float>(i), 0.95f, 0.0f});
+        Game::Shop::WeaponInSale sale;
+        sale.WeaponName = kShown[i].name;
+        sale.WeaponArchetype = kShown[i].archetype;
+        sale.WeaponObject = Box("Model", stand, {0.0f, 0.0f, 0.0f}, kShown[i].size, {0.15f, 0.15f, 0.17f, 1.0f});
+        sale.Price = kShown[i].price;
+        shop->Weapons.push_back(sale);
+    }
+}
+
 void BuildRoom(GamePlayBuild& build) {
     GameObject* root = GameObject::Create("PreviewRoom");
     root->transform()->SetPosition(kRoomAt);
@@ -208,6 +236,7 @@ void BuildRoom(GamePlayBuild& build) {
     GameObject* shell = GameObject::Create("ShopObject", root->transform());
     room->ShopObject = shell;
     BuildShell(shell->transform());
+    BuildShowroom(shell->transform());
 
     Transform* stands = GameObject::Create("Stands", shell->transform())->transform();
     const struct {

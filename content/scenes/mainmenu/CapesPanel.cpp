@@ -82,6 +82,8 @@ void BuildCapes(const Frame& frame) {
     for (Engine::Transform* t : model->GetComponentsInChildren<Engine::Transform>(true))
         if (t->name() == Figures::HumanoidFigure::kCapeBone) bone = t;
     GameObject* capeObject = GameObject::Create("Cape", bone);
+    // Clear of the back: the cloth of the game's cape is kept off him, this one stands off by itself.
+    capeObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.07f});
     auto* cape = capeObject->AddComponent<Engine::SkinnedMeshRenderer>();
     cape->SetRootBone(bone);
     cape->SetSharedMaterial(Figures::FigureLooks::MaterialFor({0.9f, 0.08f, 0.1f, 1.0f}));

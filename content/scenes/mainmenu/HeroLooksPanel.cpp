@@ -141,7 +141,8 @@ void BuildHeroLooks(const Frame& frame) {
         button->onClick().AddBinding(screen, "subOptionButton", i);
         button->gameObject()->SetActive(false);
     }
-    screen->labelText = Caption(rect->transform(), "KindLabel", "", {0.0f, 220.0f}, {500.0f, 60.0f}, HudCanvas::FontSize + 8);
+    // Under the model's feet, clear of his head.
+    screen->labelText = Caption(rect->transform(), "KindLabel", "", {80.0f, -330.0f}, {500.0f, 60.0f}, HudCanvas::FontSize + 8);
     Engine::UI::Button* left = Button(rect->transform(), "<", "<", {-220.0f, -20.0f}, {90.0f, 90.0f});
     left->onClick().AddBinding(screen, "left");
     screen->leftGO = left->gameObject();
@@ -157,6 +158,7 @@ void BuildHeroLooks(const Frame& frame) {
     RectTransform* price = HudCanvas::Place("Price", rect, {0.5f, 0.5f}, {260.0f, 70.0f}, {780.0f, 110.0f});
     HudCanvas::Paint(price, {0.1f, 0.1f, 0.15f, 0.9f}, false);
     screen->moneyText = HudCanvas::AddText(price->transform(), "PriceText", "", HudCanvas::FontSize + 8);
+    screen->moneyText->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({240.0f, 60.0f});
     screen->moneyLbl = price->gameObject();
     Engine::UI::Button* buy = Button(rect->transform(), "Buy", "BUY", {780.0f, 20.0f}, {260.0f, 80.0f});
     buy->onClick().AddBinding(screen, "buyThisItem");
