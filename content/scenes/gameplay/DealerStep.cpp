@@ -1,4 +1,5 @@
-// The car dealer of "GamePlay". Its three cars stand in a row on the parking
+// The car dealer for "GamePlay" (not yet in its step list: no spot on the parking lane leaves the street's
+// police and riders their way). Its three cars stand in a row on the parking
 // lane past the garage spot, each fenced in by its blocker (the fence's pose is the car's home pose) with a
 // trigger zone around it; standing in a locked car's zone offers it for one video on the HUD.
 #include "content/ProjectSettings.h"

@@ -60,7 +60,6 @@ constexpr GamePlayStepRow kSteps[] = {
     {"shop", &BuildShopStep},
     {"garage", &BuildGarageStep},
     {"preview room", &BuildPreviewRoomStep},
-    {"dealer", &BuildDealerStep},
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
