@@ -211,6 +211,8 @@ void BuildMainMenuScene() {
     const MainMenuScreens::Customization customization = MainMenuScreens::BuildCustomization(frame);
     MainMenuScreens::BuildDifficultyScreen(frame, customization);
     MainMenuScreens::BuildBenchmarkGuard(frame);
+    MainMenuScreens::BuildHeroLooks(frame);
+    MainMenuScreens::BuildCapes(frame);
 }
 
 }  // namespace Content

@@ -42,10 +42,43 @@ BOOST_DESCRIBE_ENUM(ItemsTypes, None, Weapon, PatronContainer, Clothes, Accessor
 
 enum class BonusTypes { VIP = 0, Money = 1, WeaponSlot = 2 };
 
-enum class PreviewCameraPositions { Weaponry = 2 };
-enum class PreviewDummyPositions { Weaponry = 2 };
-enum class PreviewItemPositions { None = 0 };
-enum class PreviewAnimType { Idle = 0 };
+// The preview room's viewpoints, dummy stands and item stands (its anchors pair them with transforms).
+enum class PreviewCameraPositions {
+    Counter = 0,
+    Wardrobe = 1,
+    Weaponry = 2,
+    Garage = 3,
+    WardrobeHead = 4,
+    WardrobeLegs = 5,
+    GarageRobot = 6,
+    CounterHigh = 7,
+};
+enum class PreviewDummyPositions { None = 0, Wardrobe = 1, Weaponry = 2, Garage = 3 };
+enum class PreviewItemPositions { None = 0, Counter = 1, Garage = 2 };
+// The pose the preview dummy's animator takes (its integer parameter "AnimationType").
+enum class PreviewAnimType {
+    None = -1,
+    Idle = 0,
+    Rifle = 1,
+    Pistol = 2,
+    Melee = 3,
+    Shotgun = 4,
+    Minigun = 5,
+    RPG = 6,
+    Braslet = 7,
+    Body = 8,
+    Hands = 9,
+    Legs = 10,
+    Knife = 11,
+    BaseBoll = 12,
+    ShowMeThatShit = 13,
+    AXE = 14,
+    IronFly = 15,
+    ShootRope = 16,
+    SuperLanding = 17,
+    ClimbWalls = 18,
+    SuperKick = 19,
+};
 enum class PreviewAnimationType { Idle = 0 };
 
 class GameItemHider;

@@ -1,5 +1,7 @@
 #include "game/economy/ShopManager.h"
 
+#include "game/economy/PreviewManager.h"
+
 #include "game/economy/GameItem.h"
 #include "game/ads/analytics/GameUtils.h"
 #include "game/camera/CameraManager.h"
@@ -261,9 +263,9 @@ bool ShopManager::IsOpen() {
     return shop && shop->Links.Categories.Get() && shop->Links.Categories->activeInHierarchy();
 }
 
-void ShopManager::addSOpenEvent(vDelg func) { ShopOpeningEvent.Add(std::move(func)); }
+Engine::Subscription ShopManager::addSOpenEvent(vDelg func) { return ShopOpeningEvent.Add(std::move(func)); }
 
-void ShopManager::addSCloseEvent(vDelg func) { ShopCloseningEvent.Add(std::move(func)); }
+Engine::Subscription ShopManager::addSCloseEvent(vDelg func) { return ShopCloseningEvent.Add(std::move(func)); }
 
 void ShopManager::resetEvents() {
     ShopOpeningEvent.Clear();
@@ -321,10 +323,15 @@ void ShopManager::SelectItem(ShopItem* entry) {
         if (entry->Back.Get() && ShopIcons.ShopItemOn) entry->Back->SetSprite(ShopIcons.ShopItemOn);
         item->UpdateItem();
     }
-    // The preview room alternates a reselected outfit with the hero's own look; until it stands, only the
-    // toggle is kept.
-    if (same && selected && dynamic_cast<GameItemSkin*>(item)) selected = false;
-    else selected = true;
+    // Tapping a shown outfit again alternates between the item and the hero's own look in the preview room.
+    PreviewManager* preview = PreviewManager::Instance();
+    if (same && selected && dynamic_cast<GameItemSkin*>(item)) {
+        if (preview) preview->ShowItem(entry, true);
+        selected = false;
+    } else {
+        if (preview) preview->ShowItem(entry, false);
+        selected = true;
+    }
     if (ShowDebug) Engine::Log::Info("item selected {}", entry->gameObject()->name());
     // Free items are handed over by selecting them.
     if (item && item->ShopVariables.price == 0 && ItemAvailableForBuy(item)) Give(item, false);

@@ -108,8 +108,9 @@ public:
 
     // The shop screen is open.
     static bool IsOpen();
-    void addSOpenEvent(vDelg func);
-    void addSCloseEvent(vDelg func);
+    // The subscription is kept by listeners that leave before the shop does.
+    Engine::Subscription addSOpenEvent(vDelg func);
+    Engine::Subscription addSCloseEvent(vDelg func);
     // The interface root leaves or restarts the scene: listeners and registration dropped, the shop destroyed.
     void resetEvents();
     // The screen opened (the first category shown, the game camera hidden) and closed.

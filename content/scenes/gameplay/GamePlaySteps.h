@@ -79,6 +79,7 @@ bool BuildCollectionsStep(GamePlayBuild& build);
 bool BuildAchievementsStep(GamePlayBuild& build);
 bool BuildGarageStep(GamePlayBuild& build);
 bool BuildPreviewRoomStep(GamePlayBuild& build);
+bool BuildDealerStep(GamePlayBuild& build);
 bool BuildZoneMissionsStep(GamePlayBuild& build);
 bool BuildDebugToolsStep(GamePlayBuild& build);
 bool BuildRacesStep(GamePlayBuild& build);

@@ -46,5 +46,9 @@ Customization BuildCustomization(const Frame& frame);
 void BuildDifficultyScreen(const Frame& frame, const Customization& customization);
 // Without a detected performance the menu hides and sends the player to the benchmark scene.
 void BuildBenchmarkGuard(const Frame& frame);
+// The hero's look screen: faces, headgear, hair and costumes bought with money or videos, and equipped.
+void BuildHeroLooks(const Frame& frame);
+// The cape screen: five capes on the hero's back, a locked one unlocked by a video.
+void BuildCapes(const Frame& frame);
 
 }  // namespace Content::MainMenuScreens

@@ -67,6 +67,12 @@ Engine::Ref<Transform> Anchor(GameObject& figure, const char* name, const char* 
 
 StuffHelper* HeroOutfitRig::Build(GameObject& figure) {
     auto* rig = figure.AddComponent<StuffHelper>();
+    Fill(figure, *rig);
+    return rig;
+}
+
+void HeroOutfitRig::Fill(GameObject& figure, StuffHelper& helper) {
+    StuffHelper* rig = &helper;
     // Sizes over the figure's segments, a little proud of them. The limbs' slots (arms, hands, legs, feet)
     // have no renderer: one rigid renderer cannot follow both limbs, and clothes that cover them hide nothing
     // of the figure.
@@ -100,7 +106,6 @@ StuffHelper* HeroOutfitRig::Build(GameObject& figure) {
         suit->HideByDefault = true;
         rig->DefaultClotheses.emplace_back(suit);
     }
-    return rig;
 }
 
 void HeroOutfitRig::RegisterTemplates() {

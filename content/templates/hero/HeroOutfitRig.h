@@ -18,6 +18,8 @@ public:
 
     // The rig on `figure`, the root of a humanoid figure (its bones are "mixamorig:" children).
     static Game::Character::CharacterController::StuffHelper* Build(Engine::GameObject& figure);
+    // The same rig filled into a helper already on the figure (the shop's preview dummy has its own kind).
+    static void Fill(Engine::GameObject& figure, Game::Character::CharacterController::StuffHelper& rig);
     static void RegisterTemplates();
 };
 

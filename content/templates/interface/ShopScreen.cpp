@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -213,7 +214,7 @@ GameObject* ListTemplate() {
     grid->SetSpacing({12, 12});
     grid->SetPadding(Engine::UI::RectOffset(12, 12, 12, 12));
     grid->SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(4);
+    grid->SetConstraintCount(3);
     content->gameObject()->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetViewport(viewport);
@@ -428,8 +429,16 @@ GameObject* ShopScreen::Build(Game::Shop::ShopManager& shop) {
     bar->SetChildControlWidth(false);
     bar->SetChildControlHeight(false);
     shop.Links.Categories = categories->gameObject();
-    RectTransform* listArea = HudCanvas::Place("Lists", screen, {0, 1}, {760, 580}, {16, -124});
+    RectTransform* listArea = HudCanvas::Place("Lists", screen, {0, 1}, {540, 580}, {16, -124});
     shop.Links.Elements = Fill("Elements", listArea)->gameObject();
+    // Between the list and the information: the preview room's picture, under a cover the room fades in while
+    // its camera moves to the next item, and out when it is there. Hidden where no room is.
+    RectTransform* window = HudCanvas::Place(PreviewWindow, screen, {0, 1}, {210, 580}, {570, -124});
+    window->gameObject()->AddComponent<Engine::UI::RawImage>()->SetRaycastTarget(false);
+    Engine::UI::Image* cover = HudCanvas::Paint(Fill("Cover", window), kScreen, false);
+    cover->SetRaycastTarget(false);
+    shop.Links.Background = cover;
+    window->gameObject()->SetActive(false);
 
     BuildInfoPanels(shop, screen);
     BuildBuyPanel(shop, screen);

@@ -1,6 +1,6 @@
 #pragma once
 // The shop's canvas in "GamePlay": a full-screen screen (hidden until the HUD's shop button opens it) with the
-// category bar along the top, each category's scrolling list of entries on the left, the item's information
+// category bar along the top, each category's scrolling list of entries on the left, the preview room's picture beside it, the item's information
 // panels on the right above the buy panel and the equip button, and the exchange, weapon-slot, ability-slot and
 // free-gems dialogs over it. Build wires the shop manager's links, templates and dialog panels to it.
 #include <string>
@@ -17,6 +17,8 @@ namespace Content {
 class ShopScreen {
 public:
     static constexpr int SortingOrder = 10;  // over the HUD
+    // "Screen/PreviewWindow": the preview room's picture (a raw image), shown by the room's step.
+    static constexpr const char* PreviewWindow = "PreviewWindow";
 
     // The canvas "ShopCanvas"; its child "Screen" is the shop screen.
     static Engine::GameObject* Build(Game::Shop::ShopManager& shop);
