@@ -3,6 +3,7 @@
 // bought with money, and the capes with the default one worn.
 #include "content/ContentRegistry.h"
 
+#include "tests/content/BenchmarkDone.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/economy/CapeSelection.h"
@@ -33,6 +34,7 @@ protected:
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<Game::Character::PlayerInfoManager>();
+        BenchmarkDone::Store();
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
     }
