@@ -4,8 +4,8 @@
 #include "content/DebugSwitches.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/KeyedButton.h"
 
-#include "game/camera/InputButton.h"
 #include "game/ads/advertising/RewardedAdZ.h"
 #include "game/ads/offers/CheatManager.h"
 #include "game/ads/offers/CheatsDataManager.h"
@@ -18,7 +18,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/DesktopKeyMap.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -41,23 +40,6 @@ using Type = CheatsDataManager::cheatType;
 const Engine::Color kButton{0.55f, 0.2f, 0.75f, 0.95f};
 const Engine::Color kBox{0.08f, 0.08f, 0.12f, 0.92f};
 
-// A key of the desktop key map for one of this step's buttons (a phone has no keys, so the key map is the
-// place, added once).
-void BindKey(const char* button, Engine::KeyCode key) {
-    Engine::DesktopKeyMapSettings settings = Engine::DesktopKeyMap::settings();
-    for (const Engine::KeyButtonBinding& b : settings.buttons)
-        for (const std::string& name : b.buttons)
-            if (name == button) return;
-    settings.buttons.push_back({{button}, {key}});
-    Engine::DesktopKeyMap::SetSettings(std::move(settings));
-}
-
-// The button clicks with its key, which it shows.
-void Keyed(Engine::UI::Button* button, const char* name, Engine::KeyCode key) {
-    BindKey(name, key);
-    button->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = name;
-    HudCanvas::AddKeyLabel(button->GetComponent<RectTransform>(), Engine::DesktopKeyMap::ButtonLabel(name));
-}
 
 // "enable" shows the panel and its list, "disable" hides them and lets clicks through.
 std::shared_ptr<Engine::RuntimeAnimatorController> PanelStates() {
@@ -135,7 +117,7 @@ bool BuildCheatsStep(GamePlayBuild& build) {
     Engine::UI::Button* open = PlainButton(ui, "CheatButton", "CHEAT", {0.5f, 0.5f}, {56, 56}, {0, 0}, kButton, true);
     open->GetComponent<RectTransform>()->transform()->GetChild(0)->GetComponent<Engine::UI::Text>()->SetFontSize(HudCanvas::KeyFontSize);
     open->gameObject()->AddComponent<Game::UI::scaleBtnEffect3>()->pingPValue = 0.6f;
-    Keyed(open, "Cheats", Engine::KeyCode::O);
+    KeyedButton::Add(open, "Cheats", Engine::KeyCode::O);
 
     RectTransform* panel = HudCanvas::Place("CheatPanel", ui, {0, 1}, {240, 234}, {-250, 0});
     panel->gameObject()->AddComponent<Engine::CanvasGroup>();

@@ -8,11 +8,11 @@
 #include "content/scenes/gameplay/FullMapKeys.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
+#include "content/templates/interface/KeyedButton.h"
 
 #include "content/city/CityGenerator.h"
 #include "content/city/CityLayout.h"
 
-#include "game/camera/InputButton.h"
 #include "game/interface/UniversalYesNoPanel.h"
 #include "game/interface/hud/MapLegendManager.h"
 #include "game/interface/hud/MarkListBase.h"
@@ -26,7 +26,6 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/DesktopKeyMap.h"
 #include "engine/core/Templates.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -171,23 +170,6 @@ Engine::UI::Image* Picture(RectTransform* parent, const char* name, const std::s
     return image;
 }
 
-// A key of the desktop key map for one of this step's buttons (a phone has no keys, so the key map is the
-// place, added once).
-void BindKey(const char* button, Engine::KeyCode key) {
-    Engine::DesktopKeyMapSettings settings = Engine::DesktopKeyMap::settings();
-    for (const Engine::KeyButtonBinding& b : settings.buttons)
-        for (const std::string& name : b.buttons)
-            if (name == button) return;
-    settings.buttons.push_back({{button}, {key}});
-    Engine::DesktopKeyMap::SetSettings(std::move(settings));
-}
-
-// The button clicks with its key, which it shows.
-void Keyed(Engine::UI::Button* button, const char* name, Engine::KeyCode key) {
-    BindKey(name, key);
-    button->gameObject()->AddComponent<Game::Character::InputButton>()->InputButtonName = name;
-    HudCanvas::AddKeyLabel(button->GetComponent<RectTransform>(), Engine::DesktopKeyMap::ButtonLabel(name));
-}
 
 // A screen mark's view: the icon with its canvas group, a distance label under it, and the icon's pulse
 // between two colours in real time.
@@ -326,8 +308,8 @@ bool BuildMapStep(GamePlayBuild& build) {
     HudCanvas::AddText(open->transform(), "MapText", "MAP", HudCanvas::KeyFontSize);
     auto* openButton = open->gameObject()->AddComponent<Engine::UI::Button>();
     // One key opens and closes it: only one of the two buttons shows at a time.
-    Keyed(openButton, kFullMapButton, Engine::KeyCode::L);
-    Keyed(closeButton, kFullMapButton, Engine::KeyCode::L);
+    KeyedButton::Add(openButton, kFullMapButton, Engine::KeyCode::L);
+    KeyedButton::Add(closeButton, kFullMapButton, Engine::KeyCode::L);
     Engine::Ref<MiniMap> mapRef = map;
     Engine::Ref<GameObject> fullRef = full->gameObject();
     Engine::Ref<GameObject> openRef = open->gameObject();
