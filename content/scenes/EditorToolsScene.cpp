@@ -17,6 +17,7 @@
 #include "game/tools/editor/TrafficNodeClick.h"
 #include "game/tools/editor/TrafficPointClick.h"
 #include "game/tools/editor/WordCreater.h"
+#include "game/tools/editor/MeshToSkin.h"
 #include "game/tools/editor/expBoxCollider.h"
 
 #include <string>
@@ -91,6 +92,14 @@ void Colliders() {
     copier->SetEnds(source->transform(), moved->transform());
 }
 
+// A static crate the mesh tool turns into a skinned one on its own bone.
+void SkinCrate() {
+    GameObject* crate = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
+    crate->SetName("SkinCrate");
+    crate->transform()->SetPosition({-8, 0.5f, -6});
+    crate->AddComponent<Game::Tools::MeshToSkin>()->OnValidate();
+}
+
 void Roads() {
     GameObject* roads = GameObject::Create("Roads");
     GameObject* nodes = GameObject::Create("VehicleNodes", roads->transform());
@@ -121,6 +130,7 @@ void Build() {
     Formations();
     Prices();
     Colliders();
+    SkinCrate();
     Roads();
 }
 

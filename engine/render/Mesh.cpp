@@ -137,6 +137,7 @@ void Mesh::Clear() {
     normals_.clear();
     uv_.clear();
     colors_.clear();
+    bindposes_.clear();
     subMeshes_.clear();
     bounds_ = Bounds(Vector3::zero, Vector3::zero);
     MarkChanged();

@@ -4,6 +4,7 @@
 // is refused with an error and the mesh keeps its old indices.
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderAsset.h"
@@ -29,6 +30,9 @@ public:
     void SetUVs(std::vector<Vector2> uv);
     const std::vector<Color>& colors() const { return colors_; }
     void SetColors(std::vector<Color> colors);
+    // One inverse bind matrix per bone of a skinned renderer (kept with the mesh; the bodies draw rigidly).
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void SetBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
     // All sub-meshes' indices in order.
@@ -64,6 +68,7 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
+    std::vector<Matrix4x4> bindposes_;
     std::vector<SubMesh> subMeshes_;
     Bounds bounds_{};
 };

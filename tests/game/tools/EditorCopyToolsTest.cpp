@@ -1,9 +1,11 @@
 // The copy and conversion tools: a copied box collider stays on its object wherever the destination stands, the
-// price table and its edges, the objects of some layers (inactive too), the materials copied in step.
+// price table and its edges, the objects of some layers (inactive too), the materials copied in step, a static
+// mesh made a skinned one.
 #include "game/economy/GameItem.h"
 #include "game/tools/editor/Editor_AssignPrices.h"
 #include "game/tools/editor/FindSpecificLayerObjects.h"
 #include "game/tools/editor/copyMatsRendererToR.h"
+#include "game/tools/editor/MeshToSkin.h"
 #include "game/tools/editor/expBoxCollider.h"
 #include "game/tools/editor/RuvoNgScript.h"
 #include "tests/support/TestWorld.h"
@@ -11,8 +13,11 @@
 #include "engine/core/Inspector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,52 @@ TEST_F(copyMatsRendererToRTest, MaterialsGoAcrossInStepOrNotAtAllWhenTheListsDif
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tool->target[static_cast<std::size_t>(i)]->sharedMaterial(), mats[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(log.Contains("changed!"));
 }
+
+using MeshToSkinTest = Engine::Testing::TestWorld;
+
+TEST_F(MeshToSkinTest, AStaticMeshBecomesSkinnedOnOneBoneWithItsOwnMeshAndMaterials) {
+    GameObject* crate = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
+    crate->transform()->SetPosition({4, 1, -2});
+    crate->transform()->SetRotation(Engine::Quaternion::Euler(0, 30, 0));
+    const std::shared_ptr<Engine::Mesh> shared = crate->GetComponent<Engine::MeshFilter>()->sharedMesh();
+    const auto materials = crate->GetComponent<Engine::MeshRenderer>()->sharedMaterials();
+    auto* tool = crate->AddComponent<MeshToSkin>();
+    tool->OnValidate();
+    ASSERT_EQ(tool->meshObjectMain.Get(), crate) << "with none set it works on its own object";
+
+    tool->funcc();
+    auto* skin = crate->GetComponent<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(crate->GetComponent<Engine::MeshRenderer>(), nullptr);
+    EXPECT_EQ(crate->GetComponent<Engine::MeshFilter>(), nullptr);
+    ASSERT_NE(skin->sharedMesh(), nullptr);
+    EXPECT_NE(skin->sharedMesh(), shared) << "its own copy: the cube's other users keep theirs";
+    EXPECT_EQ(skin->sharedMesh()->vertexCount(), shared->vertexCount());
+    EXPECT_TRUE(shared->bindposes().empty());
+    EXPECT_EQ(skin->sharedMaterials(), materials) << "it draws as before";
+    ASSERT_EQ(skin->bones().size(), 1u);
+    Engine::Transform* bone = skin->bones()[0].Get();
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(bone->gameObject()->name(), "BONE");
+    EXPECT_EQ(bone->parent(), crate->transform());
+    ExpectNear(bone->localPosition(), Vector3::zero, "bone at the origin");
+    ASSERT_EQ(skin->sharedMesh()->bindposes().size(), 1u);
+    const Vector3 probe{1, 2, 3};
+    ExpectNear(skin->sharedMesh()->bindposes()[0].MultiplyPoint(probe), crate->transform()->InverseTransformPoint(probe),
+               "the bind pose is the object's world-to-local matrix");
+}
+
+TEST_F(MeshToSkinTest, WithoutAMeshFilterNothingChangesAndItSaysSo) {
+    GameObject* empty = CreateObject("Empty");
+    auto* tool = empty->AddComponent<MeshToSkin>();
+    tool->OnValidate();
+    Engine::Testing::LogCapture log;
+    tool->funcc();
+    EXPECT_EQ(empty->GetComponent<Engine::SkinnedMeshRenderer>(), nullptr);
+    EXPECT_EQ(empty->transform()->childCount(), 0);
+    EXPECT_TRUE(log.Contains("no mesh filter", Engine::LogLevel::Warning));
+}
+
 
 }  // namespace
 }  // namespace Game::Tools
