@@ -17,6 +17,7 @@
 #include "game/combat/weapons/Aws.h"
 #include "game/combat/weapons/ThrowController.h"
 
+#include "tests/content/GamePlayWorld.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -162,15 +163,20 @@ TEST_F(HeroPowersContent, EveryPowerButtonHasADesktopKey) {
 
 }  // namespace
 
-// One key, one control in play: the key map's buttons, the power-up charges' keys, and the two keys the
-// game reads itself (L aims the axe in his hand, O switches the camera's projection).
-TEST(DesktopKeys, NoTwoControlsInPlayShareAKey) {
+// One key, one control in play: the key map's buttons as "GamePlay" leaves them (its steps add their own, the
+// full map's and the cheat button's among them), the power-up charges' keys, and the two keys the game reads
+// itself (L aims the axe in his hand, O switches the camera's projection).
+class DesktopKeys : public GamePlayWorld {};
+
+TEST_F(DesktopKeys, NoTwoControlsInPlayShareAKey) {
+    LoadCity();
+    Step();
     std::map<Engine::KeyCode, std::string> taken;
     const auto take = [&](Engine::KeyCode key, const std::string& control) {
         const auto [it, fresh] = taken.emplace(key, control);
         EXPECT_TRUE(fresh) << Engine::DesktopKeyMap::KeyLabel(key) << " is both " << it->second << " and " << control;
     };
-    for (const Engine::KeyButtonBinding& b : Engine::DesktopKeyMap::Defaults().buttons)
+    for (const Engine::KeyButtonBinding& b : Engine::DesktopKeyMap::settings().buttons)
         for (Engine::KeyCode key : b.keys) take(key, b.buttons.front());
     for (const auto& row : Content::PowerButtons::PowerUps) take(row.key, row.label);
     take(Engine::KeyCode::L, "the axe's aim");

@@ -117,7 +117,7 @@ bool BuildCheatsStep(GamePlayBuild& build) {
     Engine::UI::Button* open = PlainButton(ui, "CheatButton", "CHEAT", {0.5f, 0.5f}, {56, 56}, {0, 0}, kButton, true);
     open->GetComponent<RectTransform>()->transform()->GetChild(0)->GetComponent<Engine::UI::Text>()->SetFontSize(HudCanvas::KeyFontSize);
     open->gameObject()->AddComponent<Game::UI::scaleBtnEffect3>()->pingPValue = 0.6f;
-    KeyedButton::Add(open, "Cheats", Engine::KeyCode::O);
+    KeyedButton::Add(open, "Cheats", Engine::KeyCode::Minus);
 
     RectTransform* panel = HudCanvas::Place("CheatPanel", ui, {0, 1}, {240, 234}, {-250, 0});
     panel->gameObject()->AddComponent<Engine::CanvasGroup>();

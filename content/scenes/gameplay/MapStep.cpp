@@ -308,8 +308,8 @@ bool BuildMapStep(GamePlayBuild& build) {
     HudCanvas::AddText(open->transform(), "MapText", "MAP", HudCanvas::KeyFontSize);
     auto* openButton = open->gameObject()->AddComponent<Engine::UI::Button>();
     // One key opens and closes it: only one of the two buttons shows at a time.
-    KeyedButton::Add(openButton, kFullMapButton, Engine::KeyCode::L);
-    KeyedButton::Add(closeButton, kFullMapButton, Engine::KeyCode::L);
+    KeyedButton::Add(openButton, kFullMapButton, Engine::KeyCode::RightBracket);
+    KeyedButton::Add(closeButton, kFullMapButton, Engine::KeyCode::RightBracket);
     Engine::Ref<MiniMap> mapRef = map;
     Engine::Ref<GameObject> fullRef = full->gameObject();
     Engine::Ref<GameObject> openRef = open->gameObject();
