@@ -2,6 +2,7 @@
 // Start, each step behind the black cover; and the menu's benchmark guard.
 #include "content/ContentRegistry.h"
 
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/content/BenchmarkDone.h"
 #include "tests/support/TestWorld.h"
 
@@ -35,11 +36,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Content::RegisterAll();
-        events = std::filesystem::path(::testing::TempDir()) /
-                 ("menu_custom_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(events);
-        std::filesystem::create_directories(events);
-        Engine::Analytics::UseFolder(events);
+        events = Engine::Testing::UseFreshAnalyticsFolder("menu_custom");
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;
     }
     void TearDown() override {

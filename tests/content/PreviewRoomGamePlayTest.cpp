@@ -2,8 +2,8 @@
 // item's viewpoint, the drag that spins the dummy, the items dressed on the dummy from the room's own loadout,
 // the anchors' errors, and the room's subscriptions to the shop's opening and closing.
 #include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "tests/content/ShopRoomScene.h"
 #include "tests/content/DesktopPlay.h"
 #include "tests/content/DrawnFrames.h"
 #include "tests/support/TestWorld.h"
@@ -65,14 +65,7 @@ protected:
     }
     // The shop of "GamePlay" with its preview room, started, and the shop opened (the room shows).
     void LoadRoom() {
-        LoadScene("ShopRoom", [] {
-            Content::GamePlayBuild build;
-            Content::BuildManagersStep(build);
-            Content::BuildItemsStep(build);
-            Content::BuildWeaponsStep(build);
-            Content::BuildShopStep(build);
-            Content::BuildPreviewRoomStep(build);
-        });
+        LoadScene("ShopRoom", ShopRoomScene::Build);
         Step(2);
         room = PreviewManager::Instance();
         shop = ShopManager::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the tests that play the first-play tutorial in a "GamePlay" scene: a visit, the look and move
 // input, the fights won by knocking the gang members down, the analytics lines.
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "game/foundation/GameFlowManagerExp.h"
@@ -32,11 +33,7 @@ protected:
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<Game::Character::PlayerInfoManager>();
-        static int setUps = 0;
-        analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("tutorialgameplay_" + std::to_string(::getpid()) + "_" + std::to_string(++setUps));
-        std::filesystem::remove_all(analyticsDir);
-        Engine::Analytics::UseFolder(analyticsDir);
+        analyticsDir = Engine::Testing::UseFreshAnalyticsFolder("tutorialgameplay");
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;
     }
     void TearDown() override {

@@ -2,8 +2,9 @@
 // game): a registered set is given once, each item logged as a reward; sets the start does not serve stay
 // registered.
 #include "content/ContentRegistry.h"
-#include "content/scenes/gameplay/GamePlaySteps.h"
 
+#include "tests/content/ShopRoomScene.h"
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/ads/analytics/GameUtils.h"
@@ -37,11 +38,7 @@ protected:
         Engine::GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<Game::Character::PlayerInfoManager>();
-        events = std::filesystem::path(::testing::TempDir()) /
-                 ("unlock_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(events);
-        std::filesystem::create_directories(events);
-        Engine::Analytics::UseFolder(events);
+        events = Engine::Testing::UseFreshAnalyticsFolder("unlock");
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;
     }
     void TearDown() override {
@@ -50,14 +47,7 @@ protected:
     }
     // The shop of "GamePlay" with its unlock rewards, started.
     void LoadShop() {
-        LoadScene("ShopOnly", [] {
-            Content::GamePlayBuild build;
-            Content::BuildManagersStep(build);
-            Content::BuildItemsStep(build);
-            Content::BuildWeaponsStep(build);
-            Content::BuildShopStep(build);
-            Content::BuildPreviewRoomStep(build);
-        });
+        LoadScene("ShopOnly", ShopRoomScene::Build);
         Step(2);
         rewards = Engine::FindObjectOfType<UnlockShopItemsZ>();
         ASSERT_NE(rewards, nullptr);

@@ -1,6 +1,7 @@
 // The zone missions of "GamePlay" through the player loop: which zone is on offer, the waves of gang members
 // to the clear with the pay and the slowed world behind the panel, starts and failures (the trigger range, the
 // abandon distance, the hero's death), the pools after missions, and zones an editor got wrong.
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "content/templates/interface/HudCanvas.h"
@@ -62,12 +63,7 @@ protected:
         GameObject* info = CreateObject("PlayerInfo");
         Engine::DontDestroyOnLoad(info);
         info->AddComponent<PlayerInfoManager>();
-        static int setUps = 0;
-        analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("zonemissions_" + std::to_string(::getpid()) + "_" + std::to_string(++setUps));
-        std::filesystem::remove_all(analyticsDir);
-        std::filesystem::create_directories(analyticsDir);
-        Engine::Analytics::UseFolder(analyticsDir);
+        analyticsDir = Engine::Testing::UseFreshAnalyticsFolder("zonemissions");
         Engine::ProgressionAnalytics::Initialize();
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;
         PoolManager::missionInProgress = false;

@@ -13,6 +13,7 @@
 
 #include "game/ads/analytics/GameUtils.h"
 
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/game/hero/PlayerWorld.h"
 #include "tests/support/InputDriver.h"
 
@@ -103,11 +104,7 @@ protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         // A folder of its own for every test (they may run at once in separate processes).
-        const auto analytics = std::filesystem::path(::testing::TempDir()) /
-                               ("heropowerups_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(analytics);
-        std::filesystem::create_directories(analytics);
-        Engine::Analytics::UseFolder(analytics);
+        Engine::Testing::UseFreshAnalyticsFolder("heropowerups");
         GameUtils::FIREBASE_INITIALIZED = true;
         Engine::LayerMask::SetLayerName(kTargets, "BigDynamic");
         pools = CreateWith<Game::GlobalComponent::PoolManager>("Pools");

@@ -10,6 +10,7 @@
 #include "game/combat/powers/SuperPowersCountManager.h"
 #include "game/combat/weapons/ThrowController.h"
 #include "game/foundation/AppPreferences.h"
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/input/CrossPlatformInputManager.h"
@@ -358,13 +359,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         // A folder of its own for every set-up, so no case reads another's events.
-        static int setUps = 0;
-        analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("powerups_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                        std::to_string(++setUps));
-        std::filesystem::remove_all(analyticsDir);
-        std::filesystem::create_directories(analyticsDir);
-        Engine::Analytics::UseFolder(analyticsDir);
+        analyticsDir = Engine::Testing::UseFreshAnalyticsFolder("powerups");
         GameUtils::FIREBASE_INITIALIZED = true;
     }
     void TearDown() override {

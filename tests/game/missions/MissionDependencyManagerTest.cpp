@@ -8,6 +8,7 @@
 #include "game/ads/analytics/GameUtils.h"
 #include "game/foundation/AppPreferences.h"
 
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/Time.h"
@@ -37,13 +38,8 @@ class MissionDependencyManagerTest : public Engine::Testing::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        static int setUps = 0;
         // The process id too: the tests run as parallel processes, and a shared folder was emptied under another.
-        analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("missionfamilies_" + std::to_string(::getpid()) + "_" + std::to_string(++setUps));
-        std::filesystem::remove_all(analyticsDir);
-        std::filesystem::create_directories(analyticsDir);
-        Engine::Analytics::UseFolder(analyticsDir);
+        analyticsDir = Engine::Testing::UseFreshAnalyticsFolder("missionfamilies");
         Engine::ProgressionAnalytics::Initialize();
         Game::Ads::GA_Events::Initialize();
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;  // the family events are gated by the analytics service

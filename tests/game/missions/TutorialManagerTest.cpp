@@ -3,6 +3,7 @@
 #include "game/missions/Tutorial_Manager.h"
 #include "game/missions/MEnemy_DCaller.h"
 
+#include "tests/support/AnalyticsFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/ads/analytics/GameUtils.h"
@@ -38,11 +39,7 @@ protected:
         TestWorld::SetUp();
         CreateObject("Pools")->AddComponent<PoolManager>();
         Engine::Templates::Register("TutorialDummy", [](GameObject&) {});
-        static int setUps = 0;
-        analyticsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("tutorial_" + std::to_string(::getpid()) + "_" + std::to_string(++setUps));
-        std::filesystem::remove_all(analyticsDir);
-        Engine::Analytics::UseFolder(analyticsDir);
+        analyticsDir = Engine::Testing::UseFreshAnalyticsFolder("tutorial");
         Game::Ads::GameUtils::FIREBASE_INITIALIZED = true;
         Tutorial_Manager::tutorialOver = false;
 
