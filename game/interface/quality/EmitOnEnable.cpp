@@ -19,6 +19,12 @@ void EmitOnEnable::OnEnable() {
     else Engine::Log::Warning("{}: EmitOnEnable has no particle system to start", gameObject()->name());
 }
 
+void FadeOutParticles::Scale(Engine::ParticleSystem& system, float share) const {
+    Engine::MinMaxCurve& size = system.main().startSize;
+    size.constantMin = minEmission * share;
+    size.constantMax = maxEmission * share;
+}
+
 void FadeOutParticles::Awake() {
     emitter = gameObject()->GetComponent<Engine::ParticleSystem>();
     Engine::ParticleSystem* system = emitter.Get();
@@ -27,7 +33,9 @@ void FadeOutParticles::Awake() {
         missingLogged_ = true;
         return;
     }
-    minEmission = maxEmission = system->main().startSize.constant();
+    // A random size between two keeps its range as it shrinks.
+    minEmission = system->main().startSize.constantMin;
+    maxEmission = system->main().startSize.constantMax;
 }
 
 void FadeOutParticles::OnEnable() {
@@ -35,7 +43,7 @@ void FadeOutParticles::OnEnable() {
     fadeOutProgress = StartedFadeProgress;
     Engine::ParticleSystem* system = emitter.Get();
     if (!system) return;
-    system->main().startSize = Engine::MinMaxCurve(maxEmission);
+    Scale(*system, 1.0f);
     system->Play(true);
 }
 
@@ -52,7 +60,7 @@ void FadeOutParticles::Update() {
         delayTimer -= dt;
         return;
     }
-    system->main().startSize = Engine::MinMaxCurve(maxEmission * std::max(fadeOutProgress, 0.0f));
+    Scale(*system, std::max(fadeOutProgress, 0.0f));
     if (fadeOutProgress > 0.0f) fadeOutProgress -= dt;
 }
 

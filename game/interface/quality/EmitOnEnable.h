@@ -37,6 +37,7 @@ public:
     void Update() override;
 
 private:
+    void Scale(Engine::ParticleSystem& system, float share) const;
     bool missingLogged_ = false;
 };
 

@@ -290,6 +290,17 @@ TEST_F(ParticleEffectsTest, FadeOutParticlesShrinksTheStartSizeToNothingInASecon
         go->SetActive(true);
         EXPECT_FLOAT_EQ(system->main().startSize.constant(), 2.0f) << "each showing starts at its own size";
     }
+    // A random size between two keeps its range as it shrinks.
+    GameObject* go = CreateObject("Dust");
+    go->SetActive(false);
+    auto* system = go->AddComponent<ParticleSystem>();
+    system->main().startSize = Engine::MinMaxCurve(1.0f, 2.0f);
+    go->AddComponent<Game::Particles::FadeOutParticles>();
+    go->SetActive(true);
+    RunFor(0.5);
+    EXPECT_NEAR(system->main().startSize.constantMin, 0.5f, 0.05f);
+    EXPECT_NEAR(system->main().startSize.constantMax, 1.0f, 0.1f);
+    EXPECT_EQ(system->main().startSize.mode, Engine::ParticleSystemCurveMode::TwoConstants);
 }
 
 TEST_F(ParticleEffectsTest, AVideoOnAMeshShowsThePlayersPictureAsTheMaterialsTexture) {
