@@ -102,6 +102,8 @@ void BM_FrameOfMapMarksAndIndicators(benchmark::State& state) {
         auto* indicator = enemy->AddComponent<Game::UI::IndecatorHandlerScript>();
         Engine::RectTransform* on = Engine::RectTransform::Create("On", canvas);
         Engine::RectTransform* off = Engine::RectTransform::Create("Off", canvas);
+        on->gameObject()->AddComponent<Engine::UI::Image>();
+        off->gameObject()->AddComponent<Engine::UI::Image>();
         auto* distance = Engine::RectTransform::Create("Metres", canvas)->gameObject()->AddComponent<Engine::UI::Text>();
         indicator->setIndicators(on->transform(), off->transform(), distance, camera, hero->transform());
     }

@@ -4,6 +4,7 @@
 #include "app/superhero/CommandLine.h"
 #include "content/ContentRegistry.h"
 #include "content/DebugSwitches.h"
+#include "game/ads/advertising/AdsIDS.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -46,7 +47,7 @@ int Play(const Options& options) {
     const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     Engine::Application::SetPersistentDataPath(dataDir.string());
     Engine::Prefs::Use(Engine::PreferenceStore::Open(dataDir / Engine::PreferenceStore::kFileName));
-    Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services));
+    Engine::Services::Initialize(Engine::Services::LoadSettings(dataDir, options.services, Game::Ads::AdsIDS::Deployment()));
     if (options.returningPlayer) Content::MarkFirstRunSeen();
     if (options.debugKeys) Content::DebugSwitches::keys = true;
     if (options.debugTools) Content::DebugSwitches::tools = true;

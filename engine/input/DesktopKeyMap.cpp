@@ -1,11 +1,13 @@
 #include "engine/input/DesktopKeyMap.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/detail/InputSystem.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -13,10 +15,17 @@ namespace {
 struct MapState {
     DesktopKeyMapSettings settings = DesktopKeyMap::Defaults();
     bool enabled = true;
+    std::map<KeyCode, int> taken;
 };
 
 MapState& M() {
     static MapState state;
+    // A new run starts with every key free (the settings are the application's and stay).
+    static const bool subscribed = [] {
+        Runtime::resetting().Add([] { state.taken.clear(); });
+        return true;
+    }();
+    (void)subscribed;
     return state;
 }
 
@@ -128,6 +137,18 @@ std::string DesktopKeyMap::AxisLabel(std::string_view axis, int direction) {
 
 const DesktopKeyMapSettings& DesktopKeyMap::settings() { return M().settings; }
 void DesktopKeyMap::SetSettings(DesktopKeyMapSettings settings) { M().settings = std::move(settings); }
+void DesktopKeyMap::TakeKeys(const std::vector<KeyCode>& keys) {
+    for (KeyCode k : keys) ++M().taken[k];
+}
+
+void DesktopKeyMap::GiveBackKeys(const std::vector<KeyCode>& keys) {
+    auto& taken = M().taken;
+    for (KeyCode k : keys)
+        if (auto it = taken.find(k); it != taken.end() && --it->second <= 0) taken.erase(it);
+}
+
+bool DesktopKeyMap::IsTaken(KeyCode key) { return M().taken.contains(key); }
+
 bool DesktopKeyMap::enabled() { return M().enabled; }
 void DesktopKeyMap::SetEnabled(bool enabled) { M().enabled = enabled; }
 
@@ -148,6 +169,7 @@ void RunDesktopKeyMap(InputSystem& system) {
         else if (!locked) system.keyMapMouseFromFree[static_cast<std::size_t>(b)] = true;
     }
     const auto heldKey = [&](KeyCode k) {
+        if (map.taken.contains(k)) return false;
         if (!IsMouse(k)) return system.held(static_cast<int>(k));
         const auto b = static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(KeyCode::Mouse0));
         return locked && system.held(static_cast<int>(k)) && !system.keyMapMouseFromFree[b];

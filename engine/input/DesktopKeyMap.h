@@ -62,6 +62,11 @@ public:
     // for an axis both ways, "W" forward). Empty when no key presses it.
     static std::string ButtonLabel(std::string_view button);
     static std::string AxisLabel(std::string_view axis, int direction = 0);
+    // Keys an open overlay reads itself (the full map's arrows): no binding sees them held until each taking
+    // is given back, so they stop moving what they move in play. Takings count: two takes need two gives.
+    static void TakeKeys(const std::vector<KeyCode>& keys);
+    static void GiveBackKeys(const std::vector<KeyCode>& keys);
+    static bool IsTaken(KeyCode key);
     // On by default.
     static bool enabled();
     static void SetEnabled(bool enabled);

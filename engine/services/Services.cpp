@@ -29,8 +29,9 @@ namespace {
 bool g_initialized = false;
 }
 
-ServiceSettings Services::LoadSettings(const std::filesystem::path& dataDir, const std::vector<std::string>& overrides) {
-    ServiceSettings s = ServiceSettings::Load(dataDir / ServiceSettings::kFileName);
+ServiceSettings Services::LoadSettings(const std::filesystem::path& dataDir, const std::vector<std::string>& overrides,
+                                       const ServiceSettings& base) {
+    ServiceSettings s = ServiceSettings::Load(dataDir / ServiceSettings::kFileName, base);
     s.ApplyOverrides(overrides);
     return s;
 }

@@ -24,9 +24,11 @@ namespace Engine {
 
 class Services {
 public:
-    // "services.json" in dataDir over the defaults, then the "section.key=value" overrides.
+    // "services.json" in dataDir over `base` (the game's deployment settings), then the "section.key=value"
+    // overrides.
     static ServiceSettings LoadSettings(const std::filesystem::path& dataDir,
-                                        const std::vector<std::string>& overrides = {});
+                                        const std::vector<std::string>& overrides = {},
+                                        const ServiceSettings& base = {});
     static void Initialize(const ServiceSettings& settings);
     static bool isInitialized();
 

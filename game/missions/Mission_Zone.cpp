@@ -75,8 +75,10 @@ void Mission_Zone::OnEnable() {
         go->gameObject()->SetActive(true);
         if (OnscreenTarget.Get()) {
             // A zone offered again keeps the one indicator of its go-to point.
+            // One that goes with a disabling earlier in this frame is replaced.
             auto* indicator = go->gameObject()->GetComponent<Game::UI::IndecatorHandlerScript>();
-            if (!indicator) indicator = go->gameObject()->AddComponent<Game::UI::IndecatorHandlerScript>();
+            if (!indicator || indicator->isDestroyPending())
+                indicator = go->gameObject()->AddComponent<Game::UI::IndecatorHandlerScript>();
             Engine::Transform* onScreen = Copy(OnscreenTarget.Get());
             Engine::UI::Text* distance =
                 onScreen && onScreen->childCount() > 0 ? onScreen->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>() : nullptr;
@@ -236,7 +238,7 @@ Engine::Routine Mission_Zone::SpawnWave(int wave) {
         enemy->AddComponent<SpawnEnemyLevelDeath>()->Init(transform());
         if (EnenmyOnScreenIcon.Get() || EnenmyOffScreenIcon.Get()) {
             auto* indicator = enemy->GetComponent<Game::UI::IndecatorHandlerScript>();
-            if (!indicator) indicator = enemy->AddComponent<Game::UI::IndecatorHandlerScript>();
+            if (!indicator || indicator->isDestroyPending()) indicator = enemy->AddComponent<Game::UI::IndecatorHandlerScript>();
             tempIndecator = indicator;
             indicator->setIndicators(Copy(EnenmyOnScreenIcon.Get()), Copy(EnenmyOffScreenIcon.Get()), nullptr,
                                      Engine::Camera::main(), MainPlayer.Get());

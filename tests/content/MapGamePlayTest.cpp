@@ -10,7 +10,10 @@
 #include "content/city/CityLayout.h"
 #include "content/templates/interface/HudCanvas.h"
 
-#include "game/ads/advertising/RewardedAdZ.h"
+#include "content/templates/ads/AdObject.h"
+
+#include "game/ads/advertising/AdmobRewardedAd.h"
+#include "game/ads/advertising/Q7AdManager.h"
 #include "game/foundation/PlayerInfoManager.h"
 #include "game/interface/hud/MarkForMiniMap.h"
 #include "game/interface/hud/MiniMap.h"
@@ -20,6 +23,9 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Services.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/InputSimulation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -201,11 +207,27 @@ TEST_F(MapGamePlay, AScreenMarkSitsOnTheBorderAndTheMoneyCounterShowsTheMoney) {
     marks->RemoveDinamicMarks(record);
 }
 
-// The video itself is not shown here (GamePlay has no ad object of its own): the confirm's WATCH finds none
-// and says so, and the trigger's completion handler, which the ad manager calls when a video pays, stands in.
+// Through the ad object the start-up scene leaves (kept over every scene): the confirm's WATCH shows the
+// stand-in video, and when it has played the hero has a million health.
 TEST_F(MapGamePlay, TheCheatButtonsHealthCheatGivesAMillionHealthWhenItsVideoPays) {
+    Engine::ServiceSettings settings;
+    settings.ads.loadDelay = 0.2;
+    settings.ads.initDelay = 0.1;
+    settings.ads.rewardedSeconds = 1.0;
+    settings.ads.unitIds = {{"interstitial", "unit-inter"}, {"rewarded", "unit-rewarded"}};
+    settings.panels.headlessCloseSeconds = 1.0;
+    Engine::Services::SetSettings(settings);
+    struct Restore {
+        ~Restore() { Engine::Services::SetSettings(Engine::ServiceSettings{}); }
+    } restore;
+    Engine::Object::Instantiate(Engine::Templates::Get(Content::Ads::AdObject::kTemplate))->SetName(Content::Ads::AdObject::kTemplate);
     auto* hero = LoadCityInPlay();
     ASSERT_NE(hero, nullptr);
+    auto* ads = Game::Ads::Q7AdManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    for (int i = 0; i < 300 && !ads->_admobRewardedScript->isReady(); ++i) Step();
+    ASSERT_TRUE(ads->_admobRewardedScript->isReady()) << "a video loaded";
+
     Engine::UI::Button* open = ButtonNamed("CheatButton");
     ASSERT_NE(open, nullptr);
     ASSERT_TRUE(open->gameObject()->activeInHierarchy()) << "regular play shows the cheat button";
@@ -215,14 +237,41 @@ TEST_F(MapGamePlay, TheCheatButtonsHealthCheatGivesAMillionHealthWhenItsVideoPay
     ASSERT_TRUE(RectNamed("CheatConfirm")->gameObject()->activeSelf()) << "the video's confirm panel";
     Click("CheatConfirmYes");
     EXPECT_FALSE(RectNamed("CheatConfirm")->gameObject()->activeSelf());
-    EXPECT_TRUE(RectNamed("CheatNoVideo")->gameObject()->activeSelf()) << "no video to show";
-    EXPECT_LT(hero->Health.Max, 1000000.0f) << "nothing given without a video";
-    Click("CheatNoVideoOk");
-    EXPECT_FALSE(RectNamed("CheatNoVideo")->gameObject()->activeSelf());
-
-    auto* video = Engine::FindObjectOfType<Game::Ads::RewardedAdZ>();
-    ASSERT_NE(video, nullptr);
-    video->videoSuccessfulFunc();
+    EXPECT_FALSE(RectNamed("CheatNoVideo")->gameObject()->activeSelf()) << "a video is there";
+    EXPECT_TRUE(Engine::AdNetwork::isFullScreenAdShowing()) << "the stand-in video";
+    EXPECT_LT(hero->Health.Max, 1000000.0f) << "nothing before it has played";
+    for (int i = 0; i < 400 && Engine::AdNetwork::isFullScreenAdShowing(); ++i) Step();
+    EXPECT_FALSE(Engine::AdNetwork::isFullScreenAdShowing());
+    RunFor(0.2);
     EXPECT_FLOAT_EQ(hero->Health.Current, 1000000.0f);
     EXPECT_FLOAT_EQ(hero->Health.Max, 1000000.0f);
+}
+
+// Found walking the hero: the key map wrote the arrows into the move axes under the open full map too. With
+// the map open they scroll only the map; closed, they walk again.
+TEST_F(MapGamePlay, WithTheFullMapOpenTheArrowKeysScrollOnlyTheMap) {
+    auto* hero = LoadCityInPlay();
+    ASSERT_NE(hero, nullptr);
+    MiniMap* map = MiniMap::Instance();
+    ASSERT_NE(map, nullptr);
+    RunFor(0.5);
+    Click("FullMapButton");
+    ASSERT_TRUE(map->IsFullScreen);
+    const Vector3 feet = hero->transform()->position();
+    const Vector3 rig = map->transform()->position();
+    Engine::InputSimulation::PressKey(Engine::KeyCode::RightArrow);
+    Engine::InputSimulation::PressKey(Engine::KeyCode::UpArrow);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(Engine::CrossPlatformInputManager::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(Engine::CrossPlatformInputManager::GetAxis("Vertical"), 0.0f);
+    EXPECT_LT(Vector3::Distance(hero->transform()->position(), feet), 0.2f) << "the hero stands";
+    EXPECT_GT(map->transform()->position().x - rig.x, 1.0f) << "the view scrolls right";
+    EXPECT_GT(map->transform()->position().z - rig.z, 1.0f) << "and up the map";
+    Engine::InputSimulation::ReleaseKey(Engine::KeyCode::UpArrow);
+    Click("CloseMap");
+    ASSERT_FALSE(map->IsFullScreen);
+    Step(2);
+    EXPECT_FLOAT_EQ(Engine::CrossPlatformInputManager::GetAxis("Horizontal"), 1.0f) << "closed, the held arrow walks again";
+    Engine::InputSimulation::ReleaseKey(Engine::KeyCode::RightArrow);
+    Step(2);
 }

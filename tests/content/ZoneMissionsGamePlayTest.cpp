@@ -2,6 +2,7 @@
 // to the clear with the pay and the slowed world behind the panel, starts and failures (the trigger range, the
 // abandon distance, the hero's death), the pools after missions, and zones an editor got wrong.
 #include "tests/support/AnalyticsFolder.h"
+#include "tests/content/DrawnFrames.h"
 #include "tests/content/GamePlayWorld.h"
 
 #include "content/templates/interface/HudCanvas.h"
@@ -21,7 +22,9 @@
 #include "game/missions/ST_GameManager.h"
 #include "game/missions/ZoneMissionManager.h"
 #include "game/interface/UIGameController.h"
+#include "game/interface/hud/IndecatorHandlerScript.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ProgressionAnalytics.h"
@@ -32,6 +35,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -485,4 +489,68 @@ TEST_F(ZoneMissionsGamePlay, TheFourthZoneOpensWithItsShotAndSubtitlesThenItsFir
     EXPECT_FALSE(strip->activeSelf());
     EXPECT_TRUE(ui->GamePanelObject->activeSelf()) << "the HUD is back";
     UntilSpawned(zone, 5);  // the first wave
+}
+
+// The indicators a zone gives: the go-to point's shows the whole metres to it; each enemy of the wave has its
+// own, over him on screen or pinned 10 px inside the edge; disabling an enemy takes his off the screen in the
+// same frame. Drawn frame: the wave's red indicators.
+TEST_F(ZoneMissionsGamePlay, EachEnemyOfAWaveHasItsIndicatorUntilHeIsDisabled) {
+    ASSERT_TRUE(DrawnFrames::OpenWindow(1280, 720));
+    Play(std::nullopt);
+    Mission_Zone* zone = manager->tempZoneMLevel.Get();
+    ASSERT_NE(zone, nullptr);
+    auto* goTo = zone->GotoLocation->gameObject()->GetComponent<Game::UI::IndecatorHandlerScript>();
+    ASSERT_NE(goTo, nullptr) << "the go-to point's indicator";
+    ASSERT_NE(goTo->DistanceText.Get(), nullptr);
+    Step();
+    const int metres = static_cast<int>(Vector3::Distance(hero->transform()->position(), zone->GotoLocation->position()));
+    EXPECT_NEAR(std::stoi(goTo->DistanceText->text()), metres, 1) << goTo->DistanceText->text();
+    EXPECT_EQ(goTo->DistanceText->text().find_first_not_of("0123456789"), std::string::npos) << "digits only";
+
+    StartZone(*zone);
+    const int wave = zone->WaveSystem[0].AmountOfEnemies;
+    UntilSpawned(*zone, wave);
+    Step(2);
+    const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+    std::vector<Vector3> shownAt;
+    for (const auto& e : zone->enemyArray) {
+        auto* indicator = e->gameObject()->GetComponent<Game::UI::IndecatorHandlerScript>();
+        ASSERT_NE(indicator, nullptr);
+        Engine::UI::Image* on = indicator->OnScreenSprite.Get();
+        Engine::UI::Image* off = indicator->OffScreenSprite.Get();
+        ASSERT_NE(on, nullptr);
+        ASSERT_NE(off, nullptr);
+        EXPECT_NE(on->gameObject()->activeSelf(), off->gameObject()->activeSelf()) << "one of the two";
+        Engine::UI::Image* shown = on->gameObject()->activeSelf() ? on : off;
+        const Vector3 at = shown->transform()->position();
+        EXPECT_GE(at.x, 10.0f - 0.01f);
+        EXPECT_LE(at.x, w - 10.0f + 0.01f);
+        EXPECT_GE(at.y, 10.0f - 0.01f);
+        EXPECT_LE(at.y, h - 10.0f + 0.01f);
+        shownAt.push_back(at);
+    }
+    std::string path;
+    auto frame = DrawnFrames::Capture("zone_enemy_indicators.png", [this] { Step(); }, &path);
+    ASSERT_TRUE(frame.has_value());
+    int red = 0;
+    for (const Vector3& at : shownAt) {
+        const int cx = static_cast<int>(at.x), cy = static_cast<int>(h - at.y);
+        for (int y = std::max(cy - 14, 0); y < std::min(cy + 14, 720); ++y)
+            for (int x = std::max(cx - 14, 0); x < std::min(cx + 14, 1280); ++x) {
+                const auto& p = frame->At(x, y);
+                red += p[0] > 180 && p[1] < 90 && p[2] < 90;
+            }
+    }
+    EXPECT_GT(red, 40 * wave) << path;
+
+    GameObject* first = zone->enemyArray[0]->gameObject();
+    auto* indicator = first->GetComponent<Game::UI::IndecatorHandlerScript>();
+    const Engine::Ref<GameObject> on(indicator->OnScreenSprite->gameObject()), off(indicator->OffScreenSprite->gameObject());
+    first->SetActive(false);
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+    Step();
+    EXPECT_EQ(on.Get(), nullptr) << "gone with his indicator";
+    EXPECT_EQ(off.Get(), nullptr);
+    EXPECT_EQ(first->GetComponent<Game::UI::IndecatorHandlerScript>(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "game/interface/hud/MiniMap.h"
 
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/input/DesktopKeyMap.h"
 #include "engine/input/Input.h"
 
 namespace Content {
@@ -14,7 +15,10 @@ using Game::UI::MiniMap;
 
 namespace {
 float Held(KeyCode key) { return Input::GetKey(key) ? 1.0f : 0.0f; }
+const std::vector<KeyCode> kArrows = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
 }  // namespace
+
+void FullMapKeys::OnEnable() { Engine::DesktopKeyMap::TakeKeys(kArrows); }
 
 void FullMapKeys::Update() {
     // Right and up move the view right and up the map: the axes run the other way.
@@ -25,6 +29,7 @@ void FullMapKeys::Update() {
 }
 
 void FullMapKeys::OnDisable() {
+    Engine::DesktopKeyMap::GiveBackKeys(kArrows);
     CrossPlatformInputManager::SetAxis(MiniMap::HorizontalScrollAxis, 0.0f);
     CrossPlatformInputManager::SetAxis(MiniMap::VerticalScrollAxis, 0.0f);
 }

@@ -4,6 +4,7 @@
 
 #include "game/city/world/RandomizeSinglePooler.h"
 #include "game/interface/hud/AllFxManager.h"
+#include "game/interface/quality/EmitOnEnable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -60,7 +61,7 @@ void BuildNumber(Engine::GameObject& root, const Look& look) {
 FloatingNumber* Template(const char* name) { return Engine::Templates::Get(name)->GetComponent<FloatingNumber>(); }
 
 // A group of small bursts handed out in turn where the hero's blows land; each switches itself off when done,
-// so its next turn plays it again.
+// so its next turn plays it again (the dust of the second group shrinking as it goes).
 void BuildParticleGroup(Engine::Transform* parent, int group, Game::World::RandomizeSinglePooler* pooler) {
     Engine::GameObject* holder = Engine::GameObject::Create("HitParticles" + std::to_string(group + 1), parent);
     const Engine::Color from = group == 0 ? Engine::Color(1.0f, 0.95f, 0.6f, 1) : Engine::Color(0.85f, 0.85f, 0.9f, 1);
@@ -71,7 +72,8 @@ void BuildParticleGroup(Engine::Transform* parent, int group, Game::World::Rando
         auto* particles = go->AddComponent<Engine::ParticleSystem>();
         auto& main = particles->main();
         main.loop = false;
-        main.playOnAwake = true;
+        // Started by its helper at each showing, with the dust fading as it goes.
+        main.playOnAwake = false;
         main.duration = 0.4f;
         main.startLifetime = Engine::MinMaxCurve(0.2f, 0.4f);
         main.startSpeed = Engine::MinMaxCurve(group == 0 ? 3.0f : 1.0f, group == 0 ? 6.0f : 2.5f);
@@ -85,6 +87,8 @@ void BuildParticleGroup(Engine::Transform* parent, int group, Game::World::Rando
         emission.bursts = {{0.0f, group == 0 ? 14 : 8, 1, 0.01f}};
         particles->shape().shapeType = Engine::ParticleSystemShapeType::Sphere;
         particles->shape().radius = 0.1f;
+        go->AddComponent<Game::Particles::EmitOnEnable>();
+        if (group == 1) go->AddComponent<Game::Particles::FadeOutParticles>()->DelayBeforeFade = 0.1f;
     }
     pooler->allP.emplace_back(holder->transform());
 }

@@ -18,4 +18,12 @@ std::string AdsIDS::appOpenID() { return Engine::AdNetwork::UnitId("appOpen"); }
 std::string AdsIDS::smallBannerID() { return Engine::AdNetwork::UnitId("smallBanner"); }
 std::string AdsIDS::smallBanner2ID() { return Engine::AdNetwork::UnitId("smallBanner2"); }
 
+Engine::ServiceSettings AdsIDS::Deployment(Engine::ServiceSettings base) {
+    base.ads.appId = "superhero-desktop";
+    base.ads.unitIds = {{"bigBanner", "superhero-big-banner"},     {"interstitial", "superhero-interstitial"},
+                        {"rewarded", "superhero-rewarded"},        {"appOpen", "superhero-app-open"},
+                        {"smallBanner", "superhero-small-banner"}, {"smallBanner2", "superhero-small-banner-2"}};
+    return base;
+}
+
 }  // namespace Game::Ads

@@ -1,6 +1,9 @@
 #include "game/interface/hud/TriggerableVFX.h"
 
 #include "game/foundation/GameManager.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/Player.h"
+#include "game/hero/PlayerManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,6 +45,53 @@ void TriggerableVFX::Each(bool play) {
         } else {
             particles->Stop();
         }
+    }
+}
+
+namespace {
+using Game::Character::CharacterController::AnimationController;
+using Game::Character::CharacterController::Player;
+using Game::Character::CharacterController::PlayerManager;
+}  // namespace
+
+void VFXTriggerableOnFly::Start() {
+    PlayerManager* players = PlayerManager::Instance();
+    Player* hero = players ? players->DefaulPlayer.Get() : nullptr;
+    if (hero && hero->IsFlying()) StartVFX();
+    SetTriggerEvent();
+}
+
+void VFXTriggerableOnFly::SetTriggerEvent() {
+    PlayerManager* players = PlayerManager::Instance();
+    if (!players) return;
+    TriggerableVFX* self = this;
+    if (AnimationController* animation = players->DefaulAnimationController()) {
+        animation->startSuperFlyEvent += Engine::Delegate<>(self, &TriggerableVFX::StartVFX);
+        animation->stopSuperFlyEvent += Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
+    }
+    if (Player* hero = players->DefaulPlayer.Get()) {
+        hero->PlayerDisableEvent += Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
+        hero->PlayerEnableEvent += Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
+    }
+}
+
+void VFXTriggerableOnFly::UnsetTriggerEvent() {
+    PlayerManager* players = PlayerManager::Instance();
+    if (!players) {
+        Engine::Log::Error("PlayerManager.Instance not found");
+        return;
+    }
+    AnimationController* animation = players->DefaulAnimationController();
+    if (!animation) {
+        Engine::Log::Error("PlayerManager.Instance.DefaulAnimationController not found");
+        return;
+    }
+    TriggerableVFX* self = this;
+    animation->startSuperFlyEvent -= Engine::Delegate<>(self, &TriggerableVFX::StartVFX);
+    animation->stopSuperFlyEvent -= Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
+    if (Player* hero = players->DefaulPlayer.Get()) {
+        hero->PlayerDisableEvent -= Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
+        hero->PlayerEnableEvent -= Engine::Delegate<>(self, &TriggerableVFX::StopVFX);
     }
 }
 

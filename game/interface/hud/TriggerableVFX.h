@@ -1,6 +1,6 @@
 #pragma once
-// Small effect components: a set of particle systems started and stopped together, and an object that
-// switches itself off a while after each enabling.
+// Small effect components: a set of particle systems started and stopped together (one kind plays them while
+// the hero flies), and an object that switches itself off a while after each enabling.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -30,6 +30,18 @@ public:
 private:
     void Each(bool play);
     bool missingLogged_ = false;
+};
+
+// Plays while the default hero flies: started and stopped by his super-flight, stopped when he is disabled or
+// enabled again.
+class VFXTriggerableOnFly : public TriggerableVFX {
+    ENGINE_COMPONENT(VFXTriggerableOnFly)
+public:
+    void SetTriggerEvent() override;
+    void UnsetTriggerEvent() override;
+
+    // Already in the air: plays at once, and never stops first.
+    void Start() override;
 };
 
 // Five seconds by default, whatever its name says.

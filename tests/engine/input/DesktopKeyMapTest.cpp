@@ -1,4 +1,5 @@
 // The desktop key map writes the virtual axes and buttons the touch widgets write.
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/Cursor.h"
@@ -47,6 +48,37 @@ TEST_F(DesktopKeyMapTest, MovementKeysWriteTheMoveAxes) {
         EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 0.0f) << "released";
         EXPECT_FLOAT_EQ(CPIM::GetAxis("Vertical"), 0.0f) << "released";
     }
+}
+
+// An overlay that reads the arrows itself takes them: a held arrow stops writing the move axis at once (back
+// to 0), the letters still move, and the arrows count again only when every taking is given back.
+TEST_F(DesktopKeyMapTest, TakenKeysAreNotSeenByAnyBindingUntilEveryTakingIsGivenBack) {
+    const std::vector<KeyCode> arrows = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
+    InputSimulation::PressKey(KeyCode::RightArrow);
+    Step();
+    ASSERT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 1.0f);
+    DesktopKeyMap::TakeKeys(arrows);
+    DesktopKeyMap::TakeKeys({KeyCode::RightArrow});
+    EXPECT_TRUE(DesktopKeyMap::IsTaken(KeyCode::RightArrow));
+    Step();
+    EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 0.0f) << "a held arrow lets go of the axis";
+    InputSimulation::PressKey(KeyCode::W);
+    Step();
+    EXPECT_FLOAT_EQ(CPIM::GetAxis("Vertical"), 1.0f) << "the letters are not taken";
+    InputSimulation::ReleaseKey(KeyCode::W);
+    DesktopKeyMap::GiveBackKeys(arrows);
+    Step();
+    EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 0.0f) << "still taken once";
+    DesktopKeyMap::GiveBackKeys({KeyCode::RightArrow});
+    DesktopKeyMap::GiveBackKeys({KeyCode::RightArrow});
+    EXPECT_FALSE(DesktopKeyMap::IsTaken(KeyCode::RightArrow));
+    Step();
+    EXPECT_FLOAT_EQ(CPIM::GetAxis("Horizontal"), 1.0f);
+    InputSimulation::ReleaseKey(KeyCode::RightArrow);
+    // A new run starts with nothing taken.
+    DesktopKeyMap::TakeKeys({KeyCode::Space});
+    Runtime::Reset();
+    EXPECT_FALSE(DesktopKeyMap::IsTaken(KeyCode::Space));
 }
 
 TEST_F(DesktopKeyMapTest, KeysWriteIntoTheAxisAWidgetRegisteredAndLeaveItAloneWhenIdle) {
