@@ -14,6 +14,7 @@ namespace {
 
 // One row per subsystem, in build order (see GamePlaySteps.h).
 constexpr GamePlayStepRow kSteps[] = {
+    {"sounds", &BuildSoundsStep},
     {"managers", &BuildManagersStep},
     {"items", &BuildItemsStep},
     {"city", &BuildCityStep},
