@@ -67,6 +67,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
+    {"population counters", &BuildPopulationCountersStep},
     {"debug tools", &BuildDebugToolsStep},
 };
 

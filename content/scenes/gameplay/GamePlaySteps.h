@@ -72,6 +72,7 @@ std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::
 std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer_list<std::string_view> without = {});
 
 bool BuildSoundsStep(GamePlayBuild& build);
+bool BuildPopulationCountersStep(GamePlayBuild& build);
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);
