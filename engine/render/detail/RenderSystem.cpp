@@ -25,6 +25,7 @@
 #include "engine/render/detail/GlBackend.h"
 #include "engine/render/detail/GlDevice.h"
 #include "engine/render/detail/HashMix.h"
+#include "engine/render/detail/RenderHooks.h"
 #include "engine/render/detail/ScreenBatchImpl.h"
 #include "engine/render/detail/WindowLoss.h"
 
@@ -48,6 +49,14 @@ void AddUnique(std::vector<T*>& list, T* value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
+}  // namespace
+
+namespace {
+// Renderers asked about since the last cull without a window (ids: a renderer may go before the frame ends).
+std::vector<ObjectId>& WatchedRenderers() {
+    static std::vector<ObjectId> watched;
+    return watched;
+}
 }  // namespace
 
 RenderSystem& RenderSystem::Get() { return Runtime::GetOrCreateSystem<RenderSystem>(); }
@@ -75,6 +84,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Reset() {
     CloseWindow();
+    WatchedRenderers().clear();
     temporaries_.clear();
     cameras_.clear();
     renderers_.clear();
@@ -340,6 +350,7 @@ void RenderSystem::Render() {
         CullWithoutDevice();
         return;
     }
+    WatchedRenderers().clear();  // a window culls every renderer
     DrawFrame();
 }
 
@@ -686,14 +697,20 @@ void RenderSystem::Cull(const CameraView& view) {
 
 void RenderSystem::CullWithoutDevice() {
     seen_.clear();
+    // Only what someone reads: a city of static boxes nobody watches costs nothing without a window.
+    std::vector<Renderer*> watched;
+    for (ObjectId id : WatchedRenderers())
+        if (auto* r = dynamic_cast<Renderer*>(Object::Resolve(id)); r && r->systemIndex >= 0) watched.push_back(r);
+    WatchedRenderers().clear();
     for (Camera* camera : cameras_) {
+        if (watched.empty()) break;
         if (!camera->gameObject() || !camera->transform()) continue;
         const Rect r = camera->rect();
         if (Mathf::Clamp01(r.xMax()) <= Mathf::Clamp01(r.xMin()) || Mathf::Clamp01(r.yMax()) <= Mathf::Clamp01(r.yMin()))
             continue;
         CameraView view;
         BuildView(*camera, std::max(Screen::width(), 1), std::max(Screen::height(), 1), view);
-        for (Renderer* renderer : renderers_)
+        for (Renderer* renderer : watched)
             if (Visible(view, *renderer)) seen_.push_back(renderer);
     }
     UpdateVisibility();
@@ -838,3 +855,9 @@ bool ReadRenderTexture(const RenderTexture& texture, std::vector<Color32>& pixel
 }
 
 }  // namespace Engine::Detail
+
+namespace Engine::RenderHooks {
+
+void WatchVisibility(const Renderer& renderer) { Detail::WatchedRenderers().push_back(renderer.id()); }
+
+}  // namespace Engine::RenderHooks

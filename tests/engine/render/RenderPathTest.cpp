@@ -552,6 +552,29 @@ TEST_F(NoWindowTest, AZeroSizeWindowOpensAtTheDefaultSize) {
     EXPECT_EQ(Screen::width(), 1280);
 }
 
+TEST_F(NoWindowTest, WithoutAWindowOnlyTheRenderersSomeoneWatchesAreCulled) {
+    MakeCamera();
+    MeshRenderer* watched = UnlitBox(Vector3(0, 0, 5), Color::red);
+    MeshRenderer* unwatched = UnlitBox(Vector3(1, 0, 5), Color::blue);
+    MeshRenderer* behind = UnlitBox(Vector3(0, 0, -5), Color::green);
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderHooks::WatchVisibility(*watched);
+        RenderHooks::WatchVisibility(*behind);
+        Step(1);
+    }
+    EXPECT_TRUE(watched->isVisible());
+    EXPECT_FALSE(behind->isVisible()) << "watched, but out of view";
+    EXPECT_FALSE(unwatched->isVisible()) << "in view, but nobody reads it without a window";
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 1);
+    Step(1);  // no longer watched: no longer counted as seen
+    EXPECT_FALSE(watched->isVisible());
+    // A watched renderer destroyed before the frame ends is skipped.
+    RenderHooks::WatchVisibility(*unwatched);
+    Object::DestroyImmediate(unwatched->gameObject());
+    Step(1);
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 0);
+}
+
 TEST_F(NoWindowTest, AScreenshotWithoutAWindowFailsWithAnError) {
     LogCapture log;
     int calls = 0;
