@@ -1,9 +1,12 @@
 // Frame time of the "GamePlay" city seen by the game's own camera, which follows the player at street level, at
 // 1280 x 720 through the offscreen window (llvmpipe; target 60 fps): during the first launch's intro, and on the
 // start plaza in regular play with the burning patch in view (target 30 fps and more). Set
-// CITY_RENDER_SHOT=<file.png> to also write the view when the timing starts.
+// CITY_RENDER_SHOT=<file.png> to also write the view when the timing starts, and CITY_POPULATION=<n> to store the car
+// and walker caps at n times their defaults first.
 #include "content/ContentRegistry.h"
+#include "game/foundation/BaseProfile.h"
 #include "game/foundation/GameFlowSt.h"
+#include "game/interface/quality/QualityManager.h"
 
 #include "bench/RenderFrames.h"
 #include "engine/core/Core.h"
@@ -30,6 +33,13 @@ void GamePlayFrames(benchmark::State& state, bool introSeen) {
     Log::SetLevel(LogLevel::Warning);
     Prefs::UseInMemory();
     Content::RegisterAll();
+    if (const char* times = std::getenv("CITY_POPULATION")) {
+        using Game::GlobalComponent::BaseProfile;
+        using Game::GlobalComponent::Quality::QualityManager;
+        const int n = std::atoi(times);
+        BaseProfile::StoreValue(QualityManager::CountPedestrians() * n, "MaxCountPedestrians");
+        BaseProfile::StoreValue(QualityManager::CountVehicles() * n, "MaxCountVehicles");
+    }
     if (introSeen) {
         Game::GlobalComponent::GameFlowSt::setICutscene(1);
         Game::GlobalComponent::GameFlowSt::setTutorial(1);

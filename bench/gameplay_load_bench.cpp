@@ -40,6 +40,8 @@ bool Held() {
     return navigation && !navigation->isBuilding() && navigation->world().HasMesh();
 }
 
+// Each iteration reports its own longest frame and whole time; the counters keep the worst iteration, which is
+// the first: a fresh process makes every template and sound on its first load, as a player's Play does.
 // paced: frames take at least 1/30 s of wall time, as in a window, and Play is pressed once the load holds (the
 // player looked at the menu meanwhile); otherwise frames run as fast as they can and Play is pressed at once,
 // so the whole load follows the press. window: every frame is drawn.
@@ -51,7 +53,7 @@ void BM_PlayToGamePlay(benchmark::State& state, bool paced, bool window) {
         return;
     }
     constexpr double kFrame = 1.0 / 30.0;
-    double longest = 0, whole = 0;
+    double longest = 0, whole = 0, worstLongest = 0, worstWhole = 0;
     int frames = 0;
     auto frame = [&] {
         const auto started = Clock::now();
@@ -90,9 +92,11 @@ void BM_PlayToGamePlay(benchmark::State& state, bool paced, bool window) {
         }
         whole = Milliseconds(Clock::now() - pressed);
         if (!ready) state.SkipWithError("GamePlay never became playable");
+        worstLongest = std::max(worstLongest, longest);
+        worstWhole = std::max(worstWhole, whole);
     }
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["whole_ms"] = whole;
+    state.counters["longest_frame_ms"] = worstLongest;
+    state.counters["whole_ms"] = worstWhole;
     state.counters["frames"] = frames;
     Engine::Runtime::Reset();
     if (window) Engine::Window::Close();

@@ -4,13 +4,16 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Error.h"
+#include "engine/jobs/Parallel.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace Content::Audio {
 
@@ -719,12 +722,65 @@ std::vector<float> SoundLibrary::Make(std::string_view name, unsigned seed) {
 
 std::vector<float> SoundLibrary::Make(std::string_view name) { return Make(name, Find(name).seed); }
 
-const std::shared_ptr<Engine::AudioClip>& SoundLibrary::Get(std::string_view name) {
+namespace {
+
+// The samples of every row, made on the job workers or by the first Get that cannot wait for them. Each
+// slot is claimed once: whoever claims it makes it, anyone else waits for it.
+struct Prepared {
+    enum : int { Waiting = 0, Making = 1, Made = 2 };
+    std::vector<std::atomic<int>> state;
+    std::vector<std::vector<float>> samples;
+    explicit Prepared(std::size_t n) : state(n), samples(n) {}
+
+    bool Claim(std::size_t i) {
+        int expected = Waiting;
+        return state[i].compare_exchange_strong(expected, Making);
+    }
+    void Make(std::size_t i) {
+        samples[i] = SoundLibrary::Make(SoundLibrary::Sounds()[i].name);
+        state[i].store(Made, std::memory_order_release);
+    }
+    std::vector<float> Take(std::size_t i) {
+        if (Claim(i)) Make(i);
+        while (state[i].load(std::memory_order_acquire) != Made) std::this_thread::yield();
+        return std::move(samples[i]);
+    }
+};
+
+std::shared_ptr<Prepared>& PreparedSounds() {
+    static std::shared_ptr<Prepared> prepared;
+    return prepared;
+}
+
+std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>>& Clips() {
     static std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>> clips;
+    return clips;
+}
+
+}  // namespace
+
+void SoundLibrary::PrepareAll() {
+    auto& prepared = PreparedSounds();
+    if (prepared) return;
+    prepared = std::make_shared<Prepared>(std::size(kSounds));
+    const auto& clips = Clips();
+    for (std::size_t i = 0; i < std::size(kSounds); ++i)
+        if (clips.contains(std::string_view(kSounds[i].name))) prepared->state[i].store(Prepared::Made);
+    Engine::Parallel::Schedule(0, static_cast<int>(std::size(kSounds)), [prepared](int i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (prepared->Claim(slot)) prepared->Make(slot);
+    });
+}
+
+const std::shared_ptr<Engine::AudioClip>& SoundLibrary::Get(std::string_view name) {
+    auto& clips = Clips();
     auto it = clips.find(name);
     if (it == clips.end()) {
         const SoundRow& row = Find(name);
-        it = clips.emplace(row.name, Engine::AudioClip::Create(row.name, Make(name), 1, SampleRate)).first;
+        const auto& prepared = PreparedSounds();
+        std::vector<float> samples =
+            prepared ? prepared->Take(static_cast<std::size_t>(&row - &kSounds[0])) : Make(name);
+        it = clips.emplace(row.name, Engine::AudioClip::Create(row.name, std::move(samples), 1, SampleRate)).first;
     }
     return it->second;
 }

@@ -35,6 +35,9 @@ public:
     static std::span<const SoundRow> Sounds();
     // The shared clip; an unknown name raises Engine::Error naming it.
     static const std::shared_ptr<Engine::AudioClip>& Get(std::string_view name);
+    // Starts making every sound not made yet on the job workers (once per process), so that a load asking
+    // for many of them in one frame waits at most for the few still being made.
+    static void PrepareAll();
     // The samples of a sound made afresh (with another seed when given).
     static std::vector<float> Make(std::string_view name, unsigned seed);
     static std::vector<float> Make(std::string_view name);

@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/detail/RenderHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,7 +322,9 @@ void Animator::EngineEvaluate(float deltaTime) {
 }
 
 Animator::Culling Animator::CullingNow() {
-    if (cullingMode_ == AnimatorCullingMode::AlwaysAnimate || AnyRendererSeen()) return Culling::None;
+    // Asked whatever the mode, so that the cameras keep the visibility current for a mode set later.
+    const bool seen = AnyRendererSeen();
+    if (cullingMode_ == AnimatorCullingMode::AlwaysAnimate || seen) return Culling::None;
     return cullingMode_ == AnimatorCullingMode::CullCompletely ? Culling::Everything : Culling::Transforms;
 }
 
@@ -335,9 +338,14 @@ bool Animator::AnyRendererSeen() {
         renderers_.clear();
         for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) renderers_.emplace_back(r);
     }
-    for (const auto& ref : renderers_)
-        if (const Renderer* r = ref.Get(); r && r->isVisible()) return true;
-    return false;
+    bool seen = false;
+    for (const auto& ref : renderers_) {
+        const Renderer* r = ref.Get();
+        if (!r) continue;
+        RenderHooks::WatchVisibility(*r);
+        seen = seen || r->isVisible();
+    }
+    return seen;
 }
 
 void Animator::Evaluate(float deltaTime, Culling culling) {

@@ -167,9 +167,13 @@ public:
         input->overlayCapturesKeyboard = shown && wantsKeyboard;
     }
 
-    void Reset() override { panels.clear(); }
+    void Reset() override {
+        panels.clear();
+        counters.clear();
+    }
 
     std::vector<Panel> panels;
+    std::vector<std::pair<std::string, std::function<int()>>> counters;
     std::vector<DebugPanels::DrawnPanel> drawn;
     int nextId = 1;
     bool visible = false;
@@ -355,6 +359,9 @@ private:
                                           scene.rootCount())
                                   .c_str());
         }
+        const std::vector<std::string> counts = DebugPanels::counterLines();
+        if (!counts.empty()) ImGui::Separator();
+        for (const std::string& line : counts) ImGui::TextUnformatted(line.c_str());
     }
 
     std::vector<std::string> placed_;  // titles of the panels placed since they were last shown
@@ -403,6 +410,32 @@ void DebugPanels::Remove(int id) {
     if (!s) return;
     s->panels.erase(std::remove_if(s->panels.begin(), s->panels.end(), [id](const Panel& p) { return p.id == id; }),
                     s->panels.end());
+}
+
+void DebugPanels::SetCounter(std::string label, std::function<int()> count) {
+    auto& counters = DebugPanelSystem::Get().counters;
+    auto it = std::find_if(counters.begin(), counters.end(), [&](const auto& c) { return c.first == label; });
+    if (it != counters.end()) it->second = std::move(count);
+    else counters.emplace_back(std::move(label), std::move(count));
+}
+
+void DebugPanels::RemoveCounter(std::string_view label) {
+    auto* s = DebugPanelSystem::Find();
+    if (!s) return;
+    std::erase_if(s->counters, [&](const auto& c) { return c.first == label; });
+}
+
+std::vector<std::string> DebugPanels::counterLines() {
+    std::vector<std::string> lines;
+    auto* s = DebugPanelSystem::Find();
+    if (!s) return lines;
+    const auto counters = s->counters;  // a count may set or remove counters
+    for (const auto& [label, count] : counters) {
+        int value = 0;
+        GuardedCall(nullptr, "debug counter '" + label + "'", [&] { value = count ? count() : 0; });
+        lines.push_back(fmt::format("{}: {}", label, value));
+    }
+    return lines;
 }
 
 std::vector<std::string> DebugPanels::enginePanelTitles() { return {"Frame time", "Scenes", "Log"}; }

@@ -2,7 +2,7 @@
 // Debug and cheat panels, drawn over the game in the window (immediate mode): code registers a panel with a
 // draw callback and draws its contents with DebugUI calls; a key (` by default) shows and hides them all,
 // with the engine's own panels (frame time and frame rate, the log's last lines, the loaded scenes), which
-// every scene has. While a panel has the mouse or keyboard, the game does not get those presses. Without a
+// every scene has (the scenes panel also shows the counts code sets, such as how full the city is). While a panel has the mouse or keyboard, the game does not get those presses. Without a
 // window nothing is drawn and the callbacks are not called. Panels added by code are cleared when the runtime
 // resets.
 //
@@ -42,6 +42,13 @@ public:
     // Whether the engine's own panels show with the others (on by default; kept across resets, like the key).
     static bool enginePanelsShown();
     static void SetEnginePanelsShown(bool shown);
+
+    // A count shown under the loaded scenes on the engine's "Scenes" panel (live NPCs, cars, bodies), read
+    // each frame the panel is drawn. Adding a label again replaces its count; cleared when the runtime resets.
+    static void SetCounter(std::string label, std::function<int()> count);
+    static void RemoveCounter(std::string_view label);
+    // The counters as the panel shows them, "label: count", in the order first added.
+    static std::vector<std::string> counterLines();
 
     // A window exists and the panels can be drawn.
     static bool isAvailable();

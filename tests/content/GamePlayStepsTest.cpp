@@ -12,7 +12,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "game/city/npc/BaseNPC.h"
 #include "game/city/traffic/TrafficManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/DebugPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,23 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
 
     std::set<std::string> names;
     for (const Content::GamePlayStepRow& row : Content::GamePlayStepList()) EXPECT_TRUE(names.insert(row.name).second);
+}
+
+TEST_F(GamePlaySteps, TheDebugPanelCountsTheCitysNpcsCarsAndBodies) {
+    SceneManager::LoadSceneImmediate("GamePlay");
+    Step(150);
+    const auto count = [](const std::string& label) {
+        for (const std::string& line : Engine::DebugPanels::counterLines())
+            if (line.rfind(label + ": ", 0) == 0) return std::stoi(line.substr(label.size() + 2));
+        ADD_FAILURE() << "no counter " << label;
+        return -1;
+    };
+    const int npcs = count("NPCs"), cars = count("cars"), bodies = count("bodies");
+    EXPECT_EQ(npcs, static_cast<int>(Engine::Object::FindObjectsOfType<Game::Enemy::BaseNPC>().size()));
+    EXPECT_EQ(cars, static_cast<int>(Engine::Object::FindObjectsOfType<Game::Vehicle::DrivableVehicle>().size()));
+    EXPECT_EQ(bodies, static_cast<int>(Engine::Object::FindObjectsOfType<Engine::RigidBody>().size()));
+    EXPECT_GT(cars, 0) << "the parked cars at least";
+    EXPECT_GE(bodies, cars) << "every car has its body";
 }
 
 TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {

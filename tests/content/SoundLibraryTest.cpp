@@ -1,6 +1,6 @@
 // Synthesised sounds: the building blocks do what they say, every sound of the library is the same for the
 // same seed, has the length asked for and stays under full scale, loops loop without a seam, and clips are
-// made once and shared.
+// made once and shared, whether on demand or ahead on the job workers.
 #include "content/audio/Signal.h"
 #include "content/audio/SoundLibrary.h"
 
@@ -181,6 +181,22 @@ TEST(SoundLibrary, ClipsAreMadeOnceAndShared) {
         FAIL() << "no error";
     } catch (const Engine::Error& e) {
         EXPECT_NE(std::string(e.what()).find("\"Gunshoot\""), std::string::npos) << e.what();
+    }
+}
+
+TEST(SoundLibrary, SoundsMadeOnTheJobWorkersAreTheSoundsMadeOnDemand) {
+    // Some asked for before the workers start (kept as they are), the rest asked for at once while the
+    // workers are busy: each clip has exactly the samples of its recipe, whoever made it.
+    const auto& early = SoundLibrary::Get("Gunshot");
+    SoundLibrary::PrepareAll();
+    SoundLibrary::PrepareAll();  // a second call starts nothing new
+    EXPECT_EQ(early.get(), SoundLibrary::Get("Gunshot").get());
+    for (const SoundRow& row : SoundLibrary::Sounds()) {
+        SCOPED_TRACE(row.name);
+        const auto& clip = SoundLibrary::Get(row.name);
+        ASSERT_NE(clip, nullptr);
+        const std::vector<float> made = SoundLibrary::Make(row.name);
+        EXPECT_TRUE(std::equal(made.begin(), made.end(), clip->data().begin(), clip->data().end()));
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 // One row per subsystem, in build order (see GamePlaySteps.h).
 constexpr GamePlayStepRow kSteps[] = {
+    {"sounds", &BuildSoundsStep},
     {"managers", &BuildManagersStep},
     {"items", &BuildItemsStep},
     {"city", &BuildCityStep},
@@ -66,6 +67,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
+    {"population counters", &BuildPopulationCountersStep},
     {"debug tools", &BuildDebugToolsStep},
 };
 

@@ -71,6 +71,8 @@ std::vector<Engine::SceneLoadStep> MakeGamePlaySteps(std::initializer_list<std::
 // "GamePlayPackageCars": "GamePlay" where the cars the hero takes are swapped for the car-physics package's.
 std::vector<Engine::SceneLoadStep> MakeGamePlayPackageCarsSteps(std::initializer_list<std::string_view> without = {});
 
+bool BuildSoundsStep(GamePlayBuild& build);
+bool BuildPopulationCountersStep(GamePlayBuild& build);
 bool BuildManagersStep(GamePlayBuild& build);
 bool BuildItemsStep(GamePlayBuild& build);
 bool BuildShopStep(GamePlayBuild& build);

@@ -638,13 +638,24 @@ void GlBackend::Blit(const Texture& source, const Target& target, int x, int y, 
 }
 
 void GlBackend::Present(const Target& source, int windowWidth, int windowHeight) {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool same = source.width == windowWidth && source.height == windowHeight;
-    glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      same ? GL_NEAREST : GL_LINEAR);
+    // Drawn as one textured triangle rather than a framebuffer blit: software drivers blit between the
+    // back buffer's and the window's formats pixel by pixel on one thread, several times slower.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    // The textured copy program, its main texture then swapped for the back buffer's colour.
+    ProgramEntry* entry = Use(CopyMaterial(), StageKind::Blit, Texture2D::whiteTexture().get());
+    if (!entry) return;
+    for (const auto& b : entry->bindings) {
+        if (b.type != GL_SAMPLER_2D || b.propertyId != Material::MainTexId()) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(b.unit));
+        glBindTexture(GL_TEXTURE_2D, source.colorTexture);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    InvalidateState();
 }
 
 void GlBackend::BindWindow() {

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace Engine {
+class Renderer;
+}
+
 namespace Engine::RenderHooks {
 
 // `sdlEvent` is a `const SDL_Event*`. Listeners run in ascending order during the Input phase's event pump,
@@ -24,6 +28,10 @@ void RemovePresentHook(int id);
 // `SDL_Window*` and `SDL_GLContext` of the open window, null without one.
 void* NativeWindow();
 void* GlContext();
+// Without a window the cameras cull only the renderers whose visibility something reads this frame (an
+// animator's culling): each asks here before the frame is drawn. With a window every renderer is culled.
+void WatchVisibility(const Renderer& renderer);
+
 // GL name of a texture's uploaded copy (0 without a device), for modules that draw with GL themselves.
 unsigned TextureHandle(const Texture& texture);
 

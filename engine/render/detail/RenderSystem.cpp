@@ -25,6 +25,7 @@
 #include "engine/render/detail/GlBackend.h"
 #include "engine/render/detail/GlDevice.h"
 #include "engine/render/detail/HashMix.h"
+#include "engine/render/detail/RenderHooks.h"
 #include "engine/render/detail/ScreenBatchImpl.h"
 #include "engine/render/detail/WindowLoss.h"
 
@@ -48,6 +49,14 @@ void AddUnique(std::vector<T*>& list, T* value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
+}  // namespace
+
+namespace {
+// Renderers asked about since the last cull without a window (ids: a renderer may go before the frame ends).
+std::vector<ObjectId>& WatchedRenderers() {
+    static std::vector<ObjectId> watched;
+    return watched;
+}
 }  // namespace
 
 RenderSystem& RenderSystem::Get() { return Runtime::GetOrCreateSystem<RenderSystem>(); }
@@ -75,6 +84,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Reset() {
     CloseWindow();
+    WatchedRenderers().clear();
     temporaries_.clear();
     cameras_.clear();
     renderers_.clear();
@@ -340,6 +350,7 @@ void RenderSystem::Render() {
         CullWithoutDevice();
         return;
     }
+    WatchedRenderers().clear();  // a window culls every renderer
     DrawFrame();
 }
 
@@ -351,19 +362,59 @@ Target RenderSystem::ScreenTarget() {
     return backend_->ScreenTarget(width, height);
 }
 
+namespace {
+
+std::vector<IImageEffect*> ActiveEffects(const Camera& camera) {
+    std::vector<IImageEffect*> effects;
+    camera.gameObject()->GetComponents(effects);
+    std::erase_if(effects, [](IImageEffect* e) {
+        auto* b = dynamic_cast<Behaviour*>(e);
+        return b && !b->isActiveAndEnabled();
+    });
+    return effects;
+}
+
+// A screen camera drawing its whole viewport over what was there: colour cleared, no effect copying in a
+// picture that may be transparent.
+bool PaintsWholeScreen(const Camera& camera) {
+    if (camera.targetTexture() || !camera.gameObject()) return false;
+    const Rect r = camera.rect();
+    const bool full = r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1;
+    const bool clears =
+        camera.clearFlags() == CameraClearFlags::Skybox || camera.clearFlags() == CameraClearFlags::SolidColor;
+    return full && clears && ActiveEffects(camera).empty();
+}
+
+}  // namespace
+
 bool RenderSystem::FirstCameraClearsScreen(const std::vector<Camera*>& order) const {
     for (Camera* camera : order) {
         if (camera->targetTexture() || !camera->gameObject()) continue;
-        const Rect r = camera->rect();
-        const bool full = r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1;
-        const bool clears = camera->clearFlags() == CameraClearFlags::Skybox ||
-                            camera->clearFlags() == CameraClearFlags::SolidColor;
         // An image effect copies its result in without touching depth, so the frame clear stays.
-        std::vector<IImageEffect*> effects;
-        camera->gameObject()->GetComponents(effects);
-        return full && clears && effects.empty();
+        return PaintsWholeScreen(*camera);
     }
     return false;
+}
+
+void RenderSystem::SkipCoveredCameras(std::vector<Camera*>& order) {
+    // Screen cameras under a later one that paints the whole screen would only be painted over: they cull,
+    // so visibility stays as if they drew, but draw nothing.
+    auto cover = std::find_if(order.rbegin(), order.rend(), [](const Camera* c) { return PaintsWholeScreen(*c); });
+    if (cover == order.rend()) return;
+    const auto coverAt = std::prev(cover.base());
+    std::vector<Camera*> drawn;
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        Camera* camera = *it;
+        if (it >= coverAt || camera->targetTexture() || !camera->gameObject() || !camera->transform()) {
+            drawn.push_back(camera);
+            continue;
+        }
+        CameraView view;
+        BuildView(*camera, std::max(Screen::width(), 1), std::max(Screen::height(), 1), view);
+        for (Renderer* renderer : renderers_)
+            if (Visible(view, *renderer)) seen_.push_back(renderer);
+    }
+    order = std::move(drawn);
 }
 
 void RenderSystem::DrawFrame() {
@@ -377,13 +428,14 @@ void RenderSystem::DrawFrame() {
     const Target screen = ScreenTarget();
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    seen_.clear();
+    SkipCoveredCameras(order);
     // One clear a frame: the first camera's own clear does it when it covers the whole screen.
     if (!FirstCameraClearsScreen(order)) {
         backend_->Bind(screen, 0, 0, screen.width, screen.height);
         backend_->Clear(true, true, Color(0, 0, 0, 1));
     }
 
-    seen_.clear();
     for (Camera* camera : order) {
         if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) continue;  // disabled meanwhile
         GuardedCall(camera, "Camera render", [&] { RenderCamera(*camera); });
@@ -498,14 +550,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
 void RenderSystem::RenderCameraInto(Camera& camera, const Target& target, int x, int y, int width, int height) {
     Camera* previous = currentCamera_;
     currentCamera_ = &camera;
-    std::vector<IImageEffect*> effects;
-    camera.gameObject()->GetComponents(effects);
-    effects.erase(std::remove_if(effects.begin(), effects.end(),
-                                 [](IImageEffect* e) {
-                                     auto* b = dynamic_cast<Behaviour*>(e);
-                                     return b && !b->isActiveAndEnabled();
-                                 }),
-                  effects.end());
+    const std::vector<IImageEffect*> effects = ActiveEffects(camera);
 
     auto draw = [&](const Target& into, int vx, int vy, int vw, int vh) {
         CameraView view;
@@ -652,14 +697,20 @@ void RenderSystem::Cull(const CameraView& view) {
 
 void RenderSystem::CullWithoutDevice() {
     seen_.clear();
+    // Only what someone reads: a city of static boxes nobody watches costs nothing without a window.
+    std::vector<Renderer*> watched;
+    for (ObjectId id : WatchedRenderers())
+        if (auto* r = dynamic_cast<Renderer*>(Object::Resolve(id)); r && r->systemIndex >= 0) watched.push_back(r);
+    WatchedRenderers().clear();
     for (Camera* camera : cameras_) {
+        if (watched.empty()) break;
         if (!camera->gameObject() || !camera->transform()) continue;
         const Rect r = camera->rect();
         if (Mathf::Clamp01(r.xMax()) <= Mathf::Clamp01(r.xMin()) || Mathf::Clamp01(r.yMax()) <= Mathf::Clamp01(r.yMin()))
             continue;
         CameraView view;
         BuildView(*camera, std::max(Screen::width(), 1), std::max(Screen::height(), 1), view);
-        for (Renderer* renderer : renderers_)
+        for (Renderer* renderer : watched)
             if (Visible(view, *renderer)) seen_.push_back(renderer);
     }
     UpdateVisibility();
@@ -804,3 +855,9 @@ bool ReadRenderTexture(const RenderTexture& texture, std::vector<Color32>& pixel
 }
 
 }  // namespace Engine::Detail
+
+namespace Engine::RenderHooks {
+
+void WatchVisibility(const Renderer& renderer) { Detail::WatchedRenderers().push_back(renderer.id()); }
+
+}  // namespace Engine::RenderHooks

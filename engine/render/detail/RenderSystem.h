@@ -134,6 +134,7 @@ private:
     void UpdateRenderSize();
     Target ScreenTarget();
     bool FirstCameraClearsScreen(const std::vector<Camera*>& order) const;
+    void SkipCoveredCameras(std::vector<Camera*>& order);
     void SimulateEffects();
     void DrawFrame();
     void RenderCameraInto(Camera& camera, const Target& target, int x, int y, int width, int height);

@@ -264,6 +264,81 @@ TEST_F(RenderPathTest, FullScreenEffectDrawsTheCameraPictureThroughAMaterial) {
     EXPECT_TRUE(ColorNear(Pixel(frame, 2, 2), Color32(255, 128, 0, 255), 2));
 }
 
+TEST_F(RenderPathTest, ACameraUnderOneThatPaintsTheWholeScreenCullsButDrawsNothing) {
+    struct Case {
+        const char* name;
+        Rect topRect;
+        CameraClearFlags topClear;
+        int drawCalls;  // both boxes, or only the top camera's (and its sky)
+        Color32 besideTheTopBox;
+    };
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+    const Case cases[] = {
+        {"whole screen, solid colour", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, 1, green},
+        {"whole screen, sky", Rect(0, 0, 1, 1), CameraClearFlags::Skybox, 2, Color32(0, 0, 0, 0)},
+        {"right half", Rect(0.5f, 0, 0.5f, 1), CameraClearFlags::SolidColor, 2, red},
+        {"depth only", Rect(0, 0, 1, 1), CameraClearFlags::Depth, 2, red},
+    };
+    auto* base = MakeCamera(0);
+    base->SetCullingMask(1 << 10);
+    auto* top = MakeCamera(1);
+    top->SetCullingMask(1 << 11);
+    top->SetBackgroundColor(Color::green);
+    MeshRenderer* under = UnlitBox(Vector3(0, 0, 5), Color::red);
+    under->gameObject()->SetLayer(10);
+    UnlitBox(Vector3(0, 0, 5), Color::blue, 0.2f)->gameObject()->SetLayer(11);
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        top->SetRect(tc.topRect);
+        top->SetClearFlags(tc.topClear);
+        const Image frame = CaptureFrame();
+        EXPECT_EQ(Window::drawCallsLastFrame(), tc.drawCalls);
+        EXPECT_EQ(Window::visibleRenderersLastFrame(), 2);
+        EXPECT_TRUE(under->isVisible()) << "the covered camera still sees its box";
+        // Just left of the screen's centre: the base camera's red box, unless the top camera painted there.
+        if (tc.besideTheTopBox.a > 0)
+            EXPECT_TRUE(ColorNear(Pixel(frame, kWidth / 2 - 8, kHeight / 2), tc.besideTheTopBox));
+        else
+            EXPECT_FALSE(ColorNear(Pixel(frame, kWidth / 2 - 8, kHeight / 2), red));
+    }
+    // An enabled image effect on the top camera may copy in a picture that lets the one below show.
+    auto* effect = top->gameObject()->AddComponent<InvertEffect>();
+    effect->material = Material::Create("Unlit/Texture");
+    top->SetRect(Rect(0, 0, 1, 1));
+    top->SetClearFlags(CameraClearFlags::SolidColor);
+    CaptureFrame();
+    EXPECT_EQ(effect->frames, 1);
+    EXPECT_GE(Window::drawCallsLastFrame(), 3) << "both boxes and the effect's copy";
+}
+
+TEST_F(RenderPathTest, AFrameDrawnSmallerThanTheWindowFillsTheWindow) {
+    MakeCamera();
+    UnlitBox(Vector3(0, 0, 5), Color::blue, 2.0f);
+    Window::SetResolutionScale(0.5f);
+    Image window;
+    const int hook = Detail::RenderSystem::Get().AddPresentHook(
+        [&] {
+            window.width = kWidth;
+            window.height = kHeight;
+            window.pixels.resize(static_cast<std::size_t>(kWidth) * kHeight);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+        },
+        0);
+    Step(1);
+    Detail::RenderSystem::Get().RemovePresentHook(hook);
+    Window::SetResolutionScale(1.0f);
+    ASSERT_EQ(window.pixels.size(), static_cast<std::size_t>(kWidth) * kHeight);
+    // Rows read bottom-up: At(x, y) here counts from the bottom.
+    EXPECT_TRUE(ColorNear(window.At(kWidth / 2, kHeight / 2), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(ColorNear(window.At(2, 2), kBlack));
+    EXPECT_TRUE(ColorNear(window.At(kWidth - 3, kHeight - 3), kBlack));
+    const Vector3 edge = Camera::allCameras()[0]->WorldToViewportPoint(Vector3(1.0f, 0, 4.0f));
+    const int inside = static_cast<int>(edge.x * kWidth) - 3, outside = static_cast<int>(edge.x * kWidth) + 3;
+    EXPECT_TRUE(ColorNear(window.At(inside, kHeight / 2), Color32(0, 0, 255, 255), 40)) << "scaled up to the window";
+    EXPECT_TRUE(ColorNear(window.At(outside, kHeight / 2), kBlack, 40));
+}
+
 TEST_F(RenderPathTest, OverlaysDrawInScreenPixelsInsideTheirClipRectangle) {
     MakeCamera();
     const int id = RenderHooks::AddOverlay([](ScreenBatch& batch) {
@@ -475,6 +550,29 @@ TEST_F(NoWindowTest, AZeroSizeWindowOpensAtTheDefaultSize) {
     EXPECT_EQ(Window::width(), 1280);
     EXPECT_EQ(Window::height(), 720);
     EXPECT_EQ(Screen::width(), 1280);
+}
+
+TEST_F(NoWindowTest, WithoutAWindowOnlyTheRenderersSomeoneWatchesAreCulled) {
+    MakeCamera();
+    MeshRenderer* watched = UnlitBox(Vector3(0, 0, 5), Color::red);
+    MeshRenderer* unwatched = UnlitBox(Vector3(1, 0, 5), Color::blue);
+    MeshRenderer* behind = UnlitBox(Vector3(0, 0, -5), Color::green);
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderHooks::WatchVisibility(*watched);
+        RenderHooks::WatchVisibility(*behind);
+        Step(1);
+    }
+    EXPECT_TRUE(watched->isVisible());
+    EXPECT_FALSE(behind->isVisible()) << "watched, but out of view";
+    EXPECT_FALSE(unwatched->isVisible()) << "in view, but nobody reads it without a window";
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 1);
+    Step(1);  // no longer watched: no longer counted as seen
+    EXPECT_FALSE(watched->isVisible());
+    // A watched renderer destroyed before the frame ends is skipped.
+    RenderHooks::WatchVisibility(*unwatched);
+    Object::DestroyImmediate(unwatched->gameObject());
+    Step(1);
+    EXPECT_EQ(Window::visibleRenderersLastFrame(), 0);
 }
 
 TEST_F(NoWindowTest, AScreenshotWithoutAWindowFailsWithAnError) {

@@ -1,5 +1,5 @@
 // Debug panels: drawn only with a window and while shown, toggled by their key, clicked with the mouse (which
-// the game then does not get), and harmless without a window.
+// the game then does not get), and harmless without a window; counters of the scenes panel.
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulation.h"
 #include "engine/render/Window.h"
@@ -130,6 +130,35 @@ TEST_F(DebugPanelsTest, AThrowingPanelIsLoggedAndTheOthersStillDraw) {
     Step(2);
     EXPECT_EQ(good, 2);
     EXPECT_TRUE(log.Contains("broken panel", LogLevel::Error));
+}
+
+TEST_F(DebugPanelsTest, CountersReadTheirCountEachTimeKeepTheirOrderAndGoWithAReset) {
+    EXPECT_TRUE(DebugPanels::counterLines().empty());
+    int npcs = 3;
+    DebugPanels::SetCounter("NPCs", [&] { return npcs; });
+    DebugPanels::SetCounter("cars", [] { return 7; });
+    DebugPanels::SetCounter("bodies", [] { return 12; });
+    EXPECT_EQ(DebugPanels::counterLines(), (std::vector<std::string>{"NPCs: 3", "cars: 7", "bodies: 12"}));
+    npcs = 4;
+    DebugPanels::SetCounter("cars", [] { return 9; });  // a second load sets its counts again: no second line
+    EXPECT_EQ(DebugPanels::counterLines(), (std::vector<std::string>{"NPCs: 4", "cars: 9", "bodies: 12"}));
+    DebugPanels::RemoveCounter("NPCs");
+    DebugPanels::RemoveCounter("nothing by that name");
+    EXPECT_EQ(DebugPanels::counterLines(), (std::vector<std::string>{"cars: 9", "bodies: 12"}));
+
+    // A count that throws is logged and shows 0; the others still count.
+    DebugPanels::SetCounter("broken", []() -> int { throw Error("count failed"); });
+    Testing::LogCapture log;
+    EXPECT_EQ(DebugPanels::counterLines(), (std::vector<std::string>{"cars: 9", "bodies: 12", "broken: 0"}));
+    EXPECT_TRUE(log.Contains("count failed", LogLevel::Error));
+
+    // Drawn on the engine's scenes panel in a window.
+    OpenWindow();
+    DebugPanels::SetVisible(true);
+    Step(2);
+    EXPECT_EQ(DebugPanels::framesDrawn(), 2);
+    Runtime::Reset();
+    EXPECT_TRUE(DebugPanels::counterLines().empty());
 }
 
 TEST_F(DebugPanelsTest, TheEnginesOwnPanelsNeedNothingAddedAndOutliveAReset) {
