@@ -213,6 +213,7 @@ void BuildMainMenuScene() {
     MainMenuScreens::BuildBenchmarkGuard(frame);
     MainMenuScreens::BuildHeroLooks(frame);
     MainMenuScreens::BuildCapes(frame);
+    MainMenuScreens::BuildWeapons(frame);
 }
 
 }  // namespace Content
