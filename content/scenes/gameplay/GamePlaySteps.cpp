@@ -63,6 +63,7 @@ constexpr GamePlayStepRow kSteps[] = {
     {"shop", &BuildShopStep},
     {"garage", &BuildGarageStep},
     {"preview room", &BuildPreviewRoomStep},
+    {"dealer", &BuildDealerStep},
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
