@@ -49,18 +49,20 @@ struct WeaponEntry {
     const char* model;
     float damage, fireRate, range;
     int price, videos;
+    // How the model lies in the crate: its size, and how far left its grip lies so that it fits the crate.
+    float scale, shift;
 };
 
 // The fist first (chosen on a first run), then the pistol and the knife that every player has.
 constexpr WeaponEntry kWeapons[] = {
-    {"Punch", "PUNCH", "Fists", 0.25f, 0.6f, 0.05f, 0, 0},
-    {"Pistol", "PISTOL", "Weapon_Pistol", 0.3f, 0.45f, 0.5f, 500, 1},
-    {"Knife", "KNIFE", "Weapon_Knife", 0.4f, 0.55f, 0.08f, 400, 1},
-    {"Shotgun", "SHOTGUN", "Weapon_Shotgun", 0.7f, 0.25f, 0.3f, 1500, 2},
-    {"Bat", "BAT", "Weapon_Bat", 0.5f, 0.35f, 0.12f, 800, 2},
-    {"Rifle", "RIFLE", "Weapon_Rifle", 0.6f, 0.8f, 0.8f, 2500, 3},
-    {"RocketLauncher", "ROCKET", "Weapon_RocketLauncher", 1.0f, 0.1f, 1.0f, 4000, 4},
-    {"Minigun", "MINIGUN", "Weapon_Minigun", 0.55f, 1.0f, 0.65f, 6000, 5},
+    {"Punch", "PUNCH", "Fists", 0.25f, 0.6f, 0.05f, 0, 0, 3.5f, 0.0f},
+    {"Pistol", "PISTOL", "Weapon_Pistol", 0.3f, 0.45f, 0.5f, 500, 1, 2.5f, -0.15f},
+    {"Knife", "KNIFE", "Weapon_Knife", 0.4f, 0.55f, 0.08f, 400, 1, 2.5f, -0.3f},
+    {"Shotgun", "SHOTGUN", "Weapon_Shotgun", 0.7f, 0.25f, 0.3f, 1500, 2, 1.1f, -0.3f},
+    {"Bat", "BAT", "Weapon_Bat", 0.5f, 0.35f, 0.12f, 800, 2, 1.1f, -0.45f},
+    {"Rifle", "RIFLE", "Weapon_Rifle", 0.6f, 0.8f, 0.8f, 2500, 3, 1.1f, -0.3f},
+    {"RocketLauncher", "ROCKET", "Weapon_RocketLauncher", 1.0f, 0.1f, 1.0f, 4000, 4, 1.1f, -0.5f},
+    {"Minigun", "MINIGUN", "Weapon_Minigun", 0.55f, 1.0f, 0.65f, 6000, 5, 1.0f, -0.5f},
 };
 
 constexpr float kLidOpen = 0.6f;   // the lid's height over the crate when open
@@ -165,13 +167,11 @@ void BuildWeapons(const Frame& frame) {
     for (const WeaponEntry& w : kWeapons) {
         // Lying across the crate: the barrel or blade along the crate's length, seen from the side.
         GameObject* model = GameObject::Create(w.name, crate->transform());
-        model->transform()->SetLocalPosition({0.0f, 0.06f, 0.0f});
+        model->transform()->SetLocalPosition({w.shift, 0.06f, 0.0f});
         model->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
         GameObject* parts = GameObject::Create(std::string(w.name) + "Model", model->transform());
         Weapons::WeaponKit::AddModel(*parts, w.model);
-        // Twice life-size, the fist more: a pistol would be lost in the crate.
-        const float scale = std::string_view(w.model) == "Fists" ? 3.5f : 2.0f;
-        parts->transform()->SetLocalScale({scale, scale, scale});
+        parts->transform()->SetLocalScale({w.scale, w.scale, w.scale});
         auto* stats = model->AddComponent<Game::Shop::WeaponStats>();
         stats->damage = w.damage;
         stats->fireRate = w.fireRate;
