@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +95,15 @@ TEST_F(MenuFiguresScene, TheCapeScreenShowsTheHerosBackAndCape) {
     ASSERT_NE(capes, nullptr);
     ASSERT_TRUE(capes->cape);
     EXPECT_LT(capes->cape->transform()->position().z, model->transform()->position().z) << "the cape is on the camera's side";
+    // Lit on both faces: a normal of no length would draw the cloth black.
+    for (std::size_t i = 0; i < capes->capeMeshes.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(capes->capeMeshes[i]->normals().empty());
+        const auto& normals = capes->capeMeshes[i]->normals();
+        const auto shortest = std::min_element(normals.begin(), normals.end(),
+                                               [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.magnitude() < b.magnitude(); });
+        EXPECT_NEAR(shortest->magnitude(), 1.0f, 0.01f);
+    }
 }
 
 // The look screen with a locked option on view (its price and video offer): every text shown lies inside the screen

@@ -44,11 +44,16 @@ std::shared_ptr<Engine::Mesh> CapeMesh(float width, float length, float flare, b
             vertices.emplace_back((u - 0.5f) * width * (1.0f + flare * v), -drop * length, -0.02f * v);
         }
     }
+    // Both faces, each on vertices of its own: shared vertices would average the two faces' normals to nothing
+    // and the cloth would show black.
+    const int back = static_cast<int>(vertices.size());
+    for (int i = 0; i < back; ++i) vertices.push_back(vertices[static_cast<std::size_t>(i)]);
     std::vector<int> triangles;
     for (int r = 0; r + 1 < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
             const int a = r * columns + c, b = a + 1, d = a + columns, e = d + 1;
-            triangles.insert(triangles.end(), {a, b, d, b, e, d, a, d, b, b, d, e});  // both faces
+            triangles.insert(triangles.end(), {a, b, d, b, e, d});
+            triangles.insert(triangles.end(), {back + a, back + d, back + b, back + b, back + d, back + e});
         }
     }
     auto mesh = Engine::Mesh::Create();
