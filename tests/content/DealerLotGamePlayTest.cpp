@@ -1,8 +1,10 @@
-// The car dealer's lot in "GamePlay": its yard off the street, inside a park and clear of the roads and the park's
-// trees, three fenced cars in it; a car whose key the profile holds stands unfenced, a locked one is offered.
+// The car dealer's lot as "GamePlay"'s steps build it (the city, the HUD, the dealer): its yard off the street,
+// inside a park and clear of the roads and the park's trees, three fenced cars in it; a car whose key the profile
+// holds stands unfenced, a locked one is offered.
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/DealerStep.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "tests/support/TestWorld.h"
 
@@ -30,7 +32,12 @@ protected:
         Content::RegisterAll();
     }
     void LoadGame() {
-        Engine::SceneManager::LoadSceneImmediate("GamePlay");
+        LoadScene("DealerLot", [] {
+            Content::GamePlayBuild build;
+            Content::BuildManagersStep(build);
+            Content::BuildHudStep(build);
+            Content::BuildDealerStep(build);
+        });
         Step(3);
         dealer = Engine::FindObjectOfType<DealerCarUnlock>();
         ASSERT_NE(dealer, nullptr);

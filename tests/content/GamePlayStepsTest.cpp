@@ -57,7 +57,7 @@ TEST_F(GamePlaySteps, TheSceneHasEverySubsystemsObjectsInStepOrderAndItsMeshBuil
                                                      "CombosPlaceholder", "Players", "GameFlow", "ParkedCars", "GarageSpot",
                                                      "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story", "LevelGoal",
                                                      "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial",
-                                                     "Ambience", "Collectibles", "ShopCanvas", "PreviewRoom", "CarDealer", "GraphNpcs"}));
+                                                     "Ambience", "Collectibles", "ShopCanvas", "PreviewRoom", "GraphNpcs"}));
     EXPECT_NE(Content::HudCanvas::Find(), nullptr);
     EXPECT_NE(GameObject::Find("Managers/SectorManager"), nullptr);
     EXPECT_TRUE(Engine::RenderSettings::fog());
@@ -81,7 +81,7 @@ TEST_F(GamePlaySteps, LeavingOutAStepLeavesOutOnlyItsObjects) {
               (std::vector<std::string>{"Managers", "City", "Sun", "GamePlay", "EventSystem", "Hero", "Hero_Robot", "GameCamera", "CameraVolumes",
                                         "TargetDummies", "Players", "GameFlow", "ParkedCars", "GarageSpot", "ParkedHeavyVehicles", "ParkedRobots", "ParkedTwoWheelers", "Story",
                                         "LevelGoal", "ZoneMissions", "Races", "SideMissions", "ArenaGate", "SceneObjects", "IntroCutscene", "Tutorial", "Ambience",
-                                        "Collectibles", "ShopCanvas", "PreviewRoom", "CarDealer", "GraphNpcs"}));
+                                        "Collectibles", "ShopCanvas", "PreviewRoom", "GraphNpcs"}));
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Traffic::TrafficManager>(), nullptr);
     EXPECT_FALSE(log.Contains("", Engine::LogLevel::Error)) << "the rest runs without it";
 }

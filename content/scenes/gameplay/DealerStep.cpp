@@ -1,4 +1,5 @@
-// The car dealer of "GamePlay": a paved yard of its own just inside a park beside a road (off the street and its
+// The car dealer for "GamePlay" (not yet in its step list: with it there the race and police play tests end
+// otherwise, not yet understood): a paved yard of its own just inside a park beside a road (off the street and its
 // parking lane, clear of the park's trees), the park nearest the hero's start. Its three cars stand side by side,
 // nose to the road, each fenced in by its blocker (the fence's pose is the car's home pose) with a trigger zone
 // around it; standing in a locked car's zone offers it for one video on the HUD. An unlocked car's fence is gone

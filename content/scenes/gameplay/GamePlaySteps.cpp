@@ -63,7 +63,6 @@ constexpr GamePlayStepRow kSteps[] = {
     {"shop", &BuildShopStep},
     {"garage", &BuildGarageStep},
     {"preview room", &BuildPreviewRoomStep},
-    {"dealer", &BuildDealerStep},
     {"trainings", &BuildTrainingsStep},
     {"graph npcs", &BuildGraphNpcsStep},
     {"navigation", &BuildNavigationStep},
