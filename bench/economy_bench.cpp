@@ -1,11 +1,22 @@
 // What a purchase costs on a late-game profile: 200 owned items (money and gem tables), a stackable item bought,
-// charged and given, and the four owned-item lists written to the device in one save. Target 10 ms.
+// charged and given, and the four owned-item lists written to the device in one save. Target 10 ms. And what the
+// preview room's ShowItem of a clothes item costs (below).
+#include "content/ContentRegistry.h"
+#include "content/scenes/gameplay/GamePlaySteps.h"
+
 #include "game/economy/GameItem.h"
+#include "game/economy/GameItemSkin.h"
+#include "game/hero/StuffHelper.h"
+#include "game/economy/PreviewManager.h"
+#include "game/economy/ShopElement.h"
 #include "game/economy/ShopManager.h"
 #include "game/foundation/PlayerInfoManager.h"
 
 #include "engine/core/Core.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/prefs/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +24,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 using Game::Character::PlayerInfoManager;
@@ -51,3 +63,54 @@ static void BM_PurchaseWith200Owned(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PurchaseWith200Owned)->Unit(benchmark::kMillisecond);
+
+// The preview room showing a clothes item (and, every other time, the dummy without it, as a second tap does): the
+// dummy undressed and dressed from the room's own loadout, its pose and viewpoint chosen, in "GamePlay"'s shop (managers, items, weapons, shop, preview room).
+// Target 2 ms.
+static void BM_ShowItemClothesRedressesTheDummy(benchmark::State& state) {
+    Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
+    Engine::Runtime::Reset();
+    Engine::Prefs::UseInMemory();
+    Engine::Log::SetEnabled(false);
+    Content::RegisterAll();
+    Engine::GameObject* info = Engine::GameObject::Create("PlayerInfo");
+    Engine::DontDestroyOnLoad(info);
+    info->AddComponent<PlayerInfoManager>();
+    Engine::SceneManager::RegisterScene("ShopRoomBench", [] {
+        Content::GamePlayBuild build;
+        Content::BuildManagersStep(build);
+        Content::BuildItemsStep(build);
+        Content::BuildWeaponsStep(build);
+        Content::BuildShopStep(build);
+        Content::BuildPreviewRoomStep(build);
+    });
+    Engine::SceneManager::LoadSceneImmediate("ShopRoomBench");
+    for (int i = 0; i < 2; ++i) Engine::PlayerLoop::Frame(1.0 / 30.0);
+    Game::Shop::PreviewManager* room = Game::Shop::PreviewManager::Instance();
+    ShopManager* shop = ShopManager::Instance();
+    Game::Shop::ShopItem* jacket = nullptr;
+    Game::Shop::ShopCategory* category = nullptr;
+    constexpr int kJacket = -10560604;
+    if (!room || !shop || !shop->GetShopItem(kJacket, jacket, category) || !jacket) {
+        state.SkipWithError("no preview room or no jacket in the shop");
+        Engine::Runtime::Reset();
+        Engine::Log::SetEnabled(true);
+        return;
+    }
+    shop->Enable();
+    Engine::PlayerLoop::Frame(1.0 / 30.0);
+    // The only clothes of the shop, worn and taken off by turns: every call dresses the dummy anew.
+    bool wear = true;
+    for (auto _ : state) {
+        room->ShowItem(jacket, !wear);
+        wear = !wear;
+    }
+    room->ShowItem(jacket, false);
+    // The dummy's body renderer wears the jacket's mesh at the end.
+    auto* clothes = dynamic_cast<GameItemClothes*>(jacket->GameItem.Get());
+    Engine::SkinnedMeshRenderer* body = room->previewHelper ? room->previewHelper->SlotRenderers.BodyRenderer.Get() : nullptr;
+    state.counters["jacketOnDummy"] = clothes && body && body->enabled() && body->sharedMesh() == clothes->SkinMesh ? 1.0 : 0.0;
+    Engine::Runtime::Reset();
+    Engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_ShowItemClothesRedressesTheDummy)->Unit(benchmark::kMicrosecond);

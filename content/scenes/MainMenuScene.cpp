@@ -18,6 +18,7 @@
 #include "content/scenes/mainmenu/DailyCalendarPanel.h"
 #include "content/scenes/mainmenu/HeroStorePanel.h"
 #include "content/scenes/mainmenu/MenuScreenParts.h"
+#include "content/scenes/mainmenu/ShownWithPanels.h"
 #include "content/templates/interface/AchievementPanels.h"
 #include "content/templates/interface/ControlPanels.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -186,7 +187,7 @@ void BuildMainMenuScene() {
     campaignButton->onClick().AddBinding(modes, "SelectMode", Game::Missions::ST_GameManager::Instance().modeType);
     campaignButton->onClick().AddBinding(switcher, "OpenPanel", campaign);
     BuildCampaignLevels(campaign, switcher, main, loading, loader);
-    BuildHeroStorePanel(canvas->transform(), switcher, main);
+    ShownWithPanels* storeFigures = BuildHeroStorePanel(canvas->transform(), switcher, main);
     BuildDailyCalendarPanel(canvas->transform(), main);
 
     auto* play = DefaultControls::CreateButton(sprites, main->transform(), "Play");
@@ -207,12 +208,15 @@ void BuildMainMenuScene() {
     MainMenuScreens::BuildSettings(frame);
     MainMenuScreens::BuildCredits(frame);
     MainMenuScreens::BuildPrivacyNotice(frame);
+    for (const char* cover : {"DailyRewards/DailyRewardDialog", "PrivacyNotice"})
+        if (Engine::Transform* over = canvas->transform()->Find(cover)) storeFigures->covers.emplace_back(over->gameObject());
     MainMenuScreens::BuildFollowUs(frame);
     const MainMenuScreens::Customization customization = MainMenuScreens::BuildCustomization(frame);
     MainMenuScreens::BuildDifficultyScreen(frame, customization);
     MainMenuScreens::BuildBenchmarkGuard(frame);
     MainMenuScreens::BuildHeroLooks(frame);
     MainMenuScreens::BuildCapes(frame);
+    MainMenuScreens::BuildWeapons(frame);
 }
 
 }  // namespace Content

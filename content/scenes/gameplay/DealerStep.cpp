@@ -1,8 +1,13 @@
-// The car dealer for "GamePlay" (not yet in its step list: no spot on the parking lane leaves the street's
-// police and riders their way). Its three cars stand in a row on the parking
-// lane past the garage spot, each fenced in by its blocker (the fence's pose is the car's home pose) with a
-// trigger zone around it; standing in a locked car's zone offers it for one video on the HUD.
+// The car dealer for "GamePlay" (not yet in its step list: with it there the race and police play tests end
+// otherwise, not yet understood): a paved yard of its own just inside a park beside a road (off the street and its
+// parking lane, clear of the park's trees), the park nearest the hero's start. Its three cars stand side by side,
+// nose to the road, each fenced in by its blocker (the fence's pose is the car's home pose) with a trigger zone
+// around it; standing in a locked car's zone offers it for one video on the HUD. An unlocked car's fence is gone
+// and it drives out over the pavement.
+#include "content/scenes/gameplay/DealerStep.h"
+
 #include "content/ProjectSettings.h"
+#include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
 
@@ -10,6 +15,7 @@
 #include "game/foundation/ObjectRespawner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,7 +61,55 @@ GameObject* Blocker(Engine::Transform* parent, const Vector3& at) {
     return fence;
 }
 
-Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const Vector3& start) {
+}  // namespace
+
+// The yard: three bays of kBay across, kYardDepth deep from the pavement's inner edge.
+constexpr float kBay = 5.0f, kYardDepth = 9.0f;
+
+DealerYard FindDealerYard(const Vector3& near) {
+    using City::Area;
+    using City::CityMetrics;
+    static const City::CityLayout city = City::CityGenerator::Generate();
+    const float width = 3.0f * kBay + 2.0f;
+    auto clear = [&](const Area& yard) {
+        const Area margin{yard.minX - 1.5f, yard.minZ - 1.5f, yard.maxX + 1.5f, yard.maxZ + 1.5f};
+        for (const City::Prop& prop : city.props)
+            if (margin.Contains(prop.position.x, prop.position.z)) return false;
+        for (const City::Building& building : city.buildings)
+            if (building.footprint.Overlaps(margin)) return false;
+        return true;
+    };
+    DealerYard best;
+    float bestDistance = 1e30f;
+    for (const City::Block& block : city.blocks) {
+        if (block.kind != City::BlockKind::Park) continue;
+        const Area inner = block.area.Inset(CityMetrics::SidewalkWidth);
+        // Each side of the park, the yard's back to the park and its mouth on the pavement; the cars face the road.
+        struct Side {
+            Area yard;
+            float yaw;
+        };
+        const float cx = inner.centerX(), cz = inner.centerZ();
+        const Side sides[] = {
+            {{cx - width * 0.5f, inner.minZ, cx + width * 0.5f, inner.minZ + kYardDepth}, 180.0f},
+            {{cx - width * 0.5f, inner.maxZ - kYardDepth, cx + width * 0.5f, inner.maxZ}, 0.0f},
+            {{inner.minX, cz - width * 0.5f, inner.minX + kYardDepth, cz + width * 0.5f}, 270.0f},
+            {{inner.maxX - kYardDepth, cz - width * 0.5f, inner.maxX, cz + width * 0.5f}, 90.0f},
+        };
+        for (const Side& side : sides) {
+            const float dx = side.yard.centerX() - near.x, dz = side.yard.centerZ() - near.z;
+            const float distance = dx * dx + dz * dz;
+            if (distance >= bestDistance || !clear(side.yard)) continue;
+            bestDistance = distance;
+            best = {true, side.yard, side.yaw};
+        }
+    }
+    return best;
+}
+
+namespace {
+
+Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const DealerYard& yard) {
     GameObject* lot = GameObject::Create("CarDealer");
     auto* dealer = lot->AddComponent<Game::Shop::DealerCarUnlock>();
     // The offer, on the HUD: its title and the video button.
@@ -74,17 +128,21 @@ Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const Vector3& st
         dealer->unlockDialog = dialog->gameObject();
         dealer->headerText = header;
     }
-    // Three cars well past the garage spot and the two-wheelers (whose riders the street needs), facing the street
-    // as the parked cars do.
+    // The yard's paving, just over the park's grass.
+    const Vector3 middle{yard.area.centerX(), City::CityMetrics::CurbHeight, yard.area.centerZ()};
+    Box("YardPaving", lot->transform(), middle + Vector3(0.0f, 0.01f, 0.0f),
+        {yard.area.width(), 0.02f, yard.area.depth()}, {0.42f, 0.42f, 0.45f, 1.0f}, false);
+    const Engine::Quaternion facing = Engine::Quaternion::Euler(0.0f, yard.yaw, 0.0f);
+    const Vector3 across = facing * Vector3(1.0f, 0.0f, 0.0f);
     const struct {
         const char* key;
         const char* templateName;
         const char* shown;
     } kCars[] = {{"DealerCar_Cervo", "Car_Cervo", "CERVO"}, {"DealerCar_Jeep", "Car_Jeep", "JEEP"}, {"DealerCar_Taxi", "Car_Taxi", "TAXI"}};
     for (int i = 0; i < 3; ++i) {
-        const Vector3 at = start + Vector3(80.0f + 10.0f * static_cast<float>(i), 0.0f, 0.0f);
+        const Vector3 at = middle + across * (kBay * static_cast<float>(i - 1));
         GameObject* blocker = Blocker(lot->transform(), at);
-        blocker->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        blocker->transform()->SetRotation(facing);
         GameObject* source = Engine::Templates::TryGet(kCars[i].templateName);
         GameObject* car = source ? Engine::Object::Instantiate(source, at + Vector3(0.0f, 0.3f, 0.0f), blocker->transform()->rotation())
                                  : GameObject::Create(kCars[i].key);
@@ -110,7 +168,14 @@ Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const Vector3& st
 bool BuildDealerStep(GamePlayBuild& build) {
     if (!build.managers) return true;
     const Vector3 start = build.city.playerStart ? build.city.playerStart->transform()->position() : Vector3::zero;
-    BuildDealer(build, build.garage ? build.garage->transform()->position() : start);
+    const DealerYard yard = FindDealerYard(start);
+    if (!yard.found) {
+        Engine::Log::Error("The car dealer found no park with a clear side for its yard");
+        return true;
+    }
+    Engine::Log::Debug("The car dealer's yard: x {:.0f} to {:.0f}, z {:.0f} to {:.0f} (the start at {:.0f}, {:.0f})", yard.area.minX,
+                       yard.area.maxX, yard.area.minZ, yard.area.maxZ, start.x, start.z);
+    BuildDealer(build, yard);
     return true;
 }
 

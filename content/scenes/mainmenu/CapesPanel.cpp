@@ -44,11 +44,16 @@ std::shared_ptr<Engine::Mesh> CapeMesh(float width, float length, float flare, b
             vertices.emplace_back((u - 0.5f) * width * (1.0f + flare * v), -drop * length, -0.02f * v);
         }
     }
+    // Both faces, each on vertices of its own: shared vertices would average the two faces' normals to nothing
+    // and the cloth would show black.
+    const int back = static_cast<int>(vertices.size());
+    for (int i = 0; i < back; ++i) vertices.push_back(vertices[static_cast<std::size_t>(i)]);
     std::vector<int> triangles;
     for (int r = 0; r + 1 < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
             const int a = r * columns + c, b = a + 1, d = a + columns, e = d + 1;
-            triangles.insert(triangles.end(), {a, b, d, b, e, d, a, d, b, b, d, e});  // both faces
+            triangles.insert(triangles.end(), {a, b, d, b, e, d});
+            triangles.insert(triangles.end(), {back + a, back + d, back + b, back + b, back + d, back + e});
         }
     }
     auto mesh = Engine::Mesh::Create();
@@ -68,16 +73,20 @@ void BuildCapes(const Frame& frame) {
                                                                CapeMesh(0.42f, 0.7f, 0.3f, true), CapeMesh(0.4f, 0.95f, 0.4f, false),
                                                                CapeMesh(0.42f, 0.62f, 0.4f, false)};
 
-    GameObject* model = GameObject::Create("HeroCapeModel");
-    model->transform()->SetPosition({0.0f, -0.95f, 3.2f});
+    // The screen turns the stand half round to show his back: the figure (facing +Z) stands on it turned to face
+    // the camera, so the turn shows the cape.
+    GameObject* stand = GameObject::Create("HeroCapeStand");
+    stand->transform()->SetPosition({0.0f, -0.95f, 3.2f});
+    GameObject* model = GameObject::Create("HeroCapeModel", stand->transform());
+    model->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     Figures::FigureLook look = Figures::FigureLooks::Hero();
     look.cape = true;
     Figures::HumanoidFigure::Build(*model, look);
-    auto* light = GameObject::Create("HeroCapeLight")->AddComponent<Engine::Light>();
-    light->transform()->SetParent(model->transform(), false);
+    // Turning with the stand: once turned it shines from the camera's upper left onto the cape.
+    auto* light = GameObject::Create("HeroCapeLight", stand->transform())->AddComponent<Engine::Light>();
     light->SetType(Engine::LightType::Directional);
     light->SetIntensity(1.1f);
-    light->transform()->SetEulerAngles({35.0f, 160.0f, 0.0f});
+    light->transform()->SetLocalEulerAngles({35.0f, 200.0f, 0.0f});
     Engine::Transform* bone = nullptr;
     for (Engine::Transform* t : model->GetComponentsInChildren<Engine::Transform>(true))
         if (t->name() == Figures::HumanoidFigure::kCapeBone) bone = t;
@@ -88,10 +97,10 @@ void BuildCapes(const Frame& frame) {
     cape->SetRootBone(bone);
     cape->SetSharedMaterial(Figures::FigureLooks::MaterialFor({0.9f, 0.08f, 0.1f, 1.0f}));
     cape->SetSharedMesh(meshes[Game::Shop::CapeSelection::DefaultCape]);
-    model->SetActive(false);
+    stand->SetActive(false);
 
     auto* screen = panel->gameObject()->AddComponent<Game::Shop::CapeSelection>();
-    screen->player = model->transform();
+    screen->player = stand->transform();
     screen->capeMeshes = meshes;
     screen->cape = cape;
     RectTransform* lock = HudCanvas::Place("Lock", rect, {0.5f, 0.5f}, {160.0f, 90.0f}, {600.0f, 120.0f});
@@ -112,11 +121,11 @@ void BuildCapes(const Frame& frame) {
 
     Engine::UI::Button* back = Button(rect->transform(), "Back", "Back", {0.0f, -440.0f}, {220.0f, 70.0f});
     back->onClick().AddBinding(screen, "selectLastPurchasedCape");
-    back->onClick().AddBinding(model, "SetActive", false);
+    back->onClick().AddBinding(stand, "SetActive", false);
     back->onClick().AddBinding(frame.switcher, "OpenPanel", frame.main);
     Engine::UI::Button* open = Button(frame.main->transform(), "Capes", "Capes", {640.0f, -50.0f}, {300.0f, 90.0f});
     open->onClick().AddBinding(frame.switcher, "OpenPanel", panel);
-    open->onClick().AddBinding(model, "SetActive", true);
+    open->onClick().AddBinding(stand, "SetActive", true);
     open->onClick().AddBinding(screen, "selectLastPurchasedCape");
 }
 

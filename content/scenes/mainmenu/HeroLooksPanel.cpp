@@ -165,15 +165,18 @@ void BuildHeroLooks(const Frame& frame) {
     screen->buyButton = buy->gameObject();
     screen->buyButtonBtn = buy;
     screen->lowCashLabel = Shown(Caption(rect->transform(), "LowCash", "NOT ENOUGH MONEY", {780.0f, -40.0f}, {360.0f, 40.0f}, HudCanvas::SmallFontSize)->gameObject(), false);
-    Engine::UI::Button* video = Button(rect->transform(), "WatchVideo", "", {780.0f, -120.0f}, {420.0f, 80.0f});
+    // The widest of the column: its right edge kept inside the screen's.
+    Engine::UI::Button* video = Button(rect->transform(), "WatchVideo", "", {730.0f, -120.0f}, {420.0f, 80.0f});
     screen->buyFromVideoText = video->GetComponentInChildren<Engine::UI::Text>(true);
+    // "WATCH VIDEO TO GET 0/5" at the button's own size would run past its ends.
+    screen->buyFromVideoText->SetFontSize(HudCanvas::FontSize);
     auto* rewarded = video->gameObject()->AddComponent<Game::Ads::RewardedAdZ>();
     rewarded->rewardType = Game::Ads::RewardTypeE::unlockSkinOrCloth;
     rewarded->onVideoSuccessful.AddBinding(screen, "rewardVideoSuccessful");
     video->onClick().AddBinding(screen, "buyByVideoWatchButton");
     screen->rewardedAdScript = rewarded;
     screen->buyArray = {video->gameObject()};
-    GameObject* noVideo = Caption(rect->transform(), "NoVideo", "NO VIDEO RIGHT NOW", {780.0f, -190.0f}, {420.0f, 40.0f}, HudCanvas::SmallFontSize)->gameObject();
+    GameObject* noVideo = Caption(rect->transform(), "NoVideo", "NO VIDEO RIGHT NOW", {730.0f, -190.0f}, {420.0f, 40.0f}, HudCanvas::SmallFontSize)->gameObject();
     screen->excuseNoRAd_Panel = Shown(noVideo, false);
     Engine::UI::Button* equip = Button(rect->transform(), "Equip", "EQUIP", {780.0f, 20.0f}, {260.0f, 80.0f});
     equip->onClick().AddBinding(screen, "equipButton");

@@ -1,4 +1,5 @@
 #include "content/scenes/mainmenu/HeroStorePanel.h"
+#include "content/scenes/mainmenu/ShownWithPanels.h"
 #include "content/scenes/mainmenu/MenuScreenParts.h"
 
 #include "content/figures/HumanoidFigure.h"
@@ -39,7 +40,7 @@ Engine::UI::Image* Bar(RectTransform* parent, const std::string& name, const Eng
 
 }  // namespace
 
-void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main) {
+ShownWithPanels* BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main) {
     Engine::Animator* panel = MainMenuScreens::MenuPanel(canvas, "HeroStorePanel", false);
     auto* panelRect = panel->gameObject()->GetComponent<RectTransform>();
     auto* store = panel->gameObject()->AddComponent<Game::Shop::StoreManager_Player>();
@@ -149,6 +150,11 @@ void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* 
     open->onClick().AddBinding(store, "CallDefault");
     // The menu shows the chosen hero from the start.
     if (!store->birdObjects.empty()) store->birdObjects.front().BirdObject->gameObject()->SetActive(true);
+    // Drawn over the canvas: on another screen he would stand over its buttons or beside its model.
+    auto* shown = Engine::GameObject::Create("HeroStoreFiguresShown")->AddComponent<ShownWithPanels>();
+    shown->model = figures;
+    shown->panels = {main->gameObject(), panel->gameObject()};
+    return shown;
 }
 
 }  // namespace Content

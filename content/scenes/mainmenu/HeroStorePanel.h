@@ -1,7 +1,8 @@
 #pragma once
 // The menu's hero store: the heroes of "GamePlay" as figures in front of the menu camera, in the same order,
 // with the carousel's arrows, a button per hero, the name label, stat bars, price, lock and the buy and select
-// buttons. A "Heroes" button on the main panel opens it.
+// buttons. A "Heroes" button on the main panel opens it. The figures show on the main panel and in the store
+// only; the returned switch hides them also under what covers the menu (its covers are the caller's to add).
 namespace Engine {
 class Animator;
 class Transform;
@@ -12,6 +13,8 @@ class MenuPanelManager;
 
 namespace Content {
 
-void BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main);
+class ShownWithPanels;
+
+ShownWithPanels* BuildHeroStorePanel(Engine::Transform* canvas, Game::UI::MenuPanelManager* switcher, Engine::Animator* main);
 
 }  // namespace Content

@@ -50,5 +50,7 @@ void BuildBenchmarkGuard(const Frame& frame);
 void BuildHeroLooks(const Frame& frame);
 // The cape screen: five capes on the hero's back, a locked one unlocked by a video.
 void BuildCapes(const Frame& frame);
+// The weapon screen: a crate of weapon models with their stats, locked ones unlocked by videos or enough coins.
+void BuildWeapons(const Frame& frame);
 
 }  // namespace Content::MainMenuScreens

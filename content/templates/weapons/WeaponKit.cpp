@@ -324,6 +324,17 @@ void BuildMelee(GameObject& root, const WeaponRow& row, const MeleeRow& m) {
     for (const auto& [move, length] : m.moves) weapon->MeleeAnimations.push_back({move, trigger, length});
 }
 
+// A fist from the side: the back of the hand, four knuckles on top and the thumb across its front.
+std::vector<ModelPart> FistParts() {
+    return {{.position = {0, 0, 0}, .size = {0.1f, 0.08f, 0.1f}, .material = "Wood"},
+            {.position = {0, 0.05f, -0.035f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+            {.position = {0, 0.05f, -0.01f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+            {.position = {0, 0.05f, 0.015f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+            {.position = {0, 0.05f, 0.04f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
+            {.position = {0, 0.005f, 0.06f}, .size = {0.1f, 0.03f, 0.03f}, .material = "Wood"},
+            {.position = {0, -0.065f, -0.02f}, .size = {0.08f, 0.05f, 0.06f}, .material = "Wood"}};
+}
+
 Engine::Transform* FindBone(Engine::Transform* t, std::string_view name) {
     if (t->name() == name) return t;
     for (int i = 0; i < t->childCount(); ++i) {
@@ -362,6 +373,24 @@ void WeaponKit::RegisterTemplates() {
     }
 }
 
+void WeaponKit::AddModel(GameObject& root, std::string_view templateName) {
+    if (templateName == "Fists") {
+        for (const ModelPart& part : FistParts()) Kit().AddPart(&root, part);
+        return;
+    }
+    for (const GunRow& g : kGuns)
+        if (templateName == g.templateName) {
+            for (const ModelPart& part : GunParts(g)) Kit().AddPart(&root, part);
+            return;
+        }
+    for (const MeleeRow& m : MeleeRows())
+        if (templateName == m.templateName) {
+            for (const ModelPart& part : m.parts) Kit().AddPart(&root, part);
+            return;
+        }
+    throw Engine::Error(fmt::format("The weapon kit has no weapon \"{}\"", templateName));
+}
+
 GameObject* WeaponKit::AddFists(GameObject& root) {
     GameObject* fists = GameObject::Create("Fists", root.transform());
     auto* weapon = fists->AddComponent<MeleeWeapon>();
@@ -388,14 +417,7 @@ GameObject* WeaponKit::AddFists(GameObject& root) {
                                                         .collision = PartCollision::Trigger});
         weapon->MeleeAnimations.push_back({limb.move, trigger, limb.length});
     }
-    // A fist from the side: the back of the hand, four knuckles on top and the thumb across its front.
-    weapon->image = Icon({{.position = {0, 0, 0}, .size = {0.1f, 0.08f, 0.1f}, .material = "Wood"},
-                          {.position = {0, 0.05f, -0.035f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
-                          {.position = {0, 0.05f, -0.01f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
-                          {.position = {0, 0.05f, 0.015f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
-                          {.position = {0, 0.05f, 0.04f}, .size = {0.1f, 0.025f, 0.02f}, .material = "Wood"},
-                          {.position = {0, 0.005f, 0.06f}, .size = {0.1f, 0.03f, 0.03f}, .material = "Wood"},
-                          {.position = {0, -0.065f, -0.02f}, .size = {0.08f, 0.05f, 0.06f}, .material = "Wood"}});
+    weapon->image = Icon(FistParts());
     return fists;
 }
 

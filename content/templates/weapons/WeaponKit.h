@@ -16,6 +16,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class GameObject;
@@ -60,6 +61,8 @@ public:
     static const WeaponRow& Find(Game::Character::CharacterController::WeaponNameList name);
 
     static void RegisterTemplates();
+    // A weapon's model alone (no weapon, no triggers) under root, for the menu's displays; "Fists" is a fist.
+    static void AddModel(Engine::GameObject& root, std::string_view templateName);
     // The fists on a humanoid character: a MeleeWeapon "Fists" under root whose moves punch with the left and
     // the right hand and kick with the right foot, each through a trigger on that bone. Returns the weapon.
     static Engine::GameObject* AddFists(Engine::GameObject& root);
