@@ -62,13 +62,15 @@ TEST_F(DesktopPlay, KickedWithCtrlAnOfficerGetsUpAndBeatsTheHeroDownAndHeWakesAl
     }
     ASSERT_TRUE(up) << "the officer gets up";
 
+    // Worn down by an earlier fight: a few blows finish him, well before any ad break of a long play.
+    Hero()->Health.Change(100.0f - Hero()->Health.Current);
     int shots = 0;
     Hero()->OnHitEvent += [&shots](HitEntity* by) {
         if (by && by->Faction == Faction::Police) ++shots;
     };
     bool died = false;
     bool fell = false;
-    for (int i = 0; i < 1200 && !died; ++i) {
+    for (int i = 0; i < 600 && !died; ++i) {
         Play(0.1);
         died = Hero()->Dead;
         fell = fell || (died && Hero()->CurrentRagdoll() != nullptr);

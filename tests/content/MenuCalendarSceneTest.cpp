@@ -1,10 +1,8 @@
 // The menu's daily calendar, played in "MainMenu" on a manual wall clock: when it opens by itself, which cells
 // it shows collected and collectable, what a collection pays and stamps, and how it takes a damaged profile.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 #include "content/scenes/mainmenu/DailyCalendarPanel.h"
 
-#include "tests/content/BenchmarkDone.h"
-#include "tests/support/TestWorld.h"
 
 #include "game/economy/DailyRewardsManager.h"
 #include "game/foundation/AppPreferences.h"
@@ -28,15 +26,10 @@ namespace {
 
 const Engine::UtcTime kCollected = Engine::Calendar::MakeUtc(2026, 12, 20, 9, 30);
 
-class MenuCalendarScene : public Engine::Testing::TestWorld {
+class MenuCalendarScene : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        BenchmarkDone::Store();
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        money = info->AddComponent<PlayerInfoManager>();
+        MenuWorld::SetUp();
         wall = std::make_shared<Engine::ManualWallClock>(kCollected);
         Engine::WallClock::SetSource(wall);
         Engine::WallClock::SetLocalZone("Europe/Berlin");
@@ -65,7 +58,6 @@ protected:
         return n;
     }
 
-    PlayerInfoManager* money = nullptr;
     std::shared_ptr<Engine::ManualWallClock> wall;
     DailyRewardsManager* calendar = nullptr;
 };

@@ -1,10 +1,8 @@
 // The menu's 3-D models among its screens, played through the player loop in "MainMenu": the store's hero only
 // where he belongs (the main panel and the store, nothing over him), the cape screen showing his back and cape, and
 // the look screen's texts inside their boxes and the screen.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 
-#include "tests/content/BenchmarkDone.h"
-#include "tests/support/TestWorld.h"
 
 #include "game/economy/CapeSelection.h"
 #include "game/economy/CharCustomCanvas.h"
@@ -26,15 +24,10 @@
 
 namespace {
 
-class MenuFiguresScene : public Engine::Testing::TestWorld {
+class MenuFiguresScene : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        info->AddComponent<Game::Character::PlayerInfoManager>();
-        BenchmarkDone::Store();
+        MenuWorld::SetUp();
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
     }

@@ -1,10 +1,8 @@
 // The menu's look and cape screens, played through the player loop in "MainMenu": the model's groups as the
 // editor set them, the first run's look, a headgear that takes the hair off and one that leaves it, an option
 // bought with money, and the capes with the default one worn.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 
-#include "tests/content/BenchmarkDone.h"
-#include "tests/support/TestWorld.h"
 
 #include "game/economy/CapeSelection.h"
 #include "game/economy/CharCustomCanvas.h"
@@ -26,15 +24,10 @@ using Game::Shop::PP2;
 
 namespace {
 
-class MenuLooksScene : public Engine::Testing::TestWorld {
+class MenuLooksScene : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        info->AddComponent<Game::Character::PlayerInfoManager>();
-        BenchmarkDone::Store();
+        MenuWorld::SetUp();
         Engine::SceneManager::LoadSceneImmediate("MainMenu");
         Step(3);
     }

@@ -1,11 +1,9 @@
 // The menu's stores, played through the player loop in "MainMenu": the hero store's carousel, purchases and
 // selection, and its agreement with the heroes "GamePlay" places.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/hero/HeroRoster.h"
 
-#include "tests/content/BenchmarkDone.h"
-#include "tests/support/TestWorld.h"
 
 #include "game/economy/ST_Constants.h"
 #include "game/economy/StoreManager_Player.h"
@@ -29,16 +27,10 @@ using Game::Shop::StoreManager_Player;
 
 namespace {
 
-class MenuStoresScene : public Engine::Testing::TestWorld {
+class MenuStoresScene : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        BenchmarkDone::Store();
-        // The counters live across scenes, as the start scene makes them.
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        money = info->AddComponent<PlayerInfoManager>();
+        MenuWorld::SetUp();
     }
     // The menu with its hero store opened as the player opens it: the "Heroes" button.
     void OpenStore() {
@@ -74,7 +66,6 @@ protected:
         Step(2);
     }
 
-    PlayerInfoManager* money = nullptr;
     StoreManager_Player* store = nullptr;
 };
 

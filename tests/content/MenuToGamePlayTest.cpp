@@ -1,10 +1,8 @@
 // From the menu into the game, as a player goes: in "MainMenu" the robot hero is bought and chosen in the hero
 // store and the calendar's item cell collected; Play loads "GamePlay", where the robot plays and the cell's items
 // are owned.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 
-#include "tests/content/BenchmarkDone.h"
-#include "tests/support/TestWorld.h"
 
 #include "game/economy/DailyRewardsManager.h"
 #include "game/economy/ST_Constants.h"
@@ -37,15 +35,10 @@ namespace {
 
 const Engine::UtcTime kLastCollected = Engine::Calendar::MakeUtc(2026, 12, 20, 9, 30);
 
-class MenuToGamePlay : public Engine::Testing::TestWorld {
+class MenuToGamePlay : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        BenchmarkDone::Store();
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        money = info->AddComponent<PlayerInfoManager>();
+        MenuWorld::SetUp();
         wall = std::make_shared<Engine::ManualWallClock>(kLastCollected);
         Engine::WallClock::SetSource(wall);
         Engine::WallClock::SetLocalZone("Europe/Berlin");
@@ -66,7 +59,6 @@ protected:
         return nullptr;
     }
 
-    PlayerInfoManager* money = nullptr;
     std::shared_ptr<Engine::ManualWallClock> wall;
 };
 

@@ -1,8 +1,7 @@
 // The spin wheel scene "V7EruriDoza" played on real frame time with the game frozen: a spin's turn and sound, what
 // the segment under the pointer pays (once), the nudge between segments, the reward panel and its video.
-#include "content/ContentRegistry.h"
+#include "tests/content/MenuWorld.h"
 
-#include "tests/support/TestWorld.h"
 
 #include "game/ads/advertising/Q7AdManager.h"
 #include "game/economy/SpinWheel.h"
@@ -29,14 +28,10 @@ using Game::Shop::SpinWheel;
 
 namespace {
 
-class SpinWheelScene : public Engine::Testing::TestWorld {
+class SpinWheelScene : public MenuWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Content::RegisterAll();
-        Engine::GameObject* info = CreateObject("PlayerInfo");
-        Engine::DontDestroyOnLoad(info);
-        money = info->AddComponent<PlayerInfoManager>();
+        MenuWorld::SetUp();
         money->SetInfoValue(PlayerInfoType::Money, 1000);
         Engine::SceneManager::LoadSceneImmediate("V7EruriDoza");
         wheel = Engine::FindObjectOfType<SpinWheel>();
@@ -56,7 +51,6 @@ protected:
     int Money() const { return money->GetInfoValue(PlayerInfoType::Money); }
     bool RewardShown() const { return wheel->rewardPanel->activeSelf(); }
 
-    PlayerInfoManager* money = nullptr;
     SpinWheel* wheel = nullptr;
 };
 
