@@ -6,7 +6,6 @@
 #include "content/figures/HumanoidRagdoll.h"
 #include "content/animation/HumanoidClips.h"
 #include "content/templates/city/NpcWeaponCases.h"
-#include "content/templates/hero/HeroAssets.h"
 
 #include "game/city/npc/HumanoidNPC.h"
 #include "game/city/npc/PedestrianHumanoidController.h"
@@ -189,8 +188,6 @@ void DriverTemplates::BuildNpc(GameObject& root, const Figures::FigureLook& look
     status->Faction = faction;
     status->Health.Setup(health, health);
     status->Ragdoll = Engine::Templates::Get(Figures::HumanoidRagdoll::kPoliceTemplate);
-    // Knocked down, he gets up again; without it his body would lie hidden under a ragdoll for good.
-    status->RagdollWakeUper = Engine::Templates::Get(Hero::RagdollWakeUperName);
     npc->StatusNpc = status;
 
     GameObject* smartObject = GameObject::Create("SmartController", root.transform());
