@@ -54,9 +54,12 @@ public:
     float score = 0.0f;
     int steps = 1;
     int inits = 0;
+    // Counted outside as well, for a test whose scene is gone (the menu loaded) by the time it looks.
+    int* initsOutside = nullptr;
     int left = -1;
     void Init() override {
         ++inits;
+        if (initsOutside) ++*initsOutside;
         IsEnd = false;
         left = steps;
     }
@@ -151,10 +154,12 @@ TEST_F(PerformanceSceneTest, AnAverageBelowMidEndsTheRunAtOnce) {
     ScriptedTest* slow = Scripted(45.0f, 1);
     ScriptedTest* stillRunning = Scripted(100.0f, 20);
     ScriptedTest* later = Scripted(100.0f);
+    int laterInits = 0;
+    later->initsOutside = &laterInits;
     Group({slow, stillRunning});
     Group({later});
     Run(2.0);
-    EXPECT_EQ(later->inits, 0) << "no group after the average fell below Mid";
+    EXPECT_EQ(laterInits, 0) << "no group after the average fell below Mid";
     EXPECT_EQ(StoredInt("QualityLevel"), 6) << "45 is above Low";
     EXPECT_TRUE(Marked());
     EXPECT_EQ(Active(), "MainMenu");
