@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay/DealerStep.h"
 
 #include "content/ProjectSettings.h"
+#include "content/scenes/gameplay/ColouredBox.h"
 #include "content/city/CityGenerator.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 #include "content/templates/interface/HudCanvas.h"
@@ -33,31 +34,15 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-GameObject* Box(const char* name, Engine::Transform* parent, Vector3 at, Vector3 size, Engine::Color color, bool collide) {
-    GameObject* box = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
-    box->SetName(name);
-    box->transform()->SetParent(parent, false);
-    box->transform()->SetLocalPosition(at);
-    box->transform()->SetLocalScale(size);
-    auto material = Engine::Material::Create("Standard");
-    material->SetColor(color);
-    box->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-    if (collide) {
-        box->SetLayer(ProjectSettings::Layer("SimpleStaticObject"));
-        box->AddComponent<Engine::BoxCollider>();
-    }
-    return box;
-}
-
 // Low fences on four sides of a car's bay: the car cannot be driven out, or got into over them.
 GameObject* Blocker(Engine::Transform* parent, const Vector3& at) {
     GameObject* fence = GameObject::Create("Blocker", parent);
     fence->transform()->SetPosition(at);
     const Engine::Color yellow{0.95f, 0.8f, 0.1f, 1.0f};
-    Box("Left", fence->transform(), {-1.7f, 0.6f, 0.0f}, {0.15f, 1.2f, 5.6f}, yellow, true);
-    Box("Right", fence->transform(), {1.7f, 0.6f, 0.0f}, {0.15f, 1.2f, 5.6f}, yellow, true);
-    Box("Front", fence->transform(), {0.0f, 0.6f, 2.8f}, {3.5f, 1.2f, 0.15f}, yellow, true);
-    Box("Back", fence->transform(), {0.0f, 0.6f, -2.8f}, {3.5f, 1.2f, 0.15f}, yellow, true);
+    ColouredBox("Left", fence->transform(), {-1.7f, 0.6f, 0.0f}, {0.15f, 1.2f, 5.6f}, yellow, true);
+    ColouredBox("Right", fence->transform(), {1.7f, 0.6f, 0.0f}, {0.15f, 1.2f, 5.6f}, yellow, true);
+    ColouredBox("Front", fence->transform(), {0.0f, 0.6f, 2.8f}, {3.5f, 1.2f, 0.15f}, yellow, true);
+    ColouredBox("Back", fence->transform(), {0.0f, 0.6f, -2.8f}, {3.5f, 1.2f, 0.15f}, yellow, true);
     return fence;
 }
 
@@ -130,7 +115,7 @@ Game::Shop::DealerCarUnlock* BuildDealer(GamePlayBuild& build, const DealerYard&
     }
     // The yard's paving, just over the park's grass.
     const Vector3 middle{yard.area.centerX(), City::CityMetrics::CurbHeight, yard.area.centerZ()};
-    Box("YardPaving", lot->transform(), middle + Vector3(0.0f, 0.01f, 0.0f),
+    ColouredBox("YardPaving", lot->transform(), middle + Vector3(0.0f, 0.01f, 0.0f),
         {yard.area.width(), 0.02f, yard.area.depth()}, {0.42f, 0.42f, 0.45f, 1.0f}, false);
     const Engine::Quaternion facing = Engine::Quaternion::Euler(0.0f, yard.yaw, 0.0f);
     const Vector3 across = facing * Vector3(1.0f, 0.0f, 0.0f);

@@ -4,6 +4,7 @@
 // preview settings, and the
 // unlock rewards that give the item sets the menu's calendar registered (five sets, indexed as the calendar's
 // item cells name them). The room stands far under the city, where no game camera looks.
+#include "content/scenes/gameplay/ColouredBox.h"
 #include "content/scenes/gameplay/GamePlaySteps.h"
 
 #include "content/animation/HumanoidClips.h"
@@ -77,18 +78,6 @@ const Vector3 kRoomAt{0.0f, -200.0f, 0.0f};
 // The picture, at twice the size of the shop screen's window.
 constexpr int kPictureWidth = 420, kPictureHeight = 1160;
 
-GameObject* Box(const char* name, Transform* parent, Vector3 at, Vector3 size, Engine::Color color) {
-    GameObject* box = Engine::CreatePrimitive(Engine::PrimitiveType::Cube);
-    box->SetName(name);
-    box->transform()->SetParent(parent, false);
-    box->transform()->SetLocalPosition(at);
-    box->transform()->SetLocalScale(size);
-    auto material = Engine::Material::Create("Standard");
-    material->SetColor(color);
-    box->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-    return box;
-}
-
 Transform* Point(const char* name, Transform* parent, Vector3 at) {
     GameObject* point = GameObject::Create(name, parent);
     point->transform()->SetLocalPosition(at);
@@ -105,15 +94,15 @@ Transform* Viewpoint(const char* name, Transform* parent, Vector3 at, Vector3 ta
 // The floor, three walls, the counter and the garage pad, lit by a lamp of their own.
 void BuildShell(Transform* room) {
     const Engine::Color wall{0.62f, 0.6f, 0.66f, 1.0f};
-    Box("Floor", room, {0.5f, -0.05f, 0.0f}, {22.0f, 0.1f, 14.0f}, {0.32f, 0.3f, 0.34f, 1.0f});
-    Box("BackWall", room, {0.5f, 3.0f, -3.0f}, {22.0f, 6.0f, 0.2f}, wall);
-    Box("LeftWall", room, {-10.5f, 3.0f, 4.0f}, {0.2f, 6.0f, 14.0f}, wall);
-    Box("RightWall", room, {11.5f, 3.0f, 4.0f}, {0.2f, 6.0f, 14.0f}, wall);
-    Box("FrontWall", room, {0.5f, 3.0f, 11.0f}, {22.0f, 6.0f, 0.2f}, wall);
-    Box("Counter", room, {-1.6f, 0.45f, 0.2f}, {1.4f, 0.9f, 0.7f}, {0.45f, 0.3f, 0.18f, 1.0f});
-    Box("WardrobeRack", room, {-4.0f, 1.9f, -2.4f}, {2.6f, 0.08f, 0.08f}, {0.7f, 0.7f, 0.72f, 1.0f});
-    Box("WeaponRack", room, {0.0f, 1.5f, -2.8f}, {2.4f, 1.6f, 0.1f}, {0.25f, 0.27f, 0.3f, 1.0f});
-    Box("GaragePad", room, {6.0f, 0.01f, 0.5f}, {5.0f, 0.02f, 6.0f}, {0.85f, 0.7f, 0.15f, 1.0f});
+    ColouredBox("Floor", room, {0.5f, -0.05f, 0.0f}, {22.0f, 0.1f, 14.0f}, {0.32f, 0.3f, 0.34f, 1.0f});
+    ColouredBox("BackWall", room, {0.5f, 3.0f, -3.0f}, {22.0f, 6.0f, 0.2f}, wall);
+    ColouredBox("LeftWall", room, {-10.5f, 3.0f, 4.0f}, {0.2f, 6.0f, 14.0f}, wall);
+    ColouredBox("RightWall", room, {11.5f, 3.0f, 4.0f}, {0.2f, 6.0f, 14.0f}, wall);
+    ColouredBox("FrontWall", room, {0.5f, 3.0f, 11.0f}, {22.0f, 6.0f, 0.2f}, wall);
+    ColouredBox("Counter", room, {-1.6f, 0.45f, 0.2f}, {1.4f, 0.9f, 0.7f}, {0.45f, 0.3f, 0.18f, 1.0f});
+    ColouredBox("WardrobeRack", room, {-4.0f, 1.9f, -2.4f}, {2.6f, 0.08f, 0.08f}, {0.7f, 0.7f, 0.72f, 1.0f});
+    ColouredBox("WeaponRack", room, {0.0f, 1.5f, -2.8f}, {2.4f, 1.6f, 0.1f}, {0.25f, 0.27f, 0.3f, 1.0f});
+    ColouredBox("GaragePad", room, {6.0f, 0.01f, 0.5f}, {5.0f, 0.02f, 6.0f}, {0.85f, 0.7f, 0.15f, 1.0f});
     auto* lamp = GameObject::Create("Lamp", room)->AddComponent<Engine::Light>();
     lamp->SetType(Engine::LightType::Point);
     lamp->SetRange(30.0f);
@@ -202,7 +191,7 @@ void SetPreviewSettings(GameObject* database) {
 void BuildShowroom(Transform* shell) {
     GameObject* room = GameObject::Create("AmmoShowroom", shell);
     room->transform()->SetLocalPosition({2.6f, 0.0f, -1.8f});
-    Box("Table", room->transform(), {0.0f, 0.45f, 0.0f}, {3.0f, 0.9f, 1.0f}, {0.4f, 0.28f, 0.16f, 1.0f});
+    ColouredBox("Table", room->transform(), {0.0f, 0.45f, 0.0f}, {3.0f, 0.9f, 1.0f}, {0.4f, 0.28f, 0.16f, 1.0f});
     auto* shop = room->AddComponent<Game::Shop::AmmoShop>();
     const struct {
         Game::Character::CharacterController::WeaponNameList name;
@@ -218,7 +207,7 @@ void BuildShowroom(Transform* shell) {
         Game::Shop::WeaponInSale sale;
         sale.WeaponName = kShown[i].name;
         sale.WeaponArchetype = kShown[i].archetype;
-        sale.WeaponObject = Box("Model", stand, {0.0f, 0.0f, 0.0f}, kShown[i].size, {0.15f, 0.15f, 0.17f, 1.0f});
+        sale.WeaponObject = ColouredBox("Model", stand, {0.0f, 0.0f, 0.0f}, kShown[i].size, {0.15f, 0.15f, 0.17f, 1.0f});
         sale.Price = kShown[i].price;
         shop->Weapons.push_back(sale);
     }
